@@ -1,0 +1,55 @@
+#include "comparison.h"
+
+#include "number_text.h"
+
+#include <array>
+
+namespace tyrecompare {
+
+float overallDiameter(const TyreSize &size)
+{
+    // Twice the sidewall height plus the rim at 25.4 mm per inch, in double,
+    // rounded once on storing.
+    const double sidewalls = static_cast<double>(size.width) * static_cast<double>(size.ratio) / 50.0;
+    return static_cast<float>(sidewalls + static_cast<double>(size.wheelSize) * 25.4);
+}
+
+float circumference(float diameter)
+{
+    return static_cast<float>(static_cast<double>(diameter) * 3.1416);
+}
+
+float diameterDifference(float leftDiameter, float rightDiameter)
+{
+    const double right = rightDiameter;
+    return static_cast<float>((right - static_cast<double>(leftDiameter)) / right);
+}
+
+TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Position wheelSize)
+{
+    return { static_cast<float>(tables.WidthTable(width)), static_cast<float>(tables.RatioTable(ratio)),
+        tables.WheelSizeTable(wheelSize) };
+}
+
+void Comparison::UpdateControls(ComparisonView &view) const
+{
+    if (Initialising)
+        return;
+
+    const std::string_view separator = view.decimalSeparator();
+    std::array<float, columnCount> Diameters{};
+    for (const SizeColumn c : { LeftColumn, RightColumn }) {
+        const TyreSize size
+            = lookUpSize(tables, view.widthPosition(c), view.ratioPosition(c), view.wheelSizePosition(c));
+        view.setRatioText(c, formatGeneral(size.ratio, separator));
+        view.setWheelSizeText(c, formatGeneral(size.wheelSize, separator));
+        view.setWidthText(c, formatGeneral(size.width, separator));
+
+        Diameters[c] = overallDiameter(size);
+        view.setDiameterText(c, formatOneDecimal(Diameters[c], separator));
+        view.setPerimeterText(c, formatOneDecimal(circumference(Diameters[c]), separator));
+    }
+    view.setPctErrorText(formatPercent(diameterDifference(Diameters[LeftColumn], Diameters[RightColumn]), separator));
+}
+
+} // namespace tyrecompare

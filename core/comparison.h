@@ -1,0 +1,65 @@
+#pragma once
+
+#include "size_tables.h"
+
+#include <string_view>
+
+namespace tyrecompare {
+
+// 0 is the left-hand tyre, 1 the right-hand one.
+enum SizeColumn : int { LeftColumn = 0, RightColumn = 1 };
+inline constexpr int columnCount = 2;
+
+// What the refresh reads (six positions) and writes (eleven texts).
+class ComparisonView
+{
+public:
+    virtual ~ComparisonView() = default;
+
+    virtual Position widthPosition(SizeColumn column) const = 0;
+    virtual Position ratioPosition(SizeColumn column) const = 0;
+    virtual Position wheelSizePosition(SizeColumn column) const = 0;
+
+    // The user's decimal separator, in UTF-8.
+    virtual std::string_view decimalSeparator() const = 0;
+
+    virtual void setWidthText(SizeColumn column, std::string_view text) = 0;
+    virtual void setRatioText(SizeColumn column, std::string_view text) = 0;
+    virtual void setWheelSizeText(SizeColumn column, std::string_view text) = 0;
+    virtual void setDiameterText(SizeColumn column, std::string_view text) = 0;
+    virtual void setPerimeterText(SizeColumn column, std::string_view text) = 0;
+    virtual void setPctErrorText(std::string_view text) = 0;
+};
+
+struct TyreSize
+{
+    float width = 0; // mm
+    float ratio = 0; // percent
+    float wheelSize = 0; // inches
+};
+
+// Overall diameter in mm, rounded to single precision as it is stored.
+float overallDiameter(const TyreSize &size);
+
+// From the stored single-precision diameter, with the factor 3.1416.
+float circumference(float diameter);
+
+// How much the right-hand diameter differs from the left-hand one,
+// relative to the right-hand diameter (0.044 is 4.4 %).
+float diameterDifference(float leftDiameter, float rightDiameter);
+
+TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Position wheelSize);
+
+// The tables and the guard that a window's refresh goes through.
+struct Comparison
+{
+    SizeTables tables;
+    // True while the bars are being configured: their positions are not yet
+    // positions of any table, so a refresh must not read them.
+    bool Initialising = false;
+
+    // Recomputes both columns and the difference and writes all eleven texts.
+    void UpdateControls(ComparisonView &view) const;
+};
+
+} // namespace tyrecompare

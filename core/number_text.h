@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace tyrecompare {
+
+// A short display text held by value, so formatting never allocates.
+class DisplayText
+{
+public:
+    static constexpr std::size_t capacity = 96;
+
+    std::string_view view() const { return { m_data.data(), m_size }; }
+    operator std::string_view() const { return view(); }
+
+    void append(char c);
+    void append(std::string_view s);
+    void appendRepeated(char c, std::size_t count);
+
+private:
+    std::array<char, capacity> m_data{};
+    std::size_t m_size = 0;
+};
+
+// The decimal separator (UTF-8) comes from the user's locale; it is never
+// hard-wired here and no thousands grouping is ever written.
+
+// Plain form: seven significant digits, trailing zeros dropped ("205", "16.5").
+DisplayText formatGeneral(float value, std::string_view decimalSeparator);
+
+// "0.0": one decimal, halves away from zero ("606.5", "-4.6").
+DisplayText formatOneDecimal(float value, std::string_view decimalSeparator);
+
+// "0.0%": the fraction times 100, one decimal, then '%' ("4.4%").
+DisplayText formatPercent(float fraction, std::string_view decimalSeparator);
+
+// "00": at least two digits, never truncated ("07", "123").
+DisplayText formatTwoDigits(int value);
+
+} // namespace tyrecompare

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Regenerates the PNG icons from resources/icons/tyrecompare.svg (needs
+# Debian's librsvg2-bin and imagemagick). The PNGs are committed, so a build
+# never needs these tools.
+set -euo pipefail
+cd "$(dirname "$0")/../resources/icons"
+for size in 48 64 128 256; do
+    rsvg-convert -w "$size" -h "$size" tyrecompare.svg -o "tyrecompare-$size.png"
+done
+# The window icon is a 16-colour 32 x 32 picture.
+tmp=$(mktemp --suffix=.png)
+trap 'rm -f "$tmp"' EXIT
+rsvg-convert -w 32 -h 32 tyrecompare.svg -o "$tmp"
+convert "$tmp" -colors 16 PNG8:tyrecompare-32.png

@@ -1,0 +1,247 @@
+#include "frm_main.h"
+
+#include "build_info.h"
+#include "line_control.h"
+#include "metrics.h"
+#include "screen_placement.h"
+#include "vertical_scroll_bar.h"
+#include "welcome_text.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLocale>
+
+namespace tyrecompare {
+
+namespace {
+
+constexpr QColor textColour(64, 0, 64);
+constexpr qreal windowFontPoints = 8.25;
+constexpr qreal largeFontPoints = 18;
+constexpr TwipsRect clientArea{ 0, 0, 2910, 4575 };
+
+enum class FontRole { Window, Large };
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString controlName(const char *name, int column, int count)
+{
+    const QString base = QString::fromLatin1(name);
+    return count == 1 ? base : base + QString::number(column);
+}
+
+} // namespace
+
+// One row per label; a group row describes both columns.
+struct frmMain::LabelRow
+{
+    const char *name;
+    int count;
+    std::array<TwipsRect, columnCount> rects;
+    const char *caption; // nullptr: written at start-up or by a refresh
+    FontRole font;
+    Qt::Alignment alignment;
+    std::array<QLabel *, columnCount> frmMain::*group;
+    QLabel *frmMain::*single;
+};
+
+struct frmMain::ScrollBarRow
+{
+    const char *name;
+    std::array<TwipsRect, columnCount> rects;
+    std::array<VerticalScrollBar *, columnCount> frmMain::*group;
+};
+
+const std::array<frmMain::LabelRow, 10> &frmMain::labelRows()
+{
+    constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    static const std::array<LabelRow, 10> rows = { {
+        { "lblTitle", 1, { { { 0, 120, 2895, 255 } } }, nullptr, FontRole::Window, centred, nullptr,
+            &frmMain::lblTitle },
+        { "lblWidth", 2, { { { 600, 480, 735, 375 }, { 2160, 480, 735, 375 } } }, nullptr, FontRole::Large, left,
+            &frmMain::lblWidth, nullptr },
+        { "lblRatio", 2, { { { 600, 960, 855, 375 }, { 2160, 960, 735, 375 } } }, nullptr, FontRole::Large, left,
+            &frmMain::lblRatio, nullptr },
+        { "lblWheelSize", 2, { { { 600, 1440, 855, 375 }, { 2160, 1440, 735, 375 } } }, nullptr, FontRole::Large, left,
+            &frmMain::lblWheelSize, nullptr },
+        { "lblLabelDiameter", 2, { { { 120, 2280, 1095, 255 }, { 1680, 2280, 1095, 255 } } }, "Diamètre",
+            FontRole::Window, centred, nullptr, nullptr },
+        { "lblDiameter", 2, { { { 120, 2520, 1335, 375 }, { 1440, 2520, 1335, 375 } } }, nullptr, FontRole::Large,
+            centred, &frmMain::lblDiameter, nullptr },
+        { "lblLabelPerimeter", 2, { { { 120, 3000, 1095, 255 }, { 1680, 3000, 1095, 255 } } }, "Circonférence",
+            FontRole::Window, centred, nullptr, nullptr },
+        { "lblPerimeter", 2, { { { 120, 3240, 1335, 375 }, { 1440, 3240, 1335, 375 } } }, nullptr, FontRole::Large,
+            centred, &frmMain::lblPerimeter, nullptr },
+        { "lblLabelPctError", 1, { { { 720, 3840, 1455, 255 } } }, "% Erreur", FontRole::Window, centred, nullptr,
+            nullptr },
+        { "lblPctError", 1, { { { 720, 4080, 1455, 375 } } }, nullptr, FontRole::Large, centred, nullptr,
+            &frmMain::lblPctError },
+    } };
+    return rows;
+}
+
+const std::array<frmMain::ScrollBarRow, 3> &frmMain::scrollBarRows()
+{
+    static const std::array<ScrollBarRow, 3> rows = { {
+        { "vscWidth", { { { 240, 480, 255, 375 }, { 1800, 480, 255, 375 } } }, &frmMain::vscWidth },
+        { "vscRatio", { { { 240, 960, 255, 375 }, { 1800, 960, 255, 375 } } }, &frmMain::vscRatio },
+        { "vscWheelSize", { { { 240, 1440, 255, 375 }, { 1800, 1440, 255, 375 } } }, &frmMain::vscWheelSize },
+    } };
+    return rows;
+}
+
+frmMain::frmMain(QWidget *parent)
+    : QWidget(parent)
+    , m_decimalSeparator(QLocale().decimalPoint().toUtf8())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(designIcon());
+    setFont(interfaceFont(windowFontPoints));
+    resize(clientArea.toPixels().size());
+    createControls();
+}
+
+frmMain::~frmMain() = default;
+
+QIcon frmMain::designIcon()
+{
+    return QIcon(QStringLiteral(":/icons/tyrecompare-32.png"));
+}
+
+void frmMain::createControls()
+{
+    const QFont largeFont = interfaceFont(largeFontPoints);
+    for (const ScrollBarRow &row : scrollBarRows()) {
+        for (int column = 0; column < columnCount; ++column) {
+            auto *bar = new VerticalScrollBar(this);
+            bar->setObjectName(controlName(row.name, column, 2));
+            bar->setGeometry(row.rects[column].toPixels());
+            // Any change of any bar refreshes everything, whichever it was.
+            connect(bar, &VerticalScrollBar::changed, this, &frmMain::UpdateControls);
+            (this->*row.group)[column] = bar;
+        }
+    }
+
+    for (const LabelRow &row : labelRows()) {
+        for (int column = 0; column < row.count; ++column) {
+            auto *label = new QLabel(this);
+            label->setObjectName(controlName(row.name, column, row.count));
+            label->setGeometry(row.rects[column].toPixels());
+            label->setAlignment(row.alignment);
+            label->setTextFormat(Qt::PlainText);
+            if (row.font == FontRole::Large)
+                label->setFont(largeFont);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, textColour);
+            label->setPalette(palette);
+            if (row.caption)
+                label->setText(QString::fromUtf8(row.caption));
+            if (row.group)
+                (this->*row.group)[column] = label;
+            if (row.single)
+                this->*row.single = label;
+        }
+    }
+
+    Line1 = new LineControl(
+        TwipsRect{ 1440, 480, 0, 0 }.toPixels().topLeft(), TwipsRect{ 1440, 3720, 0, 0 }.toPixels().topLeft(), this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+
+    // Right-hand column first, top to bottom, then the left-hand one bottom
+    // to top, then round again.
+    const std::array<QWidget *, 6> focusOrder
+        = { vscWidth[1], vscRatio[1], vscWheelSize[1], vscWheelSize[0], vscRatio[0], vscWidth[0] };
+    for (std::size_t i = 0; i + 1 < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i], focusOrder[i + 1]);
+    setTabOrder(focusOrder.back(), focusOrder.front());
+}
+
+void frmMain::InitControls()
+{
+    setWindowTitle(QString::fromStdString(programNameFromPath(QCoreApplication::applicationFilePath().toStdString())));
+    setWindowIcon(QIcon());
+    centreOnScreen(this);
+
+    m_comparison.tables.fill();
+    m_comparison.Initialising = true;
+    lblTitle->setText(QString::fromUtf8(buildinfo::makerLine));
+
+    // Min is the last entry so that the top end of a bar is the largest size.
+    const auto configure = [](VerticalScrollBar *bar, const auto &table) {
+        bar->setMin(table.upperBound());
+        bar->setMax(table.lowerBound());
+        bar->setSmallChange(1);
+        bar->setValue(table.defaultPosition());
+    };
+    const SizeTables &tables = m_comparison.tables;
+    for (int i = 0; i < columnCount; ++i) {
+        configure(vscWidth[i], tables.WidthTable);
+        configure(vscWheelSize[i], tables.WheelSizeTable);
+        configure(vscRatio[i], tables.RatioTable);
+    }
+
+    m_comparison.Initialising = false;
+    UpdateControls();
+    vscWidth[1]->setFocus();
+}
+
+void frmMain::UpdateControls()
+{
+    m_comparison.UpdateControls(*this);
+}
+
+Position frmMain::widthPosition(SizeColumn column) const
+{
+    return vscWidth[column]->value();
+}
+
+Position frmMain::ratioPosition(SizeColumn column) const
+{
+    return vscRatio[column]->value();
+}
+
+Position frmMain::wheelSizePosition(SizeColumn column) const
+{
+    return vscWheelSize[column]->value();
+}
+
+std::string_view frmMain::decimalSeparator() const
+{
+    return { m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size()) };
+}
+
+void frmMain::setWidthText(SizeColumn column, std::string_view text)
+{
+    lblWidth[column]->setText(fromUtf8(text));
+}
+
+void frmMain::setRatioText(SizeColumn column, std::string_view text)
+{
+    lblRatio[column]->setText(fromUtf8(text));
+}
+
+void frmMain::setWheelSizeText(SizeColumn column, std::string_view text)
+{
+    lblWheelSize[column]->setText(fromUtf8(text));
+}
+
+void frmMain::setDiameterText(SizeColumn column, std::string_view text)
+{
+    lblDiameter[column]->setText(fromUtf8(text));
+}
+
+void frmMain::setPerimeterText(SizeColumn column, std::string_view text)
+{
+    lblPerimeter[column]->setText(fromUtf8(text));
+}
+
+void frmMain::setPctErrorText(std::string_view text)
+{
+    lblPctError->setText(fromUtf8(text));
+}
+
+} // namespace tyrecompare

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "comparison.h"
+
+#include <QByteArray>
+#include <QIcon>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace tyrecompare {
+
+class VerticalScrollBar;
+class LineControl;
+struct WelcomeOptions;
+
+// The comparison window: two columns of three scroll bars (width, aspect
+// ratio, rim) with the chosen values, each tyre's diameter and circumference,
+// and the difference between the two diameters.
+class frmMain : public QWidget, private ComparisonView
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Recomputes both columns and the difference from the six bars.
+    void UpdateControls();
+
+    // The icon the window carries until start-up replaces it.
+    static QIcon designIcon();
+
+private:
+    friend void loadMainWindow(frmMain &window, const WelcomeOptions &options);
+
+    struct LabelRow;
+    struct ScrollBarRow;
+    static const std::array<LabelRow, 10> &labelRows();
+    static const std::array<ScrollBarRow, 3> &scrollBarRows();
+
+    void createControls();
+    void InitControls();
+
+    // ComparisonView
+    Position widthPosition(SizeColumn column) const override;
+    Position ratioPosition(SizeColumn column) const override;
+    Position wheelSizePosition(SizeColumn column) const override;
+    std::string_view decimalSeparator() const override;
+    void setWidthText(SizeColumn column, std::string_view text) override;
+    void setRatioText(SizeColumn column, std::string_view text) override;
+    void setWheelSizeText(SizeColumn column, std::string_view text) override;
+    void setDiameterText(SizeColumn column, std::string_view text) override;
+    void setPerimeterText(SizeColumn column, std::string_view text) override;
+    void setPctErrorText(std::string_view text) override;
+
+    // The size tables and the Initialising flag live here for the window's
+    // whole lifetime.
+    Comparison m_comparison;
+    QByteArray m_decimalSeparator;
+
+    std::array<VerticalScrollBar *, columnCount> vscWidth{};
+    std::array<VerticalScrollBar *, columnCount> vscRatio{};
+    std::array<VerticalScrollBar *, columnCount> vscWheelSize{};
+    std::array<QLabel *, columnCount> lblWidth{};
+    std::array<QLabel *, columnCount> lblRatio{};
+    std::array<QLabel *, columnCount> lblWheelSize{};
+    std::array<QLabel *, columnCount> lblDiameter{};
+    std::array<QLabel *, columnCount> lblPerimeter{};
+    QLabel *lblTitle = nullptr;
+    QLabel *lblPctError = nullptr;
+    LineControl *Line1 = nullptr;
+};
+
+} // namespace tyrecompare

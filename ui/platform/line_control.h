@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tyrecompare {
+
+// A straight line in the default line colour and width (1 px, black).
+// The widget spans the line's bounding box; only vertical and horizontal
+// lines are needed.
+class LineControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    LineControl(QPoint from, QPoint to, QWidget *parent = nullptr);
+
+    QPoint from() const { return m_from; }
+    QPoint to() const { return m_to; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPoint m_from;
+    QPoint m_to;
+};
+
+} // namespace tyrecompare

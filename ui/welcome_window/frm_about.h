@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <chrono>
+
+class QLabel;
+class QTimer;
+
+namespace tyrecompare {
+
+// The title-less welcome box: the program's name, its version and the maker
+// line for a reading time, after which it closes itself. The user has no
+// way to close it early.
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds defaultReadingTime{ 2000 };
+
+    // applicationIcon is the main window's picture, borrowed for display.
+    explicit frmAbout(const QPixmap &applicationIcon, std::chrono::milliseconds readingTime = defaultReadingTime);
+    ~frmAbout() override;
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void Load(const QPixmap &applicationIcon, std::chrono::milliseconds readingTime);
+    void tmrReadingTime_Timer();
+
+    QLabel *imaApplicationIcon = nullptr;
+    QLabel *lblMessage = nullptr;
+    QTimer *tmrReadingTime = nullptr;
+    bool m_unloading = false;
+};
+
+} // namespace tyrecompare
