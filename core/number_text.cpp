@@ -1,5 +1,8 @@
 #include "number_text.h"
 
+#include "seven_digits.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,8 +17,11 @@ void DisplayText::append(char c)
 
 void DisplayText::append(std::string_view s)
 {
-    for (char c : s)
-        append(c);
+    // Texts are a few characters long: a plain loop beats a call to memcpy.
+    const std::size_t count = std::min(s.size(), capacity - m_size);
+    for (std::size_t i = 0; i < count; ++i)
+        m_data[m_size + i] = s[i];
+    m_size += count;
 }
 
 void DisplayText::appendRepeated(char c, std::size_t count)
@@ -26,49 +32,19 @@ void DisplayText::appendRepeated(char c, std::size_t count)
 
 namespace {
 
-constexpr int significantDigits = 7;
-
-// A value rounded to seven significant digits: digits d0.d1...d6 x 10^exponent.
-struct SevenDigits
+void appendNumber(DisplayText &text, std::uint64_t number)
 {
-    bool negative = false;
-    std::array<char, significantDigits> digits{};
-    int exponent = 0;
-};
-
-SevenDigits toSevenDigits(float value)
-{
-    // to_chars rounds the exact binary value correctly, which is what the
-    // seven-digit decimal form asks for; its output is "[-]d.dddddde[+-]dd".
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, significantDigits - 1);
-    const char *p = buffer.data();
-    SevenDigits form;
-    if (*p == '-') {
-        form.negative = true;
-        ++p;
-    }
-    form.digits[0] = *p++;
-    ++p; // the point
-    for (int i = 1; i < significantDigits; ++i)
-        form.digits[static_cast<std::size_t>(i)] = *p++;
-    ++p; // 'e'
-    std::from_chars(*p == '+' ? p + 1 : p, result.ptr, form.exponent);
-    return form;
-}
-
-bool isZero(const SevenDigits &form)
-{
-    for (char d : form.digits) {
-        if (d != '0')
-            return false;
-    }
-    return true;
+    std::array<char, 20> buffer;
+    std::size_t start = buffer.size();
+    do {
+        buffer[--start] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    text.append(std::string_view(buffer.data() + start, buffer.size() - start));
 }
 
 // Non-finite values cannot come from the size tables; write them plainly
-// rather than misparse them.
+// rather than misread them.
 bool appendNonFinite(DisplayText &text, float value)
 {
     if (std::isfinite(value))
@@ -87,40 +63,37 @@ DisplayText oneDecimal(float value, int scale, std::string_view decimalSeparator
     const SevenDigits form = toSevenDigits(value);
 
     // Digits kept: those before the point plus one after it.
-    const int kept = form.exponent + scale + 2;
-    std::array<char, DisplayText::capacity> digits{};
-    std::size_t count = 0;
+    const int kept = form.digits == 0 ? 0 : form.exponent + scale + 2;
+    std::uint64_t tenths = 0; // the result in tenths, when it fits
+    int trailingZeros = 0; // tenths x 10^trailingZeros for huge values
     if (kept >= significantDigits) {
-        for (char d : form.digits)
-            digits[count++] = d;
-        for (int i = significantDigits; i < kept && count < digits.size(); ++i)
-            digits[count++] = '0';
+        tenths = form.digits;
+        trailingZeros = kept - significantDigits;
+        if (trailingZeros <= 12) {
+            tenths *= powersOfTen[static_cast<std::size_t>(trailingZeros)];
+            trailingZeros = 0;
+        }
     } else if (kept >= 0) {
-        std::uint32_t number = 0;
-        for (int i = 0; i < kept; ++i)
-            number = number * 10 + static_cast<std::uint32_t>(form.digits[static_cast<std::size_t>(i)] - '0');
-        if (form.digits[static_cast<std::size_t>(kept)] >= '5')
-            ++number;
-        std::array<char, 16> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
-        for (const char *p = buffer.data(); p != result.ptr; ++p)
-            digits[count++] = *p;
-    } else {
-        digits[count++] = '0';
+        const auto divisor
+            = static_cast<std::uint32_t>(powersOfTen[static_cast<std::size_t>(significantDigits - kept)]);
+        tenths = form.digits / divisor;
+        if ((form.digits % divisor) * 2 >= divisor)
+            ++tenths;
     }
 
     // A value that rounds to zero carries no sign.
-    const bool allZero = count == 1 && digits[0] == '0';
-    if (form.negative && !allZero)
+    if (form.negative && tenths != 0)
         text.append('-');
-    if (count == 1) {
+    if (trailingZeros > 0) {
+        appendNumber(text, tenths);
+        text.appendRepeated('0', static_cast<std::size_t>(trailingZeros - 1));
+        text.append(decimalSeparator);
         text.append('0');
-    } else {
-        for (std::size_t i = 0; i + 1 < count; ++i)
-            text.append(digits[i]);
+        return text;
     }
+    appendNumber(text, tenths / 10);
     text.append(decimalSeparator);
-    text.append(digits[count - 1]);
+    text.append(static_cast<char>('0' + tenths % 10));
     return text;
 }
 
@@ -132,14 +105,16 @@ DisplayText formatGeneral(float value, std::string_view decimalSeparator)
     if (appendNonFinite(text, value))
         return text;
     const SevenDigits form = toSevenDigits(value);
-    if (isZero(form)) {
+    if (form.digits == 0) {
         text.append('0');
         return text;
     }
+    std::array<char, significantDigits> buffer{};
+    std::to_chars(buffer.data(), buffer.data() + buffer.size(), form.digits);
     int significant = significantDigits;
-    while (form.digits[static_cast<std::size_t>(significant - 1)] == '0')
+    while (buffer[static_cast<std::size_t>(significant - 1)] == '0')
         --significant;
-    const std::string_view digits(form.digits.data(), static_cast<std::size_t>(significant));
+    const std::string_view digits(buffer.data(), static_cast<std::size_t>(significant));
 
     if (form.negative)
         text.append('-');

@@ -20,7 +20,8 @@ public:
     void appendRepeated(char c, std::size_t count);
 
 private:
-    std::array<char, capacity> m_data{};
+    // Left uninitialised: only the first m_size characters are ever read.
+    std::array<char, capacity> m_data;
     std::size_t m_size = 0;
 };
 

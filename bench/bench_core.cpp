@@ -1,0 +1,92 @@
+#include "comparison.h"
+#include "number_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+using namespace tyrecompare;
+
+namespace {
+
+// Keeps only the length of each text, so the measurement is the core's work.
+struct CountingView : ComparisonView
+{
+    std::array<Position, 6> positions{};
+    std::size_t length = 0;
+
+    Position widthPosition(SizeColumn c) const override { return positions[static_cast<std::size_t>(c) * 3]; }
+    Position ratioPosition(SizeColumn c) const override { return positions[static_cast<std::size_t>(c) * 3 + 1]; }
+    Position wheelSizePosition(SizeColumn c) const override { return positions[static_cast<std::size_t>(c) * 3 + 2]; }
+    std::string_view decimalSeparator() const override { return "."; }
+    void setWidthText(SizeColumn, std::string_view t) override { length += t.size(); }
+    void setRatioText(SizeColumn, std::string_view t) override { length += t.size(); }
+    void setWheelSizeText(SizeColumn, std::string_view t) override { length += t.size(); }
+    void setDiameterText(SizeColumn, std::string_view t) override { length += t.size(); }
+    void setPerimeterText(SizeColumn, std::string_view t) override { length += t.size(); }
+    void setPctErrorText(std::string_view t) override { length += t.size(); }
+};
+
+// One full refresh: both columns and the difference, eleven texts.
+void fullRefresh(benchmark::State &state)
+{
+    const Comparison comparison{ SizeTables::filled(), false };
+    CountingView view;
+    view.positions = { 10, 7, 5, 26, 13, 14 };
+    for (auto _ : state) {
+        comparison.UpdateControls(view);
+        benchmark::DoNotOptimize(view.length);
+    }
+}
+BENCHMARK(fullRefresh);
+
+// The baseline: the same arithmetic with no text at all.
+void arithmeticOnly(benchmark::State &state)
+{
+    const SizeTables tables = SizeTables::filled();
+    for (auto _ : state) {
+        const float left = overallDiameter(lookUpSize(tables, 10, 7, 5));
+        const float right = overallDiameter(lookUpSize(tables, 26, 13, 14));
+        benchmark::DoNotOptimize(circumference(left) + circumference(right) + diameterDifference(left, right));
+    }
+}
+BENCHMARK(arithmeticOnly);
+
+void oneText(benchmark::State &state)
+{
+    float value = 1905.3864f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(formatOneDecimal(value, "."));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(oneText);
+
+// Every pair of columns: 4732 x 4732 refreshes.
+void everyPair(benchmark::State &state)
+{
+    const Comparison comparison{ SizeTables::filled(), false };
+    const SizeTables &t = comparison.tables;
+    std::vector<std::array<Position, 3>> columns;
+    for (Position w = 1; w <= t.WidthTable.upperBound(); ++w)
+        for (Position r = 1; r <= t.RatioTable.upperBound(); ++r)
+            for (Position s = 1; s <= t.WheelSizeTable.upperBound(); ++s)
+                columns.push_back({ w, r, s });
+    CountingView view;
+    for (auto _ : state) {
+        for (const auto &left : columns) {
+            for (const auto &right : columns) {
+                view.positions = { left[0], left[1], left[2], right[0], right[1], right[2] };
+                comparison.UpdateControls(view);
+            }
+        }
+        benchmark::DoNotOptimize(view.length);
+    }
+    state.counters["pairs"] = static_cast<double>(columns.size() * columns.size());
+}
+BENCHMARK(everyPair)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,32 @@
+#include "seven_digits.h"
+
+#include <charconv>
+
+namespace tyrecompare {
+
+// The reference conversion: to_chars rounds the exact binary value
+// correctly; its output is "[-]d.dddddde[+-]dd".
+SevenDigits sevenDigitsReference(float value)
+{
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(
+        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, significantDigits - 1);
+    const char *p = buffer.data();
+    SevenDigits form;
+    if (*p == '-') {
+        form.negative = true;
+        ++p;
+    }
+    for (int i = 0; i < significantDigits; ++i) {
+        form.digits = form.digits * 10 + static_cast<std::uint32_t>(*p++ - '0');
+        if (i == 0)
+            ++p; // the point
+    }
+    ++p; // 'e'
+    std::from_chars(*p == '+' ? p + 1 : p, result.ptr, form.exponent);
+    if (form.digits == 0)
+        form.exponent = 0;
+    return form;
+}
+
+} // namespace tyrecompare

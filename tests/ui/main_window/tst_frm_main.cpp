@@ -1,0 +1,270 @@
+#include "frm_main.h"
+#include "gui_test_main.h"
+#include "startup.h"
+#include "vertical_scroll_bar.h"
+
+#include "build_info.h"
+#include "metrics.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+
+#include <memory>
+
+using namespace tyrecompare;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The window after its start-up, with the welcome box cut short.
+std::unique_ptr<frmMain> startedWindow()
+{
+    auto window = std::make_unique<frmMain>();
+    loadMainWindow(*window, { 0ms, {} });
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window not active");
+    return window;
+}
+
+QString labelText(const QWidget &window, const QString &name)
+{
+    const auto *label = window.findChild<QLabel *>(name);
+    return label ? label->text() : QStringLiteral("<no label %1>").arg(name);
+}
+
+VerticalScrollBar *bar(const QWidget &window, const QString &name)
+{
+    return window.findChild<VerticalScrollBar *>(name);
+}
+
+using Texts = QList<QPair<QString, QString>>;
+
+} // namespace
+
+class TestFrmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpState()
+    {
+        const auto window = startedWindow();
+        const Texts expected = { { "lblWidth0", "205" }, { "lblRatio0", "55" }, { "lblWheelSize0", "15" },
+            { "lblWidth1", "205" }, { "lblRatio1", "55" }, { "lblWheelSize1", "15" }, { "lblDiameter0", "606.5" },
+            { "lblDiameter1", "606.5" }, { "lblPerimeter0", "1905.4" }, { "lblPerimeter1", "1905.4" },
+            { "lblPctError", "0.0%" }, { "lblLabelDiameter0", "Diamètre" }, { "lblLabelPerimeter1", "Circonférence" },
+            { "lblLabelPctError", "% Erreur" }, { "lblTitle", QString::fromUtf8(buildinfo::makerLine) } };
+        for (const auto &[name, text] : expected)
+            QCOMPARE(labelText(*window, name), text);
+
+        // The caption follows the executable's file name, whatever it is.
+        QCOMPARE(window->windowTitle(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        QVERIFY(window->windowIcon().isNull());
+        QCOMPARE(bar(*window, "vscWidth0")->min(), 26);
+        QCOMPARE(bar(*window, "vscWidth0")->max(), 1);
+        QCOMPARE(bar(*window, "vscRatio1")->value(), 7);
+        QCOMPARE(bar(*window, "vscWheelSize1")->value(), 5);
+    }
+
+    void arrowClicks_data()
+    {
+        QTest::addColumn<QString>("barName");
+        QTest::addColumn<QString>("clicks"); // u: up arrow, d: down arrow
+        QTest::addColumn<Texts>("expected");
+        QTest::newRow("left width up") << "vscWidth0"
+                                       << "u"
+                                       << Texts{ { "lblWidth0", "215" }, { "lblDiameter0", "617.5" },
+                                              { "lblPerimeter0", "1939.9" }, { "lblPctError", "-1.8%" },
+                                              { "lblWidth1", "205" }, { "lblDiameter1", "606.5" },
+                                              { "lblPerimeter1", "1905.4" } };
+        QTest::newRow("right width up") << "vscWidth1"
+                                        << "u"
+                                        << Texts{ { "lblWidth1", "215" }, { "lblDiameter1", "617.5" },
+                                               { "lblPerimeter1", "1939.9" }, { "lblPctError", "1.8%" },
+                                               { "lblWidth0", "205" } };
+        QTest::newRow("width down in 5 mm steps") << "vscWidth0"
+                                                  << "dd" << Texts{ { "lblWidth0", "190" }, { "lblWidth1", "205" } };
+        QTest::newRow("width at the top end stays")
+            << "vscWidth1" << QString(20, 'u') << Texts{ { "lblWidth1", "345" } };
+        QTest::newRow("width at the bottom end stays")
+            << "vscWidth1" << QString(12, 'd') << Texts{ { "lblWidth1", "125" } };
+        QTest::newRow("rim to a half inch")
+            << "vscWheelSize1"
+            << "uu" << Texts{ { "lblWheelSize1", "16.5" }, { "lblDiameter1", "644.6" }, { "lblPctError", "5.9%" } };
+        QTest::newRow("rim from 10 to 12") << "vscWheelSize0"
+                                           << "ddddu" << Texts{ { "lblWheelSize0", "12" } };
+        QTest::newRow("ratio up") << "vscRatio0"
+                                  << "u" << Texts{ { "lblRatio0", "60" }, { "lblRatio1", "55" } };
+    }
+    void arrowClicks()
+    {
+        QFETCH(QString, barName);
+        QFETCH(QString, clicks);
+        QFETCH(Texts, expected);
+        const auto window = startedWindow();
+        VerticalScrollBar *target = bar(*window, barName);
+        QVERIFY(target);
+        for (const QChar click : clicks)
+            testsupport::clickPart(target, click == 'u' ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
+        for (const auto &[name, text] : expected)
+            QCOMPARE(labelText(*window, name), text);
+    }
+
+    // The focus starts on the right-hand width, so the first Up key moves it.
+    void upKeyOnInitialFocus()
+    {
+        const auto window = startedWindow();
+        QCOMPARE(QApplication::focusWidget(), bar(*window, "vscWidth1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(labelText(*window, "lblWidth1"), "215");
+        QCOMPARE(labelText(*window, "lblDiameter1"), "617.5");
+        QCOMPARE(labelText(*window, "lblPctError"), "1.8%");
+    }
+
+    void tabOrderRoundTrip()
+    {
+        const auto window = startedWindow();
+        QStringList visited;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited,
+            QStringList({ "vscRatio1", "vscWheelSize1", "vscWheelSize0", "vscRatio0", "vscWidth0", "vscWidth1" }));
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        const QList<std::pair<const char *, QRect>> rows = {
+            { "lblTitle", { 0, 120, 2895, 255 } },
+            { "vscWidth0", { 240, 480, 255, 375 } },
+            { "lblWidth0", { 600, 480, 735, 375 } },
+            { "vscWidth1", { 1800, 480, 255, 375 } },
+            { "lblWidth1", { 2160, 480, 735, 375 } },
+            { "vscRatio0", { 240, 960, 255, 375 } },
+            { "lblRatio0", { 600, 960, 855, 375 } },
+            { "vscRatio1", { 1800, 960, 255, 375 } },
+            { "lblRatio1", { 2160, 960, 735, 375 } },
+            { "vscWheelSize0", { 240, 1440, 255, 375 } },
+            { "lblWheelSize0", { 600, 1440, 855, 375 } },
+            { "vscWheelSize1", { 1800, 1440, 255, 375 } },
+            { "lblWheelSize1", { 2160, 1440, 735, 375 } },
+            { "lblLabelDiameter0", { 120, 2280, 1095, 255 } },
+            { "lblLabelDiameter1", { 1680, 2280, 1095, 255 } },
+            { "lblDiameter0", { 120, 2520, 1335, 375 } },
+            { "lblDiameter1", { 1440, 2520, 1335, 375 } },
+            { "lblLabelPerimeter0", { 120, 3000, 1095, 255 } },
+            { "lblLabelPerimeter1", { 1680, 3000, 1095, 255 } },
+            { "lblPerimeter0", { 120, 3240, 1335, 375 } },
+            { "lblPerimeter1", { 1440, 3240, 1335, 375 } },
+            { "lblLabelPctError", { 720, 3840, 1455, 255 } },
+            { "lblPctError", { 720, 4080, 1455, 375 } },
+            // The separating line runs from (1440, 480) to (1440, 3720), one pixel wide.
+            { "Line1", { 1440, 480, 15, 3255 } },
+        };
+        for (const auto &[name, rect] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << rect;
+    }
+    void geometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        const auto window = startedWindow();
+        const auto *control = window->findChild<QWidget *>(name);
+        QVERIFY(control);
+        // 15 twips to the pixel at 96 dpi.
+        QCOMPARE(control->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+        QCOMPARE(window->size(), QSize(194, 305));
+    }
+
+    void colourAndFonts()
+    {
+        const auto window = startedWindow();
+        const QList<QLabel *> labels = window->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 17);
+        for (const QLabel *label : labels) {
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(64, 0, 64));
+            QVERIFY(!label->autoFillBackground());
+            const bool large = label->height() == 25;
+            QCOMPARE(label->font().pixelSize(), large ? 24 : 11); // 18 pt and 8.25 pt at 96 dpi
+            QCOMPARE(QFontInfo(label->font()).family(), "FreeSans");
+            const bool centred = !label->objectName().startsWith("lblWidth")
+                && !label->objectName().startsWith("lblRatio") && !label->objectName().startsWith("lblWheelSize");
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        }
+    }
+
+    // The widest text each label can show fits it in the font actually used.
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const QList<std::pair<const char *, QString>> rows = {
+            { "lblWidth0", "345" },
+            { "lblWidth1", "345" },
+            { "lblRatio0", "85" },
+            { "lblRatio1", "85" },
+            { "lblWheelSize0", "17.5" },
+            { "lblWheelSize1", "17.5" },
+            { "lblWheelSize1", "16.5" },
+            { "lblDiameter0", "1145.3" },
+            { "lblDiameter1", "1145.3" },
+            { "lblPerimeter0", "3598.1" },
+            { "lblPerimeter1", "3598.1" },
+            { "lblPctError", "-261.9%" },
+            { "lblPctError", "72.4%" },
+            { "lblLabelPerimeter0", "Circonférence" },
+            { "lblLabelDiameter1", "Diamètre" },
+            { "lblLabelPctError", "% Erreur" },
+            { "lblTitle", QString::fromUtf8(buildinfo::makerLine) },
+        };
+        for (const auto &[name, text] : rows)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, text))) << QString::fromLatin1(name) << text;
+    }
+    void textsFit()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        const auto window = startedWindow();
+        const auto *label = window->findChild<QLabel *>(name);
+        QVERIFY(label);
+        const QFontMetricsF metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(text) <= label->contentsRect().width(),
+            qPrintable(QStringLiteral("%1 px wide in %2").arg(metrics.horizontalAdvance(text)).arg(label->width())));
+        QVERIFY2(metrics.height() <= label->contentsRect().height(),
+            qPrintable(QStringLiteral("%1 px high in %2").arg(metrics.height()).arg(label->height())));
+    }
+
+    void centredOnScreen()
+    {
+        const auto window = startedWindow();
+        const QRect screen = window->screen()->geometry();
+        const QRect frame = window->frameGeometry();
+        QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
+    }
+
+    // The decimal separator follows the user's locale; thousands are never grouped.
+    void frenchLocale()
+    {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        const auto window = startedWindow();
+        QLocale::setDefault(previous);
+        QCOMPARE(labelText(*window, "lblDiameter0"), "606,5");
+        QCOMPARE(labelText(*window, "lblPerimeter1"), "1905,4");
+        QCOMPARE(labelText(*window, "lblPctError"), "0,0%");
+        testsupport::clickPart(bar(*window, "vscWheelSize0"), QStyle::SC_ScrollBarSubLine);
+        testsupport::clickPart(bar(*window, "vscWheelSize0"), QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(labelText(*window, "lblWheelSize0"), "16,5");
+        QCOMPARE(labelText(*window, "lblPctError"), "-6,3%");
+    }
+};
+
+TYRECOMPARE_GUI_TEST_MAIN(TestFrmMain)
+#include "tst_frm_main.moc"

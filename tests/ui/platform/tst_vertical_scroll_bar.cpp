@@ -1,0 +1,165 @@
+#include "gui_test_main.h"
+#include "vertical_scroll_bar.h"
+
+#include <QSignalSpy>
+
+using namespace tyrecompare;
+using testsupport::clickPart;
+using testsupport::scrollBarPart;
+
+namespace {
+
+// A bar set up as a size list of 26 entries: top end 26, bottom end 1.
+struct TableBar
+{
+    QWidget window;
+    VerticalScrollBar *bar = new VerticalScrollBar(&window);
+
+    explicit TableBar(int height = 25)
+    {
+        bar->setGeometry(0, 0, 17, height);
+        window.resize(40, height + 10);
+        bar->setMin(26);
+        bar->setMax(1);
+        bar->setValue(10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+} // namespace
+
+class TestVerticalScrollBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Assignments report a change only when Value really moves, as a refresh
+    // guard relies on.
+    void assignments()
+    {
+        VerticalScrollBar bar;
+        QCOMPARE(bar.min(), 0);
+        QCOMPARE(bar.max(), 32767);
+        QCOMPARE(bar.value(), 0);
+        QSignalSpy changes(&bar, &VerticalScrollBar::changed);
+
+        bar.setMin(26); // 0 lies outside 26..32767 and is pulled in
+        QCOMPARE(bar.value(), 26);
+        QCOMPARE(changes.count(), 1);
+        bar.setMax(1);
+        QCOMPARE(bar.value(), 26);
+        QCOMPARE(changes.count(), 1);
+        bar.setValue(10);
+        QCOMPARE(bar.value(), 10);
+        QCOMPARE(changes.count(), 2);
+        bar.setValue(10);
+        QCOMPARE(changes.count(), 2);
+        bar.setValue(40);
+        QCOMPARE(bar.value(), 26);
+        bar.setValue(-3);
+        QCOMPARE(bar.value(), 1);
+        QCOMPARE(changes.count(), 4);
+    }
+
+    void input_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("up arrow: larger") << "upArrow" << 10 << 11;
+        QTest::newRow("down arrow: smaller") << "downArrow" << 10 << 9;
+        QTest::newRow("up arrow at the top stays") << "upArrow" << 26 << 26;
+        QTest::newRow("down arrow at the bottom stays") << "downArrow" << 1 << 1;
+        QTest::newRow("track above thumb: one step up") << "trackUp" << 10 << 11;
+        QTest::newRow("track below thumb: one step down") << "trackDown" << 10 << 9;
+        QTest::newRow("Up key") << "Key_Up" << 10 << 11;
+        QTest::newRow("Down key") << "Key_Down" << 10 << 9;
+        QTest::newRow("PageUp key: one step") << "Key_PageUp" << 10 << 11;
+        QTest::newRow("PageDown key: one step") << "Key_PageDown" << 10 << 9;
+        QTest::newRow("Home key: top end") << "Key_Home" << 10 << 26;
+        QTest::newRow("End key: bottom end") << "Key_End" << 10 << 1;
+        QTest::newRow("wheel up: larger") << "wheelUp" << 10 << 11;
+        QTest::newRow("wheel down: smaller") << "wheelDown" << 10 << 9;
+    }
+    void input()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, start);
+        QFETCH(int, expected);
+        TableBar fixture(200); // tall enough to have a track on both sides
+        VerticalScrollBar *bar = fixture.bar;
+        bar->setValue(static_cast<VerticalScrollBar::Value>(start));
+        QSignalSpy changes(bar, &VerticalScrollBar::changed);
+
+        if (action == "upArrow") {
+            clickPart(bar, QStyle::SC_ScrollBarSubLine);
+        } else if (action == "downArrow") {
+            clickPart(bar, QStyle::SC_ScrollBarAddLine);
+        } else if (action == "trackUp") {
+            clickPart(bar, QStyle::SC_ScrollBarSubPage);
+        } else if (action == "trackDown") {
+            clickPart(bar, QStyle::SC_ScrollBarAddPage);
+        } else if (action.startsWith("Key_")) {
+            static const QHash<QString, Qt::Key> keys
+                = { { "Key_Up", Qt::Key_Up }, { "Key_Down", Qt::Key_Down }, { "Key_PageUp", Qt::Key_PageUp },
+                      { "Key_PageDown", Qt::Key_PageDown }, { "Key_Home", Qt::Key_Home }, { "Key_End", Qt::Key_End } };
+            bar->setFocus();
+            QTest::keyClick(bar, keys.value(action));
+        } else {
+            const int delta = action == "wheelUp" ? 120 : -120;
+            const QPoint centre = bar->rect().center();
+            QWheelEvent wheel(centre, bar->mapToGlobal(centre), QPoint(), QPoint(0, delta), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+        }
+        QCOMPARE(bar->value(), expected);
+        QCOMPARE(changes.count(), start == expected ? 0 : 1);
+    }
+
+    // The arrows of a bar at its designed size are where the style draws them.
+    void arrowsAtDesignedSize()
+    {
+        TableBar fixture;
+        clickPart(fixture.bar, QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(fixture.bar->value(), 11);
+        clickPart(fixture.bar, QStyle::SC_ScrollBarAddLine);
+        clickPart(fixture.bar, QStyle::SC_ScrollBarAddLine);
+        QCOMPARE(fixture.bar->value(), 9);
+    }
+
+    // Positions passed while dragging are not reported; the release is.
+    void dragReportsOnRelease()
+    {
+        TableBar fixture(200);
+        VerticalScrollBar *bar = fixture.bar;
+        QSignalSpy changes(bar, &VerticalScrollBar::changed);
+        const QRect thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+        QVERIFY(thumb.isValid());
+
+        QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb.center());
+        QPoint at = thumb.center();
+        for (int step = 0; step < 5; ++step) {
+            at.ry() -= 10;
+            QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(bar, &move);
+        }
+        QVERIFY(bar->sliderPosition() != bar->QScrollBar::value());
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(bar->value(), 10);
+
+        QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(bar->value() > 10); // dragged upwards: larger entries
+        QVERIFY(bar->value() <= 26);
+    }
+
+    void takesFocus()
+    {
+        VerticalScrollBar bar;
+        QCOMPARE(bar.focusPolicy(), Qt::StrongFocus);
+    }
+};
+
+TYRECOMPARE_GUI_TEST_MAIN(TestVerticalScrollBar)
+#include "tst_vertical_scroll_bar.moc"
