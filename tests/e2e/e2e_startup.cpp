@@ -1,0 +1,92 @@
+// Starts the real program, renamed, on an X display and watches what it maps:
+// the welcome box first, then about two seconds later the main window, titled
+// with the new name and centred on the screen.
+#include "x11_watcher.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using e2e::Clock;
+
+namespace {
+
+int failures = 0;
+int passes = 0;
+
+void check(bool ok, const std::string &what)
+{
+    std::printf("%s: %s\n", ok ? "PASS" : "FAIL", what.c_str());
+    ok ? ++passes : ++failures;
+}
+
+bool centred(const e2e::MappedWindow &w, const e2e::X11Watcher &watcher)
+{
+    return std::abs((w.x + w.width / 2) - watcher.screenWidth() / 2) <= 1
+        && std::abs((w.y + w.height / 2) - watcher.screenHeight() / 2) <= 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <tyrecompare executable>\n", argv[0]);
+        return 2;
+    }
+    const fs::path directory = fs::temp_directory_path() / ("tyrecompare-e2e-" + std::to_string(::getpid()));
+    fs::create_directories(directory);
+    const fs::path renamed = directory / "pneus-essai";
+    fs::copy_file(argv[1], renamed, fs::copy_options::overwrite_existing);
+
+    {
+        e2e::X11Watcher watcher;
+        if (!watcher.connected()) {
+            std::fprintf(stderr, "no X display\n");
+            return 2;
+        }
+        const auto start = watcher.launch(renamed.string());
+        check(watcher.pid() > 0, "the renamed program starts");
+
+        const auto welcome = watcher.nextMap(start + 20s);
+        check(welcome.has_value(), "a first window is mapped");
+        if (welcome) {
+            std::printf("welcome box mapped after %lld ms at %d,%d %dx%d\n",
+                static_cast<long long>((welcome->when - start) / 1ms), welcome->x, welcome->y, welcome->width,
+                welcome->height);
+            // An untitled X11 window still carries the program's name in WM_NAME
+            // (the toolkit never leaves it empty); the box shows no title bar.
+            check(watcher.asksForNoDecorations(welcome->id), "the welcome box has no title bar");
+            check(welcome->width == 179 && welcome->height == 59, "the welcome box has its designed size");
+            check(centred(*welcome, watcher), "the welcome box is centred");
+
+            const auto gone = watcher.unmapOf(welcome->id, welcome->when + 10s);
+            check(gone.has_value(), "the welcome box goes away");
+            const auto main = watcher.nextMap(welcome->when + 10s);
+            check(main.has_value(), "the main window is mapped");
+            if (gone && main) {
+                const auto shownFor = (*gone - welcome->when) / 1ms;
+                const auto mainAfter = (main->when - welcome->when) / 1ms;
+                std::printf("welcome box shown %lld ms; main window '%s' mapped %lld ms after it, at %d,%d %dx%d\n",
+                    static_cast<long long>(shownFor), main->title.c_str(), static_cast<long long>(mainAfter), main->x,
+                    main->y, main->width, main->height);
+                check(main->when >= *gone, "the main window appears only after the box has gone");
+                check(shownFor >= 1500 && shownFor <= 3500, "the box stays about two seconds");
+                check(main->title == "pneus-essai", "the main window is titled with the executable's name");
+                check(main->width == 194 && main->height == 305, "the main window has its designed size");
+                check(centred(*main, watcher), "the main window is centred");
+                watcher.requestClose(main->id);
+                check(watcher.waitForExit(Clock::now() + 10s) == 0,
+                    "closing the main window ends the program with status 0");
+            }
+        }
+    }
+    fs::remove_all(directory);
+    std::printf("%d passed, %d failed\n", passes, failures);
+    return failures == 0 ? 0 : 1;
+}
