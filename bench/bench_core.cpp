@@ -11,7 +11,7 @@ using namespace tyrecompare;
 namespace {
 
 // Keeps only the length of each text, so the measurement is the core's work.
-struct CountingView : ComparisonView
+struct CountingView : ComparisonView, DetailsView
 {
     std::array<Position, 6> positions{};
     std::size_t length = 0;
@@ -26,20 +26,36 @@ struct CountingView : ComparisonView
     void setDiameterText(SizeColumn, std::string_view t) override { length += t.size(); }
     void setPerimeterText(SizeColumn, std::string_view t) override { length += t.size(); }
     void setPctErrorText(std::string_view t) override { length += t.size(); }
+    void setDiameterToolTip(SizeColumn, std::string_view t) override { length += t.size(); }
+    void setPerimeterToolTip(SizeColumn, std::string_view t) override { length += t.size(); }
+    void setPctErrorToolTip(std::string_view t) override { length += t.size(); }
 };
 
 // One full refresh: both columns and the difference, eleven texts.
 void fullRefresh(benchmark::State &state)
 {
-    const Comparison comparison{ SizeTables::filled(), false };
+    const Comparison comparison{SizeTables::filled(), false};
     CountingView view;
-    view.positions = { 10, 7, 5, 26, 13, 14 };
+    view.positions = {10, 7, 5, 26, 13, 14};
     for (auto _ : state) {
         comparison.UpdateControls(view);
         benchmark::DoNotOptimize(view.length);
     }
 }
 BENCHMARK(fullRefresh);
+
+// The five tooltips the window writes after each refresh.
+void details(benchmark::State &state)
+{
+    const Comparison comparison{SizeTables::filled(), false};
+    CountingView view;
+    view.positions = {10, 7, 5, 26, 13, 14};
+    for (auto _ : state) {
+        comparison.UpdateDetails(view, view);
+        benchmark::DoNotOptimize(view.length);
+    }
+}
+BENCHMARK(details);
 
 // The baseline: the same arithmetic with no text at all.
 void arithmeticOnly(benchmark::State &state)
@@ -66,18 +82,18 @@ BENCHMARK(oneText);
 // Every pair of columns: 4732 x 4732 refreshes.
 void everyPair(benchmark::State &state)
 {
-    const Comparison comparison{ SizeTables::filled(), false };
+    const Comparison comparison{SizeTables::filled(), false};
     const SizeTables &t = comparison.tables;
     std::vector<std::array<Position, 3>> columns;
     for (Position w = 1; w <= t.WidthTable.upperBound(); ++w)
         for (Position r = 1; r <= t.RatioTable.upperBound(); ++r)
             for (Position s = 1; s <= t.WheelSizeTable.upperBound(); ++s)
-                columns.push_back({ w, r, s });
+                columns.push_back({w, r, s});
     CountingView view;
     for (auto _ : state) {
         for (const auto &left : columns) {
             for (const auto &right : columns) {
-                view.positions = { left[0], left[1], left[2], right[0], right[1], right[2] };
+                view.positions = {left[0], left[1], left[2], right[0], right[1], right[2]};
                 comparison.UpdateControls(view);
             }
         }

@@ -25,10 +25,40 @@ float diameterDifference(float leftDiameter, float rightDiameter)
     return static_cast<float>((right - static_cast<double>(leftDiameter)) / right);
 }
 
+float sidewallHeight(const TyreSize &size)
+{
+    return static_cast<float>(static_cast<double>(size.width) * static_cast<double>(size.ratio) / 100.0);
+}
+
+float revolutionsPerKilometre(float circumference)
+{
+    return static_cast<float>(1'000'000.0 / static_cast<double>(circumference));
+}
+
+float speedometerAtHundred(float leftDiameter, float rightDiameter)
+{
+    return static_cast<float>(100.0 * static_cast<double>(leftDiameter) / static_cast<double>(rightDiameter));
+}
+
+namespace {
+
+// French typography: the tooltips use a no-break space (U+00A0) before the
+// colon and before units, so that a line never breaks there.
+DisplayText sentence(std::string_view before, const DisplayText &number, std::string_view after)
+{
+    DisplayText text;
+    text.append(before);
+    text.append(number);
+    text.append(after);
+    return text;
+}
+
+} // namespace
+
 TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Position wheelSize)
 {
-    return { static_cast<float>(tables.WidthTable(width)), static_cast<float>(tables.RatioTable(ratio)),
-        tables.WheelSizeTable(wheelSize) };
+    return {static_cast<float>(tables.WidthTable(width)), static_cast<float>(tables.RatioTable(ratio)),
+        tables.WheelSizeTable(wheelSize)};
 }
 
 void Comparison::UpdateControls(ComparisonView &view) const
@@ -38,7 +68,7 @@ void Comparison::UpdateControls(ComparisonView &view) const
 
     const std::string_view separator = view.decimalSeparator();
     std::array<float, columnCount> Diameters{};
-    for (const SizeColumn c : { LeftColumn, RightColumn }) {
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreSize size
             = lookUpSize(tables, view.widthPosition(c), view.ratioPosition(c), view.wheelSizePosition(c));
         view.setRatioText(c, formatGeneral(size.ratio, separator));
@@ -50,6 +80,28 @@ void Comparison::UpdateControls(ComparisonView &view) const
         view.setPerimeterText(c, formatOneDecimal(circumference(Diameters[c]), separator));
     }
     view.setPctErrorText(formatPercent(diameterDifference(Diameters[LeftColumn], Diameters[RightColumn]), separator));
+}
+
+void Comparison::UpdateDetails(const ComparisonView &view, DetailsView &details) const
+{
+    if (Initialising)
+        return;
+
+    const std::string_view separator = view.decimalSeparator();
+    std::array<float, columnCount> diameters{};
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const TyreSize size
+            = lookUpSize(tables, view.widthPosition(c), view.ratioPosition(c), view.wheelSizePosition(c));
+        diameters[c] = overallDiameter(size);
+        details.setDiameterToolTip(
+            c, sentence("Hauteur de flanc\u00A0: ", formatOneDecimal(sidewallHeight(size), separator), "\u00A0mm"));
+        details.setPerimeterToolTip(c,
+            sentence("Tours par kilomètre\u00A0: ",
+                formatOneDecimal(revolutionsPerKilometre(circumference(diameters[c])), separator), ""));
+    }
+    details.setPctErrorToolTip(sentence("À 100\u00A0km/h réels, le compteur indique ",
+        formatOneDecimal(speedometerAtHundred(diameters[LeftColumn], diameters[RightColumn]), separator),
+        "\u00A0km/h"));
 }
 
 } // namespace tyrecompare

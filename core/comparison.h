@@ -31,6 +31,20 @@ public:
     virtual void setPctErrorText(std::string_view text) = 0;
 };
 
+// Details for the curious, shown as tooltips: sidewall height on each
+// diameter, revolutions per kilometre on each circumference, and the
+// speedometer effect on the difference. Kept apart from the eleven texts so
+// that the main refresh stays lean.
+class DetailsView
+{
+public:
+    virtual ~DetailsView() = default;
+
+    virtual void setDiameterToolTip(SizeColumn column, std::string_view text) = 0;
+    virtual void setPerimeterToolTip(SizeColumn column, std::string_view text) = 0;
+    virtual void setPctErrorToolTip(std::string_view text) = 0;
+};
+
 struct TyreSize
 {
     float width = 0; // mm
@@ -48,6 +62,16 @@ float circumference(float diameter);
 // relative to the right-hand diameter (0.044 is 4.4 %).
 float diameterDifference(float leftDiameter, float rightDiameter);
 
+// Height of one sidewall in mm: width x ratio / 100.
+float sidewallHeight(const TyreSize &size);
+
+// Wheel turns over one kilometre, from the circumference in mm.
+float revolutionsPerKilometre(float circumference);
+
+// What a speedometer calibrated for the left-hand tyre shows at a real
+// 100 km/h when the right-hand tyre is fitted.
+float speedometerAtHundred(float leftDiameter, float rightDiameter);
+
 TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Position wheelSize);
 
 // The tables and the guard that a window's refresh goes through.
@@ -60,6 +84,9 @@ struct Comparison
 
     // Recomputes both columns and the difference and writes all eleven texts.
     void UpdateControls(ComparisonView &view) const;
+
+    // Writes the tooltips for the positions the view holds now.
+    void UpdateDetails(const ComparisonView &positions, DetailsView &details) const;
 };
 
 } // namespace tyrecompare

@@ -12,7 +12,7 @@ class DisplayText
 public:
     static constexpr std::size_t capacity = 96;
 
-    std::string_view view() const { return { m_data.data(), m_size }; }
+    std::string_view view() const { return {m_data.data(), m_size}; }
     operator std::string_view() const { return view(); }
 
     void append(char c);

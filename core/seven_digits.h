@@ -11,11 +11,10 @@ inline constexpr int significantDigits = 7;
 inline constexpr std::uint32_t smallestSevenDigit = 1'000'000;
 inline constexpr std::uint32_t beyondSevenDigit = 10'000'000;
 
-inline constexpr std::array<std::uint64_t, 20> powersOfTen
-    = { 1ull, 10ull, 100ull, 1'000ull, 10'000ull, 100'000ull, 1'000'000ull, 10'000'000ull, 100'000'000ull,
-          1'000'000'000ull, 10'000'000'000ull, 100'000'000'000ull, 1'000'000'000'000ull, 10'000'000'000'000ull,
-          100'000'000'000'000ull, 1'000'000'000'000'000ull, 10'000'000'000'000'000ull, 100'000'000'000'000'000ull,
-          1'000'000'000'000'000'000ull, 10'000'000'000'000'000'000ull };
+inline constexpr std::array<std::uint64_t, 20> powersOfTen = {1ull, 10ull, 100ull, 1'000ull, 10'000ull, 100'000ull,
+    1'000'000ull, 10'000'000ull, 100'000'000ull, 1'000'000'000ull, 10'000'000'000ull, 100'000'000'000ull,
+    1'000'000'000'000ull, 10'000'000'000'000ull, 100'000'000'000'000ull, 1'000'000'000'000'000ull,
+    10'000'000'000'000'000ull, 100'000'000'000'000'000ull, 1'000'000'000'000'000'000ull, 10'000'000'000'000'000'000ull};
 
 // A finite value rounded to seven significant digits:
 // digits x 10^(exponent - 6), with digits in [10^6, 10^7), or zero.
@@ -64,11 +63,11 @@ inline SevenDigits toSevenDigits(float value)
     }
     if (shift > 0) {
         const std::uint64_t remainder = scaled - (truncated << shift);
-        const std::uint64_t half = std::uint64_t{ 1 } << (shift - 1);
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
         if (remainder > half || (remainder == half && (truncated & 1u)))
             ++truncated;
     }
-    SevenDigits form{ (bits >> 31) != 0, static_cast<std::uint32_t>(truncated), 6 - scale };
+    SevenDigits form{(bits >> 31) != 0, static_cast<std::uint32_t>(truncated), 6 - scale};
     if (form.digits == beyondSevenDigit) {
         form.digits = smallestSevenDigit;
         ++form.exponent;

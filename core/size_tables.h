@@ -44,21 +44,21 @@ using WheelSizeTableType = SizeTable<float, 14>;
 // Section widths in mm; 5 mm steps around 190 and 220-230, 10 mm elsewhere.
 constexpr WidthTableType makeWidthTable()
 {
-    return { { 125, 135, 145, 155, 165, 175, 185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295,
-                 305, 315, 325, 335, 345 },
-        10 };
+    return {{125, 135, 145, 155, 165, 175, 185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295,
+                305, 315, 325, 335, 345},
+        10};
 }
 
 // Aspect ratios in percent of the section width.
 constexpr RatioTableType makeRatioTable()
 {
-    return { { 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85 }, 7 };
+    return {{25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85}, 7};
 }
 
 // Rim diameters in inches; no 11-inch rim, and two half-inch sizes.
 constexpr WheelSizeTableType makeWheelSizeTable()
 {
-    return { { 10.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f, 16.5f, 17.0f, 17.5f, 18.0f, 19.0f, 20.0f, 21.0f, 22.0f }, 5 };
+    return {{10.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f, 16.5f, 17.0f, 17.5f, 18.0f, 19.0f, 20.0f, 21.0f, 22.0f}, 5};
 }
 
 // The three lists one comparison reads; empty until filled.

@@ -6,7 +6,7 @@
 #include <string>
 
 // A view that records what the refresh writes, with positions set directly.
-struct FakeView : tyrecompare::ComparisonView
+struct FakeView : tyrecompare::ComparisonView, tyrecompare::DetailsView
 {
     struct Column
     {
@@ -14,11 +14,14 @@ struct FakeView : tyrecompare::ComparisonView
         tyrecompare::Position ratio = 0;
         tyrecompare::Position wheelSize = 0;
         std::string widthText, ratioText, wheelSizeText, diameterText, perimeterText;
+        std::string diameterToolTip, perimeterToolTip;
     };
     std::array<Column, tyrecompare::columnCount> columns;
     std::string pctErrorText;
+    std::string pctErrorToolTip;
     std::string separator = ".";
-    int writes = 0;
+    int writes = 0; // the eleven display texts
+    int toolTipWrites = 0;
 
     tyrecompare::Position widthPosition(tyrecompare::SizeColumn c) const override { return columns[c].width; }
     tyrecompare::Position ratioPosition(tyrecompare::SizeColumn c) const override { return columns[c].ratio; }
@@ -37,12 +40,26 @@ struct FakeView : tyrecompare::ComparisonView
         write(columns[c].perimeterText, t);
     }
     void setPctErrorText(std::string_view t) override { write(pctErrorText, t); }
+    void setDiameterToolTip(tyrecompare::SizeColumn c, std::string_view t) override
+    {
+        writeToolTip(columns[c].diameterToolTip, t);
+    }
+    void setPerimeterToolTip(tyrecompare::SizeColumn c, std::string_view t) override
+    {
+        writeToolTip(columns[c].perimeterToolTip, t);
+    }
+    void setPctErrorToolTip(std::string_view t) override { writeToolTip(pctErrorToolTip, t); }
 
 private:
     void write(std::string &target, std::string_view text)
     {
         target = text;
         ++writes;
+    }
+    void writeToolTip(std::string &target, std::string_view text)
+    {
+        target = text;
+        ++toolTipWrites;
     }
 };
 

@@ -46,55 +46,55 @@ private slots:
         QTest::addColumn<QString>("rightPerimeter");
         QTest::addColumn<QString>("difference");
 
-        QTest::newRow("defaults") << Size{ 205, 55, 15 } << Size{ 205, 55, 15 } << "606.5"
+        QTest::newRow("defaults") << Size{205, 55, 15} << Size{205, 55, 15} << "606.5"
                                   << "606.5"
                                   << "1905.4"
                                   << "1905.4"
                                   << "0.0%";
-        QTest::newRow("larger right") << Size{ 205, 55, 15 } << Size{ 195, 65, 15 } << "606.5"
+        QTest::newRow("larger right") << Size{205, 55, 15} << Size{195, 65, 15} << "606.5"
                                       << "634.5"
                                       << "1905.4"
                                       << "1993.3"
                                       << "4.4%";
         // Swapped: the sign turns and the size changes with the divisor.
-        QTest::newRow("swapped") << Size{ 195, 65, 15 } << Size{ 205, 55, 15 } << "634.5"
+        QTest::newRow("swapped") << Size{195, 65, 15} << Size{205, 55, 15} << "634.5"
                                  << "606.5"
                                  << "1993.3"
                                  << "1905.4"
                                  << "-4.6%";
-        QTest::newRow("smallest left") << Size{ 125, 25, 10 } << Size{ 345, 85, 22 } << "316.5"
+        QTest::newRow("smallest left") << Size{125, 25, 10} << Size{345, 85, 22} << "316.5"
                                        << "1145.3"
                                        << "994.3"
                                        << "3598.1"
                                        << "72.4%";
-        QTest::newRow("largest left") << Size{ 345, 85, 22 } << Size{ 125, 25, 10 } << "1145.3"
+        QTest::newRow("largest left") << Size{345, 85, 22} << Size{125, 25, 10} << "1145.3"
                                       << "316.5"
                                       << "3598.1"
                                       << "994.3"
                                       << "-261.9%";
-        QTest::newRow("close sizes") << Size{ 205, 55, 16 } << Size{ 225, 45, 17 } << "631.9"
+        QTest::newRow("close sizes") << Size{205, 55, 16} << Size{225, 45, 17} << "631.9"
                                      << "634.3"
                                      << "1985.2"
                                      << "1992.7"
                                      << "0.4%";
         // Single precision shows: exact decimals would give 2909.7.
-        QTest::newRow("335/70 R18") << Size{ 335, 70, 18 } << Size{ 325, 60, 22 } << "926.2"
+        QTest::newRow("335/70 R18") << Size{335, 70, 18} << Size{325, 60, 22} << "926.2"
                                     << "948.8"
                                     << "2909.8"
                                     << "2980.8"
                                     << "2.4%";
-        QTest::newRow("125/35 R12") << Size{ 125, 35, 12 } << Size{ 205, 55, 15 } << "392.3"
+        QTest::newRow("125/35 R12") << Size{125, 35, 12} << Size{205, 55, 15} << "392.3"
                                     << "606.5"
                                     << "1232.5"
                                     << "1905.4"
                                     << "35.3%";
         // A negative difference that rounds to zero carries no minus sign.
-        QTest::newRow("negative zero") << Size{ 125, 25, 16.5f } << Size{ 175, 65, 10 } << "481.6"
+        QTest::newRow("negative zero") << Size{125, 25, 16.5f} << Size{175, 65, 10} << "481.6"
                                        << "481.5"
                                        << "1513.0"
                                        << "1512.7"
                                        << "0.0%";
-        QTest::newRow("positive zero") << Size{ 175, 65, 10 } << Size{ 125, 25, 16.5f } << "481.5"
+        QTest::newRow("positive zero") << Size{175, 65, 10} << Size{125, 25, 16.5f} << "481.5"
                                        << "481.6"
                                        << "1512.7"
                                        << "1513.0"
@@ -105,7 +105,7 @@ private slots:
         QFETCH(Size, left);
         QFETCH(Size, right);
         const SizeTables tables = SizeTables::filled();
-        const Comparison comparison{ tables, false };
+        const Comparison comparison{tables, false};
         FakeView view;
         setColumn(view, tables, LeftColumn, left);
         setColumn(view, tables, RightColumn, right);
@@ -150,11 +150,11 @@ private slots:
         QFETCH(float, rim);
         QFETCH(QString, separator);
         const SizeTables tables = SizeTables::filled();
-        const Comparison comparison{ tables, false };
+        const Comparison comparison{tables, false};
         FakeView view;
         view.separator = separator.toStdString();
-        setColumn(view, tables, LeftColumn, { 205, 55, 15 });
-        setColumn(view, tables, RightColumn, { 205, 55, rim });
+        setColumn(view, tables, LeftColumn, {205, 55, 15});
+        setColumn(view, tables, RightColumn, {205, 55, rim});
         comparison.UpdateControls(view);
 
         QCOMPARE(q(view.columns[0].widthText), "205");
@@ -171,30 +171,84 @@ private slots:
     // any table: the refresh must neither read nor write.
     void initialisingGuard()
     {
-        Comparison comparison{ SizeTables::filled(), true };
+        Comparison comparison{SizeTables::filled(), true};
         FakeView view;
-        view.columns[0] = { 32767, 0, -5, "old", "old", "old", "old", "old" };
+        view.columns[0] = {32767, 0, -5, "old", "old", "old", "old", "old", "old", "old"};
         view.pctErrorText = "old";
         comparison.UpdateControls(view);
+        comparison.UpdateDetails(view, view);
         QCOMPARE(view.writes, 0);
+        QCOMPARE(view.toolTipWrites, 0);
         QCOMPARE(q(view.columns[0].diameterText), "old");
         QCOMPARE(q(view.pctErrorText), "old");
 
         comparison.Initialising = false;
-        setColumn(view, comparison.tables, LeftColumn, { 205, 55, 15 });
-        setColumn(view, comparison.tables, RightColumn, { 205, 55, 15 });
+        setColumn(view, comparison.tables, LeftColumn, {205, 55, 15});
+        setColumn(view, comparison.tables, RightColumn, {205, 55, 15});
         comparison.UpdateControls(view);
         QCOMPARE(view.writes, 11);
         QCOMPARE(q(view.columns[0].diameterText), "606.5");
     }
 
+    // Sidewall height, revolutions per kilometre and the speedometer at a
+    // real 100 km/h, with a no-break space before colons and units.
+    void toolTips_data()
+    {
+        QTest::addColumn<Size>("left");
+        QTest::addColumn<Size>("right");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("sidewalls");
+        QTest::addColumn<QStringList>("revolutions");
+        QTest::addColumn<QString>("speedometer");
+        QTest::newRow("defaults") << Size{205, 55, 15} << Size{205, 55, 15} << "." << QStringList{"112.8", "112.8"}
+                                  << QStringList{"524.8", "524.8"} << "100.0";
+        QTest::newRow("larger right, French")
+            << Size{205, 55, 15} << Size{195, 65, 15} << "," << QStringList{"112,8", "126,8"}
+            << QStringList{"524,8", "501,7"} << "95,6";
+        QTest::newRow("swapped") << Size{195, 65, 15} << Size{205, 55, 15} << "." << QStringList{"126.8", "112.8"}
+                                 << QStringList{"501.7", "524.8"} << "104.6";
+        QTest::newRow("smallest left") << Size{125, 25, 10} << Size{345, 85, 22} << "." << QStringList{"31.3", "293.3"}
+                                       << QStringList{"1005.7", "277.9"} << "27.6";
+        QTest::newRow("largest left") << Size{345, 85, 22} << Size{125, 25, 10} << "." << QStringList{"293.3", "31.3"}
+                                      << QStringList{"277.9", "1005.7"} << "361.9";
+        QTest::newRow("close sizes") << Size{205, 55, 16} << Size{225, 45, 17} << "." << QStringList{"112.8", "101.3"}
+                                     << QStringList{"503.7", "501.8"} << "99.6";
+    }
+    void toolTips()
+    {
+        QFETCH(Size, left);
+        QFETCH(Size, right);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, sidewalls);
+        QFETCH(QStringList, revolutions);
+        QFETCH(QString, speedometer);
+        const SizeTables tables = SizeTables::filled();
+        const Comparison comparison{tables, false};
+        FakeView view;
+        view.separator = separator.toStdString();
+        setColumn(view, tables, LeftColumn, left);
+        setColumn(view, tables, RightColumn, right);
+        comparison.UpdateDetails(view, view);
+
+        const QChar nbsp(0x00A0);
+        for (int c = 0; c < columnCount; ++c) {
+            QCOMPARE(
+                q(view.columns[c].diameterToolTip), QString("Hauteur de flanc%1: %2%1mm").arg(nbsp).arg(sidewalls[c]));
+            QCOMPARE(q(view.columns[c].perimeterToolTip),
+                QString("Tours par kilomètre%1: %2").arg(nbsp).arg(revolutions[c]));
+        }
+        QCOMPARE(q(view.pctErrorToolTip),
+            QString("À 100%1km/h réels, le compteur indique %2%1km/h").arg(nbsp).arg(speedometer));
+        QCOMPARE(view.toolTipWrites, 5);
+    }
+
     // The single-precision steps, one by one.
     void singlePrecisionSteps()
     {
-        const float diameter = overallDiameter({ 125, 35, 12 });
+        const float diameter = overallDiameter({125, 35, 12});
         QCOMPARE(diameter, 392.3f);
         QCOMPARE(circumference(diameter), 1232.4495849609375f);
-        QCOMPARE(circumference(overallDiameter({ 335, 70, 18 })), 2909.75f);
+        QCOMPARE(circumference(overallDiameter({335, 70, 18})), 2909.75f);
         QVERIFY(diameterDifference(606.5f, 634.5f) > 0);
         QCOMPARE(diameterDifference(606.5f, 606.5f), 0.0f);
     }

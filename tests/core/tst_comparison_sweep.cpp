@@ -26,7 +26,7 @@ std::vector<Combination> allCombinations(const SizeTables &tables)
             for (Position s = 1; s <= tables.WheelSizeTable.upperBound(); ++s) {
                 const double diameter = double(tables.WidthTable(w)) * tables.RatioTable(r) / 50.0
                     + double(tables.WheelSizeTable(s)) * 25.4;
-                result.push_back({ w, r, s, diameter });
+                result.push_back({w, r, s, diameter});
             }
         }
     }
@@ -149,7 +149,7 @@ private slots:
     // Every pair of columns, 4732 x 4732 of them.
     void everyPair()
     {
-        const Comparison comparison{ SizeTables::filled(), false };
+        const Comparison comparison{SizeTables::filled(), false};
         const std::vector<Combination> combinations = allCombinations(comparison.tables);
         QCOMPARE(combinations.size(), std::size_t(26 * 13 * 14));
 

@@ -65,7 +65,7 @@ xcb_generic_event_t *X11Watcher::waitForEvent(Clock::time_point deadline)
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return nullptr;
-        pollfd fd{ xcb_get_file_descriptor(m_connection), POLLIN, 0 };
+        pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
         poll(&fd, 1, static_cast<int>(left.count()));
     }
 }
@@ -76,12 +76,12 @@ xcb_atom_t X11Watcher::atom(const char *name)
         xcb_intern_atom_reply(
             m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr),
         &std::free);
-    return reply ? reply->atom : xcb_atom_t{ XCB_ATOM_NONE };
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 std::string X11Watcher::titleOf(xcb_window_t window)
 {
-    for (const xcb_atom_t property : { atom("_NET_WM_NAME"), xcb_atom_t(XCB_ATOM_WM_NAME) }) {
+    for (const xcb_atom_t property : {atom("_NET_WM_NAME"), xcb_atom_t(XCB_ATOM_WM_NAME)}) {
         std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
             xcb_get_property_reply(m_connection,
                 xcb_get_property(m_connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr),

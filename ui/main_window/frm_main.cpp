@@ -1,8 +1,11 @@
 #include "frm_main.h"
 
+#include "accessibility.h"
 #include "build_info.h"
 #include "line_control.h"
 #include "metrics.h"
+#include "number_text.h"
+#include "readout_label.h"
 #include "screen_placement.h"
 #include "vertical_scroll_bar.h"
 #include "welcome_text.h"
@@ -18,7 +21,7 @@ namespace {
 constexpr QColor textColour(64, 0, 64);
 constexpr qreal windowFontPoints = 8.25;
 constexpr qreal largeFontPoints = 18;
-constexpr TwipsRect clientArea{ 0, 0, 2910, 4575 };
+constexpr TwipsRect clientArea{0, 0, 2910, 4575};
 
 enum class FontRole { Window, Large };
 
@@ -33,9 +36,20 @@ QString controlName(const char *name, int column, int count)
     return count == 1 ? base : base + QString::number(column);
 }
 
+// What a screen reader says for a control of a column, e.g.
+// "Largeur en millimètres, pneu de gauche".
+QString spokenName(const char *what, int column, int count)
+{
+    const QString base = QString::fromUtf8(what);
+    if (count == 1)
+        return base;
+    return base + (column == LeftColumn ? QStringLiteral(", pneu de gauche") : QStringLiteral(", pneu de droite"));
+}
+
 } // namespace
 
-// One row per label; a group row describes both columns.
+// One row per label; a group row describes both columns. A row with a
+// read-out name shows a computed value and is a ReadoutLabel.
 struct frmMain::LabelRow
 {
     const char *name;
@@ -44,7 +58,9 @@ struct frmMain::LabelRow
     const char *caption; // nullptr: written at start-up or by a refresh
     FontRole font;
     Qt::Alignment alignment;
-    std::array<QLabel *, columnCount> frmMain::*group;
+    const char *readoutName;
+    std::array<ReadoutLabel *, columnCount> frmMain::*group;
+    ReadoutLabel *frmMain::*readout;
     QLabel *frmMain::*single;
 };
 
@@ -52,6 +68,7 @@ struct frmMain::ScrollBarRow
 {
     const char *name;
     std::array<TwipsRect, columnCount> rects;
+    const char *accessibleName;
     std::array<VerticalScrollBar *, columnCount> frmMain::*group;
 };
 
@@ -59,38 +76,38 @@ const std::array<frmMain::LabelRow, 10> &frmMain::labelRows()
 {
     constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    static const std::array<LabelRow, 10> rows = { {
-        { "lblTitle", 1, { { { 0, 120, 2895, 255 } } }, nullptr, FontRole::Window, centred, nullptr,
-            &frmMain::lblTitle },
-        { "lblWidth", 2, { { { 600, 480, 735, 375 }, { 2160, 480, 735, 375 } } }, nullptr, FontRole::Large, left,
-            &frmMain::lblWidth, nullptr },
-        { "lblRatio", 2, { { { 600, 960, 855, 375 }, { 2160, 960, 735, 375 } } }, nullptr, FontRole::Large, left,
-            &frmMain::lblRatio, nullptr },
-        { "lblWheelSize", 2, { { { 600, 1440, 855, 375 }, { 2160, 1440, 735, 375 } } }, nullptr, FontRole::Large, left,
-            &frmMain::lblWheelSize, nullptr },
-        { "lblLabelDiameter", 2, { { { 120, 2280, 1095, 255 }, { 1680, 2280, 1095, 255 } } }, "Diamètre",
-            FontRole::Window, centred, nullptr, nullptr },
-        { "lblDiameter", 2, { { { 120, 2520, 1335, 375 }, { 1440, 2520, 1335, 375 } } }, nullptr, FontRole::Large,
-            centred, &frmMain::lblDiameter, nullptr },
-        { "lblLabelPerimeter", 2, { { { 120, 3000, 1095, 255 }, { 1680, 3000, 1095, 255 } } }, "Circonférence",
-            FontRole::Window, centred, nullptr, nullptr },
-        { "lblPerimeter", 2, { { { 120, 3240, 1335, 375 }, { 1440, 3240, 1335, 375 } } }, nullptr, FontRole::Large,
-            centred, &frmMain::lblPerimeter, nullptr },
-        { "lblLabelPctError", 1, { { { 720, 3840, 1455, 255 } } }, "% Erreur", FontRole::Window, centred, nullptr,
-            nullptr },
-        { "lblPctError", 1, { { { 720, 4080, 1455, 375 } } }, nullptr, FontRole::Large, centred, nullptr,
-            &frmMain::lblPctError },
-    } };
+    static const std::array<LabelRow, 10> rows = {{
+        {"lblTitle", 1, {{{0, 120, 2895, 255}}}, nullptr, FontRole::Window, centred, nullptr, nullptr, nullptr,
+            &frmMain::lblTitle},
+        {"lblWidth", 2, {{{600, 480, 735, 375}, {2160, 480, 735, 375}}}, nullptr, FontRole::Large, left, "Largeur",
+            &frmMain::lblWidth, nullptr, nullptr},
+        {"lblRatio", 2, {{{600, 960, 855, 375}, {2160, 960, 735, 375}}}, nullptr, FontRole::Large, left, "Série",
+            &frmMain::lblRatio, nullptr, nullptr},
+        {"lblWheelSize", 2, {{{600, 1440, 855, 375}, {2160, 1440, 735, 375}}}, nullptr, FontRole::Large, left, "Jante",
+            &frmMain::lblWheelSize, nullptr, nullptr},
+        {"lblLabelDiameter", 2, {{{120, 2280, 1095, 255}, {1680, 2280, 1095, 255}}}, "Diamètre", FontRole::Window,
+            centred, nullptr, nullptr, nullptr, nullptr},
+        {"lblDiameter", 2, {{{120, 2520, 1335, 375}, {1440, 2520, 1335, 375}}}, nullptr, FontRole::Large, centred,
+            "Diamètre en millimètres", &frmMain::lblDiameter, nullptr, nullptr},
+        {"lblLabelPerimeter", 2, {{{120, 3000, 1095, 255}, {1680, 3000, 1095, 255}}}, "Circonférence", FontRole::Window,
+            centred, nullptr, nullptr, nullptr, nullptr},
+        {"lblPerimeter", 2, {{{120, 3240, 1335, 375}, {1440, 3240, 1335, 375}}}, nullptr, FontRole::Large, centred,
+            "Circonférence en millimètres", &frmMain::lblPerimeter, nullptr, nullptr},
+        {"lblLabelPctError", 1, {{{720, 3840, 1455, 255}}}, "% Erreur", FontRole::Window, centred, nullptr, nullptr,
+            nullptr, nullptr},
+        {"lblPctError", 1, {{{720, 4080, 1455, 375}}}, nullptr, FontRole::Large, centred, "Écart de diamètre", nullptr,
+            &frmMain::lblPctError, nullptr},
+    }};
     return rows;
 }
 
 const std::array<frmMain::ScrollBarRow, 3> &frmMain::scrollBarRows()
 {
-    static const std::array<ScrollBarRow, 3> rows = { {
-        { "vscWidth", { { { 240, 480, 255, 375 }, { 1800, 480, 255, 375 } } }, &frmMain::vscWidth },
-        { "vscRatio", { { { 240, 960, 255, 375 }, { 1800, 960, 255, 375 } } }, &frmMain::vscRatio },
-        { "vscWheelSize", { { { 240, 1440, 255, 375 }, { 1800, 1440, 255, 375 } } }, &frmMain::vscWheelSize },
-    } };
+    static const std::array<ScrollBarRow, 3> rows = {{
+        {"vscWidth", {{{240, 480, 255, 375}, {1800, 480, 255, 375}}}, "Largeur en millimètres", &frmMain::vscWidth},
+        {"vscRatio", {{{240, 960, 255, 375}, {1800, 960, 255, 375}}}, "Série en pour cent", &frmMain::vscRatio},
+        {"vscWheelSize", {{{240, 1440, 255, 375}, {1800, 1440, 255, 375}}}, "Jante en pouces", &frmMain::vscWheelSize},
+    }};
     return rows;
 }
 
@@ -98,6 +115,7 @@ frmMain::frmMain(QWidget *parent)
     : QWidget(parent)
     , m_decimalSeparator(QLocale().decimalPoint().toUtf8())
 {
+    installAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(designIcon());
     setFont(interfaceFont(windowFontPoints));
@@ -109,7 +127,10 @@ frmMain::~frmMain() = default;
 
 QIcon frmMain::designIcon()
 {
-    return QIcon(QStringLiteral(":/icons/tyrecompare-32.png"));
+    // The 64-pixel picture keeps the icon sharp on screens scaled by two.
+    QIcon icon(QStringLiteral(":/icons/tyrecompare-32.png"));
+    icon.addFile(QStringLiteral(":/icons/tyrecompare-64.png"));
+    return icon;
 }
 
 void frmMain::createControls()
@@ -120,6 +141,7 @@ void frmMain::createControls()
             auto *bar = new VerticalScrollBar(this);
             bar->setObjectName(controlName(row.name, column, 2));
             bar->setGeometry(row.rects[column].toPixels());
+            bar->setAccessibleName(spokenName(row.accessibleName, column, 2));
             // Any change of any bar refreshes everything, whichever it was.
             connect(bar, &VerticalScrollBar::changed, this, &frmMain::UpdateControls);
             (this->*row.group)[column] = bar;
@@ -128,7 +150,20 @@ void frmMain::createControls()
 
     for (const LabelRow &row : labelRows()) {
         for (int column = 0; column < row.count; ++column) {
-            auto *label = new QLabel(this);
+            QLabel *label = nullptr;
+            if (row.readoutName) {
+                auto *readout = new ReadoutLabel(this);
+                readout->setAccessibleName(spokenName(row.readoutName, column, row.count));
+                if (row.group)
+                    (this->*row.group)[column] = readout;
+                if (row.readout)
+                    this->*row.readout = readout;
+                label = readout;
+            } else {
+                label = new QLabel(this);
+                if (row.single)
+                    this->*row.single = label;
+            }
             label->setObjectName(controlName(row.name, column, row.count));
             label->setGeometry(row.rects[column].toPixels());
             label->setAlignment(row.alignment);
@@ -140,21 +175,17 @@ void frmMain::createControls()
             label->setPalette(palette);
             if (row.caption)
                 label->setText(QString::fromUtf8(row.caption));
-            if (row.group)
-                (this->*row.group)[column] = label;
-            if (row.single)
-                this->*row.single = label;
         }
     }
 
     Line1 = new LineControl(
-        TwipsRect{ 1440, 480, 0, 0 }.toPixels().topLeft(), TwipsRect{ 1440, 3720, 0, 0 }.toPixels().topLeft(), this);
+        TwipsRect{1440, 480, 0, 0}.toPixels().topLeft(), TwipsRect{1440, 3720, 0, 0}.toPixels().topLeft(), this);
     Line1->setObjectName(QStringLiteral("Line1"));
 
     // Right-hand column first, top to bottom, then the left-hand one bottom
     // to top, then round again.
     const std::array<QWidget *, 6> focusOrder
-        = { vscWidth[1], vscRatio[1], vscWheelSize[1], vscWheelSize[0], vscRatio[0], vscWidth[0] };
+        = {vscWidth[1], vscRatio[1], vscWheelSize[1], vscWheelSize[0], vscRatio[0], vscWidth[0]};
     for (std::size_t i = 0; i + 1 < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
     setTabOrder(focusOrder.back(), focusOrder.front());
@@ -171,11 +202,15 @@ void frmMain::InitControls()
     lblTitle->setText(QString::fromUtf8(buildinfo::makerLine));
 
     // Min is the last entry so that the top end of a bar is the largest size.
-    const auto configure = [](VerticalScrollBar *bar, const auto &table) {
+    const auto configure = [this](VerticalScrollBar *bar, const auto &table) {
         bar->setMin(table.upperBound());
         bar->setMax(table.lowerBound());
         bar->setSmallChange(1);
         bar->setValue(table.defaultPosition());
+        // Assistive technology hears the size a position stands for.
+        bar->setPresentation({[&table](Position p) { return static_cast<double>(table(p)); },
+            [this, &table](
+                Position p) { return fromUtf8(formatGeneral(static_cast<float>(table(p)), decimalSeparator())); }});
     };
     const SizeTables &tables = m_comparison.tables;
     for (int i = 0; i < columnCount; ++i) {
@@ -192,6 +227,7 @@ void frmMain::InitControls()
 void frmMain::UpdateControls()
 {
     m_comparison.UpdateControls(*this);
+    m_comparison.UpdateDetails(*this, *this);
 }
 
 Position frmMain::widthPosition(SizeColumn column) const
@@ -211,37 +247,52 @@ Position frmMain::wheelSizePosition(SizeColumn column) const
 
 std::string_view frmMain::decimalSeparator() const
 {
-    return { m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size()) };
+    return {m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size())};
 }
 
 void frmMain::setWidthText(SizeColumn column, std::string_view text)
 {
-    lblWidth[column]->setText(fromUtf8(text));
+    lblWidth[column]->setReadout(fromUtf8(text));
 }
 
 void frmMain::setRatioText(SizeColumn column, std::string_view text)
 {
-    lblRatio[column]->setText(fromUtf8(text));
+    lblRatio[column]->setReadout(fromUtf8(text));
 }
 
 void frmMain::setWheelSizeText(SizeColumn column, std::string_view text)
 {
-    lblWheelSize[column]->setText(fromUtf8(text));
+    lblWheelSize[column]->setReadout(fromUtf8(text));
 }
 
 void frmMain::setDiameterText(SizeColumn column, std::string_view text)
 {
-    lblDiameter[column]->setText(fromUtf8(text));
+    lblDiameter[column]->setReadout(fromUtf8(text));
 }
 
 void frmMain::setPerimeterText(SizeColumn column, std::string_view text)
 {
-    lblPerimeter[column]->setText(fromUtf8(text));
+    lblPerimeter[column]->setReadout(fromUtf8(text));
 }
 
 void frmMain::setPctErrorText(std::string_view text)
 {
-    lblPctError->setText(fromUtf8(text));
+    lblPctError->setReadout(fromUtf8(text));
+}
+
+void frmMain::setDiameterToolTip(SizeColumn column, std::string_view text)
+{
+    lblDiameter[column]->setToolTip(fromUtf8(text));
+}
+
+void frmMain::setPerimeterToolTip(SizeColumn column, std::string_view text)
+{
+    lblPerimeter[column]->setToolTip(fromUtf8(text));
+}
+
+void frmMain::setPctErrorToolTip(std::string_view text)
+{
+    lblPctError->setToolTip(fromUtf8(text));
 }
 
 } // namespace tyrecompare

@@ -14,12 +14,13 @@ namespace tyrecompare {
 
 class VerticalScrollBar;
 class LineControl;
+class ReadoutLabel;
 struct WelcomeOptions;
 
 // The comparison window: two columns of three scroll bars (width, aspect
 // ratio, rim) with the chosen values, each tyre's diameter and circumference,
 // and the difference between the two diameters.
-class frmMain : public QWidget, private ComparisonView
+class frmMain : public QWidget, private ComparisonView, private DetailsView
 {
     Q_OBJECT
 
@@ -56,6 +57,11 @@ private:
     void setPerimeterText(SizeColumn column, std::string_view text) override;
     void setPctErrorText(std::string_view text) override;
 
+    // DetailsView
+    void setDiameterToolTip(SizeColumn column, std::string_view text) override;
+    void setPerimeterToolTip(SizeColumn column, std::string_view text) override;
+    void setPctErrorToolTip(std::string_view text) override;
+
     // The size tables and the Initialising flag live here for the window's
     // whole lifetime.
     Comparison m_comparison;
@@ -64,13 +70,13 @@ private:
     std::array<VerticalScrollBar *, columnCount> vscWidth{};
     std::array<VerticalScrollBar *, columnCount> vscRatio{};
     std::array<VerticalScrollBar *, columnCount> vscWheelSize{};
-    std::array<QLabel *, columnCount> lblWidth{};
-    std::array<QLabel *, columnCount> lblRatio{};
-    std::array<QLabel *, columnCount> lblWheelSize{};
-    std::array<QLabel *, columnCount> lblDiameter{};
-    std::array<QLabel *, columnCount> lblPerimeter{};
+    std::array<ReadoutLabel *, columnCount> lblWidth{};
+    std::array<ReadoutLabel *, columnCount> lblRatio{};
+    std::array<ReadoutLabel *, columnCount> lblWheelSize{};
+    std::array<ReadoutLabel *, columnCount> lblDiameter{};
+    std::array<ReadoutLabel *, columnCount> lblPerimeter{};
     QLabel *lblTitle = nullptr;
-    QLabel *lblPctError = nullptr;
+    ReadoutLabel *lblPctError = nullptr;
     LineControl *Line1 = nullptr;
 };
 

@@ -13,8 +13,8 @@ int pointsToPixels(qreal points)
 
 QStringList interfaceFontFamilies()
 {
-    return { QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-        QStringLiteral("Sans Serif") };
+    return {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+        QStringLiteral("Sans Serif")};
 }
 
 QFont interfaceFont(qreal points)

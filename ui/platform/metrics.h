@@ -25,7 +25,7 @@ struct TwipsRect
 
     constexpr QRect toPixels() const
     {
-        return { twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height) };
+        return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
     }
 };
 

@@ -79,4 +79,25 @@ void VerticalScrollBar::setValue(Value value)
     applyRange(value);
 }
 
+double VerticalScrollBar::presentedNumber(Value value) const
+{
+    return m_presentation.number ? m_presentation.number(value) : value;
+}
+
+QString VerticalScrollBar::presentedText(Value value) const
+{
+    return m_presentation.text ? m_presentation.text(value) : QString::number(value);
+}
+
+void VerticalScrollBar::stepUp()
+{
+    // The top end stands for Min; with Min above Max that is the larger end.
+    triggerAction(m_min >= m_max ? SliderSingleStepSub : SliderSingleStepAdd);
+}
+
+void VerticalScrollBar::stepDown()
+{
+    triggerAction(m_min >= m_max ? SliderSingleStepAdd : SliderSingleStepSub);
+}
+
 } // namespace tyrecompare

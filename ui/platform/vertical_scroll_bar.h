@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include <cstdint>
+#include <functional>
 
 namespace tyrecompare {
 
@@ -34,6 +35,21 @@ public:
     void setSmallChange(Value step) { setSingleStep(step); }
     void setLargeChange(Value step) { setPageStep(step); }
 
+    // What a position stands for, for assistive technology: a screen reader
+    // announces the chosen size (205, 16.5), never the position.
+    struct Presentation
+    {
+        std::function<double(Value)> number;
+        std::function<QString(Value)> text;
+    };
+    void setPresentation(Presentation presentation) { m_presentation = std::move(presentation); }
+    double presentedNumber(Value value) const;
+    QString presentedText(Value value) const;
+
+    // One step towards the larger presented number, or the smaller one.
+    void stepUp();
+    void stepDown();
+
 signals:
     void changed();
 
@@ -45,6 +61,7 @@ private:
     Value m_min = 0;
     Value m_max = 32767;
     Value m_lastValue = 0;
+    Presentation m_presentation;
 };
 
 } // namespace tyrecompare

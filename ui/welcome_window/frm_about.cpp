@@ -15,9 +15,9 @@ namespace tyrecompare {
 
 namespace {
 
-constexpr TwipsRect clientArea{ 0, 0, 2655, 855 };
-constexpr TwipsRect iconRect{ 120, 120, 480, 480 };
-constexpr TwipsRect messageRect{ 600, 120, 2055, 735 };
+constexpr TwipsRect clientArea{0, 0, 2655, 855};
+constexpr TwipsRect iconRect{120, 120, 480, 480};
+constexpr TwipsRect messageRect{600, 120, 2055, 735};
 // A thin frame stands in for the tool-window border around the client area.
 constexpr int borderWidth = 1;
 

@@ -18,7 +18,7 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds defaultReadingTime{ 2000 };
+    static constexpr std::chrono::milliseconds defaultReadingTime{2000};
 
     // applicationIcon is the main window's picture, borrowed for display.
     explicit frmAbout(const QPixmap &applicationIcon, std::chrono::milliseconds readingTime = defaultReadingTime);

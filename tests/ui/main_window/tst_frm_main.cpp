@@ -21,7 +21,7 @@ namespace {
 std::unique_ptr<frmMain> startedWindow()
 {
     auto window = std::make_unique<frmMain>();
-    loadMainWindow(*window, { 0ms, {} });
+    loadMainWindow(*window, {0ms, {}});
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
@@ -52,11 +52,11 @@ private slots:
     void startUpState()
     {
         const auto window = startedWindow();
-        const Texts expected = { { "lblWidth0", "205" }, { "lblRatio0", "55" }, { "lblWheelSize0", "15" },
-            { "lblWidth1", "205" }, { "lblRatio1", "55" }, { "lblWheelSize1", "15" }, { "lblDiameter0", "606.5" },
-            { "lblDiameter1", "606.5" }, { "lblPerimeter0", "1905.4" }, { "lblPerimeter1", "1905.4" },
-            { "lblPctError", "0.0%" }, { "lblLabelDiameter0", "Diamètre" }, { "lblLabelPerimeter1", "Circonférence" },
-            { "lblLabelPctError", "% Erreur" }, { "lblTitle", QString::fromUtf8(buildinfo::makerLine) } };
+        const Texts expected = {{"lblWidth0", "205"}, {"lblRatio0", "55"}, {"lblWheelSize0", "15"},
+            {"lblWidth1", "205"}, {"lblRatio1", "55"}, {"lblWheelSize1", "15"}, {"lblDiameter0", "606.5"},
+            {"lblDiameter1", "606.5"}, {"lblPerimeter0", "1905.4"}, {"lblPerimeter1", "1905.4"},
+            {"lblPctError", "0.0%"}, {"lblLabelDiameter0", "Diamètre"}, {"lblLabelPerimeter1", "Circonférence"},
+            {"lblLabelPctError", "% Erreur"}, {"lblTitle", QString::fromUtf8(buildinfo::makerLine)}};
         for (const auto &[name, text] : expected)
             QCOMPARE(labelText(*window, name), text);
 
@@ -76,28 +76,27 @@ private slots:
         QTest::addColumn<Texts>("expected");
         QTest::newRow("left width up") << "vscWidth0"
                                        << "u"
-                                       << Texts{ { "lblWidth0", "215" }, { "lblDiameter0", "617.5" },
-                                              { "lblPerimeter0", "1939.9" }, { "lblPctError", "-1.8%" },
-                                              { "lblWidth1", "205" }, { "lblDiameter1", "606.5" },
-                                              { "lblPerimeter1", "1905.4" } };
+                                       << Texts{{"lblWidth0", "215"}, {"lblDiameter0", "617.5"},
+                                              {"lblPerimeter0", "1939.9"}, {"lblPctError", "-1.8%"},
+                                              {"lblWidth1", "205"}, {"lblDiameter1", "606.5"},
+                                              {"lblPerimeter1", "1905.4"}};
         QTest::newRow("right width up") << "vscWidth1"
                                         << "u"
-                                        << Texts{ { "lblWidth1", "215" }, { "lblDiameter1", "617.5" },
-                                               { "lblPerimeter1", "1939.9" }, { "lblPctError", "1.8%" },
-                                               { "lblWidth0", "205" } };
+                                        << Texts{{"lblWidth1", "215"}, {"lblDiameter1", "617.5"},
+                                               {"lblPerimeter1", "1939.9"}, {"lblPctError", "1.8%"},
+                                               {"lblWidth0", "205"}};
         QTest::newRow("width down in 5 mm steps") << "vscWidth0"
-                                                  << "dd" << Texts{ { "lblWidth0", "190" }, { "lblWidth1", "205" } };
-        QTest::newRow("width at the top end stays")
-            << "vscWidth1" << QString(20, 'u') << Texts{ { "lblWidth1", "345" } };
+                                                  << "dd" << Texts{{"lblWidth0", "190"}, {"lblWidth1", "205"}};
+        QTest::newRow("width at the top end stays") << "vscWidth1" << QString(20, 'u') << Texts{{"lblWidth1", "345"}};
         QTest::newRow("width at the bottom end stays")
-            << "vscWidth1" << QString(12, 'd') << Texts{ { "lblWidth1", "125" } };
+            << "vscWidth1" << QString(12, 'd') << Texts{{"lblWidth1", "125"}};
         QTest::newRow("rim to a half inch")
             << "vscWheelSize1"
-            << "uu" << Texts{ { "lblWheelSize1", "16.5" }, { "lblDiameter1", "644.6" }, { "lblPctError", "5.9%" } };
+            << "uu" << Texts{{"lblWheelSize1", "16.5"}, {"lblDiameter1", "644.6"}, {"lblPctError", "5.9%"}};
         QTest::newRow("rim from 10 to 12") << "vscWheelSize0"
-                                           << "ddddu" << Texts{ { "lblWheelSize0", "12" } };
+                                           << "ddddu" << Texts{{"lblWheelSize0", "12"}};
         QTest::newRow("ratio up") << "vscRatio0"
-                                  << "u" << Texts{ { "lblRatio0", "60" }, { "lblRatio1", "55" } };
+                                  << "u" << Texts{{"lblRatio0", "60"}, {"lblRatio1", "55"}};
     }
     void arrowClicks()
     {
@@ -133,7 +132,7 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited,
-            QStringList({ "vscRatio1", "vscWheelSize1", "vscWheelSize0", "vscRatio0", "vscWidth0", "vscWidth1" }));
+            QStringList({"vscRatio1", "vscWheelSize1", "vscWheelSize0", "vscRatio0", "vscWidth0", "vscWidth1"}));
     }
 
     void geometry_data()
@@ -141,31 +140,31 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("twips");
         const QList<std::pair<const char *, QRect>> rows = {
-            { "lblTitle", { 0, 120, 2895, 255 } },
-            { "vscWidth0", { 240, 480, 255, 375 } },
-            { "lblWidth0", { 600, 480, 735, 375 } },
-            { "vscWidth1", { 1800, 480, 255, 375 } },
-            { "lblWidth1", { 2160, 480, 735, 375 } },
-            { "vscRatio0", { 240, 960, 255, 375 } },
-            { "lblRatio0", { 600, 960, 855, 375 } },
-            { "vscRatio1", { 1800, 960, 255, 375 } },
-            { "lblRatio1", { 2160, 960, 735, 375 } },
-            { "vscWheelSize0", { 240, 1440, 255, 375 } },
-            { "lblWheelSize0", { 600, 1440, 855, 375 } },
-            { "vscWheelSize1", { 1800, 1440, 255, 375 } },
-            { "lblWheelSize1", { 2160, 1440, 735, 375 } },
-            { "lblLabelDiameter0", { 120, 2280, 1095, 255 } },
-            { "lblLabelDiameter1", { 1680, 2280, 1095, 255 } },
-            { "lblDiameter0", { 120, 2520, 1335, 375 } },
-            { "lblDiameter1", { 1440, 2520, 1335, 375 } },
-            { "lblLabelPerimeter0", { 120, 3000, 1095, 255 } },
-            { "lblLabelPerimeter1", { 1680, 3000, 1095, 255 } },
-            { "lblPerimeter0", { 120, 3240, 1335, 375 } },
-            { "lblPerimeter1", { 1440, 3240, 1335, 375 } },
-            { "lblLabelPctError", { 720, 3840, 1455, 255 } },
-            { "lblPctError", { 720, 4080, 1455, 375 } },
+            {"lblTitle", {0, 120, 2895, 255}},
+            {"vscWidth0", {240, 480, 255, 375}},
+            {"lblWidth0", {600, 480, 735, 375}},
+            {"vscWidth1", {1800, 480, 255, 375}},
+            {"lblWidth1", {2160, 480, 735, 375}},
+            {"vscRatio0", {240, 960, 255, 375}},
+            {"lblRatio0", {600, 960, 855, 375}},
+            {"vscRatio1", {1800, 960, 255, 375}},
+            {"lblRatio1", {2160, 960, 735, 375}},
+            {"vscWheelSize0", {240, 1440, 255, 375}},
+            {"lblWheelSize0", {600, 1440, 855, 375}},
+            {"vscWheelSize1", {1800, 1440, 255, 375}},
+            {"lblWheelSize1", {2160, 1440, 735, 375}},
+            {"lblLabelDiameter0", {120, 2280, 1095, 255}},
+            {"lblLabelDiameter1", {1680, 2280, 1095, 255}},
+            {"lblDiameter0", {120, 2520, 1335, 375}},
+            {"lblDiameter1", {1440, 2520, 1335, 375}},
+            {"lblLabelPerimeter0", {120, 3000, 1095, 255}},
+            {"lblLabelPerimeter1", {1680, 3000, 1095, 255}},
+            {"lblPerimeter0", {120, 3240, 1335, 375}},
+            {"lblPerimeter1", {1440, 3240, 1335, 375}},
+            {"lblLabelPctError", {720, 3840, 1455, 255}},
+            {"lblPctError", {720, 4080, 1455, 375}},
             // The separating line runs from (1440, 480) to (1440, 3720), one pixel wide.
-            { "Line1", { 1440, 480, 15, 3255 } },
+            {"Line1", {1440, 480, 15, 3255}},
         };
         for (const auto &[name, rect] : rows)
             QTest::newRow(name) << QString::fromLatin1(name) << rect;
@@ -205,23 +204,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         const QList<std::pair<const char *, QString>> rows = {
-            { "lblWidth0", "345" },
-            { "lblWidth1", "345" },
-            { "lblRatio0", "85" },
-            { "lblRatio1", "85" },
-            { "lblWheelSize0", "17.5" },
-            { "lblWheelSize1", "17.5" },
-            { "lblWheelSize1", "16.5" },
-            { "lblDiameter0", "1145.3" },
-            { "lblDiameter1", "1145.3" },
-            { "lblPerimeter0", "3598.1" },
-            { "lblPerimeter1", "3598.1" },
-            { "lblPctError", "-261.9%" },
-            { "lblPctError", "72.4%" },
-            { "lblLabelPerimeter0", "Circonférence" },
-            { "lblLabelDiameter1", "Diamètre" },
-            { "lblLabelPctError", "% Erreur" },
-            { "lblTitle", QString::fromUtf8(buildinfo::makerLine) },
+            {"lblWidth0", "345"},
+            {"lblWidth1", "345"},
+            {"lblRatio0", "85"},
+            {"lblRatio1", "85"},
+            {"lblWheelSize0", "17.5"},
+            {"lblWheelSize1", "17.5"},
+            {"lblWheelSize1", "16.5"},
+            {"lblDiameter0", "1145.3"},
+            {"lblDiameter1", "1145.3"},
+            {"lblPerimeter0", "3598.1"},
+            {"lblPerimeter1", "3598.1"},
+            {"lblPctError", "-261.9%"},
+            {"lblPctError", "72.4%"},
+            {"lblLabelPerimeter0", "Circonférence"},
+            {"lblLabelDiameter1", "Diamètre"},
+            {"lblLabelPctError", "% Erreur"},
+            {"lblTitle", QString::fromUtf8(buildinfo::makerLine)},
         };
         for (const auto &[name, text] : rows)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, text))) << QString::fromLatin1(name) << text;

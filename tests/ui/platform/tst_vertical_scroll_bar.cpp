@@ -102,8 +102,8 @@ private slots:
             clickPart(bar, QStyle::SC_ScrollBarAddPage);
         } else if (action.startsWith("Key_")) {
             static const QHash<QString, Qt::Key> keys
-                = { { "Key_Up", Qt::Key_Up }, { "Key_Down", Qt::Key_Down }, { "Key_PageUp", Qt::Key_PageUp },
-                      { "Key_PageDown", Qt::Key_PageDown }, { "Key_Home", Qt::Key_Home }, { "Key_End", Qt::Key_End } };
+                = {{"Key_Up", Qt::Key_Up}, {"Key_Down", Qt::Key_Down}, {"Key_PageUp", Qt::Key_PageUp},
+                    {"Key_PageDown", Qt::Key_PageDown}, {"Key_Home", Qt::Key_Home}, {"Key_End", Qt::Key_End}};
             bar->setFocus();
             QTest::keyClick(bar, keys.value(action));
         } else {

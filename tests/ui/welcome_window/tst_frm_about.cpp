@@ -86,7 +86,7 @@ private slots:
         QPointer<frmAbout> box;
         int ticks = 0;
         bool checkedWhileShown = false;
-        WelcomeOptions options{ 200ms, [&](frmAbout &about) {
+        WelcomeOptions options{200ms, [&](frmAbout &about) {
                                    box = &about;
                                    auto *timer = about.findChild<QTimer *>("tmrReadingTime");
                                    connect(timer, &QTimer::timeout, [&] { ++ticks; });
@@ -102,7 +102,7 @@ private slots:
                                        QVERIFY(box->isVisible());
                                        checkedWhileShown = true;
                                    });
-                               } };
+                               }};
         loadMainWindow(window, options);
 
         QVERIFY(checkedWhileShown);
@@ -119,9 +119,9 @@ private slots:
     {
         frmMain window;
         QImage shown;
-        loadMainWindow(window, { 0ms, [&](frmAbout &about) {
+        loadMainWindow(window, {0ms, [&](frmAbout &about) {
                                     shown = about.findChild<QLabel *>("imaApplicationIcon")->pixmap().toImage();
-                                } });
+                                }});
         QVERIFY(!shown.isNull());
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), designIconImage());
         QVERIFY(window.windowIcon().isNull());

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tyrecompare {
+
+// Registers the accessible interfaces of the scroll bars and read-out
+// labels. Safe to call more than once.
+void installAccessibility();
+
+} // namespace tyrecompare

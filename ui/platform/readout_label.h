@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+
+namespace tyrecompare {
+
+// A label showing a computed value. Assistive technology sees its accessible
+// name (what the number is) and its text (the number) separately, so that a
+// screen reader says "Diamètre, pneu de gauche : 606.5".
+class ReadoutLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+    // Like setText, and tells assistive technology that the text changed.
+    void setReadout(const QString &text);
+};
+
+} // namespace tyrecompare
