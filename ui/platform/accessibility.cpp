@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include "line_control.h"
 #include "readout_label.h"
 #include "vertical_scroll_bar.h"
 
@@ -162,6 +163,13 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new SelectorAccessible(bar);
     if (auto *label = qobject_cast<ReadoutLabel *>(object))
         return new ReadoutAccessible(label);
+    if (auto *line = qobject_cast<LineControl *>(object))
+        return new QAccessibleWidget(line, QAccessible::Separator);
+    // A window made straight from QWidget would otherwise read as a mere
+    // filler, not as the application's window.
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && widget->isWindow() && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

@@ -27,6 +27,8 @@ frmAbout::frmAbout(const QPixmap &applicationIcon, std::chrono::milliseconds rea
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    // The box has no title; assistive technology still needs a name for it.
+    setAccessibleName(QStringLiteral("Bienvenue"));
     setModal(true);
     setFont(interfaceFont(8.25));
     const QSize client = clientArea.toPixels().size();

@@ -6,6 +6,7 @@
 #include "build_info.h"
 #include "metrics.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
@@ -113,6 +114,121 @@ private slots:
     }
 
     // The focus starts on the right-hand width, so the first Up key moves it.
+    // The details follow every refresh.
+    void toolTips()
+    {
+        const auto window = startedWindow();
+        testsupport::clickPart(bar(*window, "vscWidth0"), QStyle::SC_ScrollBarSubLine);
+        const QChar nbsp(0x00A0);
+        QCOMPARE(
+            window->findChild<QLabel *>("lblDiameter0")->toolTip(), QString("Hauteur de flanc%1: 118.3%1mm").arg(nbsp));
+        QCOMPARE(
+            window->findChild<QLabel *>("lblDiameter1")->toolTip(), QString("Hauteur de flanc%1: 112.8%1mm").arg(nbsp));
+        QCOMPARE(
+            window->findChild<QLabel *>("lblPerimeter0")->toolTip(), QString("Tours par kilomètre%1: 515.5").arg(nbsp));
+        QCOMPARE(window->findChild<QLabel *>("lblPctError")->toolTip(),
+            QString("À 100%1km/h réels, le compteur indique 101.8%1km/h").arg(nbsp));
+    }
+
+    // What assistive technology reads: names that say what each control is
+    // and, for the selectors, the chosen size rather than the position.
+    void accessibleSelectors_data()
+    {
+        QTest::addColumn<QString>("barName");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("largest");
+        QTest::addColumn<double>("smallest");
+        QTest::newRow("left width") << "vscWidth0"
+                                    << "Largeur en millimètres, pneu de gauche" << 205.0 << 345.0 << 125.0;
+        QTest::newRow("right ratio") << "vscRatio1"
+                                     << "Série en pour cent, pneu de droite" << 55.0 << 85.0 << 25.0;
+        QTest::newRow("left rim") << "vscWheelSize0"
+                                  << "Jante en pouces, pneu de gauche" << 15.0 << 22.0 << 10.0;
+    }
+    void accessibleSelectors()
+    {
+        QFETCH(QString, barName);
+        QFETCH(double, value);
+        const auto window = startedWindow();
+        QAccessibleInterface *selector = QAccessible::queryAccessibleInterface(bar(*window, barName));
+        QVERIFY(selector);
+        QCOMPARE(selector->role(), QAccessible::SpinBox);
+        QTEST(selector->text(QAccessible::Name), "accessibleName");
+        QAccessibleValueInterface *values = selector->valueInterface();
+        QVERIFY(values);
+        QCOMPARE(values->currentValue().toDouble(), value);
+        QTEST(values->maximumValue().toDouble(), "largest");
+        QTEST(values->minimumValue().toDouble(), "smallest");
+        QCOMPARE(selector->text(QAccessible::Value), QString::number(value));
+        QVERIFY(selector->state().focusable);
+    }
+
+    void accessibleSelectorActions()
+    {
+        const auto window = startedWindow();
+        QAccessibleInterface *rim = QAccessible::queryAccessibleInterface(bar(*window, "vscWheelSize1"));
+        QAccessibleActionInterface *actions = rim->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::increaseAction()));
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(rim->valueInterface()->currentValue().toDouble(), 16.5);
+        QCOMPARE(rim->text(QAccessible::Value), "16.5");
+        QCOMPARE(labelText(*window, "lblWheelSize1"), "16.5");
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(labelText(*window, "lblWheelSize1"), "16");
+
+        // A requested size picks the nearest entry and refreshes the window.
+        rim->valueInterface()->setCurrentValue(17.4);
+        QCOMPARE(labelText(*window, "lblWheelSize1"), "17.5");
+        QCOMPARE(labelText(*window, "lblPctError"), "9.5%");
+    }
+
+    void accessibleReadouts_data()
+    {
+        QTest::addColumn<QString>("labelName");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("left diameter") << "lblDiameter0"
+                                       << "Diamètre en millimètres, pneu de gauche"
+                                       << "606.5";
+        QTest::newRow("right circumference") << "lblPerimeter1"
+                                             << "Circonférence en millimètres, pneu de droite"
+                                             << "1905.4";
+        QTest::newRow("difference") << "lblPctError"
+                                    << "Écart de diamètre"
+                                    << "0.0%";
+        QTest::newRow("right rim") << "lblWheelSize1"
+                                   << "Jante, pneu de droite"
+                                   << "15";
+    }
+    void accessibleReadouts()
+    {
+        QFETCH(QString, labelName);
+        QFETCH(QString, text);
+        const auto window = startedWindow();
+        auto *label = window->findChild<QLabel *>(labelName);
+        QAccessibleInterface *readout = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(readout);
+        QCOMPARE(readout->role(), QAccessible::StaticText);
+        QTEST(readout->text(QAccessible::Name), "accessibleName");
+        QAccessibleTextInterface *content = readout->textInterface();
+        QVERIFY(content);
+        QCOMPARE(content->text(0, content->characterCount()), text);
+        QCOMPARE(readout->text(QAccessible::Description), label->toolTip());
+    }
+
+    void accessibleWindow()
+    {
+        const auto window = startedWindow();
+        QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), window->windowTitle());
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->findChild<QWidget *>("Line1"))->role(),
+            QAccessible::Separator);
+    }
+
     void upKeyOnInitialFocus()
     {
         const auto window = startedWindow();

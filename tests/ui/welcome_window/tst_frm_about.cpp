@@ -5,6 +5,7 @@
 
 #include "build_info.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -67,6 +68,18 @@ private slots:
         const QRect screen = about.screen()->geometry();
         QVERIFY(qAbs(about.frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(about.frameGeometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    // A screen reader finds the box by name and reads its message.
+    void accessible()
+    {
+        frmAbout about(QPixmap{}, 50ms);
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(&about);
+        QCOMPARE(box->role(), QAccessible::Dialog);
+        QCOMPARE(box->text(QAccessible::Name), "Bienvenue");
+        QAccessibleInterface *message = QAccessible::queryAccessibleInterface(about.findChild<QLabel *>("lblMessage"));
+        QCOMPARE(message->text(QAccessible::Name), expectedMessage());
+        QVERIFY(box->indexOfChild(message) >= 0);
     }
 
     void readingTimeIsTwoSeconds()
