@@ -24,7 +24,7 @@ std::unique_ptr<frmMain> startedWindow()
     auto window = std::make_unique<frmMain>();
     loadMainWindow(*window, {0ms, {}});
     window->show();
-    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("window not active");
     return window;
@@ -353,6 +353,20 @@ private slots:
             qPrintable(QStringLiteral("%1 px wide in %2").arg(metrics.horizontalAdvance(text)).arg(label->width())));
         QVERIFY2(metrics.height() <= label->contentsRect().height(),
             qPrintable(QStringLiteral("%1 px high in %2").arg(metrics.height()).arg(label->height())));
+    }
+
+    // On a scaled screen (QT_SCALE_FACTOR) everything is drawn at the
+    // screen's resolution: the layout above is in device-independent pixels.
+    void rendersAtScreenScale()
+    {
+        const auto window = startedWindow();
+        const qreal scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+            : window->screen()->devicePixelRatio();
+        QCOMPARE(window->devicePixelRatioF(), scale);
+        const QPixmap shot = window->grab();
+        QCOMPARE(shot.devicePixelRatio(), scale);
+        QCOMPARE(shot.size(), (QSizeF(194, 305) * scale).toSize());
     }
 
     void centredOnScreen()

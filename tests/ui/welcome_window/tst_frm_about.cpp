@@ -22,6 +22,12 @@ QImage designIconImage()
     return frmMain::designIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// What a label shows, in device pixels.
+QImage shownImage(const QLabel *label)
+{
+    return label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
 QString expectedMessage()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName() + "\r\nA.00.00\r\n"
@@ -52,7 +58,7 @@ private slots:
 
         const auto *icon = about.findChild<QLabel *>("imaApplicationIcon");
         QVERIFY(icon);
-        QCOMPARE(icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), designIconImage());
+        QCOMPARE(shownImage(icon), designIconImage());
 
         // Client area 2655 x 855 twips inside a one-pixel frame.
         QCOMPARE(about.size(), QSize(177 + 2, 57 + 2));
@@ -132,11 +138,12 @@ private slots:
     {
         frmMain window;
         QImage shown;
-        loadMainWindow(window, {0ms, [&](frmAbout &about) {
-                                    shown = about.findChild<QLabel *>("imaApplicationIcon")->pixmap().toImage();
-                                }});
+        loadMainWindow(window,
+            {0ms, [&](frmAbout &about) { shown = shownImage(about.findChild<QLabel *>("imaApplicationIcon")); }});
         QVERIFY(!shown.isNull());
-        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), designIconImage());
+        // On a screen scaled by two the box shows the 64-pixel picture.
+        QCOMPARE(shown.width(), qRound(32 * qApp->devicePixelRatio()));
+        QCOMPARE(shown, designIconImage());
         QVERIFY(window.windowIcon().isNull());
     }
 };
