@@ -1,0 +1,41 @@
+# Installs into a fresh prefix and checks the tree and its metadata.
+# Called as: cmake -DBUILD_DIR=... -DWORK_DIR=... -P check_install.cmake
+set(prefix ${WORK_DIR}/prefix)
+file(REMOVE_RECURSE ${prefix})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "install failed: ${result}")
+endif()
+
+set(id org.tyrecompare.TyreCompare)
+set(expected
+    bin/tyrecompare
+    share/applications/${id}.desktop
+    share/metainfo/${id}.metainfo.xml
+    share/icons/hicolor/scalable/apps/${id}.svg)
+foreach(size 32 48 64 128 256)
+    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)
+endforeach()
+foreach(file IN LISTS expected)
+    if(NOT EXISTS ${prefix}/${file})
+        message(FATAL_ERROR "missing from the installed tree: ${file}")
+    endif()
+endforeach()
+message(STATUS "installed tree complete: ${expected}")
+
+execute_process(COMMAND desktop-file-validate ${prefix}/share/applications/${id}.desktop
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate failed")
+endif()
+execute_process(COMMAND appstreamcli validate --no-net ${prefix}/share/metainfo/${id}.metainfo.xml
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate failed")
+endif()
+file(READ ${prefix}/share/metainfo/${id}.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<release version=\"${VERSION}\"")
+    message(FATAL_ERROR "the metadata does not name release ${VERSION}")
+endif()
+message(STATUS "desktop entry and AppStream metadata valid")
