@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${build_packages[@]}" "${test_packages[@]}"
+ensure_locales "${test_locales[@]}"
 cmake --preset dev "$@"
 cmake --build --preset dev
 ctest --preset dev

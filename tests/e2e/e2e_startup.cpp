@@ -65,6 +65,10 @@ int main(int argc, char *argv[])
             check(welcome->width == 179 && welcome->height == 59, "the welcome box has its designed size");
             check(centred(*welcome, watcher), "the welcome box is centred");
 
+            // A close request from the window manager must neither end the
+            // program nor cut the reading time short.
+            watcher.requestClose(welcome->id);
+
             const auto gone = watcher.unmapOf(welcome->id, welcome->when + 10s);
             check(gone.has_value(), "the welcome box goes away");
             const auto main = watcher.nextMap(welcome->when + 10s);

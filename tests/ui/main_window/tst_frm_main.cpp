@@ -378,6 +378,34 @@ private slots:
         QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
     }
 
+    // Run by CTest under C, en_US, fr_FR and de_DE (LC_ALL): the separator
+    // follows the user's locale, thousands are never grouped and the percent
+    // sign follows the number directly.
+    void systemLocale()
+    {
+        const QString requested = qEnvironmentVariable("LC_ALL");
+        if (requested.isEmpty())
+            QSKIP("LC_ALL not set: the locale runs are registered with CTest");
+        const QHash<QString, QString> separators
+            = {{"C", "."}, {"C.UTF-8", "."}, {"en_US.UTF-8", "."}, {"fr_FR.UTF-8", ","}, {"de_DE.UTF-8", ","}};
+        QVERIFY2(separators.contains(requested), qPrintable(requested));
+        const QString separator = separators.value(requested);
+        QCOMPARE(QLocale().decimalPoint(), separator);
+
+        const auto window = startedWindow();
+        QCOMPARE(labelText(*window, "lblDiameter0"), "606" + separator + "5");
+        QCOMPARE(labelText(*window, "lblPerimeter0"), "1905" + separator + "4");
+        for (int i = 0; i < 2; ++i)
+            testsupport::clickPart(bar(*window, "vscWheelSize0"), QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(labelText(*window, "lblWheelSize0"), "16" + separator + "5");
+        QCOMPARE(labelText(*window, "lblPctError"), "-6" + separator + "3%");
+        for (const char *name : {"vscWidth1", "vscRatio1", "vscWheelSize1"})
+            QTest::keyClick(bar(*window, name), Qt::Key_Home);
+        QCOMPARE(labelText(*window, "lblPerimeter1"), "3598" + separator + "1");
+        QCOMPARE(window->findChild<QLabel *>("lblDiameter1")->toolTip(),
+            QString("Hauteur de flanc\u00A0: 293") + separator + QString("3\u00A0mm"));
+    }
+
     // The decimal separator follows the user's locale; thousands are never grouped.
     void frenchLocale()
     {

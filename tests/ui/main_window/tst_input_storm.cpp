@@ -1,0 +1,154 @@
+#include "comparison.h"
+#include "frm_main.h"
+#include "gui_test_main.h"
+#include "number_text.h"
+#include "startup.h"
+#include "vertical_scroll_bar.h"
+
+#include <QLabel>
+
+#include <memory>
+#include <random>
+
+using namespace tyrecompare;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int eventCount = 20000;
+
+// Reads the six bars of the real window and says what the core makes of them.
+struct Expectation : ComparisonView
+{
+    const QWidget *window = nullptr;
+    std::array<QString, 11> texts;
+
+    VerticalScrollBar *bar(const char *name, SizeColumn c) const
+    {
+        return window->findChild<VerticalScrollBar *>(QString::fromLatin1(name) + QString::number(c));
+    }
+    Position widthPosition(SizeColumn c) const override { return bar("vscWidth", c)->value(); }
+    Position ratioPosition(SizeColumn c) const override { return bar("vscRatio", c)->value(); }
+    Position wheelSizePosition(SizeColumn c) const override { return bar("vscWheelSize", c)->value(); }
+    std::string_view decimalSeparator() const override { return separator; }
+    static QString q(std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }
+    void setWidthText(SizeColumn c, std::string_view t) override { texts[0 + c] = q(t); }
+    void setRatioText(SizeColumn c, std::string_view t) override { texts[2 + c] = q(t); }
+    void setWheelSizeText(SizeColumn c, std::string_view t) override { texts[4 + c] = q(t); }
+    void setDiameterText(SizeColumn c, std::string_view t) override { texts[6 + c] = q(t); }
+    void setPerimeterText(SizeColumn c, std::string_view t) override { texts[8 + c] = q(t); }
+    void setPctErrorText(std::string_view t) override { texts[10] = q(t); }
+
+    std::string separator = QLocale().decimalPoint().toStdString();
+};
+
+const std::array<const char *, 11> labelNames = {"lblWidth0", "lblWidth1", "lblRatio0", "lblRatio1", "lblWheelSize0",
+    "lblWheelSize1", "lblDiameter0", "lblDiameter1", "lblPerimeter0", "lblPerimeter1", "lblPctError"};
+
+} // namespace
+
+class TestInputStorm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A seeded random sequence of real input on the main window; after every
+    // event each label must equal what the core gives for the bars' current
+    // positions, and every position must lie inside its table.
+    // TYRECOMPARE_STORM_SEED replays a seed.
+    void storm()
+    {
+        const auto seed = qEnvironmentVariableIsSet("TYRECOMPARE_STORM_SEED")
+            ? qEnvironmentVariable("TYRECOMPARE_STORM_SEED").toULongLong()
+            : std::random_device{}();
+        qInfo("storm seed %llu (replay with TYRECOMPARE_STORM_SEED=%llu)", static_cast<unsigned long long>(seed),
+            static_cast<unsigned long long>(seed));
+        std::mt19937_64 random(seed);
+        auto pick = [&random](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+
+        frmMain window;
+        loadMainWindow(window, {0ms, {}});
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QList<VerticalScrollBar *> bars = window.findChildren<VerticalScrollBar *>();
+        QCOMPARE(bars.size(), 6);
+        std::array<QLabel *, 11> labels{};
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labels[i] = window.findChild<QLabel *>(labelNames[i]);
+
+        Comparison reference{SizeTables::filled(), false};
+        Expectation expected;
+        expected.window = &window;
+
+        constexpr std::array<Qt::Key, 8> keys = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+            Qt::Key_Home, Qt::Key_End, Qt::Key_Tab, Qt::Key_Backtab};
+        std::array<int, 5> kinds{};
+        for (int event = 0; event < eventCount; ++event) {
+            VerticalScrollBar *bar = bars[pick(bars.size())];
+            const QPoint inside(pick(bar->width()), pick(bar->height()));
+            const int kind = pick(5);
+            ++kinds[static_cast<std::size_t>(kind)];
+            switch (kind) {
+            case 0: // a click anywhere on a bar: arrows, track or thumb
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, inside);
+                break;
+            case 1: // a key to whichever bar has the focus
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : bar,
+                    keys[static_cast<std::size_t>(pick(keys.size()))]);
+                break;
+            case 2: { // a wheel turn
+                const QPoint delta(0, pick(2) ? 120 : -120);
+                QWheelEvent wheel(inside, bar->mapToGlobal(inside), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+                QApplication::sendEvent(bar, &wheel);
+                break;
+            }
+            case 3: { // a drag: press, a few moves, release somewhere
+                QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, inside);
+                QPoint at = inside;
+                for (int move = pick(4); move >= 0; --move) {
+                    at = QPoint(pick(bar->width()), pick(bar->height() * 3) - bar->height());
+                    QMouseEvent motion(
+                        QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(bar, &motion);
+                }
+                QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at);
+                break;
+            }
+            default: // focus moves by clicking: the next key goes there
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, inside);
+                bar->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+
+            for (const VerticalScrollBar *b : bars) {
+                const int low = std::min(b->min(), b->max());
+                const int high = std::max(b->min(), b->max());
+                if (b->value() < low || b->value() > high || low < 1)
+                    QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 at %4 outside %5..%6")
+                                         .arg(seed)
+                                         .arg(event)
+                                         .arg(b->objectName())
+                                         .arg(b->value())
+                                         .arg(low)
+                                         .arg(high)));
+            }
+            reference.UpdateControls(expected);
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                if (labels[i]->text() != expected.texts[i])
+                    QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (kind %3): %4 shows '%5', expected '%6'")
+                                         .arg(seed)
+                                         .arg(event)
+                                         .arg(kind)
+                                         .arg(labelNames[i], labels[i]->text(), expected.texts[i])));
+            }
+        }
+        qInfo("events: %d clicks, %d keys, %d wheel turns, %d drags, %d focus clicks", kinds[0], kinds[1], kinds[2],
+            kinds[3], kinds[4]);
+    }
+};
+
+TYRECOMPARE_GUI_TEST_MAIN(TestInputStorm)
+#include "tst_input_storm.moc"
