@@ -1,0 +1,144 @@
+// Start-up, memory and idle figures of the real program against the floor (a
+// minimal Qt Widgets window), measured side by side and interleaved on an X
+// display (run under xvfb-run).
+//
+//   startup_bench <tyrecompare> <floor_window> [runs]
+#include "x11_watcher.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+using e2e::Clock;
+
+namespace {
+
+struct Series
+{
+    const char *name;
+    const char *unit;
+    std::vector<double> values;
+
+    double median() const
+    {
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const std::size_t n = sorted.size();
+        return n == 0 ? 0 : (n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2);
+    }
+    void print() const
+    {
+        if (values.empty())
+            return;
+        std::printf("%-44s median %9.2f %-3s  min %9.2f  max %9.2f  (n=%zu)\n", name, median(), unit,
+                    *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()),
+                    values.size());
+    }
+};
+
+double milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Peak resident memory so far, in MiB.
+double peakResidentMiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+// User plus system CPU time used so far, in ms.
+double cpuMilliseconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(content.substr(content.rfind(')') + 2));
+    std::string field;
+    long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            utime = std::stol(field);
+        if (i == 15)
+            stime = std::stol(field);
+    }
+    return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <tyrecompare> <floor_window> [runs]\n", argv[0]);
+        return 2;
+    }
+    const std::string program = argv[1];
+    const std::string floor = argv[2];
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+
+    Series floorMapped{"floor: launch -> window mapped", "ms", {}};
+    Series firstMapped{"tyrecompare: launch -> welcome box mapped", "ms", {}};
+    Series handover{"tyrecompare: welcome gone -> main mapped", "ms", {}};
+    Series floorMemory{"floor: peak resident memory", "MiB", {}};
+    Series memory{"tyrecompare: peak resident memory (main shown)", "MiB", {}};
+    Series idle{"tyrecompare: CPU in the 5 s after main shown", "ms", {}};
+
+    for (int run = 0; run < runs; ++run) {
+        {
+            e2e::X11Watcher watcher;
+            if (!watcher.connected()) {
+                std::fprintf(stderr, "no X display\n");
+                return 2;
+            }
+            const auto start = watcher.launch(floor);
+            const auto mapped = watcher.nextMap(start + 20s);
+            if (!mapped)
+                return 1;
+            floorMapped.values.push_back(milliseconds(mapped->when - start));
+            std::this_thread::sleep_for(300ms);
+            floorMemory.values.push_back(peakResidentMiB(watcher.pid()));
+            watcher.requestClose(mapped->id);
+            watcher.waitForExit(Clock::now() + 5s);
+        }
+        {
+            e2e::X11Watcher watcher;
+            const auto start = watcher.launch(program);
+            const auto welcome = watcher.nextMap(start + 20s);
+            if (!welcome)
+                return 1;
+            firstMapped.values.push_back(milliseconds(welcome->when - start));
+            const auto gone = watcher.unmapOf(welcome->id, welcome->when + 10s);
+            const auto main = watcher.nextMap(welcome->when + 10s);
+            if (!gone || !main)
+                return 1;
+            handover.values.push_back(milliseconds(main->when - *gone));
+            std::this_thread::sleep_for(300ms);
+            memory.values.push_back(peakResidentMiB(watcher.pid()));
+            const double cpuBefore = cpuMilliseconds(watcher.pid());
+            std::this_thread::sleep_for(5s);
+            idle.values.push_back(cpuMilliseconds(watcher.pid()) - cpuBefore);
+            watcher.requestClose(main->id);
+            watcher.waitForExit(Clock::now() + 5s);
+        }
+        std::fprintf(stderr, "run %d of %d done\n", run + 1, runs);
+    }
+
+    for (const Series *series : {&floorMapped, &firstMapped, &handover, &floorMemory, &memory, &idle})
+        series->print();
+    std::printf("ratio first window / floor (medians): %.3f\n", firstMapped.median() / floorMapped.median());
+    std::printf("ratio peak memory / floor (medians):  %.3f\n", memory.median() / floorMemory.median());
+    return 0;
+}
