@@ -16,22 +16,29 @@ namespace {
 
 frmMain *window = nullptr;
 
-// Up then down, so that every click changes the values.
+// Up then down, so that every click changes the values. Without repaint the
+// window's updates are switched off, so that the figure is the input event,
+// the refresh and the label texts alone; with repaint every pending update
+// is painted (into the off-screen backing store) before the next click.
 void clickArrows(benchmark::State &state, bool repaint)
 {
     auto *bar = window->findChild<VerticalScrollBar *>("vscWidth1");
     const QPoint up = testsupport::scrollBarPart(bar, QStyle::SC_ScrollBarSubLine).center();
     const QPoint down = testsupport::scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center();
-    const auto *difference = window->findChild<QLabel *>("lblPctError");
-    bool goingUp = true;
+    const auto *width = window->findChild<QLabel *>("lblWidth1");
+    window->setUpdatesEnabled(repaint);
+    QCoreApplication::processEvents();
+    bool goingUp = width->text() == "205";
+    long wrong = 0;
     for (auto _ : state) {
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, goingUp ? up : down);
         if (repaint)
-            window->repaint();
-        benchmark::DoNotOptimize(difference->text().size());
+            QCoreApplication::processEvents();
+        wrong += width->text() != (goingUp ? "215" : "205");
         goingUp = !goingUp;
     }
-    if (difference->text() != "0.0%" && difference->text() != "1.8%")
+    window->setUpdatesEnabled(true);
+    if (wrong != 0)
         state.SkipWithError("the labels did not follow the clicks");
 }
 
@@ -65,7 +72,8 @@ int main(int argc, char *argv[])
     frmMain main;
     loadMainWindow(main, {0ms, {}});
     main.show();
-    QTest::qWaitForWindowExposed(&main);
+    if (!QTest::qWaitForWindowExposed(&main))
+        return 1;
     window = &main;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

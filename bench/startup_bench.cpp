@@ -38,8 +38,8 @@ struct Series
         if (values.empty())
             return;
         std::printf("%-44s median %9.2f %-3s  min %9.2f  max %9.2f  (n=%zu)\n", name, median(), unit,
-                    *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()),
-                    values.size());
+            *std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end()),
+            values.size());
     }
 };
 
@@ -96,13 +96,15 @@ int main(int argc, char *argv[])
     Series memory{"tyrecompare: peak resident memory (main shown)", "MiB", {}};
     Series idle{"tyrecompare: CPU in the 5 s after main shown", "ms", {}};
 
+    // One connection throughout: an X server resets when its last client
+    // leaves, and refuses connections while it does.
+    e2e::X11Watcher watcher;
+    if (!watcher.connected()) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
     for (int run = 0; run < runs; ++run) {
         {
-            e2e::X11Watcher watcher;
-            if (!watcher.connected()) {
-                std::fprintf(stderr, "no X display\n");
-                return 2;
-            }
             const auto start = watcher.launch(floor);
             const auto mapped = watcher.nextMap(start + 20s);
             if (!mapped)
@@ -114,7 +116,6 @@ int main(int argc, char *argv[])
             watcher.waitForExit(Clock::now() + 5s);
         }
         {
-            e2e::X11Watcher watcher;
             const auto start = watcher.launch(program);
             const auto welcome = watcher.nextMap(start + 20s);
             if (!welcome)

@@ -33,7 +33,7 @@ SevenDigits sevenDigitsReference(float value);
 
 // The same rounding done exactly in integers for the magnitudes a refresh
 // meets, several times faster than the general conversion. A float is
-// m x 2^e with m < 2^24; scaled by 10^s (s <= 10) it stays below 2^64, and
+// m x 2^e with m < 2^24; scaled by 10^s (s <= 12) it stays below 2^64, and
 // the bits shifted out decide the rounding: ties go to even, as in to_chars.
 // Every display text starts from this form. Inline: returning the struct
 // through a call costs more than the conversion itself.
@@ -41,7 +41,9 @@ inline SevenDigits toSevenDigits(float value)
 {
     const auto bits = std::bit_cast<std::uint32_t>(value);
     const float magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-3f && magnitude < 1e7f))
+    if (magnitude == 0.0f)
+        return {(bits >> 31) != 0, 0, 0};
+    if (!(magnitude >= 1e-5f && magnitude < 1e7f))
         return sevenDigitsReference(value);
 
     const std::uint64_t mantissa = (bits & 0x7FFFFFu) | 0x800000u;

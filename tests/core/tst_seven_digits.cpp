@@ -37,6 +37,8 @@ private slots:
         QTest::newRow("rounds to next decade") << 9999999.5f << 1000000u << 7;
         QTest::newRow("fraction") << 0.0145f << 1450000u << -2;
         QTest::newRow("zero") << 0.0f << 0u << 0;
+        QTest::newRow("smallest integer path") << 1e-5f << 1000000u << -5;
+        QTest::newRow("below the integer path") << 1e-6f << 1000000u << -6;
     }
     void knownValues()
     {
@@ -53,7 +55,7 @@ private slots:
     // float of the range it handles itself, ties included.
     void agreesWithStandardConversion()
     {
-        const auto first = std::bit_cast<std::uint32_t>(1e-3f);
+        const auto first = std::bit_cast<std::uint32_t>(1e-5f);
         const auto last = std::bit_cast<std::uint32_t>(1e7f);
         for (std::uint32_t bits = first; bits <= last; ++bits) {
             const float value = std::bit_cast<float>(bits);

@@ -51,6 +51,10 @@ Clock::time_point X11Watcher::launch(const std::string &path, const std::vector<
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
+    // Forget what earlier programs did: X reuses window ids between clients.
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection))
+        std::free(event);
+    m_unmapped.clear();
     const Clock::time_point start = Clock::now();
     if (posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
         m_pid = -1;

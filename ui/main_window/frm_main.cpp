@@ -10,6 +10,9 @@
 #include "vertical_scroll_bar.h"
 #include "welcome_text.h"
 
+#include "tyrecompare-32.xpm"
+#include "tyrecompare-64.xpm"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
@@ -127,9 +130,12 @@ frmMain::~frmMain() = default;
 
 QIcon frmMain::designIcon()
 {
-    // The 64-pixel picture keeps the icon sharp on screens scaled by two.
-    QIcon icon(QStringLiteral(":/icons/tyrecompare-32.png"));
-    icon.addFile(QStringLiteral(":/icons/tyrecompare-64.png"));
+    // Built from XPM data: Qt reads that directly, where a PNG would make it
+    // load every image-format plugin first. The 64-pixel picture keeps the
+    // icon sharp on screens scaled by two.
+    QIcon icon;
+    icon.addPixmap(QPixmap(tyrecompare_32_xpm));
+    icon.addPixmap(QPixmap(tyrecompare_64_xpm));
     return icon;
 }
 
