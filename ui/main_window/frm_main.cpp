@@ -123,7 +123,6 @@ frmMain::frmMain(QWidget *parent)
     setWindowIcon(designIcon());
     setFont(interfaceFont(windowFontPoints));
     resize(clientArea.toPixels().size());
-    createControls();
 }
 
 frmMain::~frmMain() = default;

@@ -42,6 +42,8 @@ private:
     static const std::array<LabelRow, 10> &labelRows();
     static const std::array<ScrollBarRow, 3> &scrollBarRows();
 
+    // The controls are made once the welcome box has gone, so that nothing
+    // the user cannot see yet delays the box.
     void createControls();
     void InitControls();
 

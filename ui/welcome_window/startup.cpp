@@ -14,6 +14,7 @@ void loadMainWindow(frmMain &window, const WelcomeOptions &options)
             options.aboutToShow(about);
         about.exec();
     }
+    window.createControls();
     window.InitControls();
 }
 

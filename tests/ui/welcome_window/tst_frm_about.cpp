@@ -114,7 +114,7 @@ private slots:
                                        QVERIFY(!window.isVisible());
                                        // Not yet prepared: the main window still has its design icon.
                                        QVERIFY(!window.windowIcon().isNull());
-                                       QVERIFY(window.findChild<QLabel *>("lblDiameter0")->text().isEmpty());
+                                       QVERIFY(window.windowTitle().isEmpty());
                                        // Neither a close request nor Escape cuts it short.
                                        box->close();
                                        QTest::keyClick(box, Qt::Key_Escape);
