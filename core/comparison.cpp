@@ -61,6 +61,11 @@ TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Po
         tables.WheelSizeTable(wheelSize)};
 }
 
+TyreSize lookUpSize(const SizeTables &tables, const ComparisonView &view, SizeColumn column)
+{
+    return lookUpSize(tables, view.widthPosition(column), view.ratioPosition(column), view.wheelSizePosition(column));
+}
+
 void Comparison::UpdateControls(ComparisonView &view) const
 {
     if (Initialising)
@@ -69,8 +74,7 @@ void Comparison::UpdateControls(ComparisonView &view) const
     const std::string_view separator = view.decimalSeparator();
     std::array<float, columnCount> Diameters{};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreSize size
-            = lookUpSize(tables, view.widthPosition(c), view.ratioPosition(c), view.wheelSizePosition(c));
+        const TyreSize size = lookUpSize(tables, view, c);
         view.setRatioText(c, formatGeneral(size.ratio, separator));
         view.setWheelSizeText(c, formatGeneral(size.wheelSize, separator));
         view.setWidthText(c, formatGeneral(size.width, separator));
@@ -90,8 +94,7 @@ void Comparison::UpdateDetails(const ComparisonView &view, DetailsView &details)
     const std::string_view separator = view.decimalSeparator();
     std::array<float, columnCount> diameters{};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreSize size
-            = lookUpSize(tables, view.widthPosition(c), view.ratioPosition(c), view.wheelSizePosition(c));
+        const TyreSize size = lookUpSize(tables, view, c);
         diameters[c] = overallDiameter(size);
         details.setDiameterToolTip(
             c, sentence("Hauteur de flanc\u00A0: ", formatOneDecimal(sidewallHeight(size), separator), "\u00A0mm"));

@@ -73,6 +73,8 @@ float revolutionsPerKilometre(float circumference);
 float speedometerAtHundred(float leftDiameter, float rightDiameter);
 
 TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Position wheelSize);
+// The size the view's three bars of a column select.
+TyreSize lookUpSize(const SizeTables &tables, const ComparisonView &view, SizeColumn column);
 
 // The tables and the guard that a window's refresh goes through.
 struct Comparison
