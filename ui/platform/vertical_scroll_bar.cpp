@@ -1,5 +1,6 @@
 #include "vertical_scroll_bar.h"
 
+#include <QPainter>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -77,6 +78,30 @@ void VerticalScrollBar::setMax(Value max)
 void VerticalScrollBar::setValue(Value value)
 {
     applyRange(value);
+}
+
+void VerticalScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    // The style draws no focus mark on scroll bars, yet the keys act on the
+    // focused one: show which, as a frame in the highlight colour.
+    if (hasFocus()) {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void VerticalScrollBar::focusInEvent(QFocusEvent *event)
+{
+    QScrollBar::focusInEvent(event);
+    update(); // the focus mark
+}
+
+void VerticalScrollBar::focusOutEvent(QFocusEvent *event)
+{
+    QScrollBar::focusOutEvent(event);
+    update();
 }
 
 double VerticalScrollBar::presentedNumber(Value value) const

@@ -53,6 +53,11 @@ public:
 signals:
     void changed();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
     void applyRange(Value keptValue);
     int toSlider(Value value) const;

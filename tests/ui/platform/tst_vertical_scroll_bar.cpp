@@ -154,10 +154,24 @@ private slots:
         QVERIFY(bar->value() <= 26);
     }
 
-    void takesFocus()
+    // Keyboard users see which bar the keys will move.
+    void showsFocus()
     {
-        VerticalScrollBar bar;
-        QCOMPARE(bar.focusPolicy(), Qt::StrongFocus);
+        TableBar fixture;
+        auto *other = new VerticalScrollBar(&fixture.window);
+        other->setGeometry(20, 0, 17, 25);
+        other->show();
+        QCOMPARE(fixture.bar->focusPolicy(), Qt::StrongFocus);
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        const QImage unfocused = fixture.bar->grab().toImage();
+        fixture.bar->setFocus();
+        QTRY_VERIFY(fixture.bar->hasFocus());
+        const QImage focused = fixture.bar->grab().toImage();
+        QVERIFY(focused != unfocused);
+        const QColor highlight = fixture.bar->palette().color(QPalette::Highlight);
+        QCOMPARE(focused.pixelColor(0, focused.height() / 2), highlight);
+        QVERIFY(unfocused.pixelColor(0, unfocused.height() / 2) != highlight);
     }
 };
 
