@@ -157,9 +157,7 @@ DisplayText formatTwoDigits(int value)
     const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     if (magnitude < 10)
         text.append('0');
-    std::array<char, 16> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude);
-    text.append(std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data())));
+    appendNumber(text, magnitude);
     return text;
 }
 
