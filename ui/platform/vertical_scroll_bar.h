@@ -26,14 +26,11 @@ public:
     Value min() const { return m_min; }
     Value max() const { return m_max; }
     Value value() const;
-    Value smallChange() const { return static_cast<Value>(singleStep()); }
-    Value largeChange() const { return static_cast<Value>(pageStep()); }
 
     void setMin(Value min);
     void setMax(Value max);
     void setValue(Value value);
     void setSmallChange(Value step) { setSingleStep(step); }
-    void setLargeChange(Value step) { setPageStep(step); }
 
     // What a position stands for, for assistive technology: a screen reader
     // announces the chosen size (205, 16.5), never the position.
