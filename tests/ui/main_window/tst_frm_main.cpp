@@ -59,9 +59,8 @@ double contrast(QColor a, QColor b)
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-// The contrast of a label's text as drawn: its commonest colour is the
-// background, its most distant one the text.
-double drawnContrast(const QImage &image, QRect area)
+// The colour a widget is drawn on: the commonest one in its area.
+QRgb drawnBackground(const QImage &image, QRect area)
 {
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -75,10 +74,7 @@ double drawnContrast(const QImage &image, QRect area)
             background = it.key();
         }
     }
-    double best = 1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = std::max(best, contrast(QColor(it.key()), QColor(background)));
-    return best;
+    return background;
 }
 
 } // namespace
@@ -382,7 +378,8 @@ private slots:
         for (const QLabel *label : labels) {
             QVERIFY(!label->text().isEmpty());
             const QRect area(label->geometry().topLeft() * scale, label->size() * scale);
-            const double ratio = drawnContrast(image, area);
+            const QColor text = label->palette().color(label->foregroundRole());
+            const double ratio = contrast(text, QColor(drawnBackground(image, area)));
             // 7:1 is WCAG's enhanced level; the design gives about 14:1.
             QVERIFY2(ratio >= 7, qPrintable(QStringLiteral("%1: %2:1").arg(label->objectName()).arg(ratio)));
         }
