@@ -4,9 +4,8 @@
 
 namespace tyrecompare {
 
-// The reference conversion: to_chars rounds the exact binary value
-// correctly; its output is "[-]d.dddddde[+-]dd".
-SevenDigits sevenDigitsReference(float value)
+// to_chars writes "[-]d.dddddde[+-]dd".
+SevenDigits toSevenDigits(float value)
 {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(

@@ -67,7 +67,8 @@ def by_name(root, name):
 def main():
     executable = sys.argv[1]
     name = os.path.basename(executable)
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    # On this X display whatever platform the caller chose for Qt programs.
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program = subprocess.Popen([executable], env=environment)
     try:
         app = wait_for(lambda: application(name), 20)

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include <poll.h>
 #include <signal.h>
@@ -51,12 +52,22 @@ Clock::time_point X11Watcher::launch(const std::string &path, const std::vector<
     for (const std::string &argument : arguments)
         argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
+    // The program must draw on this X display, whatever platform the caller
+    // chose for its own Qt programs (offscreen for the unit tests, say).
+    constexpr std::string_view platformSetting = "QT_QPA_PLATFORM=";
+    std::vector<char *> environment;
+    for (char **entry = environ; *entry; ++entry)
+        if (!std::string_view(*entry).starts_with(platformSetting))
+            environment.push_back(*entry);
+    std::string platform = std::string(platformSetting) + "xcb";
+    environment.push_back(platform.data());
+    environment.push_back(nullptr);
     // Forget what earlier programs did: X reuses window ids between clients.
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection))
         std::free(event);
     m_unmapped.clear();
     const Clock::time_point start = Clock::now();
-    if (posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&m_pid, path.c_str(), nullptr, nullptr, argv.data(), environment.data()) != 0)
         m_pid = -1;
     return start;
 }

@@ -13,6 +13,8 @@ set(expected
     bin/tyrecompare
     share/applications/${id}.desktop
     share/metainfo/${id}.metainfo.xml
+    share/man/man1/tyrecompare.1.gz
+    share/doc/tyrecompare/copyright
     share/icons/hicolor/scalable/apps/${id}.svg)
 foreach(size 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${id}.png)

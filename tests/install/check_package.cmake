@@ -1,5 +1,10 @@
-# Builds the Debian package and checks its computed dependencies.
-# Called as: cmake -DBUILD_DIR=... -P check_package.cmake
+# Builds the Debian package, checks its computed dependencies and has
+# Debian's own checker find no error and no warning in it.
+# Called as: cmake -DBUILD_DIR=... -DLINTIAN=... -P check_package.cmake
+file(GLOB stale ${BUILD_DIR}/tyrecompare_*.deb)
+if(stale)
+    file(REMOVE ${stale})
+endif()
 execute_process(COMMAND cpack -G DEB WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cpack failed: ${result}")
@@ -18,9 +23,18 @@ foreach(needed libqt6widgets6 libqt6gui6 libc6 fonts-freefont-ttf)
     endif()
 endforeach()
 execute_process(COMMAND dpkg-deb --contents ${packages} OUTPUT_VARIABLE contents)
-foreach(file ./usr/bin/tyrecompare ./usr/share/applications/org.tyrecompare.TyreCompare.desktop)
+foreach(file ./usr/bin/tyrecompare ./usr/share/applications/org.tyrecompare.TyreCompare.desktop
+        ./usr/share/man/man1/tyrecompare.1.gz)
     string(FIND "${contents}" "${file}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the package lacks ${file}")
     endif()
 endforeach()
+
+# Information tags are shown but accepted; the package's override file
+# gives the reason for each tag it silences.
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info ${packages}
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "lintian found errors or warnings in the package")
+endif()

@@ -22,6 +22,8 @@ namespace tyrecompare {
 namespace {
 
 constexpr QColor textColour(64, 0, 64);
+// The face colour of a Windows dialog, which the design puts behind the text.
+constexpr QColor faceColour(240, 240, 240);
 constexpr qreal windowFontPoints = 8.25;
 constexpr qreal largeFontPoints = 18;
 constexpr TwipsRect clientArea{0, 0, 2910, 4575};
@@ -122,6 +124,11 @@ frmMain::frmMain(QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(designIcon());
     setFont(interfaceFont(windowFontPoints));
+    // The text colour is fixed, so the face behind it is too: a dark desktop
+    // palette would otherwise put dark purple on dark grey.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, faceColour);
+    setPalette(palette);
     resize(clientArea.toPixels().size());
 }
 

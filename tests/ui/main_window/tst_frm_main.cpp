@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace tyrecompare;
@@ -42,6 +44,38 @@ VerticalScrollBar *bar(const QWidget &window, const QString &name)
 }
 
 using Texts = QList<QPair<QString, QString>>;
+
+// Relative luminance and contrast ratio as WCAG defines them.
+double luminance(QColor colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The colour a widget is drawn on: the commonest one in its area.
+QRgb drawnBackground(const QImage &image, QRect area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    return background;
+}
 
 } // namespace
 
@@ -311,6 +345,43 @@ private slots:
             const bool centred = !label->objectName().startsWith("lblWidth")
                 && !label->objectName().startsWith("lblRatio") && !label->objectName().startsWith("lblWheelSize");
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        }
+    }
+
+    // The designed colours whatever the desktop's palette: dark purple text on
+    // a light face, never on a dark theme's window colour.
+    void readableUnderDesktopPalettes_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("windowText");
+        QTest::newRow("light") << QColor(239, 239, 239) << QColor(Qt::black);
+        QTest::newRow("dark") << QColor(53, 53, 53) << QColor(238, 238, 236);
+        QTest::newRow("high contrast dark") << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("high contrast light") << QColor(Qt::white) << QColor(Qt::black);
+    }
+    void readableUnderDesktopPalettes()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, windowText);
+        const QPalette previous = QApplication::palette();
+        QPalette desktop = previous;
+        desktop.setColor(QPalette::Window, window);
+        desktop.setColor(QPalette::WindowText, windowText);
+        QApplication::setPalette(desktop);
+        const auto shown = startedWindow();
+        const QImage image = shown->grab().toImage();
+        QApplication::setPalette(previous);
+
+        const qreal scale = image.devicePixelRatio();
+        const QList<QLabel *> labels = shown->findChildren<QLabel *>();
+        QVERIFY(!labels.isEmpty());
+        for (const QLabel *label : labels) {
+            QVERIFY(!label->text().isEmpty());
+            const QRect area(label->geometry().topLeft() * scale, label->size() * scale);
+            const QColor text = label->palette().color(label->foregroundRole());
+            const double ratio = contrast(text, QColor(drawnBackground(image, area)));
+            // 7:1 is WCAG's enhanced level; the design gives about 14:1.
+            QVERIFY2(ratio >= 7, qPrintable(QStringLiteral("%1: %2:1").arg(label->objectName()).arg(ratio)));
         }
     }
 
