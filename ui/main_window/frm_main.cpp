@@ -211,7 +211,7 @@ void frmMain::InitControls()
         bar->setMin(table.upperBound());
         bar->setMax(table.lowerBound());
         bar->setSmallChange(1);
-        bar->setValue(table.defaultPosition());
+        bar->setPosition(table.defaultPosition());
         // Assistive technology hears the size a position stands for.
         bar->setPresentation({[&table](Position p) { return static_cast<double>(table(p)); },
             [this, &table](
@@ -237,17 +237,17 @@ void frmMain::UpdateControls()
 
 Position frmMain::widthPosition(SizeColumn column) const
 {
-    return vscWidth[column]->value();
+    return vscWidth[column]->position();
 }
 
 Position frmMain::ratioPosition(SizeColumn column) const
 {
-    return vscRatio[column]->value();
+    return vscRatio[column]->position();
 }
 
 Position frmMain::wheelSizePosition(SizeColumn column) const
 {
-    return vscWheelSize[column]->value();
+    return vscWheelSize[column]->position();
 }
 
 std::string_view frmMain::decimalSeparator() const

@@ -34,11 +34,11 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return bar()->presentedText(bar()->value());
+            return bar()->presentedText(bar()->position());
         return QAccessibleWidget::text(t);
     }
 
-    QVariant currentValue() const override { return bar()->presentedNumber(bar()->value()); }
+    QVariant currentValue() const override { return bar()->presentedNumber(bar()->position()); }
     QVariant maximumValue() const override { return bar()->presentedNumber(bar()->min()); }
     QVariant minimumValue() const override { return bar()->presentedNumber(bar()->max()); }
     QVariant minimumStepSize() const override { return {}; } // the steps are irregular
@@ -49,13 +49,13 @@ public:
         const double wanted = value.toDouble();
         const auto low = std::min(bar()->min(), bar()->max());
         const auto high = std::max(bar()->min(), bar()->max());
-        VerticalScrollBar::Value best = bar()->value();
+        VerticalScrollBar::Position best = bar()->position();
         for (int p = low; p <= high; ++p) {
-            const auto position = static_cast<VerticalScrollBar::Value>(p);
+            const auto position = static_cast<VerticalScrollBar::Position>(p);
             if (std::abs(bar()->presentedNumber(position) - wanted) < std::abs(bar()->presentedNumber(best) - wanted))
                 best = position;
         }
-        bar()->setValue(best);
+        bar()->setPosition(best);
     }
 
     QStringList actionNames() const override

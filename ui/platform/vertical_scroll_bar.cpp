@@ -22,62 +22,62 @@ VerticalScrollBar::VerticalScrollBar(QWidget *parent)
     setSingleStep(1);
     applyRange(0);
     connect(this, &QAbstractSlider::valueChanged, this, [this] {
-        const Value now = value();
-        if (now != m_lastValue) {
-            m_lastValue = now;
+        const Position now = position();
+        if (now != m_lastPosition) {
+            m_lastPosition = now;
             emit changed();
         }
     });
 }
 
-VerticalScrollBar::Value VerticalScrollBar::value() const
+VerticalScrollBar::Position VerticalScrollBar::position() const
 {
-    const int offset = QScrollBar::value();
-    return static_cast<Value>(m_min <= m_max ? m_min + offset : m_min - offset);
+    const int offset = value();
+    return static_cast<Position>(m_min <= m_max ? m_min + offset : m_min - offset);
 }
 
-int VerticalScrollBar::toSlider(Value value) const
+int VerticalScrollBar::toSlider(Position position) const
 {
-    const Value low = std::min(m_min, m_max);
-    const Value high = std::max(m_min, m_max);
-    const int clamped = std::clamp<int>(value, low, high);
+    const Position low = std::min(m_min, m_max);
+    const Position high = std::max(m_min, m_max);
+    const int clamped = std::clamp<int>(position, low, high);
     return m_min <= m_max ? clamped - m_min : m_min - clamped;
 }
 
-void VerticalScrollBar::applyRange(Value keptValue)
+void VerticalScrollBar::applyRange(Position kept)
 {
     {
-        // The slider offset may move although Value does not; only a real
-        // change of Value is reported, below.
+        // The slider offset may move although the position does not; only a
+        // real change of the position is reported, below.
         const QSignalBlocker blocker(this);
         setRange(0, std::abs(m_max - m_min));
-        QScrollBar::setValue(toSlider(keptValue));
-        setSliderPosition(QScrollBar::value());
+        setValue(toSlider(kept));
+        setSliderPosition(value());
     }
-    const Value now = value();
-    if (now != m_lastValue) {
-        m_lastValue = now;
+    const Position now = position();
+    if (now != m_lastPosition) {
+        m_lastPosition = now;
         emit changed();
     }
 }
 
-void VerticalScrollBar::setMin(Value min)
+void VerticalScrollBar::setMin(Position min)
 {
-    const Value kept = value();
+    const Position kept = position();
     m_min = min;
     applyRange(kept);
 }
 
-void VerticalScrollBar::setMax(Value max)
+void VerticalScrollBar::setMax(Position max)
 {
-    const Value kept = value();
+    const Position kept = position();
     m_max = max;
     applyRange(kept);
 }
 
-void VerticalScrollBar::setValue(Value value)
+void VerticalScrollBar::setPosition(Position position)
 {
-    applyRange(value);
+    applyRange(position);
 }
 
 void VerticalScrollBar::paintEvent(QPaintEvent *event)
@@ -104,14 +104,14 @@ void VerticalScrollBar::focusOutEvent(QFocusEvent *event)
     update();
 }
 
-double VerticalScrollBar::presentedNumber(Value value) const
+double VerticalScrollBar::presentedNumber(Position position) const
 {
-    return m_presentation.number ? m_presentation.number(value) : value;
+    return m_presentation.number ? m_presentation.number(position) : position;
 }
 
-QString VerticalScrollBar::presentedText(Value value) const
+QString VerticalScrollBar::presentedText(Position position) const
 {
-    return m_presentation.text ? m_presentation.text(value) : QString::number(value);
+    return m_presentation.text ? m_presentation.text(position) : QString::number(position);
 }
 
 void VerticalScrollBar::stepUp()

@@ -66,8 +66,8 @@ private slots:
         QVERIFY(window->windowIcon().isNull());
         QCOMPARE(bar(*window, "vscWidth0")->min(), 26);
         QCOMPARE(bar(*window, "vscWidth0")->max(), 1);
-        QCOMPARE(bar(*window, "vscRatio1")->value(), 7);
-        QCOMPARE(bar(*window, "vscWheelSize1")->value(), 5);
+        QCOMPARE(bar(*window, "vscRatio1")->position(), 7);
+        QCOMPARE(bar(*window, "vscWheelSize1")->position(), 5);
     }
 
     void arrowClicks_data()

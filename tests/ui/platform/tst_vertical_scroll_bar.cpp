@@ -21,7 +21,7 @@ struct TableBar
         window.resize(40, height + 10);
         bar->setMin(26);
         bar->setMax(1);
-        bar->setValue(10);
+        bar->setPosition(10);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
@@ -41,24 +41,24 @@ private slots:
         VerticalScrollBar bar;
         QCOMPARE(bar.min(), 0);
         QCOMPARE(bar.max(), 32767);
-        QCOMPARE(bar.value(), 0);
+        QCOMPARE(bar.position(), 0);
         QSignalSpy changes(&bar, &VerticalScrollBar::changed);
 
         bar.setMin(26); // 0 lies outside 26..32767 and is pulled in
-        QCOMPARE(bar.value(), 26);
+        QCOMPARE(bar.position(), 26);
         QCOMPARE(changes.count(), 1);
         bar.setMax(1);
-        QCOMPARE(bar.value(), 26);
+        QCOMPARE(bar.position(), 26);
         QCOMPARE(changes.count(), 1);
-        bar.setValue(10);
-        QCOMPARE(bar.value(), 10);
+        bar.setPosition(10);
+        QCOMPARE(bar.position(), 10);
         QCOMPARE(changes.count(), 2);
-        bar.setValue(10);
+        bar.setPosition(10);
         QCOMPARE(changes.count(), 2);
-        bar.setValue(40);
-        QCOMPARE(bar.value(), 26);
-        bar.setValue(-3);
-        QCOMPARE(bar.value(), 1);
+        bar.setPosition(40);
+        QCOMPARE(bar.position(), 26);
+        bar.setPosition(-3);
+        QCOMPARE(bar.position(), 1);
         QCOMPARE(changes.count(), 4);
     }
 
@@ -89,7 +89,7 @@ private slots:
         QFETCH(int, expected);
         TableBar fixture(200); // tall enough to have a track on both sides
         VerticalScrollBar *bar = fixture.bar;
-        bar->setValue(static_cast<VerticalScrollBar::Value>(start));
+        bar->setPosition(static_cast<VerticalScrollBar::Position>(start));
         QSignalSpy changes(bar, &VerticalScrollBar::changed);
 
         if (action == "upArrow") {
@@ -113,7 +113,7 @@ private slots:
                 Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(bar, &wheel);
         }
-        QCOMPARE(bar->value(), expected);
+        QCOMPARE(bar->position(), expected);
         QCOMPARE(changes.count(), start == expected ? 0 : 1);
     }
 
@@ -122,10 +122,10 @@ private slots:
     {
         TableBar fixture;
         clickPart(fixture.bar, QStyle::SC_ScrollBarSubLine);
-        QCOMPARE(fixture.bar->value(), 11);
+        QCOMPARE(fixture.bar->position(), 11);
         clickPart(fixture.bar, QStyle::SC_ScrollBarAddLine);
         clickPart(fixture.bar, QStyle::SC_ScrollBarAddLine);
-        QCOMPARE(fixture.bar->value(), 9);
+        QCOMPARE(fixture.bar->position(), 9);
     }
 
     // Positions passed while dragging are not reported; the release is.
@@ -146,12 +146,12 @@ private slots:
         }
         QVERIFY(bar->sliderPosition() != bar->QScrollBar::value());
         QCOMPARE(changes.count(), 0);
-        QCOMPARE(bar->value(), 10);
+        QCOMPARE(bar->position(), 10);
 
         QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(changes.count(), 1);
-        QVERIFY(bar->value() > 10); // dragged upwards: larger entries
-        QVERIFY(bar->value() <= 26);
+        QVERIFY(bar->position() > 10); // dragged upwards: larger entries
+        QVERIFY(bar->position() <= 26);
     }
 
     // Keyboard users see which bar the keys will move.
