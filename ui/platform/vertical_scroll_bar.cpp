@@ -1,9 +1,12 @@
 #include "vertical_scroll_bar.h"
 
+#include "accessibility.h"
+
 #include <QPainter>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace tyrecompare {
@@ -14,6 +17,9 @@ namespace tyrecompare {
 VerticalScrollBar::VerticalScrollBar(QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)
 {
+    // Without it assistive technology would get the toolkit's own slider
+    // interface, which reports offsets instead of what the positions stand for.
+    installAccessibility();
     // Scroll bars here are the program's only input, so they take focus.
     setFocusPolicy(Qt::StrongFocus);
     // No tracking: a drag reports its position once, on release.
@@ -114,15 +120,54 @@ QString VerticalScrollBar::presentedText(Position position) const
     return m_presentation.text ? m_presentation.text(position) : QString::number(position);
 }
 
-void VerticalScrollBar::stepUp()
+bool VerticalScrollBar::largerAtTop() const
 {
-    // The top end stands for Min; with Min above Max that is the larger end.
-    triggerAction(m_min >= m_max ? SliderSingleStepSub : SliderSingleStepAdd);
+    return presentedNumber(m_min) >= presentedNumber(m_max);
 }
 
-void VerticalScrollBar::stepDown()
+double VerticalScrollBar::smallestPresented() const
 {
-    triggerAction(m_min >= m_max ? SliderSingleStepAdd : SliderSingleStepSub);
+    return std::min(presentedNumber(m_min), presentedNumber(m_max));
+}
+
+double VerticalScrollBar::largestPresented() const
+{
+    return std::max(presentedNumber(m_min), presentedNumber(m_max));
+}
+
+VerticalScrollBar::Position VerticalScrollBar::positionPresenting(double number) const
+{
+    const Position low = std::min(m_min, m_max);
+    const Position high = std::max(m_min, m_max);
+    Position best = position();
+    for (int p = low; p <= high; ++p) {
+        const auto candidate = static_cast<Position>(p);
+        if (std::abs(presentedNumber(candidate) - number) < std::abs(presentedNumber(best) - number))
+            best = candidate;
+    }
+    return best;
+}
+
+// The slider's offset runs from the top end downwards, and the toolkit's Up
+// key steps towards the top end like the up arrow.
+void VerticalScrollBar::stepTowardsLarger()
+{
+    triggerAction(largerAtTop() ? SliderSingleStepSub : SliderSingleStepAdd);
+}
+
+void VerticalScrollBar::stepTowardsSmaller()
+{
+    triggerAction(largerAtTop() ? SliderSingleStepAdd : SliderSingleStepSub);
+}
+
+Qt::Key VerticalScrollBar::keyTowardsLarger() const
+{
+    return largerAtTop() ? Qt::Key_Up : Qt::Key_Down;
+}
+
+Qt::Key VerticalScrollBar::keyTowardsSmaller() const
+{
+    return largerAtTop() ? Qt::Key_Down : Qt::Key_Up;
 }
 
 } // namespace tyrecompare

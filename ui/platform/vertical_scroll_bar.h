@@ -39,7 +39,9 @@ public:
     void setSmallChange(Position step) { setSingleStep(step); }
 
     // What a position stands for, for assistive technology: a screen reader
-    // announces the chosen size (205, 16.5), never the position.
+    // announces the chosen size (205, 16.5), never the position. Without a
+    // presentation a position stands for itself. The presented numbers are
+    // expected to rise or fall steadily from one end to the other.
     struct Presentation
     {
         std::function<double(Position)> number;
@@ -49,9 +51,18 @@ public:
     double presentedNumber(Position position) const;
     QString presentedText(Position position) const;
 
-    // One step towards the larger presented number, or the smaller one.
-    void stepUp();
-    void stepDown();
+    // The presented range and steps within it, whichever end Min is: the top
+    // end stands for Min, and Min may present the larger number or the
+    // smaller one.
+    double smallestPresented() const;
+    double largestPresented() const;
+    // The position whose presented number is nearest to the given one.
+    Position positionPresenting(double number) const;
+    void stepTowardsLarger();
+    void stepTowardsSmaller();
+    // The key that steps towards the larger or the smaller presented number.
+    Qt::Key keyTowardsLarger() const;
+    Qt::Key keyTowardsSmaller() const;
 
 signals:
     void changed();
@@ -64,6 +75,7 @@ protected:
 private:
     void applyRange(Position kept);
     int toSlider(Position position) const;
+    bool largerAtTop() const;
 
     // Defaults of the classic control: 0 to 32767, value 0.
     Position m_min = 0;

@@ -1,7 +1,10 @@
 #include "gui_test_main.h"
 #include "vertical_scroll_bar.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
+
+#include <type_traits>
 
 using namespace tyrecompare;
 using testsupport::clickPart;
@@ -26,6 +29,26 @@ struct TableBar
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 };
+
+template <typename Member> struct DeclaringClass;
+template <typename Result, typename Class> struct DeclaringClass<Result Class::*>
+{
+    using type = Class;
+};
+template <auto member>
+constexpr bool toolkitMember = std::is_same_v<typename DeclaringClass<decltype(member)>::type, QAbstractSlider>;
+
+// The slider's own names are not hidden: a bar answers them alike whether
+// reached as a VerticalScrollBar or as a QAbstractSlider.
+static_assert(toolkitMember<&VerticalScrollBar::value>);
+static_assert(toolkitMember<&VerticalScrollBar::setValue>);
+static_assert(toolkitMember<&VerticalScrollBar::minimum>);
+static_assert(toolkitMember<&VerticalScrollBar::maximum>);
+static_assert(toolkitMember<&VerticalScrollBar::setRange>);
+static_assert(toolkitMember<&VerticalScrollBar::singleStep>);
+static_assert(toolkitMember<&VerticalScrollBar::setSingleStep>);
+static_assert(toolkitMember<&VerticalScrollBar::sliderPosition>);
+static_assert(toolkitMember<&VerticalScrollBar::setSliderPosition>);
 
 } // namespace
 
@@ -152,6 +175,95 @@ private slots:
         QCOMPARE(changes.count(), 1);
         QVERIFY(bar->position() > 10); // dragged upwards: larger entries
         QVERIFY(bar->position() <= 26);
+    }
+
+    // The toolkit's view of a bar (through QAbstractSlider: the offset from
+    // the top end) and what assistive technology reads (the presented
+    // number) describe the same position, whichever end Min is and whichever
+    // way the presented numbers run.
+    void oneTruth_data()
+    {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<bool>("falling"); // presented numbers fall as positions rise
+        QTest::newRow("Min above Max") << 26 << 1 << false;
+        QTest::newRow("Min below Max") << 1 << 26 << false;
+        QTest::newRow("Min above Max, falling numbers") << 13 << 1 << true;
+        QTest::newRow("Min below Max, falling numbers") << 1 << 13 << true;
+    }
+    void oneTruth()
+    {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(bool, falling);
+        using Position = VerticalScrollBar::Position;
+        const auto number = [falling](Position p) { return falling ? 100.0 - 5 * p : 100.0 + 5 * p; };
+        QWidget window;
+        auto *bar = new VerticalScrollBar(&window);
+        bar->setGeometry(0, 0, 17, 200);
+        bar->setMin(static_cast<Position>(min));
+        bar->setMax(static_cast<Position>(max));
+        bar->setPresentation({number, [&number](Position p) { return QString::number(number(p)); }});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QAbstractSlider *slider = bar;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(accessible);
+        QAccessibleValueInterface *values = accessible->valueInterface();
+        QVERIFY(values);
+        const int span = std::abs(max - min);
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), span);
+        QCOMPARE(values->minimumValue().toDouble(), std::min(number(Position(min)), number(Position(max))));
+        QCOMPARE(values->maximumValue().toDouble(), std::max(number(Position(min)), number(Position(max))));
+
+        // Offset 0 is the top end, which stands for Min.
+        for (int offset = 0; offset <= span; ++offset) {
+            slider->setValue(offset);
+            const auto position = static_cast<Position>(min <= max ? min + offset : min - offset);
+            QCOMPARE(bar->position(), position);
+            QCOMPARE(bar->value(), offset);
+            QCOMPARE(values->currentValue().toDouble(), number(position));
+            QCOMPARE(accessible->text(QAccessible::Value), QString::number(number(position)));
+        }
+        for (int p = std::min(min, max); p <= std::max(min, max); ++p) {
+            values->setCurrentValue(number(Position(p)) + 1.0); // nearest entry
+            QCOMPARE(bar->position(), p);
+            QCOMPARE(slider->value(), std::abs(p - min));
+        }
+
+        // Increase means a larger presented number, by action and by the key
+        // the action names; at the largest end it stays.
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        QVERIFY(actions);
+        bar->setFocus();
+        for (const bool byKey : {false, true}) {
+            for (const QString &action :
+                {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()}) {
+                const bool up = action == QAccessibleActionInterface::increaseAction();
+                const double end = up ? values->maximumValue().toDouble() : values->minimumValue().toDouble();
+                bar->setPosition(static_cast<Position>((min + max) / 2));
+                double before = values->currentValue().toDouble();
+                for (int step = 0; step <= span; ++step) {
+                    if (byKey) {
+                        const QStringList keys = actions->keyBindingsForAction(action);
+                        QCOMPARE(keys.size(), 1);
+                        QTest::keyClick(bar, QKeySequence::fromString(keys.first())[0].key());
+                    } else {
+                        actions->doAction(action);
+                    }
+                    const double now = values->currentValue().toDouble();
+                    if (before == end)
+                        QCOMPARE(now, end);
+                    else
+                        QVERIFY2(up ? now > before : now < before,
+                            qPrintable(QStringLiteral("%1 after %2").arg(now).arg(before)));
+                    before = now;
+                }
+                QCOMPARE(before, end);
+            }
+        }
     }
 
     // Keyboard users see which bar the keys will move.
