@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace tyrecompare {
 
 namespace {
@@ -62,9 +64,9 @@ struct frmMain::LabelRow
     FontRole font;
     Qt::Alignment alignment;
     const char *readoutName;
-    std::array<ReadoutLabel *, columnCount> frmMain::*group;
-    ReadoutLabel *frmMain::*readout;
-    QLabel *frmMain::*single;
+    std::array<QPointer<ReadoutLabel>, columnCount> frmMain::*group;
+    QPointer<ReadoutLabel> frmMain::*readout;
+    QPointer<QLabel> frmMain::*single;
 };
 
 struct frmMain::ScrollBarRow
@@ -72,7 +74,7 @@ struct frmMain::ScrollBarRow
     const char *name;
     std::array<TwipsRect, columnCount> rects;
     const char *accessibleName;
-    std::array<VerticalScrollBar *, columnCount> frmMain::*group;
+    std::array<QPointer<VerticalScrollBar>, columnCount> frmMain::*group;
 };
 
 const std::array<frmMain::LabelRow, 10> &frmMain::labelRows()
@@ -229,8 +231,19 @@ void frmMain::InitControls()
     vscWidth[1]->setFocus();
 }
 
+bool frmMain::controlsPresent() const
+{
+    const auto present = [](const auto &group) {
+        return std::none_of(group.begin(), group.end(), [](const auto &control) { return control.isNull(); });
+    };
+    return present(vscWidth) && present(vscRatio) && present(vscWheelSize) && present(lblWidth) && present(lblRatio)
+        && present(lblWheelSize) && present(lblDiameter) && present(lblPerimeter) && !lblPctError.isNull();
+}
+
 void frmMain::UpdateControls()
 {
+    if (!controlsPresent())
+        return;
     m_comparison.UpdateControls(*this);
     m_comparison.UpdateDetails(*this, *this);
 }

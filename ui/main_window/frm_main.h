@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -28,7 +29,9 @@ public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // Recomputes both columns and the difference from the six bars.
+    // Recomputes both columns and the difference from the six bars. Safe at
+    // any time: until every control exists (or once any is gone) it changes
+    // nothing, as while Initialising.
     void UpdateControls();
 
     // The icon the window carries until start-up replaces it.
@@ -69,17 +72,21 @@ private:
     Comparison m_comparison;
     QByteArray m_decimalSeparator;
 
-    std::array<VerticalScrollBar *, columnCount> vscWidth{};
-    std::array<VerticalScrollBar *, columnCount> vscRatio{};
-    std::array<VerticalScrollBar *, columnCount> vscWheelSize{};
-    std::array<ReadoutLabel *, columnCount> lblWidth{};
-    std::array<ReadoutLabel *, columnCount> lblRatio{};
-    std::array<ReadoutLabel *, columnCount> lblWheelSize{};
-    std::array<ReadoutLabel *, columnCount> lblDiameter{};
-    std::array<ReadoutLabel *, columnCount> lblPerimeter{};
-    QLabel *lblTitle = nullptr;
-    ReadoutLabel *lblPctError = nullptr;
-    LineControl *Line1 = nullptr;
+    bool controlsPresent() const;
+
+    // Guarded pointers: they read null before the controls are made and
+    // after one has been deleted.
+    std::array<QPointer<VerticalScrollBar>, columnCount> vscWidth{};
+    std::array<QPointer<VerticalScrollBar>, columnCount> vscRatio{};
+    std::array<QPointer<VerticalScrollBar>, columnCount> vscWheelSize{};
+    std::array<QPointer<ReadoutLabel>, columnCount> lblWidth{};
+    std::array<QPointer<ReadoutLabel>, columnCount> lblRatio{};
+    std::array<QPointer<ReadoutLabel>, columnCount> lblWheelSize{};
+    std::array<QPointer<ReadoutLabel>, columnCount> lblDiameter{};
+    std::array<QPointer<ReadoutLabel>, columnCount> lblPerimeter{};
+    QPointer<QLabel> lblTitle;
+    QPointer<ReadoutLabel> lblPctError;
+    QPointer<LineControl> Line1;
 };
 
 } // namespace tyrecompare

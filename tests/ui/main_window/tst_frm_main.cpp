@@ -70,6 +70,46 @@ private slots:
         QCOMPARE(bar(*window, "vscWheelSize1")->position(), 5);
     }
 
+    // The public refresh may be called before the controls exist: like a
+    // call while Initialising, it changes nothing.
+    void updateControlsBeforeControls()
+    {
+        frmMain window;
+        const QString title = window.windowTitle();
+        window.UpdateControls();
+        window.UpdateControls();
+        QVERIFY(window.findChildren<QWidget *>().isEmpty());
+        QCOMPARE(window.windowTitle(), title);
+    }
+
+    // Once any control is gone a refresh, by call or by a bar's change,
+    // changes nothing either.
+    void updateControlsAfterControlGone_data()
+    {
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("difference label") << "lblPctError";
+        QTest::newRow("left width label") << "lblWidth0";
+        QTest::newRow("right perimeter label") << "lblPerimeter1";
+        QTest::newRow("left ratio bar") << "vscRatio0";
+        QTest::newRow("right rim bar") << "vscWheelSize1";
+    }
+    void updateControlsAfterControlGone()
+    {
+        QFETCH(QString, gone);
+        const auto window = startedWindow();
+        delete window->findChild<QWidget *>(gone);
+        QVERIFY(!window->findChild<QWidget *>(gone));
+        QList<QPair<QString, QString>> before;
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            before << qMakePair(label->objectName(), label->text());
+
+        bar(*window, "vscWidth1")->setPosition(26);
+        window->UpdateControls();
+        for (const auto &[name, text] : before)
+            QCOMPARE(labelText(*window, name), text);
+        QCOMPARE(labelText(*window, "lblWidth1"), "205");
+    }
+
     void arrowClicks_data()
     {
         QTest::addColumn<QString>("barName");
