@@ -40,21 +40,6 @@ float speedometerAtHundred(float leftDiameter, float rightDiameter)
     return static_cast<float>(100.0 * static_cast<double>(leftDiameter) / static_cast<double>(rightDiameter));
 }
 
-namespace {
-
-// French typography: the tooltips use a no-break space (U+00A0) before the
-// colon and before units, so that a line never breaks there.
-DisplayText sentence(std::string_view before, const DisplayText &number, std::string_view after)
-{
-    DisplayText text;
-    text.append(before);
-    text.append(number);
-    text.append(after);
-    return text;
-}
-
-} // namespace
-
 TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Position wheelSize)
 {
     return {static_cast<float>(tables.WidthTable(width)), static_cast<float>(tables.RatioTable(ratio)),
@@ -91,20 +76,14 @@ void Comparison::UpdateDetails(const ComparisonView &view, DetailsView &details)
     if (Initialising)
         return;
 
-    const std::string_view separator = view.decimalSeparator();
     std::array<float, columnCount> diameters{};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreSize size = lookUpSize(tables, view, c);
         diameters[c] = overallDiameter(size);
-        details.setDiameterToolTip(
-            c, sentence("Hauteur de flanc\u00A0: ", formatOneDecimal(sidewallHeight(size), separator), "\u00A0mm"));
-        details.setPerimeterToolTip(c,
-            sentence("Tours par kilomètre\u00A0: ",
-                formatOneDecimal(revolutionsPerKilometre(circumference(diameters[c])), separator), ""));
+        details.setSidewallHeight(c, sidewallHeight(size));
+        details.setRevolutionsPerKilometre(c, revolutionsPerKilometre(circumference(diameters[c])));
     }
-    details.setPctErrorToolTip(sentence("À 100\u00A0km/h réels, le compteur indique ",
-        formatOneDecimal(speedometerAtHundred(diameters[LeftColumn], diameters[RightColumn]), separator),
-        "\u00A0km/h"));
+    details.setSpeedometerAtHundred(speedometerAtHundred(diameters[LeftColumn], diameters[RightColumn]));
 }
 
 } // namespace tyrecompare

@@ -298,19 +298,28 @@ void frmMain::setPctErrorText(std::string_view text)
     lblPctError->setReadout(fromUtf8(text));
 }
 
-void frmMain::setDiameterToolTip(SizeColumn column, std::string_view text)
+QString frmMain::oneDecimal(float value) const
 {
-    lblDiameter[column]->setToolTip(fromUtf8(text));
+    return fromUtf8(formatOneDecimal(value, decimalSeparator()));
 }
 
-void frmMain::setPerimeterToolTip(SizeColumn column, std::string_view text)
+// French typography: a no-break space (U+00A0) before the colon and before
+// units, so that a line never breaks there.
+
+void frmMain::setSidewallHeight(SizeColumn column, float millimetres)
 {
-    lblPerimeter[column]->setToolTip(fromUtf8(text));
+    lblDiameter[column]->setToolTip(QStringLiteral("Hauteur de flanc\u00A0: %1\u00A0mm").arg(oneDecimal(millimetres)));
 }
 
-void frmMain::setPctErrorToolTip(std::string_view text)
+void frmMain::setRevolutionsPerKilometre(SizeColumn column, float revolutions)
 {
-    lblPctError->setToolTip(fromUtf8(text));
+    lblPerimeter[column]->setToolTip(QStringLiteral("Tours par kilomètre\u00A0: %1").arg(oneDecimal(revolutions)));
+}
+
+void frmMain::setSpeedometerAtHundred(float kilometresPerHour)
+{
+    lblPctError->setToolTip(
+        QStringLiteral("À 100\u00A0km/h réels, le compteur indique %1\u00A0km/h").arg(oneDecimal(kilometresPerHour)));
 }
 
 } // namespace tyrecompare

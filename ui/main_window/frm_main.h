@@ -62,10 +62,11 @@ private:
     void setPerimeterText(SizeColumn column, std::string_view text) override;
     void setPctErrorText(std::string_view text) override;
 
-    // DetailsView
-    void setDiameterToolTip(SizeColumn column, std::string_view text) override;
-    void setPerimeterToolTip(SizeColumn column, std::string_view text) override;
-    void setPctErrorToolTip(std::string_view text) override;
+    // DetailsView: the numbers worded as tooltips.
+    void setSidewallHeight(SizeColumn column, float millimetres) override;
+    void setRevolutionsPerKilometre(SizeColumn column, float revolutions) override;
+    void setSpeedometerAtHundred(float kilometresPerHour) override;
+    QString oneDecimal(float value) const;
 
     // The size tables and the Initialising flag live here for the window's
     // whole lifetime.

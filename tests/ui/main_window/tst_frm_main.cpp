@@ -456,10 +456,16 @@ private slots:
         QCOMPARE(labelText(*window, "lblDiameter0"), "606,5");
         QCOMPARE(labelText(*window, "lblPerimeter1"), "1905,4");
         QCOMPARE(labelText(*window, "lblPctError"), "0,0%");
+        // The window words the core's details with the same separator.
+        QCOMPARE(
+            window->findChild<QLabel *>("lblDiameter0")->toolTip(), QString("Hauteur de flanc\u00A0: 112,8\u00A0mm"));
+        QCOMPARE(window->findChild<QLabel *>("lblPerimeter1")->toolTip(), QString("Tours par kilomètre\u00A0: 524,8"));
         testsupport::clickPart(bar(*window, "vscWheelSize0"), QStyle::SC_ScrollBarSubLine);
         testsupport::clickPart(bar(*window, "vscWheelSize0"), QStyle::SC_ScrollBarSubLine);
         QCOMPARE(labelText(*window, "lblWheelSize0"), "16,5");
         QCOMPARE(labelText(*window, "lblPctError"), "-6,3%");
+        QCOMPARE(window->findChild<QLabel *>("lblPctError")->toolTip(),
+            QString("À 100\u00A0km/h réels, le compteur indique 106,3\u00A0km/h"));
     }
 };
 
