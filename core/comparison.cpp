@@ -51,6 +51,32 @@ TyreSize lookUpSize(const SizeTables &tables, const ComparisonView &view, SizeCo
     return lookUpSize(tables, view.widthPosition(column), view.ratioPosition(column), view.wheelSizePosition(column));
 }
 
+namespace {
+
+template <typename Table> std::vector<std::string> entryTexts(const Table &table, std::string_view separator)
+{
+    std::vector<std::string> texts;
+    for (Position p = table.lowerBound(); p <= table.upperBound(); ++p)
+        texts.emplace_back(formatGeneral(static_cast<float>(table(p)), separator));
+    return texts;
+}
+
+} // namespace
+
+LongestTexts longestTexts(const SizeTables &tables, std::string_view separator)
+{
+    const float smallest = overallDiameter(lookUpSize(
+        tables, tables.WidthTable.lowerBound(), tables.RatioTable.lowerBound(), tables.WheelSizeTable.lowerBound()));
+    const float largest = overallDiameter(lookUpSize(
+        tables, tables.WidthTable.upperBound(), tables.RatioTable.upperBound(), tables.WheelSizeTable.upperBound()));
+    const auto oneDecimal = [separator](float value) { return std::string(formatOneDecimal(value, separator)); };
+    const auto percent = [separator](float value) { return std::string(formatPercent(value, separator)); };
+    return {entryTexts(tables.WidthTable, separator), entryTexts(tables.RatioTable, separator),
+        entryTexts(tables.WheelSizeTable, separator), {oneDecimal(smallest), oneDecimal(largest)},
+        {oneDecimal(circumference(smallest)), oneDecimal(circumference(largest))},
+        {percent(diameterDifference(smallest, largest)), percent(diameterDifference(largest, smallest))}};
+}
+
 void Comparison::UpdateControls(ComparisonView &view) const
 {
     if (Initialising)

@@ -2,7 +2,9 @@
 
 #include "size_tables.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tyrecompare {
 
@@ -76,6 +78,17 @@ float speedometerAtHundred(float leftDiameter, float rightDiameter);
 TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Position wheelSize);
 // The size the view's three bars of a column select.
 TyreSize lookUpSize(const SizeTables &tables, const ComparisonView &view, SizeColumn column);
+
+// The texts that decide how wide each kind of label must be: every entry of
+// the three tables, and the results of the two extreme tyres. A diameter
+// grows with the width, the ratio and the rim, so the smallest and the
+// largest tyre give the shortest and longest diameters and circumferences,
+// and, either way round, the differences furthest from zero.
+struct LongestTexts
+{
+    std::vector<std::string> width, ratio, wheelSize, diameter, perimeter, pctError;
+};
+LongestTexts longestTexts(const SizeTables &tables, std::string_view decimalSeparator);
 
 // The tables and the guard that a window's refresh goes through.
 struct Comparison

@@ -14,8 +14,10 @@
 #include "tyrecompare-64.xpm"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -29,6 +31,10 @@ constexpr qreal largeFontPoints = 18;
 constexpr TwipsRect clientArea{0, 0, 2910, 4575};
 
 enum class FontRole { Window, Large };
+
+// What decides a label's width: a fixed caption, the maker line, or the
+// longest values of a kind.
+enum class Shows { Caption, MakerLine, Width, Ratio, WheelSize, Diameter, Perimeter, PctError };
 
 QString fromUtf8(std::string_view text)
 {
@@ -61,6 +67,7 @@ struct frmMain::LabelRow
     int count;
     std::array<TwipsRect, columnCount> rects;
     const char *caption; // nullptr: written at start-up or by a refresh
+    Shows shows;
     FontRole font;
     Qt::Alignment alignment;
     const char *readoutName;
@@ -82,26 +89,26 @@ const std::array<frmMain::LabelRow, 10> &frmMain::labelRows()
     constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
     static const std::array<LabelRow, 10> rows = {{
-        {"lblTitle", 1, {{{0, 120, 2895, 255}}}, nullptr, FontRole::Window, centred, nullptr, nullptr, nullptr,
-            &frmMain::lblTitle},
-        {"lblWidth", 2, {{{600, 480, 735, 375}, {2160, 480, 735, 375}}}, nullptr, FontRole::Large, left, "Largeur",
-            &frmMain::lblWidth, nullptr, nullptr},
-        {"lblRatio", 2, {{{600, 960, 855, 375}, {2160, 960, 735, 375}}}, nullptr, FontRole::Large, left, "Série",
-            &frmMain::lblRatio, nullptr, nullptr},
-        {"lblWheelSize", 2, {{{600, 1440, 855, 375}, {2160, 1440, 735, 375}}}, nullptr, FontRole::Large, left, "Jante",
-            &frmMain::lblWheelSize, nullptr, nullptr},
-        {"lblLabelDiameter", 2, {{{120, 2280, 1095, 255}, {1680, 2280, 1095, 255}}}, "Diamètre", FontRole::Window,
-            centred, nullptr, nullptr, nullptr, nullptr},
-        {"lblDiameter", 2, {{{120, 2520, 1335, 375}, {1440, 2520, 1335, 375}}}, nullptr, FontRole::Large, centred,
-            "Diamètre en millimètres", &frmMain::lblDiameter, nullptr, nullptr},
-        {"lblLabelPerimeter", 2, {{{120, 3000, 1095, 255}, {1680, 3000, 1095, 255}}}, "Circonférence", FontRole::Window,
-            centred, nullptr, nullptr, nullptr, nullptr},
-        {"lblPerimeter", 2, {{{120, 3240, 1335, 375}, {1440, 3240, 1335, 375}}}, nullptr, FontRole::Large, centred,
-            "Circonférence en millimètres", &frmMain::lblPerimeter, nullptr, nullptr},
-        {"lblLabelPctError", 1, {{{720, 3840, 1455, 255}}}, "% Erreur", FontRole::Window, centred, nullptr, nullptr,
-            nullptr, nullptr},
-        {"lblPctError", 1, {{{720, 4080, 1455, 375}}}, nullptr, FontRole::Large, centred, "Écart de diamètre", nullptr,
-            &frmMain::lblPctError, nullptr},
+        {"lblTitle", 1, {{{0, 120, 2895, 255}}}, nullptr, Shows::MakerLine, FontRole::Window, centred, nullptr, nullptr,
+            nullptr, &frmMain::lblTitle},
+        {"lblWidth", 2, {{{600, 480, 735, 375}, {2160, 480, 735, 375}}}, nullptr, Shows::Width, FontRole::Large, left,
+            "Largeur", &frmMain::lblWidth, nullptr, nullptr},
+        {"lblRatio", 2, {{{600, 960, 855, 375}, {2160, 960, 735, 375}}}, nullptr, Shows::Ratio, FontRole::Large, left,
+            "Série", &frmMain::lblRatio, nullptr, nullptr},
+        {"lblWheelSize", 2, {{{600, 1440, 855, 375}, {2160, 1440, 735, 375}}}, nullptr, Shows::WheelSize,
+            FontRole::Large, left, "Jante", &frmMain::lblWheelSize, nullptr, nullptr},
+        {"lblLabelDiameter", 2, {{{120, 2280, 1095, 255}, {1680, 2280, 1095, 255}}}, "Diamètre", Shows::Caption,
+            FontRole::Window, centred, nullptr, nullptr, nullptr, nullptr},
+        {"lblDiameter", 2, {{{120, 2520, 1335, 375}, {1440, 2520, 1335, 375}}}, nullptr, Shows::Diameter,
+            FontRole::Large, centred, "Diamètre en millimètres", &frmMain::lblDiameter, nullptr, nullptr},
+        {"lblLabelPerimeter", 2, {{{120, 3000, 1095, 255}, {1680, 3000, 1095, 255}}}, "Circonférence", Shows::Caption,
+            FontRole::Window, centred, nullptr, nullptr, nullptr, nullptr},
+        {"lblPerimeter", 2, {{{120, 3240, 1335, 375}, {1440, 3240, 1335, 375}}}, nullptr, Shows::Perimeter,
+            FontRole::Large, centred, "Circonférence en millimètres", &frmMain::lblPerimeter, nullptr, nullptr},
+        {"lblLabelPctError", 1, {{{720, 3840, 1455, 255}}}, "% Erreur", Shows::Caption, FontRole::Window, centred,
+            nullptr, nullptr, nullptr, nullptr},
+        {"lblPctError", 1, {{{720, 4080, 1455, 375}}}, nullptr, Shows::PctError, FontRole::Large, centred,
+            "Écart de diamètre", nullptr, &frmMain::lblPctError, nullptr},
     }};
     return rows;
 }
@@ -142,7 +149,6 @@ QIcon frmMain::designIcon()
 
 void frmMain::createControls()
 {
-    const QFont largeFont = interfaceFont(largeFontPoints);
     for (const ScrollBarRow &row : scrollBarRows()) {
         for (int column = 0; column < columnCount; ++column) {
             auto *bar = new VerticalScrollBar(this);
@@ -175,8 +181,6 @@ void frmMain::createControls()
             label->setGeometry(row.rects[column].toPixels());
             label->setAlignment(row.alignment);
             label->setTextFormat(Qt::PlainText);
-            if (row.font == FontRole::Large)
-                label->setFont(largeFont);
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, textColour);
             label->setPalette(palette);
@@ -196,6 +200,90 @@ void frmMain::createControls()
     for (std::size_t i = 0; i + 1 < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
     setTabOrder(focusOrder.back(), focusOrder.front());
+
+    fitFonts();
+    // A face installed or bundled later may have other widths.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &frmMain::fitFonts);
+    watchScreen();
+}
+
+QStringList frmMain::longestTextsOf(const LabelRow &row, const LongestTexts &longest)
+{
+    const auto list = [](const std::vector<std::string> &texts) {
+        QStringList result;
+        for (const std::string &text : texts)
+            result << QString::fromStdString(text);
+        return result;
+    };
+    switch (row.shows) {
+    case Shows::Caption:
+        return {QString::fromUtf8(row.caption)};
+    case Shows::MakerLine:
+        return {QString::fromUtf8(buildinfo::makerLine)};
+    case Shows::Width:
+        return list(longest.width);
+    case Shows::Ratio:
+        return list(longest.ratio);
+    case Shows::WheelSize:
+        return list(longest.wheelSize);
+    case Shows::Diameter:
+        return list(longest.diameter);
+    case Shows::Perimeter:
+        return list(longest.perimeter);
+    case Shows::PctError:
+        return list(longest.pctError);
+    }
+    return {};
+}
+
+void frmMain::fitFonts()
+{
+    if (lblTitle.isNull())
+        return;
+    // Each font role keeps one size for all its labels: the largest, up to
+    // the designed one, at which every label of the role shows its longest
+    // texts whole. The labels centre their text vertically at any size.
+    const LongestTexts longest = longestTexts(SizeTables::filled(), decimalSeparator());
+    std::array<QList<TextBox>, 2> boxes;
+    std::array<QList<QLabel *>, 2> labels;
+    for (const LabelRow &row : labelRows()) {
+        const auto role = static_cast<std::size_t>(row.font);
+        for (int column = 0; column < row.count; ++column) {
+            auto *label = findChild<QLabel *>(controlName(row.name, column, row.count), Qt::FindDirectChildrenOnly);
+            if (!label)
+                continue;
+            boxes[role].append({label->contentsRect().size(), longestTextsOf(row, longest)});
+            labels[role].append(label);
+        }
+    }
+    const std::array<qreal, 2> designPoints = {windowFontPoints, largeFontPoints};
+    for (std::size_t role = 0; role < boxes.size(); ++role) {
+        QFont font = interfaceFont(designPoints[role]);
+        font.setPixelSize(fittingPixelSize(font, boxes[role], this));
+        if (static_cast<FontRole>(role) == FontRole::Window)
+            setFont(font);
+        else
+            for (QLabel *label : labels[role])
+                label->setFont(font);
+    }
+}
+
+void frmMain::watchScreen()
+{
+    disconnect(m_screenDpi);
+    if (QScreen *current = screen())
+        m_screenDpi = connect(current, &QScreen::logicalDotsPerInchChanged, this, &frmMain::fitFonts);
+}
+
+bool frmMain::event(QEvent *event)
+{
+    // Another screen, or another scale, may render the same face at other
+    // widths.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        watchScreen();
+        fitFonts();
+    }
+    return QWidget::event(event);
 }
 
 void frmMain::InitControls()

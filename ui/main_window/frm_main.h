@@ -37,6 +37,9 @@ public:
     // The icon the window carries until start-up replaces it.
     static QIcon designIcon();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     friend void loadMainWindow(frmMain &window, const WelcomeOptions &options);
 
@@ -49,6 +52,13 @@ private:
     // the user cannot see yet delays the box.
     void createControls();
     void InitControls();
+
+    // Shrinks a font role where the face the system resolved would clip the
+    // longest text of one of its labels; again whenever the screen, its scale
+    // or the installed faces change.
+    void fitFonts();
+    void watchScreen();
+    static QStringList longestTextsOf(const LabelRow &row, const LongestTexts &longest);
 
     // ComparisonView
     Position widthPosition(SizeColumn column) const override;
@@ -72,6 +82,7 @@ private:
     // whole lifetime.
     Comparison m_comparison;
     QByteArray m_decimalSeparator;
+    QMetaObject::Connection m_screenDpi;
 
     bool controlsPresent() const;
 

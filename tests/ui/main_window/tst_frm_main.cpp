@@ -8,8 +8,10 @@
 
 #include <QAccessible>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <memory>
 
@@ -42,6 +44,13 @@ VerticalScrollBar *bar(const QWidget &window, const QString &name)
 }
 
 using Texts = QList<QPair<QString, QString>>;
+
+// The face the window is laid out for; CTest also runs these tests with it
+// hidden, so that a wider face stands in.
+bool freeSansInstalled()
+{
+    return QFontDatabase::families().contains(QStringLiteral("FreeSans"));
+}
 
 } // namespace
 
@@ -346,8 +355,13 @@ private slots:
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(64, 0, 64));
             QVERIFY(!label->autoFillBackground());
             const bool large = label->height() == 25;
-            QCOMPARE(label->font().pixelSize(), large ? 24 : 11); // 18 pt and 8.25 pt at 96 dpi
-            QCOMPARE(QFontInfo(label->font()).family(), "FreeSans");
+            const int designed = large ? 24 : 11; // 18 pt and 8.25 pt at 96 dpi
+            if (freeSansInstalled()) {
+                QCOMPARE(label->font().pixelSize(), designed);
+                QCOMPARE(QFontInfo(label->font()).family(), "FreeSans");
+            } else {
+                QVERIFY(label->font().pixelSize() <= designed);
+            }
             const bool centred = !label->objectName().startsWith("lblWidth")
                 && !label->objectName().startsWith("lblRatio") && !label->objectName().startsWith("lblWheelSize");
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, centred ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -393,6 +407,67 @@ private slots:
             qPrintable(QStringLiteral("%1 px wide in %2").arg(metrics.horizontalAdvance(text)).arg(label->width())));
         QVERIFY2(metrics.height() <= label->contentsRect().height(),
             qPrintable(QStringLiteral("%1 px high in %2").arg(metrics.height()).arg(label->height())));
+    }
+
+    // With FreeSans hidden a wider face stands in: each font role shrinks,
+    // by as little as it can, until its longest texts fit (textsFit checks
+    // them all), and one role keeps one size.
+    void widerFaceShrinks()
+    {
+        if (freeSansInstalled())
+            QSKIP("FreeSans is installed: CTest runs this with it hidden (tst_frm_main_without_freesans)");
+        const auto window = startedWindow();
+        const auto *pctError = window->findChild<QLabel *>("lblPctError");
+        const auto *caption = window->findChild<QLabel *>("lblLabelPerimeter0");
+        QVERIFY(QFontInfo(pctError->font()).family() != "FreeSans");
+        QVERIFY2(pctError->font().pixelSize() < 24, "the stand-in face is no wider than FreeSans");
+        QVERIFY2(caption->font().pixelSize() < 11, "the stand-in face is no wider than FreeSans");
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            const QLabel *sameRole = label->height() == 25 ? pctError : caption;
+            QCOMPARE(label->font().pixelSize(), sameRole->font().pixelSize());
+            QVERIFY(label->alignment() & Qt::AlignVCenter);
+        }
+
+        // One pixel more would clip a text of the role, in width or height.
+        const auto clipsLarger = [&window](const QList<std::pair<const char *, QString>> &texts) {
+            for (const auto &[name, text] : texts) {
+                const auto *label = window->findChild<QLabel *>(name);
+                QFont font = label->font();
+                font.setPixelSize(font.pixelSize() + 1);
+                const QFontMetricsF metrics(font);
+                if (metrics.horizontalAdvance(text) > label->contentsRect().width()
+                    || metrics.height() > label->contentsRect().height())
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(clipsLarger({{"lblWidth1", "345"}, {"lblWheelSize1", "17.5"}, {"lblDiameter0", "1145.3"},
+            {"lblPerimeter0", "3598.1"}, {"lblPctError", "-261.9%"}}));
+        QVERIFY(clipsLarger({{"lblLabelPerimeter0", "Circonférence"}, {"lblLabelDiameter0", "Diamètre"},
+            {"lblLabelPctError", "% Erreur"}, {"lblTitle", QString::fromUtf8(buildinfo::makerLine)}}));
+    }
+
+    // Moved to another screen, the window measures its texts again. CTest
+    // runs this on two off-screen screens (tst_frm_main_screen_change).
+    void refitsOnScreenChange()
+    {
+        if (QGuiApplication::screens().size() < 2)
+            QSKIP("one screen only: CTest runs this with two");
+        const auto window = startedWindow();
+        auto *pctError = window->findChild<QLabel *>("lblPctError");
+        const int fitted = pctError->font().pixelSize();
+        // What a face that had changed widths would leave behind.
+        QFont stale = pctError->font();
+        stale.setPixelSize(40);
+        pctError->setFont(stale);
+
+        QScreen *other = QGuiApplication::screens().at(1);
+        window->windowHandle()->setScreen(other);
+        QTRY_COMPARE(window->screen(), other);
+        QTRY_COMPARE(pctError->font().pixelSize(), fitted);
+        QCOMPARE(window->devicePixelRatioF(), other->devicePixelRatio());
+        const QFontMetricsF metrics(pctError->font(), pctError);
+        QVERIFY(metrics.horizontalAdvance("-261.9%") <= pctError->contentsRect().width());
     }
 
     // On a scaled screen (QT_SCALE_FACTOR) everything is drawn at the
