@@ -238,6 +238,38 @@ private slots:
         QCOMPARE(view.writes, 0); // no text at all
     }
 
+    // The texts the window's fonts are fitted to: every table entry, and the
+    // results of the smallest and the largest tyre, with the user's separator.
+    void longestTexts_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+    }
+    void longestTexts()
+    {
+        QFETCH(QString, separator);
+        const auto s = [&separator](QString text) { return text.replace('.', separator); };
+        const auto list = [](const std::vector<std::string> &texts) {
+            QStringList result;
+            for (const std::string &text : texts)
+                result << q(text);
+            return result;
+        };
+        const LongestTexts longest = tyrecompare::longestTexts(SizeTables::filled(), separator.toStdString());
+        QCOMPARE(longest.width.size(), std::size_t(26));
+        QCOMPARE(list(longest.width).first(), "125");
+        QCOMPARE(list(longest.width).last(), "345");
+        QCOMPARE(list(longest.ratio),
+            QStringList({"25", "30", "35", "40", "45", "50", "55", "60", "65", "70", "75", "80", "85"}));
+        QCOMPARE(list(longest.wheelSize),
+            QStringList(
+                {"10", "12", "13", "14", "15", "16", s("16.5"), "17", s("17.5"), "18", "19", "20", "21", "22"}));
+        QCOMPARE(list(longest.diameter), QStringList({s("316.5"), s("1145.3")}));
+        QCOMPARE(list(longest.perimeter), QStringList({s("994.3"), s("3598.1")}));
+        QCOMPARE(list(longest.pctError), QStringList({s("72.4%"), s("-261.9%")}));
+    }
+
     // The single-precision steps, one by one.
     void singlePrecisionSteps()
     {
