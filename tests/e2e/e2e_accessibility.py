@@ -11,57 +11,7 @@ import time
 
 import pyatspi
 
-passed = 0
-failed = 0
-
-
-def check(ok, what):
-    global passed, failed
-    print(("PASS: " if ok else "FAIL: ") + what, flush=True)
-    if ok:
-        passed += 1
-    else:
-        failed += 1
-
-
-def wait_for(find, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.05)
-    return None
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def by_name(root, name):
-    for node in descendants(root):
-        if node.name == name:
-            return node
-    return None
+from atspi_support import application, by_name, check, descendants, exit_code, main_window, text_of, wait_for
 
 
 def main():
@@ -85,14 +35,7 @@ def main():
         message = wait_for(welcome_message, 5)
         check(message is not None and message.startswith(name), "the welcome message reads %r" % message)
 
-        def main_window():
-            for i in range(app.childCount):
-                window = app.getChildAtIndex(i)
-                if window is not None and window.getRole() == pyatspi.ROLE_FRAME and window.name == name:
-                    return window
-            return None
-
-        window = wait_for(main_window, 10)
+        window = wait_for(lambda: main_window(app, name), 10)
         check(window is not None, "the main window is on the accessibility bus, named %r" % name)
         if window is None:
             return
@@ -146,5 +89,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    print("%d passed, %d failed" % (passed, failed))
-    sys.exit(0 if failed == 0 and passed > 0 else 1)
+    sys.exit(exit_code())
