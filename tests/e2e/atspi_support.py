@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end scripts share: checks, waiting, and finding the running
 program and its parts on the accessibility bus."""
+import os
+import subprocess
 import time
 
 import pyatspi
@@ -69,3 +71,13 @@ def by_name(root, name):
         if node.name == name:
             return node
     return None
+
+
+def launch(executable):
+    """Starts the program with its accessibility on; returns the process and,
+    once it is on the bus, its application (None if it never comes)."""
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    program = subprocess.Popen([executable], env=environment)
+    app = wait_for(lambda: application(os.path.basename(executable)), 20)
+    check(app is not None, "the program is on the accessibility bus")
+    return program, app

@@ -5,23 +5,19 @@ Run inside a D-Bus session on an X display:
     dbus-run-session -- xvfb-run -a /usr/bin/python3 e2e_accessibility.py <executable>
 """
 import os
-import subprocess
 import sys
 import time
 
 import pyatspi
 
-from atspi_support import application, by_name, check, descendants, exit_code, main_window, text_of, wait_for
+from atspi_support import by_name, check, descendants, exit_code, launch, main_window, text_of, wait_for
 
 
 def main():
     executable = sys.argv[1]
     name = os.path.basename(executable)
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    program = subprocess.Popen([executable], env=environment)
+    program, app = launch(executable)
     try:
-        app = wait_for(lambda: application(name), 20)
-        check(app is not None, "the program is on the accessibility bus")
         if app is None:
             return
 

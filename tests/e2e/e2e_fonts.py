@@ -16,7 +16,7 @@ import zlib
 
 import pyatspi
 
-from atspi_support import application, by_name, check, descendants, exit_code, main_window, text_of, wait_for
+from atspi_support import by_name, check, descendants, exit_code, launch, main_window, text_of, wait_for
 
 # The labels' text colour is RGB(64, 0, 64): anti-aliased over the grey
 # background it stays purple, where the separating line, the scroll bars and
@@ -93,11 +93,8 @@ def main():
     else:
         print("FreeSans resolves to %r" % stand_in, flush=True)
 
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    program = subprocess.Popen([executable], env=environment)
+    program, app = launch(executable)
     try:
-        app = wait_for(lambda: application(name), 20)
-        check(app is not None, "the program is on the accessibility bus")
         if app is None:
             return
         window = wait_for(lambda: main_window(app, name), 10)

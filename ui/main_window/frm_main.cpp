@@ -32,10 +32,6 @@ constexpr TwipsRect clientArea{0, 0, 2910, 4575};
 
 enum class FontRole { Window, Large };
 
-// What decides a label's width: a fixed caption, the maker line, or the
-// longest values of a kind.
-enum class Shows { Caption, MakerLine, Width, Ratio, WheelSize, Diameter, Perimeter, PctError };
-
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -67,7 +63,9 @@ struct frmMain::LabelRow
     int count;
     std::array<TwipsRect, columnCount> rects;
     const char *caption; // nullptr: written at start-up or by a refresh
-    Shows shows;
+    // The values whose longest texts decide the label's width; with neither
+    // this nor a caption, the label shows the maker line.
+    std::vector<std::string> LongestTexts::*longest;
     FontRole font;
     Qt::Alignment alignment;
     const char *readoutName;
@@ -89,25 +87,25 @@ const std::array<frmMain::LabelRow, 10> &frmMain::labelRows()
     constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
     static const std::array<LabelRow, 10> rows = {{
-        {"lblTitle", 1, {{{0, 120, 2895, 255}}}, nullptr, Shows::MakerLine, FontRole::Window, centred, nullptr, nullptr,
-            nullptr, &frmMain::lblTitle},
-        {"lblWidth", 2, {{{600, 480, 735, 375}, {2160, 480, 735, 375}}}, nullptr, Shows::Width, FontRole::Large, left,
-            "Largeur", &frmMain::lblWidth, nullptr, nullptr},
-        {"lblRatio", 2, {{{600, 960, 855, 375}, {2160, 960, 735, 375}}}, nullptr, Shows::Ratio, FontRole::Large, left,
-            "Série", &frmMain::lblRatio, nullptr, nullptr},
-        {"lblWheelSize", 2, {{{600, 1440, 855, 375}, {2160, 1440, 735, 375}}}, nullptr, Shows::WheelSize,
+        {"lblTitle", 1, {{{0, 120, 2895, 255}}}, nullptr, nullptr, FontRole::Window, centred, nullptr, nullptr, nullptr,
+            &frmMain::lblTitle},
+        {"lblWidth", 2, {{{600, 480, 735, 375}, {2160, 480, 735, 375}}}, nullptr, &LongestTexts::width, FontRole::Large,
+            left, "Largeur", &frmMain::lblWidth, nullptr, nullptr},
+        {"lblRatio", 2, {{{600, 960, 855, 375}, {2160, 960, 735, 375}}}, nullptr, &LongestTexts::ratio, FontRole::Large,
+            left, "Série", &frmMain::lblRatio, nullptr, nullptr},
+        {"lblWheelSize", 2, {{{600, 1440, 855, 375}, {2160, 1440, 735, 375}}}, nullptr, &LongestTexts::wheelSize,
             FontRole::Large, left, "Jante", &frmMain::lblWheelSize, nullptr, nullptr},
-        {"lblLabelDiameter", 2, {{{120, 2280, 1095, 255}, {1680, 2280, 1095, 255}}}, "Diamètre", Shows::Caption,
+        {"lblLabelDiameter", 2, {{{120, 2280, 1095, 255}, {1680, 2280, 1095, 255}}}, "Diamètre", nullptr,
             FontRole::Window, centred, nullptr, nullptr, nullptr, nullptr},
-        {"lblDiameter", 2, {{{120, 2520, 1335, 375}, {1440, 2520, 1335, 375}}}, nullptr, Shows::Diameter,
+        {"lblDiameter", 2, {{{120, 2520, 1335, 375}, {1440, 2520, 1335, 375}}}, nullptr, &LongestTexts::diameter,
             FontRole::Large, centred, "Diamètre en millimètres", &frmMain::lblDiameter, nullptr, nullptr},
-        {"lblLabelPerimeter", 2, {{{120, 3000, 1095, 255}, {1680, 3000, 1095, 255}}}, "Circonférence", Shows::Caption,
+        {"lblLabelPerimeter", 2, {{{120, 3000, 1095, 255}, {1680, 3000, 1095, 255}}}, "Circonférence", nullptr,
             FontRole::Window, centred, nullptr, nullptr, nullptr, nullptr},
-        {"lblPerimeter", 2, {{{120, 3240, 1335, 375}, {1440, 3240, 1335, 375}}}, nullptr, Shows::Perimeter,
+        {"lblPerimeter", 2, {{{120, 3240, 1335, 375}, {1440, 3240, 1335, 375}}}, nullptr, &LongestTexts::perimeter,
             FontRole::Large, centred, "Circonférence en millimètres", &frmMain::lblPerimeter, nullptr, nullptr},
-        {"lblLabelPctError", 1, {{{720, 3840, 1455, 255}}}, "% Erreur", Shows::Caption, FontRole::Window, centred,
-            nullptr, nullptr, nullptr, nullptr},
-        {"lblPctError", 1, {{{720, 4080, 1455, 375}}}, nullptr, Shows::PctError, FontRole::Large, centred,
+        {"lblLabelPctError", 1, {{{720, 3840, 1455, 255}}}, "% Erreur", nullptr, FontRole::Window, centred, nullptr,
+            nullptr, nullptr, nullptr},
+        {"lblPctError", 1, {{{720, 4080, 1455, 375}}}, nullptr, &LongestTexts::pctError, FontRole::Large, centred,
             "Écart de diamètre", nullptr, &frmMain::lblPctError, nullptr},
     }};
     return rows;
@@ -209,31 +207,14 @@ void frmMain::createControls()
 
 QStringList frmMain::longestTextsOf(const LabelRow &row, const LongestTexts &longest)
 {
-    const auto list = [](const std::vector<std::string> &texts) {
-        QStringList result;
-        for (const std::string &text : texts)
-            result << QString::fromStdString(text);
-        return result;
-    };
-    switch (row.shows) {
-    case Shows::Caption:
+    if (row.caption)
         return {QString::fromUtf8(row.caption)};
-    case Shows::MakerLine:
+    if (!row.longest)
         return {QString::fromUtf8(buildinfo::makerLine)};
-    case Shows::Width:
-        return list(longest.width);
-    case Shows::Ratio:
-        return list(longest.ratio);
-    case Shows::WheelSize:
-        return list(longest.wheelSize);
-    case Shows::Diameter:
-        return list(longest.diameter);
-    case Shows::Perimeter:
-        return list(longest.perimeter);
-    case Shows::PctError:
-        return list(longest.pctError);
-    }
-    return {};
+    QStringList texts;
+    for (const std::string &text : longest.*row.longest)
+        texts << QString::fromStdString(text);
+    return texts;
 }
 
 void frmMain::fitFonts()
