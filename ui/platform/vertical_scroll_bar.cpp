@@ -27,13 +27,16 @@ VerticalScrollBar::VerticalScrollBar(QWidget *parent)
     setPageStep(1);
     setSingleStep(1);
     applyRange(0);
-    connect(this, &QAbstractSlider::valueChanged, this, [this] {
-        const Position now = position();
-        if (now != m_lastPosition) {
-            m_lastPosition = now;
-            emit changed();
-        }
-    });
+    connect(this, &QAbstractSlider::valueChanged, this, &VerticalScrollBar::reportMove);
+}
+
+void VerticalScrollBar::reportMove()
+{
+    const Position now = position();
+    if (now == m_lastPosition)
+        return;
+    m_lastPosition = now;
+    emit changed();
 }
 
 VerticalScrollBar::Position VerticalScrollBar::position() const
@@ -60,11 +63,7 @@ void VerticalScrollBar::applyRange(Position kept)
         setValue(toSlider(kept));
         setSliderPosition(value());
     }
-    const Position now = position();
-    if (now != m_lastPosition) {
-        m_lastPosition = now;
-        emit changed();
-    }
+    reportMove();
 }
 
 void VerticalScrollBar::setMin(Position min)

@@ -74,6 +74,8 @@ protected:
 
 private:
     void applyRange(Position kept);
+    // Reports a change of the position, if there is one.
+    void reportMove();
     int toSlider(Position position) const;
     bool largerAtTop() const;
 
