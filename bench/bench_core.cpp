@@ -10,11 +10,13 @@ using namespace tyrecompare;
 
 namespace {
 
-// Keeps only the length of each text, so the measurement is the core's work.
+// Keeps only the length of each text (and the sum of the detail numbers), so
+// the measurement is the core's work.
 struct CountingView : ComparisonView, DetailsView
 {
     std::array<Position, 6> positions{};
     std::size_t length = 0;
+    float sum = 0;
 
     Position widthPosition(SizeColumn c) const override { return positions[static_cast<std::size_t>(c) * 3]; }
     Position ratioPosition(SizeColumn c) const override { return positions[static_cast<std::size_t>(c) * 3 + 1]; }
@@ -26,9 +28,9 @@ struct CountingView : ComparisonView, DetailsView
     void setDiameterText(SizeColumn, std::string_view t) override { length += t.size(); }
     void setPerimeterText(SizeColumn, std::string_view t) override { length += t.size(); }
     void setPctErrorText(std::string_view t) override { length += t.size(); }
-    void setDiameterToolTip(SizeColumn, std::string_view t) override { length += t.size(); }
-    void setPerimeterToolTip(SizeColumn, std::string_view t) override { length += t.size(); }
-    void setPctErrorToolTip(std::string_view t) override { length += t.size(); }
+    void setSidewallHeight(SizeColumn, float v) override { sum += v; }
+    void setRevolutionsPerKilometre(SizeColumn, float v) override { sum += v; }
+    void setSpeedometerAtHundred(float v) override { sum += v; }
 };
 
 // One full refresh: both columns and the difference, eleven texts.
@@ -44,7 +46,7 @@ void fullRefresh(benchmark::State &state)
 }
 BENCHMARK(fullRefresh);
 
-// The five tooltips the window writes after each refresh.
+// The five detail numbers the window words as tooltips after each refresh.
 void details(benchmark::State &state)
 {
     const Comparison comparison{SizeTables::filled(), false};
@@ -52,7 +54,7 @@ void details(benchmark::State &state)
     view.positions = {10, 7, 5, 26, 13, 14};
     for (auto _ : state) {
         comparison.UpdateDetails(view, view);
-        benchmark::DoNotOptimize(view.length);
+        benchmark::DoNotOptimize(view.sum);
     }
 }
 BENCHMARK(details);

@@ -40,21 +40,6 @@ float speedometerAtHundred(float leftDiameter, float rightDiameter)
     return static_cast<float>(100.0 * static_cast<double>(leftDiameter) / static_cast<double>(rightDiameter));
 }
 
-namespace {
-
-// French typography: the tooltips use a no-break space (U+00A0) before the
-// colon and before units, so that a line never breaks there.
-DisplayText sentence(std::string_view before, const DisplayText &number, std::string_view after)
-{
-    DisplayText text;
-    text.append(before);
-    text.append(number);
-    text.append(after);
-    return text;
-}
-
-} // namespace
-
 TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Position wheelSize)
 {
     return {static_cast<float>(tables.WidthTable(width)), static_cast<float>(tables.RatioTable(ratio)),
@@ -64,6 +49,32 @@ TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Po
 TyreSize lookUpSize(const SizeTables &tables, const ComparisonView &view, SizeColumn column)
 {
     return lookUpSize(tables, view.widthPosition(column), view.ratioPosition(column), view.wheelSizePosition(column));
+}
+
+namespace {
+
+template <typename Table> std::vector<std::string> entryTexts(const Table &table, std::string_view separator)
+{
+    std::vector<std::string> texts;
+    for (Position p = table.lowerBound(); p <= table.upperBound(); ++p)
+        texts.emplace_back(formatGeneral(static_cast<float>(table(p)), separator));
+    return texts;
+}
+
+} // namespace
+
+LongestTexts longestTexts(const SizeTables &tables, std::string_view separator)
+{
+    const float smallest = overallDiameter(lookUpSize(
+        tables, tables.WidthTable.lowerBound(), tables.RatioTable.lowerBound(), tables.WheelSizeTable.lowerBound()));
+    const float largest = overallDiameter(lookUpSize(
+        tables, tables.WidthTable.upperBound(), tables.RatioTable.upperBound(), tables.WheelSizeTable.upperBound()));
+    const auto oneDecimal = [separator](float value) { return std::string(formatOneDecimal(value, separator)); };
+    const auto percent = [separator](float value) { return std::string(formatPercent(value, separator)); };
+    return {entryTexts(tables.WidthTable, separator), entryTexts(tables.RatioTable, separator),
+        entryTexts(tables.WheelSizeTable, separator), {oneDecimal(smallest), oneDecimal(largest)},
+        {oneDecimal(circumference(smallest)), oneDecimal(circumference(largest))},
+        {percent(diameterDifference(smallest, largest)), percent(diameterDifference(largest, smallest))}};
 }
 
 void Comparison::UpdateControls(ComparisonView &view) const
@@ -91,20 +102,14 @@ void Comparison::UpdateDetails(const ComparisonView &view, DetailsView &details)
     if (Initialising)
         return;
 
-    const std::string_view separator = view.decimalSeparator();
     std::array<float, columnCount> diameters{};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreSize size = lookUpSize(tables, view, c);
         diameters[c] = overallDiameter(size);
-        details.setDiameterToolTip(
-            c, sentence("Hauteur de flanc\u00A0: ", formatOneDecimal(sidewallHeight(size), separator), "\u00A0mm"));
-        details.setPerimeterToolTip(c,
-            sentence("Tours par kilomètre\u00A0: ",
-                formatOneDecimal(revolutionsPerKilometre(circumference(diameters[c])), separator), ""));
+        details.setSidewallHeight(c, sidewallHeight(size));
+        details.setRevolutionsPerKilometre(c, revolutionsPerKilometre(circumference(diameters[c])));
     }
-    details.setPctErrorToolTip(sentence("À 100\u00A0km/h réels, le compteur indique ",
-        formatOneDecimal(speedometerAtHundred(diameters[LeftColumn], diameters[RightColumn]), separator),
-        "\u00A0km/h"));
+    details.setSpeedometerAtHundred(speedometerAtHundred(diameters[LeftColumn], diameters[RightColumn]));
 }
 
 } // namespace tyrecompare

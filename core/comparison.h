@@ -2,7 +2,9 @@
 
 #include "size_tables.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tyrecompare {
 
@@ -31,18 +33,19 @@ public:
     virtual void setPctErrorText(std::string_view text) = 0;
 };
 
-// Details for the curious, shown as tooltips: sidewall height on each
-// diameter, revolutions per kilometre on each circumference, and the
-// speedometer effect on the difference. Kept apart from the eleven texts so
-// that the main refresh stays lean.
+// Details for the curious, shown as tooltips: the sidewall height of each
+// tyre, its revolutions per kilometre, and what a speedometer calibrated for
+// the left-hand tyre shows at a real 100 km/h on the right-hand one. The core
+// gives the numbers; the window words them. Kept apart from the eleven texts
+// so that the main refresh stays lean.
 class DetailsView
 {
 public:
     virtual ~DetailsView() = default;
 
-    virtual void setDiameterToolTip(SizeColumn column, std::string_view text) = 0;
-    virtual void setPerimeterToolTip(SizeColumn column, std::string_view text) = 0;
-    virtual void setPctErrorToolTip(std::string_view text) = 0;
+    virtual void setSidewallHeight(SizeColumn column, float millimetres) = 0;
+    virtual void setRevolutionsPerKilometre(SizeColumn column, float revolutions) = 0;
+    virtual void setSpeedometerAtHundred(float kilometresPerHour) = 0;
 };
 
 struct TyreSize
@@ -76,6 +79,17 @@ TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Po
 // The size the view's three bars of a column select.
 TyreSize lookUpSize(const SizeTables &tables, const ComparisonView &view, SizeColumn column);
 
+// The texts that decide how wide each kind of label must be: every entry of
+// the three tables, and the results of the two extreme tyres. A diameter
+// grows with the width, the ratio and the rim, so the smallest and the
+// largest tyre give the shortest and longest diameters and circumferences,
+// and, either way round, the differences furthest from zero.
+struct LongestTexts
+{
+    std::vector<std::string> width, ratio, wheelSize, diameter, perimeter, pctError;
+};
+LongestTexts longestTexts(const SizeTables &tables, std::string_view decimalSeparator);
+
 // The tables and the guard that a window's refresh goes through.
 struct Comparison
 {
@@ -87,7 +101,7 @@ struct Comparison
     // Recomputes both columns and the difference and writes all eleven texts.
     void UpdateControls(ComparisonView &view) const;
 
-    // Writes the tooltips for the positions the view holds now.
+    // Gives the details for the positions the view holds now.
     void UpdateDetails(const ComparisonView &positions, DetailsView &details) const;
 };
 

@@ -2,7 +2,9 @@
 # shellcheck shell=bash
 
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-freefont-ttf)
-test_packages=(xvfb xauth libxcb1-dev dbus dbus-bin at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev lintian)
+# fonts-dejavu-core: the face that stands in when the tests hide FreeSans;
+# x11-apps: xwd, for the screenshots the font test checks.
+test_packages=(fonts-dejavu-core x11-apps xvfb xauth libxcb1-dev dbus dbus-bin at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev lintian)
 
 # The locales the tests run the window under.
 test_locales=(en_US.UTF-8 fr_FR.UTF-8 de_DE.UTF-8)

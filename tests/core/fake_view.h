@@ -14,14 +14,14 @@ struct FakeView : tyrecompare::ComparisonView, tyrecompare::DetailsView
         tyrecompare::Position ratio = 0;
         tyrecompare::Position wheelSize = 0;
         std::string widthText, ratioText, wheelSizeText, diameterText, perimeterText;
-        std::string diameterToolTip, perimeterToolTip;
+        float sidewallHeight = 0, revolutionsPerKilometre = 0;
     };
     std::array<Column, tyrecompare::columnCount> columns;
     std::string pctErrorText;
-    std::string pctErrorToolTip;
+    float speedometerAtHundred = 0;
     std::string separator = ".";
     int writes = 0; // the eleven display texts
-    int toolTipWrites = 0;
+    int detailWrites = 0;
 
     tyrecompare::Position widthPosition(tyrecompare::SizeColumn c) const override { return columns[c].width; }
     tyrecompare::Position ratioPosition(tyrecompare::SizeColumn c) const override { return columns[c].ratio; }
@@ -40,15 +40,12 @@ struct FakeView : tyrecompare::ComparisonView, tyrecompare::DetailsView
         write(columns[c].perimeterText, t);
     }
     void setPctErrorText(std::string_view t) override { write(pctErrorText, t); }
-    void setDiameterToolTip(tyrecompare::SizeColumn c, std::string_view t) override
+    void setSidewallHeight(tyrecompare::SizeColumn c, float mm) override { writeDetail(columns[c].sidewallHeight, mm); }
+    void setRevolutionsPerKilometre(tyrecompare::SizeColumn c, float revolutions) override
     {
-        writeToolTip(columns[c].diameterToolTip, t);
+        writeDetail(columns[c].revolutionsPerKilometre, revolutions);
     }
-    void setPerimeterToolTip(tyrecompare::SizeColumn c, std::string_view t) override
-    {
-        writeToolTip(columns[c].perimeterToolTip, t);
-    }
-    void setPctErrorToolTip(std::string_view t) override { writeToolTip(pctErrorToolTip, t); }
+    void setSpeedometerAtHundred(float kmh) override { writeDetail(speedometerAtHundred, kmh); }
 
 private:
     void write(std::string &target, std::string_view text)
@@ -56,10 +53,10 @@ private:
         target = text;
         ++writes;
     }
-    void writeToolTip(std::string &target, std::string_view text)
+    void writeDetail(float &target, float value)
     {
-        target = text;
-        ++toolTipWrites;
+        target = value;
+        ++detailWrites;
     }
 };
 

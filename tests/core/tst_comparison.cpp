@@ -1,5 +1,6 @@
 #include "comparison.h"
 #include "fake_view.h"
+#include "number_text.h"
 
 #include <QTest>
 
@@ -173,12 +174,12 @@ private slots:
     {
         Comparison comparison{SizeTables::filled(), true};
         FakeView view;
-        view.columns[0] = {32767, 0, -5, "old", "old", "old", "old", "old", "old", "old"};
+        view.columns[0] = {32767, 0, -5, "old", "old", "old", "old", "old", -1, -1};
         view.pctErrorText = "old";
         comparison.UpdateControls(view);
         comparison.UpdateDetails(view, view);
         QCOMPARE(view.writes, 0);
-        QCOMPARE(view.toolTipWrites, 0);
+        QCOMPARE(view.detailWrites, 0);
         QCOMPARE(q(view.columns[0].diameterText), "old");
         QCOMPARE(q(view.pctErrorText), "old");
 
@@ -191,55 +192,82 @@ private slots:
     }
 
     // Sidewall height, revolutions per kilometre and the speedometer at a
-    // real 100 km/h, with a no-break space before colons and units.
-    void toolTips_data()
+    // real 100 km/h, as numbers (the window words them), compared at the one
+    // decimal shown.
+    void details_data()
     {
         QTest::addColumn<Size>("left");
         QTest::addColumn<Size>("right");
-        QTest::addColumn<QString>("separator");
         QTest::addColumn<QStringList>("sidewalls");
         QTest::addColumn<QStringList>("revolutions");
         QTest::addColumn<QString>("speedometer");
-        QTest::newRow("defaults") << Size{205, 55, 15} << Size{205, 55, 15} << "." << QStringList{"112.8", "112.8"}
+        QTest::newRow("defaults") << Size{205, 55, 15} << Size{205, 55, 15} << QStringList{"112.8", "112.8"}
                                   << QStringList{"524.8", "524.8"} << "100.0";
-        QTest::newRow("larger right, French")
-            << Size{205, 55, 15} << Size{195, 65, 15} << "," << QStringList{"112,8", "126,8"}
-            << QStringList{"524,8", "501,7"} << "95,6";
-        QTest::newRow("swapped") << Size{195, 65, 15} << Size{205, 55, 15} << "." << QStringList{"126.8", "112.8"}
+        QTest::newRow("larger right") << Size{205, 55, 15} << Size{195, 65, 15} << QStringList{"112.8", "126.8"}
+                                      << QStringList{"524.8", "501.7"} << "95.6";
+        QTest::newRow("swapped") << Size{195, 65, 15} << Size{205, 55, 15} << QStringList{"126.8", "112.8"}
                                  << QStringList{"501.7", "524.8"} << "104.6";
-        QTest::newRow("smallest left") << Size{125, 25, 10} << Size{345, 85, 22} << "." << QStringList{"31.3", "293.3"}
+        QTest::newRow("smallest left") << Size{125, 25, 10} << Size{345, 85, 22} << QStringList{"31.3", "293.3"}
                                        << QStringList{"1005.7", "277.9"} << "27.6";
-        QTest::newRow("largest left") << Size{345, 85, 22} << Size{125, 25, 10} << "." << QStringList{"293.3", "31.3"}
+        QTest::newRow("largest left") << Size{345, 85, 22} << Size{125, 25, 10} << QStringList{"293.3", "31.3"}
                                       << QStringList{"277.9", "1005.7"} << "361.9";
-        QTest::newRow("close sizes") << Size{205, 55, 16} << Size{225, 45, 17} << "." << QStringList{"112.8", "101.3"}
+        QTest::newRow("close sizes") << Size{205, 55, 16} << Size{225, 45, 17} << QStringList{"112.8", "101.3"}
                                      << QStringList{"503.7", "501.8"} << "99.6";
     }
-    void toolTips()
+    void details()
     {
         QFETCH(Size, left);
         QFETCH(Size, right);
-        QFETCH(QString, separator);
         QFETCH(QStringList, sidewalls);
         QFETCH(QStringList, revolutions);
         QFETCH(QString, speedometer);
         const SizeTables tables = SizeTables::filled();
         const Comparison comparison{tables, false};
         FakeView view;
-        view.separator = separator.toStdString();
         setColumn(view, tables, LeftColumn, left);
         setColumn(view, tables, RightColumn, right);
         comparison.UpdateDetails(view, view);
 
-        const QChar nbsp(0x00A0);
+        const auto shown = [](float value) { return q(std::string(formatOneDecimal(value, "."))); };
         for (int c = 0; c < columnCount; ++c) {
-            QCOMPARE(
-                q(view.columns[c].diameterToolTip), QString("Hauteur de flanc%1: %2%1mm").arg(nbsp).arg(sidewalls[c]));
-            QCOMPARE(q(view.columns[c].perimeterToolTip),
-                QString("Tours par kilomètre%1: %2").arg(nbsp).arg(revolutions[c]));
+            QCOMPARE(shown(view.columns[c].sidewallHeight), sidewalls[c]);
+            QCOMPARE(shown(view.columns[c].revolutionsPerKilometre), revolutions[c]);
         }
-        QCOMPARE(q(view.pctErrorToolTip),
-            QString("À 100%1km/h réels, le compteur indique %2%1km/h").arg(nbsp).arg(speedometer));
-        QCOMPARE(view.toolTipWrites, 5);
+        QCOMPARE(shown(view.speedometerAtHundred), speedometer);
+        QCOMPARE(view.detailWrites, 5);
+        QCOMPARE(view.writes, 0); // no text at all
+    }
+
+    // The texts the window's fonts are fitted to: every table entry, and the
+    // results of the smallest and the largest tyre, with the user's separator.
+    void longestTexts_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+    }
+    void longestTexts()
+    {
+        QFETCH(QString, separator);
+        const auto s = [&separator](QString text) { return text.replace('.', separator); };
+        const auto list = [](const std::vector<std::string> &texts) {
+            QStringList result;
+            for (const std::string &text : texts)
+                result << q(text);
+            return result;
+        };
+        const LongestTexts longest = tyrecompare::longestTexts(SizeTables::filled(), separator.toStdString());
+        QCOMPARE(longest.width.size(), std::size_t(26));
+        QCOMPARE(list(longest.width).first(), "125");
+        QCOMPARE(list(longest.width).last(), "345");
+        QCOMPARE(list(longest.ratio),
+            QStringList({"25", "30", "35", "40", "45", "50", "55", "60", "65", "70", "75", "80", "85"}));
+        QCOMPARE(list(longest.wheelSize),
+            QStringList(
+                {"10", "12", "13", "14", "15", "16", s("16.5"), "17", s("17.5"), "18", "19", "20", "21", "22"}));
+        QCOMPARE(list(longest.diameter), QStringList({s("316.5"), s("1145.3")}));
+        QCOMPARE(list(longest.perimeter), QStringList({s("994.3"), s("3598.1")}));
+        QCOMPARE(list(longest.pctError), QStringList({s("72.4%"), s("-261.9%")}));
     }
 
     // The single-precision steps, one by one.

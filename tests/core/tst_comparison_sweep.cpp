@@ -1,7 +1,9 @@
 #include "comparison.h"
+#include "number_text.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -38,6 +40,43 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// What a text is made of, as far as its width in any face goes: a number of
+// digits (any of which may be the face's widest) and its other characters.
+// The window's fonts are fitted to the longest texts with every digit
+// counted as the widest, so a text is covered when it is made of no more.
+struct Shape
+{
+    std::size_t digits = 0;
+    std::string others; // sorted
+
+    explicit Shape(std::string_view text)
+    {
+        for (char c : text) {
+            if (isDigit(c))
+                ++digits;
+            else
+                others += c;
+        }
+        std::sort(others.begin(), others.end());
+    }
+    bool within(const Shape &wider) const
+    {
+        return digits <= wider.digits
+            && std::includes(wider.others.begin(), wider.others.end(), others.begin(), others.end());
+    }
+};
+
+std::vector<Shape> shapes(const std::vector<std::string> &texts)
+{
+    return {texts.begin(), texts.end()};
+}
+
+bool covered(std::string_view text, const std::vector<Shape> &longest)
+{
+    const Shape shape(text);
+    return std::any_of(longest.begin(), longest.end(), [&shape](const Shape &wider) { return shape.within(wider); });
+}
+
 // "-"? digits "." digit, with no superfluous leading zero; returns the value
 // or NaN when the text is malformed.
 double parseOneDecimal(std::string_view text)
@@ -69,6 +108,7 @@ struct CheckingView : ComparisonView
 {
     std::array<const Combination *, columnCount> columns{};
     std::array<double, columnCount> shownDiameter{};
+    std::vector<Shape> longestPctErrors = shapes(longestTexts(SizeTables::filled(), ".").pctError);
     std::string failure;
     long long checked = 0;
 
@@ -136,6 +176,8 @@ struct CheckingView : ComparisonView
         // The sign follows the order of the diameters.
         if ((right > left && shown < 0) || (right < left && shown > 0) || (right == left && shown != 0))
             fail("sign of difference", t);
+        if (!covered(t, longestPctErrors))
+            fail("difference longer than the longest the fonts are fitted to", t);
     }
 };
 
@@ -167,6 +209,26 @@ private slots:
         }
         QCOMPARE(pairs, 4732LL * 4732LL);
         QCOMPARE(view.checked, pairs * 11);
+    }
+
+    // Every diameter and circumference is made of no more than one of the
+    // longest texts the window's fonts are fitted to.
+    void longestTextsCoverEveryResult()
+    {
+        const SizeTables tables = SizeTables::filled();
+        const LongestTexts longest = longestTexts(tables, ".");
+        const std::vector<Shape> diameters = shapes(longest.diameter);
+        const std::vector<Shape> perimeters = shapes(longest.perimeter);
+        for (const Combination &c : allCombinations(tables)) {
+            const float diameter = overallDiameter(lookUpSize(tables, c.width, c.ratio, c.wheelSize));
+            const DisplayText diameterText = formatOneDecimal(diameter, ".");
+            const DisplayText perimeterText = formatOneDecimal(circumference(diameter), ".");
+            QVERIFY2(covered(diameterText, diameters), std::string(diameterText.view()).c_str());
+            QVERIFY2(covered(perimeterText, perimeters), std::string(perimeterText.view()).c_str());
+        }
+        // And the check can fail: one digit more is not covered.
+        QVERIFY(!covered("11453.1", diameters));
+        QVERIFY(!covered("-1261.9%", shapes(longest.pctError)));
     }
 };
 

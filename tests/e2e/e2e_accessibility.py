@@ -5,74 +5,19 @@ Run inside a D-Bus session on an X display:
     dbus-run-session -- xvfb-run -a /usr/bin/python3 e2e_accessibility.py <executable>
 """
 import os
-import subprocess
 import sys
 import time
 
 import pyatspi
 
-passed = 0
-failed = 0
-
-
-def check(ok, what):
-    global passed, failed
-    print(("PASS: " if ok else "FAIL: ") + what, flush=True)
-    if ok:
-        passed += 1
-    else:
-        failed += 1
-
-
-def wait_for(find, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.05)
-    return None
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def text_of(accessible):
-    text = accessible.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def by_name(root, name):
-    for node in descendants(root):
-        if node.name == name:
-            return node
-    return None
+from atspi_support import by_name, check, descendants, exit_code, launch, main_window, text_of, wait_for
 
 
 def main():
     executable = sys.argv[1]
     name = os.path.basename(executable)
-    # On this X display whatever platform the caller chose for Qt programs.
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    program = subprocess.Popen([executable], env=environment)
+    program, app = launch(executable)
     try:
-        app = wait_for(lambda: application(name), 20)
-        check(app is not None, "the program is on the accessibility bus")
         if app is None:
             return
 
@@ -86,14 +31,7 @@ def main():
         message = wait_for(welcome_message, 5)
         check(message is not None and message.startswith(name), "the welcome message reads %r" % message)
 
-        def main_window():
-            for i in range(app.childCount):
-                window = app.getChildAtIndex(i)
-                if window is not None and window.getRole() == pyatspi.ROLE_FRAME and window.name == name:
-                    return window
-            return None
-
-        window = wait_for(main_window, 10)
+        window = wait_for(lambda: main_window(app, name), 10)
         check(window is not None, "the main window is on the accessibility bus, named %r" % name)
         if window is None:
             return
@@ -147,5 +85,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    print("%d passed, %d failed" % (passed, failed))
-    sys.exit(0 if failed == 0 and passed > 0 else 1)
+    sys.exit(exit_code())

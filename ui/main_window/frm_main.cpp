@@ -14,8 +14,12 @@
 #include "tyrecompare-64.xpm"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tyrecompare {
 
@@ -61,12 +65,15 @@ struct frmMain::LabelRow
     int count;
     std::array<TwipsRect, columnCount> rects;
     const char *caption; // nullptr: written at start-up or by a refresh
+    // The values whose longest texts decide the label's width; with neither
+    // this nor a caption, the label shows the maker line.
+    std::vector<std::string> LongestTexts::*longest;
     FontRole font;
     Qt::Alignment alignment;
     const char *readoutName;
-    std::array<ReadoutLabel *, columnCount> frmMain::*group;
-    ReadoutLabel *frmMain::*readout;
-    QLabel *frmMain::*single;
+    std::array<QPointer<ReadoutLabel>, columnCount> frmMain::*group;
+    QPointer<ReadoutLabel> frmMain::*readout;
+    QPointer<QLabel> frmMain::*single;
 };
 
 struct frmMain::ScrollBarRow
@@ -74,7 +81,7 @@ struct frmMain::ScrollBarRow
     const char *name;
     std::array<TwipsRect, columnCount> rects;
     const char *accessibleName;
-    std::array<VerticalScrollBar *, columnCount> frmMain::*group;
+    std::array<QPointer<VerticalScrollBar>, columnCount> frmMain::*group;
 };
 
 const std::array<frmMain::LabelRow, 10> &frmMain::labelRows()
@@ -82,26 +89,26 @@ const std::array<frmMain::LabelRow, 10> &frmMain::labelRows()
     constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
     static const std::array<LabelRow, 10> rows = {{
-        {"lblTitle", 1, {{{0, 120, 2895, 255}}}, nullptr, FontRole::Window, centred, nullptr, nullptr, nullptr,
+        {"lblTitle", 1, {{{0, 120, 2895, 255}}}, nullptr, nullptr, FontRole::Window, centred, nullptr, nullptr, nullptr,
             &frmMain::lblTitle},
-        {"lblWidth", 2, {{{600, 480, 735, 375}, {2160, 480, 735, 375}}}, nullptr, FontRole::Large, left, "Largeur",
-            &frmMain::lblWidth, nullptr, nullptr},
-        {"lblRatio", 2, {{{600, 960, 855, 375}, {2160, 960, 735, 375}}}, nullptr, FontRole::Large, left, "Série",
-            &frmMain::lblRatio, nullptr, nullptr},
-        {"lblWheelSize", 2, {{{600, 1440, 855, 375}, {2160, 1440, 735, 375}}}, nullptr, FontRole::Large, left, "Jante",
-            &frmMain::lblWheelSize, nullptr, nullptr},
-        {"lblLabelDiameter", 2, {{{120, 2280, 1095, 255}, {1680, 2280, 1095, 255}}}, "Diamètre", FontRole::Window,
-            centred, nullptr, nullptr, nullptr, nullptr},
-        {"lblDiameter", 2, {{{120, 2520, 1335, 375}, {1440, 2520, 1335, 375}}}, nullptr, FontRole::Large, centred,
-            "Diamètre en millimètres", &frmMain::lblDiameter, nullptr, nullptr},
-        {"lblLabelPerimeter", 2, {{{120, 3000, 1095, 255}, {1680, 3000, 1095, 255}}}, "Circonférence", FontRole::Window,
-            centred, nullptr, nullptr, nullptr, nullptr},
-        {"lblPerimeter", 2, {{{120, 3240, 1335, 375}, {1440, 3240, 1335, 375}}}, nullptr, FontRole::Large, centred,
-            "Circonférence en millimètres", &frmMain::lblPerimeter, nullptr, nullptr},
-        {"lblLabelPctError", 1, {{{720, 3840, 1455, 255}}}, "% Erreur", FontRole::Window, centred, nullptr, nullptr,
-            nullptr, nullptr},
-        {"lblPctError", 1, {{{720, 4080, 1455, 375}}}, nullptr, FontRole::Large, centred, "Écart de diamètre", nullptr,
-            &frmMain::lblPctError, nullptr},
+        {"lblWidth", 2, {{{600, 480, 735, 375}, {2160, 480, 735, 375}}}, nullptr, &LongestTexts::width, FontRole::Large,
+            left, "Largeur", &frmMain::lblWidth, nullptr, nullptr},
+        {"lblRatio", 2, {{{600, 960, 855, 375}, {2160, 960, 735, 375}}}, nullptr, &LongestTexts::ratio, FontRole::Large,
+            left, "Série", &frmMain::lblRatio, nullptr, nullptr},
+        {"lblWheelSize", 2, {{{600, 1440, 855, 375}, {2160, 1440, 735, 375}}}, nullptr, &LongestTexts::wheelSize,
+            FontRole::Large, left, "Jante", &frmMain::lblWheelSize, nullptr, nullptr},
+        {"lblLabelDiameter", 2, {{{120, 2280, 1095, 255}, {1680, 2280, 1095, 255}}}, "Diamètre", nullptr,
+            FontRole::Window, centred, nullptr, nullptr, nullptr, nullptr},
+        {"lblDiameter", 2, {{{120, 2520, 1335, 375}, {1440, 2520, 1335, 375}}}, nullptr, &LongestTexts::diameter,
+            FontRole::Large, centred, "Diamètre en millimètres", &frmMain::lblDiameter, nullptr, nullptr},
+        {"lblLabelPerimeter", 2, {{{120, 3000, 1095, 255}, {1680, 3000, 1095, 255}}}, "Circonférence", nullptr,
+            FontRole::Window, centred, nullptr, nullptr, nullptr, nullptr},
+        {"lblPerimeter", 2, {{{120, 3240, 1335, 375}, {1440, 3240, 1335, 375}}}, nullptr, &LongestTexts::perimeter,
+            FontRole::Large, centred, "Circonférence en millimètres", &frmMain::lblPerimeter, nullptr, nullptr},
+        {"lblLabelPctError", 1, {{{720, 3840, 1455, 255}}}, "% Erreur", nullptr, FontRole::Window, centred, nullptr,
+            nullptr, nullptr, nullptr},
+        {"lblPctError", 1, {{{720, 4080, 1455, 375}}}, nullptr, &LongestTexts::pctError, FontRole::Large, centred,
+            "Écart de diamètre", nullptr, &frmMain::lblPctError, nullptr},
     }};
     return rows;
 }
@@ -147,7 +154,6 @@ QIcon frmMain::designIcon()
 
 void frmMain::createControls()
 {
-    const QFont largeFont = interfaceFont(largeFontPoints);
     for (const ScrollBarRow &row : scrollBarRows()) {
         for (int column = 0; column < columnCount; ++column) {
             auto *bar = new VerticalScrollBar(this);
@@ -180,8 +186,6 @@ void frmMain::createControls()
             label->setGeometry(row.rects[column].toPixels());
             label->setAlignment(row.alignment);
             label->setTextFormat(Qt::PlainText);
-            if (row.font == FontRole::Large)
-                label->setFont(largeFont);
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, textColour);
             label->setPalette(palette);
@@ -201,6 +205,73 @@ void frmMain::createControls()
     for (std::size_t i = 0; i + 1 < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
     setTabOrder(focusOrder.back(), focusOrder.front());
+
+    fitFonts();
+    // A face installed or bundled later may have other widths.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &frmMain::fitFonts);
+    watchScreen();
+}
+
+QStringList frmMain::longestTextsOf(const LabelRow &row, const LongestTexts &longest)
+{
+    if (row.caption)
+        return {QString::fromUtf8(row.caption)};
+    if (!row.longest)
+        return {QString::fromUtf8(buildinfo::makerLine)};
+    QStringList texts;
+    for (const std::string &text : longest.*row.longest)
+        texts << QString::fromStdString(text);
+    return texts;
+}
+
+void frmMain::fitFonts()
+{
+    if (lblTitle.isNull())
+        return;
+    // Each font role keeps one size for all its labels: the largest, up to
+    // the designed one, at which every label of the role shows its longest
+    // texts whole. The labels centre their text vertically at any size.
+    const LongestTexts longest = longestTexts(SizeTables::filled(), decimalSeparator());
+    std::array<QList<TextBox>, 2> boxes;
+    std::array<QList<QLabel *>, 2> labels;
+    for (const LabelRow &row : labelRows()) {
+        const auto role = static_cast<std::size_t>(row.font);
+        for (int column = 0; column < row.count; ++column) {
+            auto *label = findChild<QLabel *>(controlName(row.name, column, row.count), Qt::FindDirectChildrenOnly);
+            if (!label)
+                continue;
+            boxes[role].append({label->contentsRect().size(), longestTextsOf(row, longest)});
+            labels[role].append(label);
+        }
+    }
+    const std::array<qreal, 2> designPoints = {windowFontPoints, largeFontPoints};
+    for (std::size_t role = 0; role < boxes.size(); ++role) {
+        QFont font = interfaceFont(designPoints[role]);
+        font.setPixelSize(fittingPixelSize(font, boxes[role], this));
+        if (static_cast<FontRole>(role) == FontRole::Window)
+            setFont(font);
+        else
+            for (QLabel *label : labels[role])
+                label->setFont(font);
+    }
+}
+
+void frmMain::watchScreen()
+{
+    disconnect(m_screenDpi);
+    if (QScreen *current = screen())
+        m_screenDpi = connect(current, &QScreen::logicalDotsPerInchChanged, this, &frmMain::fitFonts);
+}
+
+bool frmMain::event(QEvent *event)
+{
+    // Another screen, or another scale, may render the same face at other
+    // widths.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        watchScreen();
+        fitFonts();
+    }
+    return QWidget::event(event);
 }
 
 void frmMain::InitControls()
@@ -218,7 +289,7 @@ void frmMain::InitControls()
         bar->setMin(table.upperBound());
         bar->setMax(table.lowerBound());
         bar->setSmallChange(1);
-        bar->setValue(table.defaultPosition());
+        bar->setPosition(table.defaultPosition());
         // Assistive technology hears the size a position stands for.
         bar->setPresentation({[&table](Position p) { return static_cast<double>(table(p)); },
             [this, &table](
@@ -236,25 +307,36 @@ void frmMain::InitControls()
     vscWidth[1]->setFocus();
 }
 
+bool frmMain::controlsPresent() const
+{
+    const auto present = [](const auto &group) {
+        return std::none_of(group.begin(), group.end(), [](const auto &control) { return control.isNull(); });
+    };
+    return present(vscWidth) && present(vscRatio) && present(vscWheelSize) && present(lblWidth) && present(lblRatio)
+        && present(lblWheelSize) && present(lblDiameter) && present(lblPerimeter) && !lblPctError.isNull();
+}
+
 void frmMain::UpdateControls()
 {
+    if (!controlsPresent())
+        return;
     m_comparison.UpdateControls(*this);
     m_comparison.UpdateDetails(*this, *this);
 }
 
 Position frmMain::widthPosition(SizeColumn column) const
 {
-    return vscWidth[column]->value();
+    return vscWidth[column]->position();
 }
 
 Position frmMain::ratioPosition(SizeColumn column) const
 {
-    return vscRatio[column]->value();
+    return vscRatio[column]->position();
 }
 
 Position frmMain::wheelSizePosition(SizeColumn column) const
 {
-    return vscWheelSize[column]->value();
+    return vscWheelSize[column]->position();
 }
 
 std::string_view frmMain::decimalSeparator() const
@@ -292,19 +374,28 @@ void frmMain::setPctErrorText(std::string_view text)
     lblPctError->setReadout(fromUtf8(text));
 }
 
-void frmMain::setDiameterToolTip(SizeColumn column, std::string_view text)
+QString frmMain::oneDecimal(float value) const
 {
-    lblDiameter[column]->setToolTip(fromUtf8(text));
+    return fromUtf8(formatOneDecimal(value, decimalSeparator()));
 }
 
-void frmMain::setPerimeterToolTip(SizeColumn column, std::string_view text)
+// French typography: a no-break space (U+00A0) before the colon and before
+// units, so that a line never breaks there.
+
+void frmMain::setSidewallHeight(SizeColumn column, float millimetres)
 {
-    lblPerimeter[column]->setToolTip(fromUtf8(text));
+    lblDiameter[column]->setToolTip(QStringLiteral("Hauteur de flanc\u00A0: %1\u00A0mm").arg(oneDecimal(millimetres)));
 }
 
-void frmMain::setPctErrorToolTip(std::string_view text)
+void frmMain::setRevolutionsPerKilometre(SizeColumn column, float revolutions)
 {
-    lblPctError->setToolTip(fromUtf8(text));
+    lblPerimeter[column]->setToolTip(QStringLiteral("Tours par kilomètre\u00A0: %1").arg(oneDecimal(revolutions)));
+}
+
+void frmMain::setSpeedometerAtHundred(float kilometresPerHour)
+{
+    lblPctError->setToolTip(
+        QStringLiteral("À 100\u00A0km/h réels, le compteur indique %1\u00A0km/h").arg(oneDecimal(kilometresPerHour)));
 }
 
 } // namespace tyrecompare

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -28,11 +29,16 @@ public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
-    // Recomputes both columns and the difference from the six bars.
+    // Recomputes both columns and the difference from the six bars. Safe at
+    // any time: until every control exists (or once any is gone) it changes
+    // nothing, as while Initialising.
     void UpdateControls();
 
     // The icon the window carries until start-up replaces it.
     static QIcon designIcon();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     friend void loadMainWindow(frmMain &window, const WelcomeOptions &options);
@@ -47,6 +53,13 @@ private:
     void createControls();
     void InitControls();
 
+    // Shrinks a font role where the face the system resolved would clip the
+    // longest text of one of its labels; again whenever the screen, its scale
+    // or the installed faces change.
+    void fitFonts();
+    void watchScreen();
+    static QStringList longestTextsOf(const LabelRow &row, const LongestTexts &longest);
+
     // ComparisonView
     Position widthPosition(SizeColumn column) const override;
     Position ratioPosition(SizeColumn column) const override;
@@ -59,27 +72,33 @@ private:
     void setPerimeterText(SizeColumn column, std::string_view text) override;
     void setPctErrorText(std::string_view text) override;
 
-    // DetailsView
-    void setDiameterToolTip(SizeColumn column, std::string_view text) override;
-    void setPerimeterToolTip(SizeColumn column, std::string_view text) override;
-    void setPctErrorToolTip(std::string_view text) override;
+    // DetailsView: the numbers worded as tooltips.
+    void setSidewallHeight(SizeColumn column, float millimetres) override;
+    void setRevolutionsPerKilometre(SizeColumn column, float revolutions) override;
+    void setSpeedometerAtHundred(float kilometresPerHour) override;
+    QString oneDecimal(float value) const;
 
     // The size tables and the Initialising flag live here for the window's
     // whole lifetime.
     Comparison m_comparison;
     QByteArray m_decimalSeparator;
+    QMetaObject::Connection m_screenDpi;
 
-    std::array<VerticalScrollBar *, columnCount> vscWidth{};
-    std::array<VerticalScrollBar *, columnCount> vscRatio{};
-    std::array<VerticalScrollBar *, columnCount> vscWheelSize{};
-    std::array<ReadoutLabel *, columnCount> lblWidth{};
-    std::array<ReadoutLabel *, columnCount> lblRatio{};
-    std::array<ReadoutLabel *, columnCount> lblWheelSize{};
-    std::array<ReadoutLabel *, columnCount> lblDiameter{};
-    std::array<ReadoutLabel *, columnCount> lblPerimeter{};
-    QLabel *lblTitle = nullptr;
-    ReadoutLabel *lblPctError = nullptr;
-    LineControl *Line1 = nullptr;
+    bool controlsPresent() const;
+
+    // Guarded pointers: they read null before the controls are made and
+    // after one has been deleted.
+    std::array<QPointer<VerticalScrollBar>, columnCount> vscWidth{};
+    std::array<QPointer<VerticalScrollBar>, columnCount> vscRatio{};
+    std::array<QPointer<VerticalScrollBar>, columnCount> vscWheelSize{};
+    std::array<QPointer<ReadoutLabel>, columnCount> lblWidth{};
+    std::array<QPointer<ReadoutLabel>, columnCount> lblRatio{};
+    std::array<QPointer<ReadoutLabel>, columnCount> lblWheelSize{};
+    std::array<QPointer<ReadoutLabel>, columnCount> lblDiameter{};
+    std::array<QPointer<ReadoutLabel>, columnCount> lblPerimeter{};
+    QPointer<QLabel> lblTitle;
+    QPointer<ReadoutLabel> lblPctError;
+    QPointer<LineControl> Line1;
 };
 
 } // namespace tyrecompare

@@ -6,9 +6,8 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QStyle>
-
-#include <cmath>
 
 namespace tyrecompare {
 
@@ -34,28 +33,19 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return bar()->presentedText(bar()->value());
+            return bar()->presentedText(bar()->position());
         return QAccessibleWidget::text(t);
     }
 
-    QVariant currentValue() const override { return bar()->presentedNumber(bar()->value()); }
-    QVariant maximumValue() const override { return bar()->presentedNumber(bar()->min()); }
-    QVariant minimumValue() const override { return bar()->presentedNumber(bar()->max()); }
+    QVariant currentValue() const override { return bar()->presentedNumber(bar()->position()); }
+    QVariant maximumValue() const override { return bar()->largestPresented(); }
+    QVariant minimumValue() const override { return bar()->smallestPresented(); }
     QVariant minimumStepSize() const override { return {}; } // the steps are irregular
 
     // Chooses the entry nearest to the requested size.
     void setCurrentValue(const QVariant &value) override
     {
-        const double wanted = value.toDouble();
-        const auto low = std::min(bar()->min(), bar()->max());
-        const auto high = std::max(bar()->min(), bar()->max());
-        VerticalScrollBar::Value best = bar()->value();
-        for (int p = low; p <= high; ++p) {
-            const auto position = static_cast<VerticalScrollBar::Value>(p);
-            if (std::abs(bar()->presentedNumber(position) - wanted) < std::abs(bar()->presentedNumber(best) - wanted))
-                best = position;
-        }
-        bar()->setValue(best);
+        bar()->setPosition(bar()->positionPresenting(value.toDouble()));
     }
 
     QStringList actionNames() const override
@@ -66,18 +56,18 @@ public:
     void doAction(const QString &name) override
     {
         if (name == QAccessibleActionInterface::increaseAction())
-            bar()->stepUp();
+            bar()->stepTowardsLarger();
         else if (name == QAccessibleActionInterface::decreaseAction())
-            bar()->stepDown();
+            bar()->stepTowardsSmaller();
         else
             QAccessibleWidget::doAction(name);
     }
     QStringList keyBindingsForAction(const QString &name) const override
     {
         if (name == QAccessibleActionInterface::increaseAction())
-            return {QStringLiteral("Up")};
+            return {QKeySequence(bar()->keyTowardsLarger()).toString()};
         if (name == QAccessibleActionInterface::decreaseAction())
-            return {QStringLiteral("Down")};
+            return {QKeySequence(bar()->keyTowardsSmaller()).toString()};
         return QAccessibleWidget::keyBindingsForAction(name);
     }
 };

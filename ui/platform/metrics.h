@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -33,10 +34,31 @@ struct TwipsRect
 // so text and the boxes it must fit in always scale together.
 int pointsToPixels(qreal points);
 
-// The classic dialog face is not on Linux; these stand in for it, in order of
-// preference. FreeSans comes first: its digits and line height fit the
-// designed labels, where DejaVu Sans, the usual fallback, is too wide.
+// The faces asked for, in order of preference. FreeSans comes first: its
+// digits and line height fit the designed labels. Then the design face
+// itself where the system has it ("Microsoft Sans Serif" is the scalable
+// successor of the bitmap "MS Sans Serif"), then faces of similar widths.
+// Whatever face the system resolves in the end, fittingPixelSize keeps the
+// texts whole.
 QStringList interfaceFontFamilies();
 QFont interfaceFont(qreal points);
+
+// A box and the texts it must show whole, each on one line.
+struct TextBox
+{
+    QSize size;
+    QStringList texts;
+};
+
+// The smallest size text is ever shrunk to.
+inline constexpr int minimumFittedPixelSize = 6;
+
+// The largest pixel size, from the font's own down to
+// minimumFittedPixelSize, at which the face the font resolves to shows every
+// text inside its box, measured as on the given device. A result may show
+// other digits in the places of a sample's, so every digit counts as the
+// face's widest; ink that overhangs the advance counts on both sides, as a
+// centred text may overhang either way.
+int fittingPixelSize(QFont font, const QList<TextBox> &boxes, const QPaintDevice *device);
 
 } // namespace tyrecompare

@@ -1,9 +1,12 @@
 #include "vertical_scroll_bar.h"
 
+#include "accessibility.h"
+
 #include <QPainter>
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace tyrecompare {
@@ -14,6 +17,9 @@ namespace tyrecompare {
 VerticalScrollBar::VerticalScrollBar(QWidget *parent)
     : QScrollBar(Qt::Vertical, parent)
 {
+    // Without it assistive technology would get the toolkit's own slider
+    // interface, which reports offsets instead of what the positions stand for.
+    installAccessibility();
     // Scroll bars here are the program's only input, so they take focus.
     setFocusPolicy(Qt::StrongFocus);
     // No tracking: a drag reports its position once, on release.
@@ -21,63 +27,62 @@ VerticalScrollBar::VerticalScrollBar(QWidget *parent)
     setPageStep(1);
     setSingleStep(1);
     applyRange(0);
-    connect(this, &QAbstractSlider::valueChanged, this, [this] {
-        const Value now = value();
-        if (now != m_lastValue) {
-            m_lastValue = now;
-            emit changed();
-        }
-    });
+    connect(this, &QAbstractSlider::valueChanged, this, &VerticalScrollBar::reportMove);
 }
 
-VerticalScrollBar::Value VerticalScrollBar::value() const
+void VerticalScrollBar::reportMove()
 {
-    const int offset = QScrollBar::value();
-    return static_cast<Value>(m_min <= m_max ? m_min + offset : m_min - offset);
+    const Position now = position();
+    if (now == m_lastPosition)
+        return;
+    m_lastPosition = now;
+    emit changed();
 }
 
-int VerticalScrollBar::toSlider(Value value) const
+VerticalScrollBar::Position VerticalScrollBar::position() const
 {
-    const Value low = std::min(m_min, m_max);
-    const Value high = std::max(m_min, m_max);
-    const int clamped = std::clamp<int>(value, low, high);
+    const int offset = value();
+    return static_cast<Position>(m_min <= m_max ? m_min + offset : m_min - offset);
+}
+
+int VerticalScrollBar::toSlider(Position position) const
+{
+    const Position low = std::min(m_min, m_max);
+    const Position high = std::max(m_min, m_max);
+    const int clamped = std::clamp<int>(position, low, high);
     return m_min <= m_max ? clamped - m_min : m_min - clamped;
 }
 
-void VerticalScrollBar::applyRange(Value keptValue)
+void VerticalScrollBar::applyRange(Position kept)
 {
     {
-        // The slider offset may move although Value does not; only a real
-        // change of Value is reported, below.
+        // The slider offset may move although the position does not; only a
+        // real change of the position is reported, below.
         const QSignalBlocker blocker(this);
         setRange(0, std::abs(m_max - m_min));
-        QScrollBar::setValue(toSlider(keptValue));
-        setSliderPosition(QScrollBar::value());
+        setValue(toSlider(kept));
+        setSliderPosition(value());
     }
-    const Value now = value();
-    if (now != m_lastValue) {
-        m_lastValue = now;
-        emit changed();
-    }
+    reportMove();
 }
 
-void VerticalScrollBar::setMin(Value min)
+void VerticalScrollBar::setMin(Position min)
 {
-    const Value kept = value();
+    const Position kept = position();
     m_min = min;
     applyRange(kept);
 }
 
-void VerticalScrollBar::setMax(Value max)
+void VerticalScrollBar::setMax(Position max)
 {
-    const Value kept = value();
+    const Position kept = position();
     m_max = max;
     applyRange(kept);
 }
 
-void VerticalScrollBar::setValue(Value value)
+void VerticalScrollBar::setPosition(Position position)
 {
-    applyRange(value);
+    applyRange(position);
 }
 
 void VerticalScrollBar::paintEvent(QPaintEvent *event)
@@ -104,25 +109,64 @@ void VerticalScrollBar::focusOutEvent(QFocusEvent *event)
     update();
 }
 
-double VerticalScrollBar::presentedNumber(Value value) const
+double VerticalScrollBar::presentedNumber(Position position) const
 {
-    return m_presentation.number ? m_presentation.number(value) : value;
+    return m_presentation.number ? m_presentation.number(position) : position;
 }
 
-QString VerticalScrollBar::presentedText(Value value) const
+QString VerticalScrollBar::presentedText(Position position) const
 {
-    return m_presentation.text ? m_presentation.text(value) : QString::number(value);
+    return m_presentation.text ? m_presentation.text(position) : QString::number(position);
 }
 
-void VerticalScrollBar::stepUp()
+bool VerticalScrollBar::largerAtTop() const
 {
-    // The top end stands for Min; with Min above Max that is the larger end.
-    triggerAction(m_min >= m_max ? SliderSingleStepSub : SliderSingleStepAdd);
+    return presentedNumber(m_min) >= presentedNumber(m_max);
 }
 
-void VerticalScrollBar::stepDown()
+double VerticalScrollBar::smallestPresented() const
 {
-    triggerAction(m_min >= m_max ? SliderSingleStepAdd : SliderSingleStepSub);
+    return std::min(presentedNumber(m_min), presentedNumber(m_max));
+}
+
+double VerticalScrollBar::largestPresented() const
+{
+    return std::max(presentedNumber(m_min), presentedNumber(m_max));
+}
+
+VerticalScrollBar::Position VerticalScrollBar::positionPresenting(double number) const
+{
+    const Position low = std::min(m_min, m_max);
+    const Position high = std::max(m_min, m_max);
+    Position best = position();
+    for (int p = low; p <= high; ++p) {
+        const auto candidate = static_cast<Position>(p);
+        if (std::abs(presentedNumber(candidate) - number) < std::abs(presentedNumber(best) - number))
+            best = candidate;
+    }
+    return best;
+}
+
+// The slider's offset runs from the top end downwards, and the toolkit's Up
+// key steps towards the top end like the up arrow.
+void VerticalScrollBar::stepTowardsLarger()
+{
+    triggerAction(largerAtTop() ? SliderSingleStepSub : SliderSingleStepAdd);
+}
+
+void VerticalScrollBar::stepTowardsSmaller()
+{
+    triggerAction(largerAtTop() ? SliderSingleStepAdd : SliderSingleStepSub);
+}
+
+Qt::Key VerticalScrollBar::keyTowardsLarger() const
+{
+    return largerAtTop() ? Qt::Key_Up : Qt::Key_Down;
+}
+
+Qt::Key VerticalScrollBar::keyTowardsSmaller() const
+{
+    return largerAtTop() ? Qt::Key_Down : Qt::Key_Up;
 }
 
 } // namespace tyrecompare

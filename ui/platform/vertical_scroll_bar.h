@@ -7,45 +7,62 @@
 
 namespace tyrecompare {
 
-// A vertical scroll bar addressed by Min, Max and Value, where Min may be the
-// larger number: the top end always stands for Min and the bottom end for
-// Max. With Min above Max the up arrow and the Up key step to larger values.
+// A vertical scroll bar addressed by Min, Max and a position (the classic
+// control's Value), where Min may be the larger number: the top end always
+// stands for Min and the bottom end for Max. With Min above Max the up arrow
+// and the Up key step to larger positions.
+//
+// The position has its own names: QAbstractSlider's value() and setValue()
+// stay the toolkit's, the offset from the top end (0 to |Max - Min|), so a
+// bar answers the same whichever pointer type it is reached through.
 //
 // changed() is the one notification: after an arrow or track click, a key, a
 // wheel turn, the end of a thumb drag (not while dragging), and whenever an
-// assignment to Min, Max or Value moves Value.
+// assignment to Min, Max or the position moves the position.
 class VerticalScrollBar : public QScrollBar
 {
     Q_OBJECT
 
 public:
-    using Value = std::int16_t;
+    using Position = std::int16_t;
 
     explicit VerticalScrollBar(QWidget *parent = nullptr);
 
-    Value min() const { return m_min; }
-    Value max() const { return m_max; }
-    Value value() const;
+    Position min() const { return m_min; }
+    Position max() const { return m_max; }
+    Position position() const;
+    Position smallChange() const { return static_cast<Position>(singleStep()); }
 
-    void setMin(Value min);
-    void setMax(Value max);
-    void setValue(Value value);
-    void setSmallChange(Value step) { setSingleStep(step); }
+    void setMin(Position min);
+    void setMax(Position max);
+    void setPosition(Position position);
+    void setSmallChange(Position step) { setSingleStep(step); }
 
     // What a position stands for, for assistive technology: a screen reader
-    // announces the chosen size (205, 16.5), never the position.
+    // announces the chosen size (205, 16.5), never the position. Without a
+    // presentation a position stands for itself. The presented numbers are
+    // expected to rise or fall steadily from one end to the other.
     struct Presentation
     {
-        std::function<double(Value)> number;
-        std::function<QString(Value)> text;
+        std::function<double(Position)> number;
+        std::function<QString(Position)> text;
     };
     void setPresentation(Presentation presentation) { m_presentation = std::move(presentation); }
-    double presentedNumber(Value value) const;
-    QString presentedText(Value value) const;
+    double presentedNumber(Position position) const;
+    QString presentedText(Position position) const;
 
-    // One step towards the larger presented number, or the smaller one.
-    void stepUp();
-    void stepDown();
+    // The presented range and steps within it, whichever end Min is: the top
+    // end stands for Min, and Min may present the larger number or the
+    // smaller one.
+    double smallestPresented() const;
+    double largestPresented() const;
+    // The position whose presented number is nearest to the given one.
+    Position positionPresenting(double number) const;
+    void stepTowardsLarger();
+    void stepTowardsSmaller();
+    // The key that steps towards the larger or the smaller presented number.
+    Qt::Key keyTowardsLarger() const;
+    Qt::Key keyTowardsSmaller() const;
 
 signals:
     void changed();
@@ -56,13 +73,16 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void applyRange(Value keptValue);
-    int toSlider(Value value) const;
+    void applyRange(Position kept);
+    // Reports a change of the position, if there is one.
+    void reportMove();
+    int toSlider(Position position) const;
+    bool largerAtTop() const;
 
     // Defaults of the classic control: 0 to 32767, value 0.
-    Value m_min = 0;
-    Value m_max = 32767;
-    Value m_lastValue = 0;
+    Position m_min = 0;
+    Position m_max = 32767;
+    Position m_lastPosition = 0;
     Presentation m_presentation;
 };
 

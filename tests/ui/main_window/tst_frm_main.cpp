@@ -8,8 +8,10 @@
 
 #include <QAccessible>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +79,13 @@ QRgb drawnBackground(const QImage &image, QRect area)
     return background;
 }
 
+// The face the window is laid out for; CTest also runs these tests with it
+// hidden, so that a wider face stands in.
+bool freeSansInstalled()
+{
+    return QFontDatabase::families().contains(QStringLiteral("FreeSans"));
+}
+
 } // namespace
 
 class TestFrmMain : public QObject
@@ -100,8 +109,48 @@ private slots:
         QVERIFY(window->windowIcon().isNull());
         QCOMPARE(bar(*window, "vscWidth0")->min(), 26);
         QCOMPARE(bar(*window, "vscWidth0")->max(), 1);
-        QCOMPARE(bar(*window, "vscRatio1")->value(), 7);
-        QCOMPARE(bar(*window, "vscWheelSize1")->value(), 5);
+        QCOMPARE(bar(*window, "vscRatio1")->position(), 7);
+        QCOMPARE(bar(*window, "vscWheelSize1")->position(), 5);
+    }
+
+    // The public refresh may be called before the controls exist: like a
+    // call while Initialising, it changes nothing.
+    void updateControlsBeforeControls()
+    {
+        frmMain window;
+        const QString title = window.windowTitle();
+        window.UpdateControls();
+        window.UpdateControls();
+        QVERIFY(window.findChildren<QWidget *>().isEmpty());
+        QCOMPARE(window.windowTitle(), title);
+    }
+
+    // Once any control is gone a refresh, by call or by a bar's change,
+    // changes nothing either.
+    void updateControlsAfterControlGone_data()
+    {
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("difference label") << "lblPctError";
+        QTest::newRow("left width label") << "lblWidth0";
+        QTest::newRow("right perimeter label") << "lblPerimeter1";
+        QTest::newRow("left ratio bar") << "vscRatio0";
+        QTest::newRow("right rim bar") << "vscWheelSize1";
+    }
+    void updateControlsAfterControlGone()
+    {
+        QFETCH(QString, gone);
+        const auto window = startedWindow();
+        delete window->findChild<QWidget *>(gone);
+        QVERIFY(!window->findChild<QWidget *>(gone));
+        QList<QPair<QString, QString>> before;
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            before << qMakePair(label->objectName(), label->text());
+
+        bar(*window, "vscWidth1")->setPosition(26);
+        window->UpdateControls();
+        for (const auto &[name, text] : before)
+            QCOMPARE(labelText(*window, name), text);
+        QCOMPARE(labelText(*window, "lblWidth1"), "205");
     }
 
     void arrowClicks_data()
@@ -340,8 +389,13 @@ private slots:
             QCOMPARE(label->palette().color(QPalette::WindowText), QColor(64, 0, 64));
             QVERIFY(!label->autoFillBackground());
             const bool large = label->height() == 25;
-            QCOMPARE(label->font().pixelSize(), large ? 24 : 11); // 18 pt and 8.25 pt at 96 dpi
-            QCOMPARE(QFontInfo(label->font()).family(), "FreeSans");
+            const int designed = large ? 24 : 11; // 18 pt and 8.25 pt at 96 dpi
+            if (freeSansInstalled()) {
+                QCOMPARE(label->font().pixelSize(), designed);
+                QCOMPARE(QFontInfo(label->font()).family(), "FreeSans");
+            } else {
+                QVERIFY(label->font().pixelSize() <= designed);
+            }
             const bool centred = !label->objectName().startsWith("lblWidth")
                 && !label->objectName().startsWith("lblRatio") && !label->objectName().startsWith("lblWheelSize");
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, centred ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -426,6 +480,67 @@ private slots:
             qPrintable(QStringLiteral("%1 px high in %2").arg(metrics.height()).arg(label->height())));
     }
 
+    // With FreeSans hidden a wider face stands in: each font role shrinks,
+    // by as little as it can, until its longest texts fit (textsFit checks
+    // them all), and one role keeps one size.
+    void widerFaceShrinks()
+    {
+        if (freeSansInstalled())
+            QSKIP("FreeSans is installed: CTest runs this with it hidden (tst_frm_main_without_freesans)");
+        const auto window = startedWindow();
+        const auto *pctError = window->findChild<QLabel *>("lblPctError");
+        const auto *caption = window->findChild<QLabel *>("lblLabelPerimeter0");
+        QVERIFY(QFontInfo(pctError->font()).family() != "FreeSans");
+        QVERIFY2(pctError->font().pixelSize() < 24, "the stand-in face is no wider than FreeSans");
+        QVERIFY2(caption->font().pixelSize() < 11, "the stand-in face is no wider than FreeSans");
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            const QLabel *sameRole = label->height() == 25 ? pctError : caption;
+            QCOMPARE(label->font().pixelSize(), sameRole->font().pixelSize());
+            QVERIFY(label->alignment() & Qt::AlignVCenter);
+        }
+
+        // One pixel more would clip a text of the role, in width or height.
+        const auto clipsLarger = [&window](const QList<std::pair<const char *, QString>> &texts) {
+            for (const auto &[name, text] : texts) {
+                const auto *label = window->findChild<QLabel *>(name);
+                QFont font = label->font();
+                font.setPixelSize(font.pixelSize() + 1);
+                const QFontMetricsF metrics(font);
+                if (metrics.horizontalAdvance(text) > label->contentsRect().width()
+                    || metrics.height() > label->contentsRect().height())
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(clipsLarger({{"lblWidth1", "345"}, {"lblWheelSize1", "17.5"}, {"lblDiameter0", "1145.3"},
+            {"lblPerimeter0", "3598.1"}, {"lblPctError", "-261.9%"}}));
+        QVERIFY(clipsLarger({{"lblLabelPerimeter0", "Circonférence"}, {"lblLabelDiameter0", "Diamètre"},
+            {"lblLabelPctError", "% Erreur"}, {"lblTitle", QString::fromUtf8(buildinfo::makerLine)}}));
+    }
+
+    // Moved to another screen, the window measures its texts again. CTest
+    // runs this on two off-screen screens (tst_frm_main_screen_change).
+    void refitsOnScreenChange()
+    {
+        if (QGuiApplication::screens().size() < 2)
+            QSKIP("one screen only: CTest runs this with two");
+        const auto window = startedWindow();
+        auto *pctError = window->findChild<QLabel *>("lblPctError");
+        const int fitted = pctError->font().pixelSize();
+        // What a face that had changed widths would leave behind.
+        QFont stale = pctError->font();
+        stale.setPixelSize(40);
+        pctError->setFont(stale);
+
+        QScreen *other = QGuiApplication::screens().at(1);
+        window->windowHandle()->setScreen(other);
+        QTRY_COMPARE(window->screen(), other);
+        QTRY_COMPARE(pctError->font().pixelSize(), fitted);
+        QCOMPARE(window->devicePixelRatioF(), other->devicePixelRatio());
+        const QFontMetricsF metrics(pctError->font(), pctError);
+        QVERIFY(metrics.horizontalAdvance("-261.9%") <= pctError->contentsRect().width());
+    }
+
     // On a scaled screen (QT_SCALE_FACTOR) everything is drawn at the
     // screen's resolution: the layout above is in device-independent pixels.
     void rendersAtScreenScale()
@@ -487,10 +602,16 @@ private slots:
         QCOMPARE(labelText(*window, "lblDiameter0"), "606,5");
         QCOMPARE(labelText(*window, "lblPerimeter1"), "1905,4");
         QCOMPARE(labelText(*window, "lblPctError"), "0,0%");
+        // The window words the core's details with the same separator.
+        QCOMPARE(
+            window->findChild<QLabel *>("lblDiameter0")->toolTip(), QString("Hauteur de flanc\u00A0: 112,8\u00A0mm"));
+        QCOMPARE(window->findChild<QLabel *>("lblPerimeter1")->toolTip(), QString("Tours par kilomètre\u00A0: 524,8"));
         testsupport::clickPart(bar(*window, "vscWheelSize0"), QStyle::SC_ScrollBarSubLine);
         testsupport::clickPart(bar(*window, "vscWheelSize0"), QStyle::SC_ScrollBarSubLine);
         QCOMPARE(labelText(*window, "lblWheelSize0"), "16,5");
         QCOMPARE(labelText(*window, "lblPctError"), "-6,3%");
+        QCOMPARE(window->findChild<QLabel *>("lblPctError")->toolTip(),
+            QString("À 100\u00A0km/h réels, le compteur indique 106,3\u00A0km/h"));
     }
 };
 

@@ -27,9 +27,9 @@ struct Expectation : ComparisonView
     {
         return window->findChild<VerticalScrollBar *>(QString::fromLatin1(name) + QString::number(c));
     }
-    Position widthPosition(SizeColumn c) const override { return bar("vscWidth", c)->value(); }
-    Position ratioPosition(SizeColumn c) const override { return bar("vscRatio", c)->value(); }
-    Position wheelSizePosition(SizeColumn c) const override { return bar("vscWheelSize", c)->value(); }
+    Position widthPosition(SizeColumn c) const override { return bar("vscWidth", c)->position(); }
+    Position ratioPosition(SizeColumn c) const override { return bar("vscRatio", c)->position(); }
+    Position wheelSizePosition(SizeColumn c) const override { return bar("vscWheelSize", c)->position(); }
     std::string_view decimalSeparator() const override { return separator; }
     static QString q(std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }
     void setWidthText(SizeColumn c, std::string_view t) override { texts[0 + c] = q(t); }
@@ -126,12 +126,12 @@ private slots:
             for (const VerticalScrollBar *b : bars) {
                 const int low = std::min(b->min(), b->max());
                 const int high = std::max(b->min(), b->max());
-                if (b->value() < low || b->value() > high || low < 1)
+                if (b->position() < low || b->position() > high || low < 1)
                     QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 at %4 outside %5..%6")
                                          .arg(seed)
                                          .arg(event)
                                          .arg(b->objectName())
-                                         .arg(b->value())
+                                         .arg(b->position())
                                          .arg(low)
                                          .arg(high)));
             }

@@ -1,7 +1,10 @@
 #include "gui_test_main.h"
 #include "vertical_scroll_bar.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
+
+#include <type_traits>
 
 using namespace tyrecompare;
 using testsupport::clickPart;
@@ -21,11 +24,31 @@ struct TableBar
         window.resize(40, height + 10);
         bar->setMin(26);
         bar->setMax(1);
-        bar->setValue(10);
+        bar->setPosition(10);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 };
+
+template <typename Member> struct DeclaringClass;
+template <typename Result, typename Class> struct DeclaringClass<Result Class::*>
+{
+    using type = Class;
+};
+template <auto member>
+constexpr bool toolkitMember = std::is_same_v<typename DeclaringClass<decltype(member)>::type, QAbstractSlider>;
+
+// The slider's own names are not hidden: a bar answers them alike whether
+// reached as a VerticalScrollBar or as a QAbstractSlider.
+static_assert(toolkitMember<&VerticalScrollBar::value>);
+static_assert(toolkitMember<&VerticalScrollBar::setValue>);
+static_assert(toolkitMember<&VerticalScrollBar::minimum>);
+static_assert(toolkitMember<&VerticalScrollBar::maximum>);
+static_assert(toolkitMember<&VerticalScrollBar::setRange>);
+static_assert(toolkitMember<&VerticalScrollBar::singleStep>);
+static_assert(toolkitMember<&VerticalScrollBar::setSingleStep>);
+static_assert(toolkitMember<&VerticalScrollBar::sliderPosition>);
+static_assert(toolkitMember<&VerticalScrollBar::setSliderPosition>);
 
 } // namespace
 
@@ -41,24 +64,24 @@ private slots:
         VerticalScrollBar bar;
         QCOMPARE(bar.min(), 0);
         QCOMPARE(bar.max(), 32767);
-        QCOMPARE(bar.value(), 0);
+        QCOMPARE(bar.position(), 0);
         QSignalSpy changes(&bar, &VerticalScrollBar::changed);
 
         bar.setMin(26); // 0 lies outside 26..32767 and is pulled in
-        QCOMPARE(bar.value(), 26);
+        QCOMPARE(bar.position(), 26);
         QCOMPARE(changes.count(), 1);
         bar.setMax(1);
-        QCOMPARE(bar.value(), 26);
+        QCOMPARE(bar.position(), 26);
         QCOMPARE(changes.count(), 1);
-        bar.setValue(10);
-        QCOMPARE(bar.value(), 10);
+        bar.setPosition(10);
+        QCOMPARE(bar.position(), 10);
         QCOMPARE(changes.count(), 2);
-        bar.setValue(10);
+        bar.setPosition(10);
         QCOMPARE(changes.count(), 2);
-        bar.setValue(40);
-        QCOMPARE(bar.value(), 26);
-        bar.setValue(-3);
-        QCOMPARE(bar.value(), 1);
+        bar.setPosition(40);
+        QCOMPARE(bar.position(), 26);
+        bar.setPosition(-3);
+        QCOMPARE(bar.position(), 1);
         QCOMPARE(changes.count(), 4);
     }
 
@@ -89,7 +112,7 @@ private slots:
         QFETCH(int, expected);
         TableBar fixture(200); // tall enough to have a track on both sides
         VerticalScrollBar *bar = fixture.bar;
-        bar->setValue(static_cast<VerticalScrollBar::Value>(start));
+        bar->setPosition(static_cast<VerticalScrollBar::Position>(start));
         QSignalSpy changes(bar, &VerticalScrollBar::changed);
 
         if (action == "upArrow") {
@@ -113,7 +136,7 @@ private slots:
                 Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(bar, &wheel);
         }
-        QCOMPARE(bar->value(), expected);
+        QCOMPARE(bar->position(), expected);
         QCOMPARE(changes.count(), start == expected ? 0 : 1);
     }
 
@@ -122,10 +145,10 @@ private slots:
     {
         TableBar fixture;
         clickPart(fixture.bar, QStyle::SC_ScrollBarSubLine);
-        QCOMPARE(fixture.bar->value(), 11);
+        QCOMPARE(fixture.bar->position(), 11);
         clickPart(fixture.bar, QStyle::SC_ScrollBarAddLine);
         clickPart(fixture.bar, QStyle::SC_ScrollBarAddLine);
-        QCOMPARE(fixture.bar->value(), 9);
+        QCOMPARE(fixture.bar->position(), 9);
     }
 
     // Positions passed while dragging are not reported; the release is.
@@ -146,12 +169,101 @@ private slots:
         }
         QVERIFY(bar->sliderPosition() != bar->QScrollBar::value());
         QCOMPARE(changes.count(), 0);
-        QCOMPARE(bar->value(), 10);
+        QCOMPARE(bar->position(), 10);
 
         QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(changes.count(), 1);
-        QVERIFY(bar->value() > 10); // dragged upwards: larger entries
-        QVERIFY(bar->value() <= 26);
+        QVERIFY(bar->position() > 10); // dragged upwards: larger entries
+        QVERIFY(bar->position() <= 26);
+    }
+
+    // The toolkit's view of a bar (through QAbstractSlider: the offset from
+    // the top end) and what assistive technology reads (the presented
+    // number) describe the same position, whichever end Min is and whichever
+    // way the presented numbers run.
+    void oneTruth_data()
+    {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<bool>("falling"); // presented numbers fall as positions rise
+        QTest::newRow("Min above Max") << 26 << 1 << false;
+        QTest::newRow("Min below Max") << 1 << 26 << false;
+        QTest::newRow("Min above Max, falling numbers") << 13 << 1 << true;
+        QTest::newRow("Min below Max, falling numbers") << 1 << 13 << true;
+    }
+    void oneTruth()
+    {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(bool, falling);
+        using Position = VerticalScrollBar::Position;
+        const auto number = [falling](Position p) { return falling ? 100.0 - 5 * p : 100.0 + 5 * p; };
+        QWidget window;
+        auto *bar = new VerticalScrollBar(&window);
+        bar->setGeometry(0, 0, 17, 200);
+        bar->setMin(static_cast<Position>(min));
+        bar->setMax(static_cast<Position>(max));
+        bar->setPresentation({number, [&number](Position p) { return QString::number(number(p)); }});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QAbstractSlider *slider = bar;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(accessible);
+        QAccessibleValueInterface *values = accessible->valueInterface();
+        QVERIFY(values);
+        const int span = std::abs(max - min);
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), span);
+        QCOMPARE(values->minimumValue().toDouble(), std::min(number(Position(min)), number(Position(max))));
+        QCOMPARE(values->maximumValue().toDouble(), std::max(number(Position(min)), number(Position(max))));
+
+        // Offset 0 is the top end, which stands for Min.
+        for (int offset = 0; offset <= span; ++offset) {
+            slider->setValue(offset);
+            const auto position = static_cast<Position>(min <= max ? min + offset : min - offset);
+            QCOMPARE(bar->position(), position);
+            QCOMPARE(bar->value(), offset);
+            QCOMPARE(values->currentValue().toDouble(), number(position));
+            QCOMPARE(accessible->text(QAccessible::Value), QString::number(number(position)));
+        }
+        for (int p = std::min(min, max); p <= std::max(min, max); ++p) {
+            values->setCurrentValue(number(Position(p)) + 1.0); // nearest entry
+            QCOMPARE(bar->position(), p);
+            QCOMPARE(slider->value(), std::abs(p - min));
+        }
+
+        // Increase means a larger presented number, by action and by the key
+        // the action names; at the largest end it stays.
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        QVERIFY(actions);
+        bar->setFocus();
+        for (const bool byKey : {false, true}) {
+            for (const QString &action :
+                {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()}) {
+                const bool up = action == QAccessibleActionInterface::increaseAction();
+                const double end = up ? values->maximumValue().toDouble() : values->minimumValue().toDouble();
+                bar->setPosition(static_cast<Position>((min + max) / 2));
+                double before = values->currentValue().toDouble();
+                for (int step = 0; step <= span; ++step) {
+                    if (byKey) {
+                        const QStringList keys = actions->keyBindingsForAction(action);
+                        QCOMPARE(keys.size(), 1);
+                        QTest::keyClick(bar, QKeySequence::fromString(keys.first())[0].key());
+                    } else {
+                        actions->doAction(action);
+                    }
+                    const double now = values->currentValue().toDouble();
+                    if (before == end)
+                        QCOMPARE(now, end);
+                    else
+                        QVERIFY2(up ? now > before : now < before,
+                            qPrintable(QStringLiteral("%1 after %2").arg(now).arg(before)));
+                    before = now;
+                }
+                QCOMPARE(before, end);
+            }
+        }
     }
 
     // Keyboard users see which bar the keys will move.

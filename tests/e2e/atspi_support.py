@@ -1,0 +1,84 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the end-to-end scripts share: checks, waiting, and finding the running
+program and its parts on the accessibility bus."""
+import os
+import subprocess
+import time
+
+import pyatspi
+
+passed = 0
+failed = 0
+
+
+def check(ok, what):
+    global passed, failed
+    print(("PASS: " if ok else "FAIL: ") + what, flush=True)
+    if ok:
+        passed += 1
+    else:
+        failed += 1
+
+
+def exit_code():
+    print("%d passed, %d failed" % (passed, failed))
+    return 0 if failed == 0 and passed > 0 else 1
+
+
+def wait_for(find, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.05)
+    return None
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def main_window(app, name):
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if window is not None and window.getRole() == pyatspi.ROLE_FRAME and window.name == name:
+            return window
+    return None
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def by_name(root, name):
+    for node in descendants(root):
+        if node.name == name:
+            return node
+    return None
+
+
+def launch(executable):
+    """Starts the program with its accessibility on; returns the process and,
+    once it is on the bus, its application (None if it never comes)."""
+    # On this X display, whatever platform the caller chose for Qt programs.
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    program = subprocess.Popen([executable], env=environment)
+    app = wait_for(lambda: application(os.path.basename(executable)), 20)
+    check(app is not None, "the program is on the accessibility bus")
+    return program, app
