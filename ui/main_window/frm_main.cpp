@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "build_info.h"
+#include "equivalents_menu.h"
 #include "line_control.h"
 #include "metrics.h"
 #include "number_text.h"
@@ -194,6 +195,8 @@ void frmMain::createControls()
     for (std::size_t i = 0; i + 1 < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
     setTabOrder(focusOrder.back(), focusOrder.front());
+
+    addEquivalentsMenu(*this);
 }
 
 void frmMain::InitControls()
@@ -233,6 +236,16 @@ void frmMain::UpdateControls()
 {
     m_comparison.UpdateControls(*this);
     m_comparison.UpdateDetails(*this, *this);
+    if (!m_comparison.Initialising)
+        emit refreshed();
+}
+
+void frmMain::selectSize(SizeColumn column, Position width, Position ratio, Position wheelSize)
+{
+    const std::array<std::pair<VerticalScrollBar *, Position>, 3> moves
+        = {{{vscWidth[column], width}, {vscRatio[column], ratio}, {vscWheelSize[column], wheelSize}}};
+    for (const auto &[bar, position] : moves)
+        bar->setValue(position);
 }
 
 Position frmMain::widthPosition(SizeColumn column) const
