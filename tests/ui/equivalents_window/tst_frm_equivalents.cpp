@@ -52,7 +52,8 @@ frmEquivalents *openByShortcut(frmMain &window)
 }
 
 // Makes the request, waits for the context menu it should bring up, notes
-// its entries and chooses the first with the keys, as a user would.
+// its entries as assistive technology reads them (name and shortcut) and
+// chooses the first with the keys, as a user would.
 QStringList chooseFromContextMenu(const std::function<void()> &request)
 {
     QStringList entries;
@@ -63,8 +64,15 @@ QStringList chooseFromContextMenu(const std::function<void()> &request)
         if (!menu)
             return;
         poll.stop();
-        for (const QAction *action : menu->actions())
-            entries << action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(menu);
+        if (spoken->role() != QAccessible::PopupMenu)
+            entries << QStringLiteral("<not read as a menu>");
+        for (int i = 0; i < spoken->childCount(); ++i) {
+            const QAccessibleInterface *entry = spoken->child(i);
+            entries << (entry
+                    ? entry->text(QAccessible::Name) + QLatin1Char('\t') + entry->text(QAccessible::Accelerator)
+                    : QStringLiteral("<unreadable entry>"));
+        }
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
