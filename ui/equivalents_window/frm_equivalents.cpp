@@ -223,7 +223,8 @@ void frmEquivalents::showResults()
     const int count = m_filter->rowCount();
     const QString reference = fromUtf8(sizeText(lookUpSize(m_tables, m_reference), decimalSeparator()));
     const bool oneRim = m_filter->wheelSize() != EquivalentsFilter::allWheelSizes;
-    const QString within = QStringLiteral("à %1 de %2").arg(toleranceText(tolerance()), reference);
+    const QString rim = oneRim ? QStringLiteral(" en ") + cboWheelSize->currentText() : QString();
+    const QString within = QStringLiteral("%1 à %2 de %3").arg(rim, toleranceText(tolerance()), reference);
     if (count == 0) {
         const bool widest = tolerance() == tolerances.back();
         QString advice;
@@ -233,8 +234,9 @@ void frmEquivalents::showResults()
             advice = QStringLiteral(" Essayez une tolérance plus large.");
         else if (oneRim)
             advice = QStringLiteral(" Essayez toutes les jantes.");
-        const QString rim = oneRim ? QStringLiteral(" en ") + cboWheelSize->currentText() : QString();
-        lblNoResult->setText(QStringLiteral("Aucune autre dimension%1 n’est %2.").arg(rim, within) + advice);
+        lblNoResult->setText(
+            QStringLiteral("Aucune autre dimension%1 n’est à %2 de %3.").arg(rim, toleranceText(tolerance()), reference)
+            + advice);
         stkResults->setCurrentWidget(lblNoResult);
         lblCount->clear();
         return;
@@ -243,10 +245,10 @@ void frmEquivalents::showResults()
     fitTableWidth();
     const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
     lblCount->setText(found
-        + QStringLiteral(" %1, la plus proche en tête. Double-clic ou Entrée\u00A0: la comparer "
+        + QStringLiteral("%1, la plus proche en tête. Double-clic ou Entrée\u00A0: la comparer "
                          "dans la colonne de droite.")
               .arg(within));
-    grdSizes->setAccessibleDescription(found + QLatin1Char(' ') + within);
+    grdSizes->setAccessibleDescription(found + within);
 }
 
 // The row of the size in the right-hand column, if listed, is the current

@@ -257,6 +257,10 @@ private slots:
         const auto *table = equivalents->findChild<QTableView *>("grdSizes");
         for (int row = 0; row < table->model()->rowCount(); ++row)
             QVERIFY(cell(*table, row, EquivalentsModel::SizeText).endsWith(" R16"));
+        QVERIFY(
+            labelText(*equivalents, "lblCount")
+                .startsWith(QStringLiteral("%1 dimensions en R16 à ±5\u00A0% de 205/55 R15, la plus proche en tête.")
+                                .arg(table->model()->rowCount())));
     }
 
     // The model sorts by numbers, not by their texts, and filters by rim;
