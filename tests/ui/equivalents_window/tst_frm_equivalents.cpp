@@ -3,7 +3,7 @@
 #include "frm_equivalents.h"
 #include "frm_main.h"
 #include "gui_test_main.h"
-#include "startup.h"
+#include "started_main_window.h"
 #include "tyre_picture.h"
 #include "vertical_scroll_bar.h"
 
@@ -25,22 +25,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::unique_ptr<frmMain> startedWindow()
-{
-    auto window = std::make_unique<frmMain>();
-    loadMainWindow(*window, {0ms, {}});
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("window not active");
-    return window;
-}
-
-QString labelText(const QWidget &window, const char *name)
-{
-    const auto *label = window.findChild<QLabel *>(name);
-    return label ? label->text() : QStringLiteral("<no label %1>").arg(name);
-}
+using testsupport::labelText;
+using testsupport::startedWindow;
 
 frmEquivalents *openByShortcut(frmMain &window)
 {
