@@ -266,6 +266,8 @@ private slots:
             return filter.index(row, column).data().toString().remove('%').replace(',', '.').toDouble();
         };
         filter.sort(EquivalentsModel::Diameter);
+        // The user's decimal separator, as in the main window.
+        QCOMPARE(filter.index(0, EquivalentsModel::Diameter).data().toString(), "915,8");
         QVERIFY(number(0, EquivalentsModel::Diameter) < 1000);
         QVERIFY(number(filter.rowCount() - 1, EquivalentsModel::Diameter) > 1000);
         for (const int column : {EquivalentsModel::Diameter, EquivalentsModel::PctError}) {
