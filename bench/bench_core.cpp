@@ -1,4 +1,5 @@
 #include "comparison.h"
+#include "equivalent_sizes.h"
 #include "number_text.h"
 
 #include <benchmark/benchmark.h>
@@ -80,6 +81,47 @@ void oneText(benchmark::State &state)
     }
 }
 BENCHMARK(oneText);
+
+// The search over all 4732 sizes for those within a tolerance of a
+// reference, sorted: 205/55 R16 at 3 % (501 sizes), the table's ends at 3 %,
+// and the most sizes at the widest tolerance.
+void equivalentSizes(benchmark::State &state)
+{
+    const SizeTables tables = SizeTables::filled();
+    const SizePositions reference{static_cast<Position>(state.range(0)), static_cast<Position>(state.range(1)),
+        static_cast<Position>(state.range(2))};
+    const float tolerance = static_cast<float>(state.range(3)) / 100.0f;
+    std::size_t count = 0;
+    for (auto _ : state) {
+        const auto found = findEquivalentSizes(tables, reference, tolerance);
+        count = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["sizes"] = static_cast<double>(count);
+}
+BENCHMARK(equivalentSizes)
+    ->Args({10, 7, 6, 3})
+    ->Args({1, 1, 1, 3})
+    ->Args({26, 13, 14, 3})
+    ->Args({10, 7, 6, 5})
+    ->Unit(benchmark::kMicrosecond);
+
+// The baseline for the search: every size's diameter and its difference
+// from the reference, with nothing kept and nothing sorted.
+void everyDiameterOnly(benchmark::State &state)
+{
+    const SizeTables tables = SizeTables::filled();
+    for (auto _ : state) {
+        const float reference = overallDiameter(lookUpSize(tables, 10, 7, 6));
+        float sum = 0;
+        for (Position s = 1; s <= 14; ++s)
+            for (Position w = 1; w <= 26; ++w)
+                for (Position r = 1; r <= 13; ++r)
+                    sum += diameterDifference(reference, overallDiameter(lookUpSize(tables, w, r, s)));
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(everyDiameterOnly)->Unit(benchmark::kMicrosecond);
 
 // Every pair of columns: 4732 x 4732 refreshes.
 void everyPair(benchmark::State &state)

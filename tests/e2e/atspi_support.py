@@ -6,6 +6,7 @@ import subprocess
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 passed = 0
 failed = 0
@@ -28,6 +29,9 @@ def exit_code():
 def wait_for(find, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        # Lets event listeners hear what arrived meanwhile.
+        while GLib.MainContext.default().iteration(False):
+            pass
         found = find()
         if found is not None:
             return found

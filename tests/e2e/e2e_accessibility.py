@@ -13,6 +13,93 @@ import pyatspi
 from atspi_support import by_name, check, descendants, exit_code, launch, main_window, text_of, wait_for
 
 
+def showing(node):
+    return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def top_level(app, role, name=None):
+    for i in range(app.childCount):
+        node = app.getChildAtIndex(i)
+        if node is not None and node.getRole() == role and (name is None or node.name == name) and showing(node):
+            return node
+    return None
+
+
+def press(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def check_equivalents(app, window, selectors):
+    """From the keyboard alone: the Menu key, the French menu, the equivalent
+    sizes as a table with named headers, and a row put into the right-hand
+    column with Enter."""
+    # A popup menu is no child of the application: a screen reader learns of
+    # it from the focus moving onto its entry.
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 and event.source is not None:
+            focused.append((event.source.getRole(), event.source.name))
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    press(0xFF67)  # Menu
+    time.sleep(0.3)
+    press(0xFF54)  # Down
+    entry = wait_for(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None), 5)
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    check(entry is not None and entry[1] == "Dimensions équivalentes…",
+          "the Menu key brings up the French menu, its entry read as %r" % (entry and entry[1],))
+    press(0xFF0D)  # Return
+
+    dialog = wait_for(lambda: top_level(app, pyatspi.ROLE_DIALOG, "Dimensions équivalentes"), 5)
+    check(dialog is not None, "the menu opens the window \"Dimensions équivalentes\"")
+    if dialog is None:
+        return
+    tables = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_TABLE]
+    table = tables[0] if tables else None
+    check(table is not None and table.name == "Dimensions équivalentes",
+          "its list reads as a table named %r" % (table and table.name))
+    if table is None:
+        return
+    cells = table.queryTable()
+    headers = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
+    check(headers == ["Dimension", "Diamètre", "Circonférence", "% Erreur", "Compteur à\n100\u00a0km/h"],
+          "the table's columns have named headers: %r" % headers)
+    first = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)]
+    check(cells.nRows == 465 and first == ["235/75 R10", "606.5", "1905.4", "0.0%", "100.0"],
+          "465 sizes within 3 %% of 205/55 R15, the closest first: %d, %r" % (cells.nRows, first))
+    picture = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_IMAGE]
+    check(bool(picture) and "215/55 R15" in picture[0].description,
+          "the picture is described in words: %r" % (picture and picture[0].description))
+
+    # Without a window manager the keyboard follows the pointer.
+    component = dialog.queryComponent()
+    x, y = component.getPosition(pyatspi.DESKTOP_COORDS)
+    width, height = component.getSize()
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+    time.sleep(0.2)
+    press(0xFF54)  # Down
+    time.sleep(0.2)
+    selected = cells.getSelectedRows()
+    check(len(selected) == 1, "Down marks one row (%r)" % (selected,))
+    if len(selected) != 1:
+        return
+    row = [cells.getAccessibleAt(selected[0], c).name for c in range(cells.nColumns)]
+    press(0xFF0D)  # Return
+    right_width = selectors.get("Largeur en millimètres, pneu de droite")
+    wanted = int(row[0].split("/")[0])
+    moved = wait_for(lambda: True if right_width.queryValue().currentValue == wanted else None, 5)
+    diameter = by_name(window, "Diamètre en millimètres, pneu de droite")
+    difference = by_name(window, "Écart de diamètre")
+    check(moved and text_of(diameter) == row[1] and text_of(difference) == row[3],
+          "Enter puts %s into the right-hand column: %s, %s" % (row[0], text_of(diameter), text_of(difference)))
+
+    press(0xFF1B)  # Escape
+    gone = wait_for(lambda: True if top_level(app, pyatspi.ROLE_DIALOG, "Dimensions équivalentes") is None
+                    else None, 5)
+    check(gone is True, "Escape closes the window")
+
+
 def main():
     executable = sys.argv[1]
     name = os.path.basename(executable)
@@ -78,6 +165,8 @@ def main():
               % diameter.description)
         difference = by_name(window, "Écart de diamètre")
         check(text_of(difference) == "1.8%", "after Up the difference reads 1.8%% (got %s)" % text_of(difference))
+
+        check_equivalents(app, window, selectors)
     finally:
         program.terminate()
         program.wait(10)

@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "build_info.h"
+#include "equivalents_menu.h"
 #include "line_control.h"
 #include "metrics.h"
 #include "number_text.h"
@@ -210,6 +211,8 @@ void frmMain::createControls()
     // A face installed or bundled later may have other widths.
     connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &frmMain::fitFonts);
     watchScreen();
+
+    addEquivalentsMenu(*this);
 }
 
 QStringList frmMain::longestTextsOf(const LabelRow &row, const LongestTexts &longest)
@@ -322,6 +325,16 @@ void frmMain::UpdateControls()
         return;
     m_comparison.UpdateControls(*this);
     m_comparison.UpdateDetails(*this, *this);
+    if (!m_comparison.Initialising)
+        emit refreshed();
+}
+
+void frmMain::selectSize(SizeColumn column, Position width, Position ratio, Position wheelSize)
+{
+    const std::array<std::pair<VerticalScrollBar *, Position>, 3> moves
+        = {{{vscWidth[column], width}, {vscRatio[column], ratio}, {vscWheelSize[column], wheelSize}}};
+    for (const auto &[bar, position] : moves)
+        bar->setPosition(position);
 }
 
 Position frmMain::widthPosition(SizeColumn column) const

@@ -34,11 +34,22 @@ public:
     // nothing, as while Initialising.
     void UpdateControls();
 
+    // Puts a size into a column by moving its three bars: the window then
+    // refreshes through the bars' own change notification, as after a click.
+    void selectSize(SizeColumn column, Position width, Position ratio, Position wheelSize);
+
+    // The six positions as the refresh reads them.
+    const ComparisonView &comparisonView() const { return *this; }
+
     // The icon the window carries until start-up replaces it.
     static QIcon designIcon();
 
 protected:
     bool event(QEvent *event) override;
+
+signals:
+    // After every refresh, once the texts are written.
+    void refreshed();
 
 private:
     friend void loadMainWindow(frmMain &window, const WelcomeOptions &options);

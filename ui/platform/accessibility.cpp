@@ -155,10 +155,12 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new ReadoutAccessible(label);
     if (auto *line = qobject_cast<LineControl *>(object))
         return new QAccessibleWidget(line, QAccessible::Separator);
-    // A window made straight from QWidget would otherwise read as a mere
-    // filler, not as the application's window.
+    // A window of ours made straight from QWidget would otherwise read as a
+    // mere filler, not as the application's window. Qt's own such windows,
+    // the popup menu above all, keep their own interfaces.
     auto *widget = qobject_cast<QWidget *>(object);
-    if (widget && widget->isWindow() && widget->metaObject()->superClass() == &QWidget::staticMetaObject)
+    if (widget && widget->isWindow() && widget->metaObject()->superClass() == &QWidget::staticMetaObject
+        && QByteArrayView(widget->metaObject()->className()).startsWith("tyrecompare::"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }

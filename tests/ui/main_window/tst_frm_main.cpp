@@ -1,6 +1,6 @@
 #include "frm_main.h"
 #include "gui_test_main.h"
-#include "startup.h"
+#include "started_main_window.h"
 #include "vertical_scroll_bar.h"
 
 #include "build_info.h"
@@ -22,23 +22,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The window after its start-up, with the welcome box cut short.
-std::unique_ptr<frmMain> startedWindow()
-{
-    auto window = std::make_unique<frmMain>();
-    loadMainWindow(*window, {0ms, {}});
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("window not active");
-    return window;
-}
-
-QString labelText(const QWidget &window, const QString &name)
-{
-    const auto *label = window.findChild<QLabel *>(name);
-    return label ? label->text() : QStringLiteral("<no label %1>").arg(name);
-}
+using testsupport::labelText;
+using testsupport::startedWindow;
 
 VerticalScrollBar *bar(const QWidget &window, const QString &name)
 {

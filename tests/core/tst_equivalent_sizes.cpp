@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "equivalent_sizes.h"
+#include "fake_view.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <set>
+#include <tuple>
+
+using namespace tyrecompare;
+
+namespace {
+
+struct Size
+{
+    int width;
+    int ratio;
+    float rim;
+};
+
+SizePositions positions(const SizeTables &tables, Size size)
+{
+    return {positionOf(tables.WidthTable, static_cast<std::int16_t>(size.width)),
+        positionOf(tables.RatioTable, static_cast<std::int16_t>(size.ratio)),
+        positionOf(tables.WheelSizeTable, size.rim)};
+}
+
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// One row as the window lists it: size, diameter, circumference, difference
+// and speedometer.
+QString rowText(const EquivalentSize &row)
+{
+    return QStringList{q(sizeText(row.size, ".")), q(formatOneDecimal(row.diameter, ".")),
+        q(formatOneDecimal(row.circumference, ".")), q(formatPercent(row.difference, ".")),
+        q(formatOneDecimal(row.speedometer, "."))}
+        .join(' ');
+}
+
+// The diameter and difference written out again here, from the tables'
+// plain values, so that the search is checked against arithmetic it does
+// not share.
+float independentDiameter(double width, double ratio, float rim)
+{
+    return static_cast<float>(width * ratio / 50.0 + static_cast<double>(rim) * 25.4);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Size)
+
+class TestEquivalentSizes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Expected rows worked out apart from this program; the first rows only
+    // when the list is long.
+    void knownReferences_data()
+    {
+        QTest::addColumn<Size>("reference");
+        QTest::addColumn<float>("tolerance");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("firstRows");
+
+        QTest::newRow("smallest size, 1 %: nothing fits") << Size{125, 25, 10} << 0.01f << 0 << QStringList{};
+        QTest::newRow("smallest size, 2 %")
+            << Size{125, 25, 10} << 0.02f << 1 << QStringList{"135/25 R10 321.5 1010.0 1.6% 98.4"};
+        QTest::newRow("largest size, 1 %: nothing fits") << Size{345, 85, 22} << 0.01f << 0 << QStringList{};
+        QTest::newRow("largest size, 3 %")
+            << Size{345, 85, 22} << 0.03f << 2
+            << QStringList{"335/85 R22 1128.3 3544.7 -1.5% 101.5", "345/85 R21 1119.9 3518.3 -2.3% 102.3"};
+        // Equal differences are ordered by rim, then width, then ratio; a
+        // small negative difference is written without its sign.
+        QTest::newRow("205/55 R16, 1 %") << Size{205, 55, 16} << 0.01f << 165
+                                         << QStringList{"315/60 R10 632.0 1985.5 0.0% 100.0",
+                                                "125/75 R17.5 632.0 1985.5 0.0% 100.0",
+                                                "155/40 R20 632.0 1985.5 0.0% 100.0",
+                                                "125/80 R17 631.8 1984.9 0.0% 100.0",
+                                                "335/45 R13 631.7 1984.5 0.0% 100.0"};
+        QTest::newRow("205/55 R15, 3 %: same diameter first")
+            << Size{205, 55, 15} << 0.03f << 465
+            << QStringList{"235/75 R10 606.5 1905.4 0.0% 100.0", "135/60 R17.5 606.5 1905.4 0.0% 100.0",
+                   "125/75 R16.5 606.6 1905.7 0.0% 100.0"};
+    }
+    void knownReferences()
+    {
+        QFETCH(Size, reference);
+        QFETCH(float, tolerance);
+        QFETCH(int, count);
+        QFETCH(QStringList, firstRows);
+        const SizeTables tables = SizeTables::filled();
+        const auto found = findEquivalentSizes(tables, positions(tables, reference), tolerance);
+        QCOMPARE(static_cast<int>(found.size()), count);
+        for (int i = 0; i < firstRows.size(); ++i)
+            QCOMPARE(rowText(found[static_cast<std::size_t>(i)]), firstRows[i]);
+    }
+
+    // One reference checked against every size the tables can form: all
+    // those within the tolerance are listed, none outside it, each once, in
+    // order, and each shows what the refresh shows for that pair.
+    void exhaustivePass()
+    {
+        const SizeTables tables = SizeTables::filled();
+        const Size reference{205, 55, 16};
+        const SizePositions referencePositions = positions(tables, reference);
+        const float tolerance = 0.03f;
+        const float referenceDiameter = independentDiameter(reference.width, reference.ratio, reference.rim);
+
+        std::set<std::tuple<int, int, int>> expected;
+        for (Position w = 1; w <= 26; ++w) {
+            for (Position r = 1; r <= 13; ++r) {
+                for (Position s = 1; s <= 14; ++s) {
+                    const SizePositions candidate{w, r, s};
+                    if (candidate == referencePositions)
+                        continue;
+                    const float diameter
+                        = independentDiameter(tables.WidthTable(w), tables.RatioTable(r), tables.WheelSizeTable(s));
+                    const auto difference
+                        = static_cast<float>((static_cast<double>(diameter) - static_cast<double>(referenceDiameter))
+                            / static_cast<double>(diameter));
+                    if (std::fabs(difference) <= tolerance)
+                        expected.insert({w, r, s});
+                }
+            }
+        }
+
+        const auto found = findEquivalentSizes(tables, referencePositions, tolerance);
+        std::set<std::tuple<int, int, int>> listed;
+        const Comparison comparison{tables, false};
+        FakeView view;
+        const auto place = [&view](SizeColumn column, SizePositions positions) {
+            view.columns[column].width = positions.width;
+            view.columns[column].ratio = positions.ratio;
+            view.columns[column].wheelSize = positions.wheelSize;
+        };
+        place(LeftColumn, referencePositions);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const EquivalentSize &row = found[i];
+            listed.insert({row.positions.width, row.positions.ratio, row.positions.wheelSize});
+            QVERIFY(std::fabs(row.difference) <= tolerance);
+            const QString percent = q(formatPercent(row.difference, "."));
+            QVERIFY2(std::fabs(percent.chopped(1).toDouble()) <= 3.0, qPrintable(percent));
+
+            place(RightColumn, row.positions);
+            comparison.UpdateControls(view);
+            QCOMPARE(percent, q(view.pctErrorText));
+            QCOMPARE(q(formatOneDecimal(row.diameter, ".")), q(view.columns[RightColumn].diameterText));
+            QCOMPARE(q(formatOneDecimal(row.circumference, ".")), q(view.columns[RightColumn].perimeterText));
+            QCOMPARE(q(formatGeneral(row.size.wheelSize, ".")), q(view.columns[RightColumn].wheelSizeText));
+
+            if (i > 0) {
+                const EquivalentSize &before = found[i - 1];
+                QVERIFY(std::tuple(std::fabs(before.difference), before.positions.wheelSize, before.positions.width,
+                            before.positions.ratio)
+                    < std::tuple(
+                        std::fabs(row.difference), row.positions.wheelSize, row.positions.width, row.positions.ratio));
+            }
+        }
+        QCOMPARE(listed.size(), found.size());
+        QCOMPARE(listed, expected);
+        QCOMPARE(found.size(), std::size_t{501});
+    }
+
+    void sizeTexts_data()
+    {
+        QTest::addColumn<Size>("size");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("default") << Size{205, 55, 15} << "."
+                                 << "205/55 R15";
+        QTest::newRow("half-inch rim") << Size{225, 45, 16.5f} << "."
+                                       << "225/45 R16.5";
+        QTest::newRow("comma") << Size{225, 45, 17.5f} << ","
+                               << "225/45 R17,5";
+    }
+    void sizeTexts()
+    {
+        QFETCH(Size, size);
+        QFETCH(QString, separator);
+        const TyreSize tyre{static_cast<float>(size.width), static_cast<float>(size.ratio), size.rim};
+        QTEST(q(sizeText(tyre, separator.toStdString())), "text");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestEquivalentSizes)
+#include "tst_equivalent_sizes.moc"

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "equivalents_model.h"
+
+#include <array>
+
+namespace tyrecompare {
+
+namespace {
+
+struct Header
+{
+    const char *title;
+    const char *toolTip;
+};
+
+const std::array<Header, EquivalentsModel::ColumnCount> headers = {{
+    {"Dimension", "Largeur/série et jante en pouces"},
+    {"Diamètre", "Diamètre extérieur en millimètres"},
+    {"Circonférence", "Circonférence en millimètres"},
+    {"% Erreur", "Écart de diamètre, comme le montre la fenêtre principale avec cette dimension à droite"},
+    {"Compteur à\n100\u00A0km/h", "Ce qu’indique le compteur, réglé pour le pneu de gauche, à 100\u00A0km/h réels"},
+}};
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+EquivalentsModel::EquivalentsModel(QByteArray decimalSeparator, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_decimalSeparator(std::move(decimalSeparator))
+{ }
+
+void EquivalentsModel::setSizes(std::vector<EquivalentSize> sizes)
+{
+    beginResetModel();
+    m_sizes = std::move(sizes);
+    endResetModel();
+}
+
+int EquivalentsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_sizes.size());
+}
+
+int EquivalentsModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString EquivalentsModel::text(const EquivalentSize &size, int column) const
+{
+    const std::string_view separator(
+        m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size()));
+    switch (column) {
+    case SizeText:
+        return fromUtf8(sizeText(size.size, separator));
+    case Diameter:
+        return fromUtf8(formatOneDecimal(size.diameter, separator));
+    case Perimeter:
+        return fromUtf8(formatOneDecimal(size.circumference, separator));
+    case PctError:
+        return fromUtf8(formatPercent(size.difference, separator));
+    case Speedometer:
+        return fromUtf8(formatOneDecimal(size.speedometer, separator));
+    default:
+        return {};
+    }
+}
+
+QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const EquivalentSize &size = sizeAt(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return text(size, index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter | (index.column() == SizeText ? Qt::AlignLeft : Qt::AlignRight));
+    case WheelSizePositionRole:
+        return size.positions.wheelSize;
+    case SortRole:
+        switch (index.column()) {
+        case SizeText:
+            // Rim first, then width, then ratio, as sizes are listed in a
+            // catalogue.
+            return (size.positions.wheelSize * 100 + size.positions.width) * 100 + size.positions.ratio;
+        case Diameter:
+            return size.diameter;
+        case Perimeter:
+            return size.circumference;
+        case PctError:
+            return size.difference;
+        case Speedometer:
+            return size.speedometer;
+        default:
+            return {};
+        }
+    default:
+        return {};
+    }
+}
+
+QVariant EquivalentsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const Header &header = headers[static_cast<std::size_t>(section)];
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromUtf8(header.title);
+    case Qt::ToolTipRole:
+        return QString::fromUtf8(header.toolTip);
+    default:
+        return {};
+    }
+}
+
+EquivalentsFilter::EquivalentsFilter(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    setSortRole(EquivalentsModel::SortRole);
+}
+
+void EquivalentsFilter::setWheelSize(Position position)
+{
+    if (position == m_wheelSize)
+        return;
+    m_wheelSize = position;
+    invalidateFilter();
+}
+
+bool EquivalentsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    if (m_wheelSize == allWheelSizes)
+        return true;
+    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    return index.data(EquivalentsModel::WheelSizePositionRole).toInt() == m_wheelSize;
+}
+
+} // namespace tyrecompare

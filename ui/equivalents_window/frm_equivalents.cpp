@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frm_equivalents.h"
+
+#include "equivalents_model.h"
+#include "frm_main.h"
+#include "tyre_picture.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tyrecompare {
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString toleranceText(int percent)
+{
+    return QStringLiteral("±%1\u00A0%").arg(percent);
+}
+
+// The picture reads as a picture, with its description in words.
+QAccessibleInterface *pictureAccessible(const QString &, QObject *object)
+{
+    if (auto *picture = qobject_cast<TyrePicture *>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+frmEquivalents::frmEquivalents(frmMain &main)
+    : QDialog(&main)
+    , m_main(main)
+    , m_decimalSeparator(QLocale().decimalPoint().toUtf8())
+{
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+
+    setObjectName(QStringLiteral("frmEquivalents"));
+    setWindowTitle(QStringLiteral("Dimensions équivalentes"));
+
+    lblReference = new QLabel(this);
+    lblReference->setObjectName(QStringLiteral("lblReference"));
+    lblReference->setTextFormat(Qt::PlainText);
+    QFont referenceFont = lblReference->font();
+    referenceFont.setBold(true);
+    lblReference->setFont(referenceFont);
+
+    cboTolerance = new QComboBox(this);
+    cboTolerance->setObjectName(QStringLiteral("cboTolerance"));
+    for (const int percent : tolerances)
+        cboTolerance->addItem(toleranceText(percent), percent);
+    cboTolerance->setCurrentIndex(cboTolerance->findData(defaultTolerance));
+    auto *lblTolerance = new QLabel(QStringLiteral("&Tolérance\u00A0:"), this);
+    lblTolerance->setBuddy(cboTolerance);
+
+    cboWheelSize = new QComboBox(this);
+    cboWheelSize->setObjectName(QStringLiteral("cboWheelSize"));
+    cboWheelSize->addItem(QStringLiteral("Toutes les jantes"), EquivalentsFilter::allWheelSizes);
+    for (Position p = m_tables.WheelSizeTable.lowerBound(); p <= m_tables.WheelSizeTable.upperBound(); ++p)
+        cboWheelSize->addItem(
+            QStringLiteral("R") + fromUtf8(formatGeneral(m_tables.WheelSizeTable(p), decimalSeparator())), p);
+    auto *lblWheelSize = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
+    lblWheelSize->setBuddy(cboWheelSize);
+
+    m_model = new EquivalentsModel(m_decimalSeparator, this);
+    m_filter = new EquivalentsFilter(this);
+    m_filter->setSourceModel(m_model);
+
+    grdSizes = new QTableView(this);
+    grdSizes->setObjectName(QStringLiteral("grdSizes"));
+    grdSizes->setAccessibleName(QStringLiteral("Dimensions équivalentes"));
+    grdSizes->setModel(m_filter);
+    grdSizes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdSizes->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdSizes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdSizes->setTabKeyNavigation(false);
+    grdSizes->setAlternatingRowColors(true);
+    grdSizes->setWordWrap(false);
+    grdSizes->verticalHeader()->hide();
+    grdSizes->verticalHeader()->setMinimumSectionSize(0);
+    grdSizes->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
+    grdSizes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdSizes->horizontalHeader()->setHighlightSections(false);
+    // Closest first until the user sorts by a column; a third click on the
+    // same header goes back to that order.
+    grdSizes->horizontalHeader()->setSortIndicatorClearable(true);
+    grdSizes->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grdSizes->setSortingEnabled(true);
+    // No English scroll-bar menu in a French window.
+    for (QScrollBar *bar : {grdSizes->horizontalScrollBar(), grdSizes->verticalScrollBar()})
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
+
+    lblNoResult = new QLabel(this);
+    lblNoResult->setObjectName(QStringLiteral("lblNoResult"));
+    lblNoResult->setTextFormat(Qt::PlainText);
+    lblNoResult->setWordWrap(true);
+    lblNoResult->setAlignment(Qt::AlignCenter);
+
+    stkResults = new QStackedWidget(this);
+    stkResults->addWidget(grdSizes);
+    stkResults->addWidget(lblNoResult);
+
+    lblCount = new QLabel(this);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
+    lblCount->setTextFormat(Qt::PlainText);
+    lblCount->setWordWrap(true);
+
+    picScale = new TyrePicture(m_decimalSeparator, this);
+    picScale->setObjectName(QStringLiteral("picScale"));
+    chkOverlay = new QCheckBox(QStringLiteral("&Superposer les deux pneus"), this);
+    chkOverlay->setObjectName(QStringLiteral("chkOverlay"));
+
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(lblTolerance);
+    choices->addWidget(cboTolerance);
+    choices->addSpacing(fontMetrics().height());
+    choices->addWidget(lblWheelSize);
+    choices->addWidget(cboWheelSize);
+    choices->addStretch();
+
+    // One column: the list, then the picture under it, so that a chosen row
+    // shows in the picture right below where it was chosen, and the window
+    // stays narrow enough to sit beside the main window.
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblReference);
+    layout->addLayout(choices);
+    layout->addWidget(stkResults, 3);
+    layout->addWidget(lblCount);
+    layout->addWidget(picScale, 2);
+    layout->addWidget(chkOverlay);
+
+    setTabOrder(cboTolerance, cboWheelSize);
+    setTabOrder(cboWheelSize, grdSizes);
+    setTabOrder(grdSizes, chkOverlay);
+
+    connect(&m_main, &frmMain::refreshed, this, [this] {
+        if (isVisible())
+            followMainWindow();
+    });
+    connect(cboTolerance, &QComboBox::currentIndexChanged, this, [this] {
+        search(m_reference);
+        markRightColumn();
+    });
+    connect(cboWheelSize, &QComboBox::currentIndexChanged, this, [this] {
+        m_filter->setWheelSize(static_cast<Position>(cboWheelSize->currentData().toInt()));
+        showResults();
+        markRightColumn();
+    });
+    connect(grdSizes, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+        const SizePositions chosen = m_model->sizeAt(m_filter->mapToSource(index).row()).positions;
+        m_main.selectSize(RightColumn, chosen.width, chosen.ratio, chosen.wheelSize);
+    });
+    connect(chkOverlay, &QCheckBox::toggled, picScale, &TyrePicture::setOverlaid);
+}
+
+frmEquivalents::~frmEquivalents() = default;
+
+std::string_view frmEquivalents::decimalSeparator() const
+{
+    return {m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size())};
+}
+
+int frmEquivalents::tolerance() const
+{
+    return cboTolerance->currentData().toInt();
+}
+
+void frmEquivalents::present()
+{
+    followMainWindow();
+    if (!m_placed) {
+        placeBesideMain();
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+    grdSizes->setFocus();
+}
+
+void frmEquivalents::followMainWindow()
+{
+    const ComparisonView &view = m_main.comparisonView();
+    const SizePositions left = positionsOf(view, LeftColumn);
+    if (left != m_reference || m_model->rowCount() == 0)
+        search(left);
+    picScale->setTyres(lookUpSize(m_tables, left), lookUpSize(m_tables, positionsOf(view, RightColumn)));
+    markRightColumn();
+}
+
+void frmEquivalents::search(SizePositions reference)
+{
+    m_reference = reference;
+    m_model->setSizes(findEquivalentSizes(m_tables, reference, static_cast<float>(tolerance()) / 100.0f));
+    lblReference->setText(QStringLiteral("Pneu de gauche\u00A0: ")
+        + fromUtf8(sizeText(lookUpSize(m_tables, reference), decimalSeparator())));
+    showResults();
+}
+
+void frmEquivalents::showResults()
+{
+    const int count = m_filter->rowCount();
+    const QString reference = fromUtf8(sizeText(lookUpSize(m_tables, m_reference), decimalSeparator()));
+    const bool oneRim = m_filter->wheelSize() != EquivalentsFilter::allWheelSizes;
+    const QString rim = oneRim ? QStringLiteral(" en ") + cboWheelSize->currentText() : QString();
+    const QString within = QStringLiteral("%1 à %2 de %3").arg(rim, toleranceText(tolerance()), reference);
+    if (count == 0) {
+        const bool widest = tolerance() == tolerances.back();
+        QString advice;
+        if (!widest && oneRim)
+            advice = QStringLiteral(" Essayez une tolérance plus large ou toutes les jantes.");
+        else if (!widest)
+            advice = QStringLiteral(" Essayez une tolérance plus large.");
+        else if (oneRim)
+            advice = QStringLiteral(" Essayez toutes les jantes.");
+        lblNoResult->setText(
+            QStringLiteral("Aucune autre dimension%1 n’est à %2 de %3.").arg(rim, toleranceText(tolerance()), reference)
+            + advice);
+        stkResults->setCurrentWidget(lblNoResult);
+        lblCount->clear();
+        return;
+    }
+    stkResults->setCurrentWidget(grdSizes);
+    fitTableWidth();
+    const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
+    lblCount->setText(found
+        + QStringLiteral("%1, la plus proche en tête. Double-clic ou Entrée\u00A0: la comparer "
+                         "dans la colonne de droite.")
+              .arg(within));
+    grdSizes->setAccessibleDescription(found + within);
+}
+
+// The row of the size in the right-hand column, if listed, is the current
+// one: after a choice it stays marked, and the keys go on from there.
+void frmEquivalents::markRightColumn()
+{
+    const SizePositions right = positionsOf(m_main.comparisonView(), RightColumn);
+    for (int row = 0; row < m_filter->rowCount(); ++row) {
+        const QModelIndex index = m_filter->index(row, 0);
+        if (m_model->sizeAt(m_filter->mapToSource(index).row()).positions == right) {
+            grdSizes->selectionModel()->setCurrentIndex(
+                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            grdSizes->scrollTo(index);
+            return;
+        }
+    }
+    grdSizes->clearSelection();
+}
+
+// Every column in full, with no sideways scrolling; the width only grows, so
+// that the window does not jump as the list changes.
+void frmEquivalents::fitTableWidth()
+{
+    const QAbstractItemView *view = grdSizes; // where sizeHintForColumn is public
+    int width = 2 * grdSizes->frameWidth() + grdSizes->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < EquivalentsModel::ColumnCount; ++column)
+        width += std::max(grdSizes->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
+    grdSizes->setMinimumWidth(std::max(width, grdSizes->minimumWidth()));
+}
+
+void frmEquivalents::placeBesideMain()
+{
+    const QRect screen = m_main.screen()->availableGeometry();
+    adjustSize();
+    resize(size().expandedTo(QSize(width(), fontMetrics().height() * 36)).boundedTo(screen.size()));
+    const QRect main = m_main.frameGeometry();
+    const int gap = fontMetrics().height();
+    int x = main.right() + gap;
+    if (x + width() > screen.right())
+        x = main.left() - gap - width();
+    // Fitting on neither side, it covers the left-hand column, which it
+    // shows itself, rather than the right-hand one that a choice changes.
+    if (x < screen.left())
+        x = screen.left();
+    const int y = std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - height()));
+    move(x, y);
+}
+
+} // namespace tyrecompare

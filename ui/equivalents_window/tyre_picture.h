@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "comparison.h"
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <array>
+
+namespace tyrecompare {
+
+// Both tyres drawn to one scale, side by side or one over the other: rim,
+// sidewall and tread, with each overall diameter and sidewall height
+// written under it. Vector paths only, so it stays sharp at any scale.
+class TyrePicture : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TyrePicture(QByteArray decimalSeparator, QWidget *parent = nullptr);
+
+    void setTyres(const TyreSize &left, const TyreSize &right);
+    void setOverlaid(bool overlaid);
+    bool isOverlaid() const { return m_overlaid; }
+
+    // What the picture shows, in words: which tyre is larger and by how
+    // many millimetres. Also its accessible description.
+    QString description() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Tyre
+    {
+        TyreSize size;
+        float diameter = 0;
+        float sidewall = 0;
+        QString sizeText;
+        QString diameterText;
+        QString sidewallText;
+    };
+    QString caption(SizeColumn column) const;
+    QString dimensions(SizeColumn column) const;
+    int keyWidth() const;
+    void updateDescription();
+
+    QByteArray m_decimalSeparator;
+    std::array<Tyre, columnCount> m_tyres;
+    bool m_overlaid = false;
+};
+
+} // namespace tyrecompare
