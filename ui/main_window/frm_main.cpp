@@ -331,6 +331,8 @@ void frmMain::UpdateControls()
 
 void frmMain::selectSize(SizeColumn column, Position width, Position ratio, Position wheelSize)
 {
+    if (!controlsPresent())
+        return;
     const std::array<std::pair<VerticalScrollBar *, Position>, 3> moves
         = {{{vscWidth[column], width}, {vscRatio[column], ratio}, {vscWheelSize[column], wheelSize}}};
     for (const auto &[bar, position] : moves)
