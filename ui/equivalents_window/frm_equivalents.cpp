@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_equivalents.h"
 
+#include "core_text.h"
 #include "equivalents_model.h"
 #include "frm_main.h"
 #include "tyre_picture.h"
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -24,11 +24,6 @@
 namespace tyrecompare {
 
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString toleranceText(int percent)
 {
@@ -48,7 +43,7 @@ QAccessibleInterface *pictureAccessible(const QString &, QObject *object)
 frmEquivalents::frmEquivalents(frmMain &main)
     : QDialog(&main)
     , m_main(main)
-    , m_decimalSeparator(QLocale().decimalPoint().toUtf8())
+    , m_decimalSeparator(userDecimalSeparator())
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(pictureAccessible);
@@ -178,7 +173,7 @@ frmEquivalents::~frmEquivalents() = default;
 
 std::string_view frmEquivalents::decimalSeparator() const
 {
-    return {m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size())};
+    return viewOf(m_decimalSeparator);
 }
 
 int frmEquivalents::tolerance() const

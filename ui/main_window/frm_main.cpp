@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "build_info.h"
+#include "core_text.h"
 #include "equivalents_menu.h"
 #include "line_control.h"
 #include "metrics.h"
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QScreen>
 
 #include <algorithm>
@@ -34,11 +34,6 @@ constexpr qreal largeFontPoints = 18;
 constexpr TwipsRect clientArea{0, 0, 2910, 4575};
 
 enum class FontRole { Window, Large };
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString controlName(const char *name, int column, int count)
 {
@@ -126,7 +121,7 @@ const std::array<frmMain::ScrollBarRow, 3> &frmMain::scrollBarRows()
 
 frmMain::frmMain(QWidget *parent)
     : QWidget(parent)
-    , m_decimalSeparator(QLocale().decimalPoint().toUtf8())
+    , m_decimalSeparator(userDecimalSeparator())
 {
     installAccessibility();
     setObjectName(QStringLiteral("frmMain"));
@@ -356,7 +351,7 @@ Position frmMain::wheelSizePosition(SizeColumn column) const
 
 std::string_view frmMain::decimalSeparator() const
 {
-    return {m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size())};
+    return viewOf(m_decimalSeparator);
 }
 
 void frmMain::setWidthText(SizeColumn column, std::string_view text)
