@@ -167,6 +167,7 @@ frmEquivalents::frmEquivalents(frmMain &main)
         m_main.selectSize(RightColumn, chosen.width, chosen.ratio, chosen.wheelSize);
     });
     connect(chkOverlay, &QCheckBox::toggled, picScale, &TyrePicture::setOverlaid);
+    connect(grdSizes->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &frmEquivalents::showResults);
 }
 
 frmEquivalents::~frmEquivalents() = default;
@@ -239,10 +240,11 @@ void frmEquivalents::showResults()
     stkResults->setCurrentWidget(grdSizes);
     fitTableWidth();
     const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
-    lblCount->setText(found
-        + QStringLiteral("%1, la plus proche en tête. Double-clic ou Entrée\u00A0: la comparer "
-                         "dans la colonne de droite.")
-              .arg(within));
+    // Sorted by a column, the closest is no longer first.
+    const bool closestFirst = grdSizes->horizontalHeader()->sortIndicatorSection() < 0;
+    lblCount->setText(found + within
+        + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
+        + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
     grdSizes->setAccessibleDescription(found + within);
 }
 
