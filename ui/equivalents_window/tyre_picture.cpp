@@ -85,6 +85,7 @@ TyrePicture::TyrePicture(QByteArray decimalSeparator, QWidget *parent)
 void TyrePicture::setTyres(const TyreSize &left, const TyreSize &right)
 {
     const std::string_view separator = viewOf(m_decimalSeparator);
+    const int keyWidthBefore = keyWidth();
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         Tyre &tyre = m_tyres[c];
         tyre.size = c == LeftColumn ? left : right;
@@ -95,6 +96,9 @@ void TyrePicture::setTyres(const TyreSize &left, const TyreSize &right)
         tyre.sidewallText = fromUtf8(formatOneDecimal(tyre.sidewall, separator));
     }
     updateDescription();
+    // The key's texts set the smallest size; the layout must hear of a change.
+    if (keyWidth() != keyWidthBefore)
+        updateGeometry();
     update();
 }
 

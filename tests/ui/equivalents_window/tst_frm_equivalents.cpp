@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -360,6 +361,24 @@ private slots:
                                 "205/55 R16 à droite)."));
         equivalents->findChild<QCheckBox *>("chkOverlay")->click();
         QVERIFY(equivalents->findChild<TyrePicture *>()->isOverlaid());
+    }
+
+    // The picture's key grows with its texts; the layout it sits in learns
+    // of it, so a window at its smallest never cuts the key.
+    void pictureKeyWidensItsLayout()
+    {
+        QWidget holder;
+        auto *layout = new QVBoxLayout(&holder);
+        auto *picture = new TyrePicture(".", &holder);
+        layout->addWidget(picture);
+        picture->setTyres({125, 25, 10}, {125, 25, 10});
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        const int narrow = holder.minimumSizeHint().width();
+        picture->setTyres({345, 85, 17.5f}, {345, 85, 16.5f});
+        QVERIFY(picture->minimumSizeHint().width() > narrow - 2 * layout->contentsMargins().left());
+        QTRY_VERIFY(holder.minimumSizeHint().width() > narrow);
+        QTRY_VERIFY(picture->width() >= picture->minimumSizeHint().width());
     }
 
     // Run again with QT_SCALE_FACTOR=2: every text fits its control and
