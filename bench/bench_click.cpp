@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real arrow click on a scroll bar of the real window, until all eleven
 // labels show the new values; once without and once with the repaint.
 #include "frm_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparison.h"
 #include "equivalent_sizes.h"
 #include "number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up and memory figures: the smallest Qt Widgets program
 // that shows a window the size of tyrecompare's first window.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, memory and idle figures of the real program against the floor (a
 // minimal Qt Widgets window), measured side by side and interleaved on an X
 // display (run under xvfb-run).

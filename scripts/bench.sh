@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (installing what they need) and runs them all:
 # the core's refresh, a real click on the window, and start-up, memory and
 # idle figures against a minimal Qt window on a virtual X display.

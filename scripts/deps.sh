@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the other scripts: installs Debian packages that are missing.
 # shellcheck shell=bash
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the PNG icons from resources/icons/tyrecompare.svg (needs
 # Debian's librsvg2-bin and imagemagick). The PNGs are committed, so a build
 # never needs these tools.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds tyrecompare with its tests (installing what they need) and runs them
 # all. "--preset asan" runs them under AddressSanitizer and
 # UndefinedBehaviorSanitizer instead; other arguments go to CMake's configure

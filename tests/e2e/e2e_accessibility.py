@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the real running program through AT-SPI, as a screen reader would.
 
 Run inside a D-Bus session on an X display:

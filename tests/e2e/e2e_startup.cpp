@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program, renamed, on an X display and watches what it maps:
 // the welcome box first, then about two seconds later the main window, titled
 // with the new name and centred on the screen.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a fresh prefix and checks the tree and its metadata.
 # Called as: cmake -DBUILD_DIR=... -DWORK_DIR=... -P check_install.cmake
 set(prefix ${WORK_DIR}/prefix)

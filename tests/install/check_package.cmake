@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks its computed dependencies and has
 # Debian's own checker find no error and no warning in it.
 # Called as: cmake -DBUILD_DIR=... -DLINTIAN=... -P check_package.cmake

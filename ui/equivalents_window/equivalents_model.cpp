@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equivalents_model.h"
 
+#include "core_text.h"
+
 #include <array>
 
 namespace tyrecompare {
@@ -20,11 +22,6 @@ const std::array<Header, EquivalentsModel::ColumnCount> headers = {{
     {"% Erreur", "Écart de diamètre, comme le montre la fenêtre principale avec cette dimension à droite"},
     {"Compteur à\n100\u00A0km/h", "Ce qu’indique le compteur, réglé pour le pneu de gauche, à 100\u00A0km/h réels"},
 }};
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -52,8 +49,7 @@ int EquivalentsModel::columnCount(const QModelIndex &parent) const
 
 QString EquivalentsModel::text(const EquivalentSize &size, int column) const
 {
-    const std::string_view separator(
-        m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size()));
+    const std::string_view separator = viewOf(m_decimalSeparator);
     switch (column) {
     case SizeText:
         return fromUtf8(sizeText(size.size, separator));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_equivalents.h"
 
+#include "core_text.h"
 #include "equivalents_model.h"
 #include "frm_main.h"
 #include "tyre_picture.h"
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -24,11 +24,6 @@
 namespace tyrecompare {
 
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString toleranceText(int percent)
 {
@@ -48,7 +43,7 @@ QAccessibleInterface *pictureAccessible(const QString &, QObject *object)
 frmEquivalents::frmEquivalents(frmMain &main)
     : QDialog(&main)
     , m_main(main)
-    , m_decimalSeparator(QLocale().decimalPoint().toUtf8())
+    , m_decimalSeparator(userDecimalSeparator())
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(pictureAccessible);
@@ -172,13 +167,14 @@ frmEquivalents::frmEquivalents(frmMain &main)
         m_main.selectSize(RightColumn, chosen.width, chosen.ratio, chosen.wheelSize);
     });
     connect(chkOverlay, &QCheckBox::toggled, picScale, &TyrePicture::setOverlaid);
+    connect(grdSizes->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &frmEquivalents::showResults);
 }
 
 frmEquivalents::~frmEquivalents() = default;
 
 std::string_view frmEquivalents::decimalSeparator() const
 {
-    return {m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size())};
+    return viewOf(m_decimalSeparator);
 }
 
 int frmEquivalents::tolerance() const
@@ -244,10 +240,11 @@ void frmEquivalents::showResults()
     stkResults->setCurrentWidget(grdSizes);
     fitTableWidth();
     const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
-    lblCount->setText(found
-        + QStringLiteral("%1, la plus proche en tête. Double-clic ou Entrée\u00A0: la comparer "
-                         "dans la colonne de droite.")
-              .arg(within));
+    // Sorted by a column, the closest is no longer first.
+    const bool closestFirst = grdSizes->horizontalHeader()->sortIndicatorSection() < 0;
+    lblCount->setText(found + within
+        + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
+        + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
     grdSizes->setAccessibleDescription(found + within);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tyre_picture.h"
 
+#include "core_text.h"
 #include "equivalent_sizes.h"
 #include "number_text.h"
 
@@ -13,11 +14,6 @@
 namespace tyrecompare {
 
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A diameter in tenths of a millimetre exactly as "0.0" shows it, so that a
 // gap stated in words always equals the difference of the two shown values.
@@ -88,8 +84,8 @@ TyrePicture::TyrePicture(QByteArray decimalSeparator, QWidget *parent)
 
 void TyrePicture::setTyres(const TyreSize &left, const TyreSize &right)
 {
-    const std::string_view separator(
-        m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size()));
+    const std::string_view separator = viewOf(m_decimalSeparator);
+    const int keyWidthBefore = keyWidth();
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         Tyre &tyre = m_tyres[c];
         tyre.size = c == LeftColumn ? left : right;
@@ -100,6 +96,9 @@ void TyrePicture::setTyres(const TyreSize &left, const TyreSize &right)
         tyre.sidewallText = fromUtf8(formatOneDecimal(tyre.sidewall, separator));
     }
     updateDescription();
+    // The key's texts set the smallest size; the layout must hear of a change.
+    if (keyWidth() != keyWidthBefore)
+        updateGeometry();
     update();
 }
 
@@ -133,8 +132,7 @@ QString TyrePicture::description() const
         text = QStringLiteral("Les deux pneus ont le même diamètre, %1\u00A0mm (%2 à gauche, %3 à droite).")
                    .arg(left.diameterText, left.sizeText, right.sizeText);
     } else {
-        const std::string_view separator(
-            m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size()));
+        const std::string_view separator = viewOf(m_decimalSeparator);
         const QString difference = fromUtf8(formatOneDecimal(static_cast<float>(std::abs(gap)) / 10.0f, separator));
         text = QStringLiteral("Le pneu de droite, %1, est plus %2 de %3\u00A0mm que celui de gauche, %4\u00A0: "
                               "%5\u00A0mm de diamètre contre %6\u00A0mm.")

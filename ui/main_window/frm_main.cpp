@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_main.h"
 
 #include "accessibility.h"
 #include "build_info.h"
+#include "core_text.h"
 #include "equivalents_menu.h"
 #include "line_control.h"
 #include "metrics.h"
@@ -17,7 +19,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QScreen>
 
 #include <algorithm>
@@ -34,11 +35,6 @@ constexpr qreal largeFontPoints = 18;
 constexpr TwipsRect clientArea{0, 0, 2910, 4575};
 
 enum class FontRole { Window, Large };
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString controlName(const char *name, int column, int count)
 {
@@ -126,7 +122,7 @@ const std::array<frmMain::ScrollBarRow, 3> &frmMain::scrollBarRows()
 
 frmMain::frmMain(QWidget *parent)
     : QWidget(parent)
-    , m_decimalSeparator(QLocale().decimalPoint().toUtf8())
+    , m_decimalSeparator(userDecimalSeparator())
 {
     installAccessibility();
     setObjectName(QStringLiteral("frmMain"));
@@ -331,6 +327,8 @@ void frmMain::UpdateControls()
 
 void frmMain::selectSize(SizeColumn column, Position width, Position ratio, Position wheelSize)
 {
+    if (!controlsPresent())
+        return;
     const std::array<std::pair<VerticalScrollBar *, Position>, 3> moves
         = {{{vscWidth[column], width}, {vscRatio[column], ratio}, {vscWheelSize[column], wheelSize}}};
     for (const auto &[bar, position] : moves)
@@ -354,7 +352,7 @@ Position frmMain::wheelSizePosition(SizeColumn column) const
 
 std::string_view frmMain::decimalSeparator() const
 {
-    return {m_decimalSeparator.constData(), static_cast<std::size_t>(m_decimalSeparator.size())};
+    return viewOf(m_decimalSeparator);
 }
 
 void frmMain::setWidthText(SizeColumn column, std::string_view text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "comparison.h"
@@ -36,6 +37,7 @@ public:
 
     // Puts a size into a column by moving its three bars: the window then
     // refreshes through the bars' own change notification, as after a click.
+    // Like UpdateControls, it changes nothing while a control is missing.
     void selectSize(SizeColumn column, Position width, Position ratio, Position wheelSize);
 
     // The six positions as the refresh reads them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QWidget>
@@ -13,7 +14,6 @@ class LineControl : public QWidget
 
 public:
     LineControl(QPoint from, QPoint to, QWidget *parent = nullptr);
-
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "vertical_scroll_bar.h"
 
 #include "accessibility.h"

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -249,6 +250,36 @@ private slots:
                                 .arg(table->model()->rowCount())));
     }
 
+    // Sorted by a column, the list no longer claims the closest comes first;
+    // the third click on the header goes back to that order and that claim.
+    void sortedByColumn()
+    {
+        const auto window = startedWindow();
+        frmEquivalents *equivalents = openByShortcut(*window);
+        QVERIFY(equivalents);
+        auto *table = equivalents->findChild<QTableView *>("grdSizes");
+        QHeaderView *header = table->horizontalHeader();
+        const auto clickDiameter = [header] {
+            const QPoint at(header->sectionViewportPosition(EquivalentsModel::Diameter) + 5, header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        };
+        const QString closest = QStringLiteral("la plus proche en tête");
+        QVERIFY(labelText(*equivalents, "lblCount").contains(closest));
+
+        clickDiameter();
+        QCOMPARE(header->sortIndicatorSection(), int(EquivalentsModel::Diameter));
+        QCOMPARE(cell(*table, 0, EquivalentsModel::Diameter), "589.0"); // the smallest
+        QCOMPARE(labelText(*equivalents, "lblCount"),
+            QStringLiteral("465 dimensions à ±3\u00A0% de 205/55 R15. Double-clic ou Entrée\u00A0: la comparer dans "
+                           "la colonne de droite."));
+        clickDiameter();
+        QVERIFY(!labelText(*equivalents, "lblCount").contains(closest));
+        clickDiameter();
+        QCOMPARE(header->sortIndicatorSection(), -1);
+        QCOMPARE(cell(*table, 0, EquivalentsModel::SizeText), "235/75 R10");
+        QVERIFY(labelText(*equivalents, "lblCount").contains(closest));
+    }
+
     // The model sorts by numbers, not by their texts, and filters by rim;
     // checked without any view. Around 315/80 R18 the diameters cross
     // 1000 mm, where sorting texts would go wrong.
@@ -330,6 +361,24 @@ private slots:
                                 "205/55 R16 à droite)."));
         equivalents->findChild<QCheckBox *>("chkOverlay")->click();
         QVERIFY(equivalents->findChild<TyrePicture *>()->isOverlaid());
+    }
+
+    // The picture's key grows with its texts; the layout it sits in learns
+    // of it, so a window at its smallest never cuts the key.
+    void pictureKeyWidensItsLayout()
+    {
+        QWidget holder;
+        auto *layout = new QVBoxLayout(&holder);
+        auto *picture = new TyrePicture(".", &holder);
+        layout->addWidget(picture);
+        picture->setTyres({125, 25, 10}, {125, 25, 10});
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        const int narrow = holder.minimumSizeHint().width();
+        picture->setTyres({345, 85, 17.5f}, {345, 85, 16.5f});
+        QVERIFY(picture->minimumSizeHint().width() > narrow - 2 * layout->contentsMargins().left());
+        QTRY_VERIFY(holder.minimumSizeHint().width() > narrow);
+        QTRY_VERIFY(picture->width() >= picture->minimumSizeHint().width());
     }
 
     // Run again with QT_SCALE_FACTOR=2: every text fits its control and

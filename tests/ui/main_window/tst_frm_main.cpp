@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_main.h"
 #include "gui_test_main.h"
 #include "started_main_window.h"
@@ -11,6 +12,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QWindow>
 
 #include <algorithm>
@@ -98,16 +100,19 @@ private slots:
         QCOMPARE(bar(*window, "vscWheelSize1")->position(), 5);
     }
 
-    // The public refresh may be called before the controls exist: like a
-    // call while Initialising, it changes nothing.
+    // The public routines may be called before the controls exist: like a
+    // call while Initialising, they change nothing.
     void updateControlsBeforeControls()
     {
         frmMain window;
         const QString title = window.windowTitle();
+        QSignalSpy refreshes(&window, &frmMain::refreshed);
         window.UpdateControls();
         window.UpdateControls();
+        window.selectSize(RightColumn, 1, 1, 1);
         QVERIFY(window.findChildren<QWidget *>().isEmpty());
         QCOMPARE(window.windowTitle(), title);
+        QCOMPARE(refreshes.count(), 0);
     }
 
     // Once any control is gone a refresh, by call or by a bar's change,
@@ -133,9 +138,12 @@ private slots:
 
         bar(*window, "vscWidth1")->setPosition(26);
         window->UpdateControls();
+        window->selectSize(LeftColumn, 1, 1, 1);
+        window->selectSize(RightColumn, 1, 1, 1);
         for (const auto &[name, text] : before)
             QCOMPARE(labelText(*window, name), text);
         QCOMPARE(labelText(*window, "lblWidth1"), "205");
+        QCOMPARE(bar(*window, "vscWidth0")->position(), 10);
     }
 
     void arrowClicks_data()

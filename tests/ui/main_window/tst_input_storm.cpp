@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparison.h"
 #include "frm_main.h"
 #include "gui_test_main.h"

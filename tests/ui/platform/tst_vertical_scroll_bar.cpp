@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui_test_main.h"
 #include "vertical_scroll_bar.h"
 

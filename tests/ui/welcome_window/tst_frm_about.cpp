@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_about.h"
 #include "frm_main.h"
 #include "gui_test_main.h"
