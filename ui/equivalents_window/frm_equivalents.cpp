@@ -262,7 +262,9 @@ void frmEquivalents::markRightColumn()
             return;
         }
     }
-    grdSizes->clearSelection();
+    // No current row either: Enter must not put an unmarked, stale row into
+    // the right-hand column.
+    grdSizes->selectionModel()->clear();
 }
 
 // Every column in full, with no sideways scrolling; the width only grows, so

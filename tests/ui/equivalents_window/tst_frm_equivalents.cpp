@@ -189,6 +189,26 @@ private slots:
         QVERIFY(equivalents->findChild<TyrePicture *>("picScale")->description().contains(size));
     }
 
+    // Once the right-hand size is changed to one the list does not hold, no
+    // row stays current: Enter then leaves the right-hand column alone.
+    void enterWithoutMarkedRowChangesNothing()
+    {
+        const auto window = startedWindow();
+        frmEquivalents *equivalents = openByShortcut(*window);
+        QVERIFY(equivalents);
+        auto *table = equivalents->findChild<QTableView *>("grdSizes");
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(2, 0));
+        QTest::keyClick(table, Qt::Key_Return);
+        // 345 mm on 205/55 R15 is far beyond 3 %.
+        QTest::keyClick(window->findChild<VerticalScrollBar *>("vscWidth1"), Qt::Key_Home);
+        QCOMPARE(labelText(*window, "lblWidth1"), "345");
+        QVERIFY(!table->currentIndex().isValid());
+        table->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(labelText(*window, "lblWidth1"), "345");
+    }
+
     // Nothing within 1 % of the largest size: a sentence, not an empty grid.
     void nothingFits()
     {
