@@ -15,5 +15,6 @@ rsvg-convert -w 32 -h 32 tyrecompare.svg -o "$tmp"
 convert "$tmp" -colors 16 PNG8:tyrecompare-32.png
 # The program carries its window icon as XPM, which Qt reads without loading
 # any image plugin: 32 pixels, and 64 for screens scaled by two.
-convert tyrecompare-32.png xpm:- | sed 's/static const char \*[^[]*\[\]/static const char *const tyrecompare_32_xpm[]/' >tyrecompare-32.xpm
-convert tyrecompare-64.png -colors 64 xpm:- | sed 's/static const char \*[^[]*\[\]/static const char *const tyrecompare_64_xpm[]/' >tyrecompare-64.xpm
+spdx='1a /* SPDX-License-Identifier: GPL-3.0-or-later */'
+convert tyrecompare-32.png xpm:- | sed -e "$spdx" -e 's/static const char \*[^[]*\[\]/static const char *const tyrecompare_32_xpm[]/' >tyrecompare-32.xpm
+convert tyrecompare-64.png -colors 64 xpm:- | sed -e "$spdx" -e 's/static const char \*[^[]*\[\]/static const char *const tyrecompare_64_xpm[]/' >tyrecompare-64.xpm
