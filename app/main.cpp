@@ -1,3 +1,4 @@
+#include "bundled_fonts.h"
 #include "frm_main.h"
 #include "startup.h"
 
@@ -6,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    tyrecompare::registerBundledFonts();
     // Lets desktops match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tyrecompare.TyreCompare"));
     tyrecompare::frmMain window;

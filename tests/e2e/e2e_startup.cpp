@@ -1,12 +1,14 @@
 // Starts the real program, renamed, on an X display and watches what it maps:
 // the welcome box first, then about two seconds later the main window, titled
-// with the new name and centred on the screen.
+// with the new name and centred on the screen. A Windows build is started
+// through a launcher (Wine) given after the program.
 #include "x11_watcher.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -35,14 +37,17 @@ bool centred(const e2e::MappedWindow &w, const e2e::X11Watcher &watcher)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <tyrecompare executable>\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <tyrecompare executable> [<launcher> [<launcher argument>...]]\n", argv[0]);
         return 2;
     }
     const fs::path directory = fs::temp_directory_path() / ("tyrecompare-e2e-" + std::to_string(::getpid()));
     fs::create_directories(directory);
-    const fs::path renamed = directory / "pneus-essai";
+    // The caption drops the extension: "pneus-essai.exe" shows "pneus-essai".
+    const fs::path renamed = directory / ("pneus-essai" + fs::path(argv[1]).extension().string());
     fs::copy_file(argv[1], renamed, fs::copy_options::overwrite_existing);
+    std::vector<std::string> command(argv + 2, argv + argc);
+    command.push_back(renamed.string());
 
     {
         e2e::X11Watcher watcher;
@@ -50,7 +55,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "no X display\n");
             return 2;
         }
-        const auto start = watcher.launch(renamed.string());
+        const auto start = watcher.launch(command.front(), {command.begin() + 1, command.end()});
         check(watcher.pid() > 0, "the renamed program starts");
 
         const auto welcome = watcher.nextMap(start + 20s);

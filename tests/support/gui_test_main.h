@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bundled_fonts.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
@@ -13,6 +15,7 @@
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                                             \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
         QApplication app(argc, argv);                                                                                  \
+        tyrecompare::registerBundledFonts();                                                                           \
         TestObject test;                                                                                               \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                                        \

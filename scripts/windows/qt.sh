@@ -1,0 +1,126 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by build.sh: a static Qt for 64-bit Windows, built once from Debian's
+# own qt6-base source (the same release as the host moc/rcc/uic, which the
+# cross build borrows through QT_HOST_PATH) and kept in the cache folder.
+# shellcheck shell=bash
+
+windows_cache=${TYRECOMPARE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tyrecompare}
+windows_toolchain_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/cmake/windows/mingw-w64-x86_64.cmake
+
+# Everything that decides what the cached Qt contains. Changing a line here
+# (or the toolchain file) builds a new Qt beside the old one.
+qt_features=(
+    -DBUILD_SHARED_LIBS=OFF
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DFEATURE_optimize_size=ON
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    # The source package has no Wintab header.
+    -DFEATURE_tabletevent=OFF
+    # Only PNG is read (built into Qt Gui); no image format plugins.
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    # The copies bundled in the source, never a library of the build machine.
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_system_textmarkdownreader=OFF
+)
+
+# The source release: the one of the host tools, so that their moc output fits.
+qt_source_version() {
+    dpkg-query -W -f='${source:Version}' qt6-base-dev-tools
+}
+
+qt_recipe_hash() {
+    {
+        qt_source_version
+        printf '%s\n' "${qt_features[@]}"
+        cat "$windows_toolchain_source"
+        x86_64-w64-mingw32-g++-posix --version | head -n 1
+    } | sha256sum | cut -c1-12
+}
+
+qt_prefix() {
+    echo "$windows_cache/qt-$(qt_source_version | sed 's/[^A-Za-z0-9.]/_/g')-$(qt_recipe_hash)"
+}
+
+# apt-get source through a private configuration (its own deb-src list,
+# package lists and caches), leaving the machine's apt sources alone.
+qt_fetch_source() {
+    local version=$1 into=$2
+    local apt=$windows_cache/apt
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d"
+    cat >"$apt/sources.list" <<'EOF'
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
+EOF
+    local options=(
+        -o "Dir::Etc::SourceList=$apt/sources.list"
+        -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+        -o "Dir::State::Lists=$apt/lists"
+        -o "Dir::Cache=$apt/cache"
+        -o "Debug::NoLocking=1"
+    )
+    apt-get "${options[@]}" update
+    mkdir -p "$into"
+    (cd "$into" && apt-get "${options[@]}" source "qt6-base=$version")
+}
+
+# Prints the prefix of a ready static Qt, building it first when the cache
+# lacks one for the current recipe.
+ensure_windows_qt() {
+    local prefix
+    prefix=$(qt_prefix)
+    if [ -f "$prefix/.complete" ]; then
+        echo "Static Qt for Windows from the cache: $prefix" >&2
+        echo "$prefix"
+        return 0
+    fi
+    local version upstream started
+    version=$(qt_source_version)
+    upstream=${version%%-*}
+    upstream=${upstream%%+*}
+    started=$(date +%s)
+    echo "Building a static Qt $version for Windows into $prefix (once)" >&2
+
+    local work=$prefix.work
+    rm -rf "$work"
+    mkdir -p "$work"
+    qt_fetch_source "$version" "$work/src" >&2
+    local source
+    source=$(find "$work/src" -maxdepth 1 -type d -name "qt6-base-$upstream*" | head -n 1)
+    [ -n "$source" ] || {
+        echo "apt-get source qt6-base=$version gave no source tree" >&2
+        return 1
+    }
+
+    # Qt's toolchain file refers back to this copy, so it must outlive the build.
+    mkdir -p "$prefix"
+    cp "$windows_toolchain_source" "$prefix/mingw-w64-x86_64.cmake"
+    cmake -S "$source" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "${qt_features[@]}" >&2
+    cmake --build "$work/build" --parallel 2 >&2
+    cmake --install "$work/build" >&2
+    rm -rf "$work"
+    touch "$prefix/.complete"
+    echo "Static Qt built in $(($(date +%s) - started)) s" >&2
+    echo "$prefix"
+}

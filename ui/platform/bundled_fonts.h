@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace tyrecompare {
+
+// Makes the faces the program carries itself known to Qt, for systems that
+// may lack every interface face. Call once, after the application object.
+void registerBundledFonts();
+
+} // namespace tyrecompare
