@@ -13,7 +13,6 @@ set(CPACK_NSIS_PACKAGE_NAME tyrecompare)
 set(CPACK_NSIS_INSTALLED_ICON_NAME tyrecompare.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/tyrecompare.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/tyrecompare.ico)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The installer shows the licence; until the project carries its own file,
 # the text of the same licence from the system.

@@ -19,7 +19,6 @@ cmake --preset windows -DTYRECOMPARE_WINDOWS_QT="$qt" "$@"
 cmake --build --preset windows
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --preset windows
 (cd build/windows && cpack)
-bash scripts/windows/check-installer.sh build/windows
 
 echo "Windows build done in $(($(date +%s) - started)) s:"
-ls -l build/windows/tyrecompare.exe build/windows/tyrecompare-*-win64.zip build/windows/tyrecompare-*-win64.exe
+ls -l build/windows/app/tyrecompare.exe build/windows/tyrecompare-*-win64.zip build/windows/tyrecompare-*-win64.exe

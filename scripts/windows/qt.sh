@@ -39,6 +39,14 @@ qt_features=(
     -DFEATURE_system_textmarkdownreader=OFF
 )
 
+# What the program and its tests link: the modules, the windows platform and
+# style, and the offscreen platform the tests use (their dependencies come
+# along). Left unbuilt and uninstalled: the Direct2D and minimal platforms and
+# what only they or other systems' platforms use.
+qt_targets=(Core Gui Widgets Test EntryPointImplementation
+    QWindowsIntegrationPlugin QWindowsVistaStylePlugin QOffscreenIntegrationPlugin)
+qt_unused_dirs=(src/openglwidgets src/platformsupport src/plugins/platforms/direct2d src/plugins/platforms/minimal)
+
 # The source release: the one of the host tools, so that their moc output fits.
 qt_source_version() {
     dpkg-query -W -f='${source:Version}' qt6-base-dev-tools
@@ -51,6 +59,12 @@ qt_recipe_hash() {
         cat "$windows_toolchain_source"
         x86_64-w64-mingw32-g++-posix --version | head -n 1
     } | sha256sum | cut -c1-12
+}
+
+# The configure recipe names the folder; the complete one, with what is built
+# and installed, is the stamp of a finished build.
+qt_stamp() {
+    { qt_recipe_hash; printf '%s\n' "${qt_targets[@]}" "${qt_unused_dirs[@]}"; } | sha256sum | cut -c1-12
 }
 
 qt_prefix() {
@@ -85,7 +99,7 @@ EOF
 ensure_windows_qt() {
     local prefix
     prefix=$(qt_prefix)
-    if [ -f "$prefix/.complete" ]; then
+    if [ "$(cat "$prefix/.complete" 2>/dev/null)" = "$(qt_stamp)" ]; then
         echo "Static Qt for Windows from the cache: $prefix" >&2
         echo "$prefix"
         return 0
@@ -97,18 +111,23 @@ ensure_windows_qt() {
     started=$(date +%s)
     echo "Building a static Qt $version for Windows into $prefix (once)" >&2
 
+    # An interrupted build resumes in its work folder.
     local work=$prefix.work
-    rm -rf "$work"
-    mkdir -p "$work"
-    qt_fetch_source "$version" "$work/src" >&2
     local source
-    source=$(find "$work/src" -maxdepth 1 -type d -name "qt6-base-$upstream*" | head -n 1)
+    source=$(find "$work/src" -maxdepth 1 -type d -name "qt6-base-$upstream*" 2>/dev/null | head -n 1)
+    if [ -z "$source" ]; then
+        rm -rf "$work"
+        mkdir -p "$work"
+        qt_fetch_source "$version" "$work/src" >&2
+        source=$(find "$work/src" -maxdepth 1 -type d -name "qt6-base-$upstream*" | head -n 1)
+    fi
     [ -n "$source" ] || {
         echo "apt-get source qt6-base=$version gave no source tree" >&2
         return 1
     }
 
     # Qt's toolchain file refers back to this copy, so it must outlive the build.
+    rm -rf "$prefix"
     mkdir -p "$prefix"
     cp "$windows_toolchain_source" "$prefix/mingw-w64-x86_64.cmake"
     cmake -S "$source" -B "$work/build" -G Ninja \
@@ -117,10 +136,18 @@ ensure_windows_qt() {
         -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         "${qt_features[@]}" >&2
-    cmake --build "$work/build" --parallel 2 >&2
-    cmake --install "$work/build" >&2
+    cmake --build "$work/build" --parallel 2 --target "${qt_targets[@]}" >&2
+    # Each folder's own install rules, leaving out the folders never built.
+    local script relative unused
+    while read -r script; do
+        relative=${script#"$work/build/"}
+        for unused in "${qt_unused_dirs[@]}"; do
+            [[ $relative == "$unused"/* ]] && continue 2
+        done
+        cmake -DCMAKE_INSTALL_LOCAL_ONLY=ON -P "$script" >&2
+    done < <(find "$work/build" -name cmake_install.cmake | sort)
     rm -rf "$work"
-    touch "$prefix/.complete"
+    qt_stamp >"$prefix/.complete"
     echo "Static Qt built in $(($(date +%s) - started)) s" >&2
     echo "$prefix"
 }
