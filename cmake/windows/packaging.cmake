@@ -14,6 +14,9 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME tyrecompare.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/tyrecompare.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/tyrecompare.ico)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# A 64-bit installer for a 64-bit program: Program Files and the registry
+# without the 32-bit redirections (and no 32-bit Wine needed to check it).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 # The installer shows the licence; until the project carries its own file,
 # the text of the same licence from the system.
 if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)

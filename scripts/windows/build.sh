@@ -21,4 +21,4 @@ xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --preset windows
 (cd build/windows && cpack)
 
 echo "Windows build done in $(($(date +%s) - started)) s:"
-ls -l build/windows/app/tyrecompare.exe build/windows/tyrecompare-*-win64.zip build/windows/tyrecompare-*-win64.exe
+ls -l build/windows/tyrecompare.exe build/windows/tyrecompare-*-win64.zip build/windows/tyrecompare-*-win64.exe

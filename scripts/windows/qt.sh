@@ -136,7 +136,13 @@ ensure_windows_qt() {
         -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         "${qt_features[@]}" >&2
-    cmake --build "$work/build" --parallel 2 --target "${qt_targets[@]}" >&2
+    # Static libraries come with object libraries of their own (the object that
+    # registers a plugin, compiled-in resources), installed beside them.
+    local targets pattern
+    pattern=$(IFS='|' && echo "${qt_targets[*]}")
+    mapfile -t targets < <(ninja -C "$work/build" -t targets all |
+        sed -nE "s/^(($pattern)(_init|_resources_[0-9]+)?): phony$/\1/p")
+    cmake --build "$work/build" --parallel 2 --target "${targets[@]}" >&2
     # Each folder's own install rules, leaving out the folders never built.
     local script relative unused
     while read -r script; do

@@ -27,10 +27,14 @@ void check(bool ok, const std::string &what)
     ok ? ++passes : ++failures;
 }
 
-bool centred(const e2e::MappedWindow &w, const e2e::X11Watcher &watcher)
+// X sees the client area. Under Wine, Windows puts the frame (title bar above,
+// thin borders elsewhere) around it and centres the whole: the client area
+// then sits up to half a title bar below the centre.
+bool centred(const e2e::MappedWindow &w, const e2e::X11Watcher &watcher, int titleBarAllowance = 0)
 {
-    return std::abs((w.x + w.width / 2) - watcher.screenWidth() / 2) <= 1
-        && std::abs((w.y + w.height / 2) - watcher.screenHeight() / 2) <= 1;
+    const int below = (w.y + w.height / 2) - watcher.screenHeight() / 2;
+    return std::abs((w.x + w.width / 2) - watcher.screenWidth() / 2) <= 1 && below >= -1
+        && below <= 1 + titleBarAllowance;
 }
 
 } // namespace
@@ -48,6 +52,9 @@ int main(int argc, char *argv[])
     fs::copy_file(argv[1], renamed, fs::copy_options::overwrite_existing);
     std::vector<std::string> command(argv + 2, argv + argc);
     command.push_back(renamed.string());
+    const bool underWine = argc > 2;
+    // Half of a Windows title bar with its borders, at 96 dpi.
+    const int titleBarAllowance = underWine ? 20 : 0;
 
     {
         e2e::X11Watcher watcher;
@@ -58,7 +65,7 @@ int main(int argc, char *argv[])
         const auto start = watcher.launch(command.front(), {command.begin() + 1, command.end()});
         check(watcher.pid() > 0, "the renamed program starts");
 
-        const auto welcome = watcher.nextMap(start + 20s);
+        const auto welcome = watcher.nextMap(start + 20s, underWine);
         check(welcome.has_value(), "a first window is mapped");
         if (welcome) {
             std::printf("welcome box mapped after %lld ms at %d,%d %dx%d\n",
@@ -66,7 +73,8 @@ int main(int argc, char *argv[])
                 welcome->height);
             // An untitled X11 window still carries the program's name in WM_NAME
             // (the toolkit never leaves it empty); the box shows no title bar.
-            check(watcher.asksForNoDecorations(welcome->id), "the welcome box has no title bar");
+            check(watcher.asksForNoDecorations(welcome->id) || welcome->overrideRedirect,
+                "the welcome box has no title bar");
             check(welcome->width == 179 && welcome->height == 59, "the welcome box has its designed size");
             check(centred(*welcome, watcher), "the welcome box is centred");
 
@@ -88,7 +96,7 @@ int main(int argc, char *argv[])
                 check(shownFor >= 1500 && shownFor <= 3500, "the box stays about two seconds");
                 check(main->title == "pneus-essai", "the main window is titled with the executable's name");
                 check(main->width == 194 && main->height == 305, "the main window has its designed size");
-                check(centred(*main, watcher), "the main window is centred");
+                check(centred(*main, watcher, titleBarAllowance), "the main window is centred");
                 watcher.requestClose(main->id);
                 check(watcher.waitForExit(Clock::now() + 10s) == 0,
                     "closing the main window ends the program with status 0");

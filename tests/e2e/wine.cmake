@@ -13,5 +13,5 @@ ExternalProject_Add(e2e_host
 add_test(NAME e2e_startup_wine
          COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset" ${CMAKE_CURRENT_BINARY_DIR}/host/e2e_startup
                  $<TARGET_FILE:tyrecompare> ${CMAKE_CROSSCOMPILING_EMULATOR})
-set_tests_properties(e2e_startup_wine PROPERTIES LABELS "gui;e2e" RUN_SERIAL TRUE TIMEOUT 180
+set_tests_properties(e2e_startup_wine PROPERTIES LABELS "gui;e2e" RUN_SERIAL TRUE TIMEOUT 180 FIXTURES_REQUIRED wine
                      ENVIRONMENT "LC_ALL=C.UTF-8")

@@ -111,7 +111,7 @@ bool X11Watcher::asksForNoDecorations(xcb_window_t window)
     return (values[0] & 2u) != 0 && values[2] == 0;
 }
 
-std::optional<MappedWindow> X11Watcher::nextMap(Clock::time_point deadline)
+std::optional<MappedWindow> X11Watcher::nextMap(Clock::time_point deadline, bool includeOverrideRedirect)
 {
     while (xcb_generic_event_t *event = waitForEvent(deadline)) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
@@ -123,10 +123,11 @@ std::optional<MappedWindow> X11Watcher::nextMap(Clock::time_point deadline)
         if (type != XCB_MAP_NOTIFY)
             continue;
         const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-        if (map->override_redirect)
+        if (map->override_redirect && !includeOverrideRedirect)
             continue; // menus and tooltips, not windows
         MappedWindow window;
         window.id = map->window;
+        window.overrideRedirect = map->override_redirect != 0;
         window.when = Clock::now();
         window.title = titleOf(map->window);
         std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(

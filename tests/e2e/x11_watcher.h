@@ -18,6 +18,8 @@ struct MappedWindow
     Clock::time_point when;
     std::string title;
     int x = 0, y = 0, width = 0, height = 0;
+    // Placed by the program itself, never decorated by a window manager.
+    bool overrideRedirect = false;
 };
 
 // Watches the top-level windows of an X display being mapped and unmapped,
@@ -38,8 +40,10 @@ public:
     Clock::time_point launch(const std::string &path, const std::vector<std::string> &arguments = {});
     pid_t pid() const { return m_pid; }
 
-    // The next top-level window mapped, if any before the deadline.
-    std::optional<MappedWindow> nextMap(Clock::time_point deadline);
+    // The next top-level window mapped, if any before the deadline. Windows
+    // that bypass the window manager (menus, tooltips) only when asked: Wine
+    // maps a Windows pop-up window without a caption as one of them.
+    std::optional<MappedWindow> nextMap(Clock::time_point deadline, bool includeOverrideRedirect = false);
     // When the given window is unmapped, if before the deadline.
     std::optional<Clock::time_point> unmapOf(xcb_window_t window, Clock::time_point deadline);
 

@@ -42,7 +42,7 @@ uninstall_entry() {
     grep -ci 'CurrentVersion\\\\Uninstall\\\\tyrecompare' "$WINEPREFIX/system.reg" || true
 }
 [ "$(uninstall_entry)" -gt 0 ] || fail "no uninstaller entry in the registry"
-cmp -s "$program" "$build/app/tyrecompare.exe" || fail "the installed program is not the one built"
+cmp -s "$program" "$build/tyrecompare.exe" || fail "the installed program is not the one built"
 
 # The installed program starts and keeps running until it is ended.
 "${wine[@]}" "C:\\Program Files\\tyrecompare\\tyrecompare.exe" &
