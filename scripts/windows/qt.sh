@@ -109,7 +109,8 @@ ensure_windows_qt() {
     upstream=${version%%-*}
     upstream=${upstream%%+*}
     started=$(date +%s)
-    echo "Building a static Qt $version for Windows into $prefix (once)" >&2
+    echo "*** No static Qt for Windows in the cache ($prefix): building it now, once." >&2
+    echo "*** This is the long step (tens of minutes on two cores); later runs reuse it." >&2
 
     # An interrupted build resumes in its work folder.
     local work=$prefix.work
