@@ -7,6 +7,12 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-freefont-ttf
 # x11-apps: xwd, for the screenshots the font test checks.
 test_packages=(fonts-dejavu-core x11-apps xvfb xauth libxcb1-dev dbus dbus-bin at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev lintian)
 
+# The Windows build (scripts/windows/build.sh): MinGW-w64 for the static Qt and
+# the program, the host moc/rcc/uic of the same Qt release, apt-get source's
+# unpacker, Wine and a virtual display for the tests, the package makers.
+windows_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools fonts-freefont-ttf
+    libxcb1-dev dbus-bin python3 g++-mingw-w64-x86-64-posix dpkg-dev xz-utils wine wine64 xvfb xauth nsis zip)
+
 # The locales the tests run the window under.
 test_locales=(en_US.UTF-8 fr_FR.UTF-8 de_DE.UTF-8)
 

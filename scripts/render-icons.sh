@@ -18,3 +18,10 @@ convert "$tmp" -colors 16 PNG8:tyrecompare-32.png
 spdx='1a /* SPDX-License-Identifier: GPL-3.0-or-later */'
 convert tyrecompare-32.png xpm:- | sed -e "$spdx" -e 's/static const char \*[^[]*\[\]/static const char *const tyrecompare_32_xpm[]/' >tyrecompare-32.xpm
 convert tyrecompare-64.png -colors 64 xpm:- | sed -e "$spdx" -e 's/static const char \*[^[]*\[\]/static const char *const tyrecompare_64_xpm[]/' >tyrecompare-64.xpm
+# The Windows program file carries the usual icon sizes in one .ico, in full
+# colour (Explorer, the taskbar and the installer show it).
+rsvg-convert -w 16 -h 16 tyrecompare.svg -o "$tmp"
+small=$(mktemp --suffix=.png)
+trap 'rm -f "$tmp" "$small"' EXIT
+rsvg-convert -w 32 -h 32 tyrecompare.svg -o "$small"
+convert "$tmp" "$small" tyrecompare-48.png tyrecompare-256.png tyrecompare.ico

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program, renamed, on an X display and watches what it maps:
 // the welcome box first, then about two seconds later the main window, titled
-// with the new name and centred on the screen.
+// with the new name and centred on the screen. A Windows build is started
+// through a launcher (Wine) given after the program.
 #include "x11_watcher.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -26,24 +28,34 @@ void check(bool ok, const std::string &what)
     ok ? ++passes : ++failures;
 }
 
-bool centred(const e2e::MappedWindow &w, const e2e::X11Watcher &watcher)
+// X sees the client area. Under Wine, Windows puts the frame (title bar above,
+// thin borders elsewhere) around it and centres the whole: the client area
+// then sits up to half a title bar below the centre.
+bool centred(const e2e::MappedWindow &w, const e2e::X11Watcher &watcher, int titleBarAllowance = 0)
 {
-    return std::abs((w.x + w.width / 2) - watcher.screenWidth() / 2) <= 1
-        && std::abs((w.y + w.height / 2) - watcher.screenHeight() / 2) <= 1;
+    const int below = (w.y + w.height / 2) - watcher.screenHeight() / 2;
+    return std::abs((w.x + w.width / 2) - watcher.screenWidth() / 2) <= 1 && below >= -1
+        && below <= 1 + titleBarAllowance;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <tyrecompare executable>\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <tyrecompare executable> [<launcher> [<launcher argument>...]]\n", argv[0]);
         return 2;
     }
     const fs::path directory = fs::temp_directory_path() / ("tyrecompare-e2e-" + std::to_string(::getpid()));
     fs::create_directories(directory);
-    const fs::path renamed = directory / "pneus-essai";
+    // The caption drops the extension: "pneus-essai.exe" shows "pneus-essai".
+    const fs::path renamed = directory / ("pneus-essai" + fs::path(argv[1]).extension().string());
     fs::copy_file(argv[1], renamed, fs::copy_options::overwrite_existing);
+    std::vector<std::string> command(argv + 2, argv + argc);
+    command.push_back(renamed.string());
+    const bool underWine = argc > 2;
+    // Half of a Windows title bar with its borders, at 96 dpi.
+    const int titleBarAllowance = underWine ? 20 : 0;
 
     {
         e2e::X11Watcher watcher;
@@ -51,10 +63,13 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "no X display\n");
             return 2;
         }
-        const auto start = watcher.launch(renamed.string());
+        // Under Wine the program is a Windows one, drawn through Wine's own
+        // X11 driver.
+        const auto start
+            = watcher.launch(command.front(), {command.begin() + 1, command.end()}, underWine ? "windows" : "xcb");
         check(watcher.pid() > 0, "the renamed program starts");
 
-        const auto welcome = watcher.nextMap(start + 20s);
+        const auto welcome = watcher.nextMap(start + 20s, underWine);
         check(welcome.has_value(), "a first window is mapped");
         if (welcome) {
             std::printf("welcome box mapped after %lld ms at %d,%d %dx%d\n",
@@ -62,7 +77,8 @@ int main(int argc, char *argv[])
                 welcome->height);
             // An untitled X11 window still carries the program's name in WM_NAME
             // (the toolkit never leaves it empty); the box shows no title bar.
-            check(watcher.asksForNoDecorations(welcome->id), "the welcome box has no title bar");
+            check(watcher.asksForNoDecorations(welcome->id) || welcome->overrideRedirect,
+                "the welcome box has no title bar");
             check(welcome->width == 179 && welcome->height == 59, "the welcome box has its designed size");
             check(centred(*welcome, watcher), "the welcome box is centred");
 
@@ -84,7 +100,7 @@ int main(int argc, char *argv[])
                 check(shownFor >= 1500 && shownFor <= 3500, "the box stays about two seconds");
                 check(main->title == "pneus-essai", "the main window is titled with the executable's name");
                 check(main->width == 194 && main->height == 305, "the main window has its designed size");
-                check(centred(*main, watcher), "the main window is centred");
+                check(centred(*main, watcher, titleBarAllowance), "the main window is centred");
                 watcher.requestClose(main->id);
                 check(watcher.waitForExit(Clock::now() + 10s) == 0,
                     "closing the main window ends the program with status 0");

@@ -46,7 +46,8 @@ int X11Watcher::screenHeight() const
     return m_screen ? m_screen->height_in_pixels : 0;
 }
 
-Clock::time_point X11Watcher::launch(const std::string &path, const std::vector<std::string> &arguments)
+Clock::time_point X11Watcher::launch(
+    const std::string &path, const std::vector<std::string> &arguments, std::string_view platform)
 {
     std::vector<char *> argv;
     argv.push_back(const_cast<char *>(path.c_str()));
@@ -60,8 +61,8 @@ Clock::time_point X11Watcher::launch(const std::string &path, const std::vector<
     for (char **entry = environ; *entry; ++entry)
         if (!std::string_view(*entry).starts_with(platformSetting))
             environment.push_back(*entry);
-    std::string platform = std::string(platformSetting) + "xcb";
-    environment.push_back(platform.data());
+    std::string setting = std::string(platformSetting) + std::string(platform);
+    environment.push_back(setting.data());
     environment.push_back(nullptr);
     // Forget what earlier programs did: X reuses window ids between clients.
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection))
@@ -123,7 +124,7 @@ bool X11Watcher::asksForNoDecorations(xcb_window_t window)
     return (values[0] & 2u) != 0 && values[2] == 0;
 }
 
-std::optional<MappedWindow> X11Watcher::nextMap(Clock::time_point deadline)
+std::optional<MappedWindow> X11Watcher::nextMap(Clock::time_point deadline, bool includeOverrideRedirect)
 {
     while (xcb_generic_event_t *event = waitForEvent(deadline)) {
         std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
@@ -135,10 +136,11 @@ std::optional<MappedWindow> X11Watcher::nextMap(Clock::time_point deadline)
         if (type != XCB_MAP_NOTIFY)
             continue;
         const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
-        if (map->override_redirect)
+        if (map->override_redirect && !includeOverrideRedirect)
             continue; // menus and tooltips, not windows
         MappedWindow window;
         window.id = map->window;
+        window.overrideRedirect = map->override_redirect != 0;
         window.when = Clock::now();
         window.title = titleOf(map->window);
         std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/types.h>
@@ -19,6 +20,8 @@ struct MappedWindow
     Clock::time_point when;
     std::string title;
     int x = 0, y = 0, width = 0, height = 0;
+    // Placed by the program itself, never decorated by a window manager.
+    bool overrideRedirect = false;
 };
 
 // Watches the top-level windows of an X display being mapped and unmapped,
@@ -35,12 +38,16 @@ public:
     int screenWidth() const;
     int screenHeight() const;
 
-    // Starts a program; returns the time just before it was started.
-    Clock::time_point launch(const std::string &path, const std::vector<std::string> &arguments = {});
+    // Starts a program on Qt's given platform; returns the time just before
+    // it was started.
+    Clock::time_point launch(
+        const std::string &path, const std::vector<std::string> &arguments = {}, std::string_view platform = "xcb");
     pid_t pid() const { return m_pid; }
 
-    // The next top-level window mapped, if any before the deadline.
-    std::optional<MappedWindow> nextMap(Clock::time_point deadline);
+    // The next top-level window mapped, if any before the deadline. Windows
+    // that bypass the window manager (menus, tooltips) only when asked: Wine
+    // maps a Windows pop-up window without a caption as one of them.
+    std::optional<MappedWindow> nextMap(Clock::time_point deadline, bool includeOverrideRedirect = false);
     // When the given window is unmapped, if before the deadline.
     std::optional<Clock::time_point> unmapOf(xcb_window_t window, Clock::time_point deadline);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "bundled_fonts.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QStyle>
@@ -14,6 +16,7 @@
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))                                                             \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
         QApplication app(argc, argv);                                                                                  \
+        tyrecompare::registerBundledFonts();                                                                           \
         TestObject test;                                                                                               \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&test, argc, argv);                                                                        \

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "metrics.h"
 
+#include "bundled_fonts.h"
+
 #include <QFontMetricsF>
 #include <QStringList>
 
@@ -16,8 +18,8 @@ int pointsToPixels(qreal points)
 
 QStringList interfaceFontFamilies()
 {
-    return {QStringLiteral("FreeSans"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("MS Sans Serif"),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Sans Serif")};
+    return preferredInterfaceFamilies()
+        + QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Sans Serif")};
 }
 
 QFont interfaceFont(qreal points)

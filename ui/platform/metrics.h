@@ -35,10 +35,10 @@ struct TwipsRect
 // so text and the boxes it must fit in always scale together.
 int pointsToPixels(qreal points);
 
-// The faces asked for, in order of preference. FreeSans comes first: its
-// digits and line height fit the designed labels. Then the design face
-// itself where the system has it ("Microsoft Sans Serif" is the scalable
-// successor of the bitmap "MS Sans Serif"), then faces of similar widths.
+// The faces asked for, in order of preference: the system's own preference
+// (on Linux FreeSans, whose digits and line height fit the designed labels;
+// on Windows the design face, "Microsoft Sans Serif", the scalable successor
+// of the bitmap "MS Sans Serif"), then faces of similar widths.
 // Whatever face the system resolves in the end, fittingPixelSize keeps the
 // texts whole.
 QStringList interfaceFontFamilies();

@@ -91,8 +91,9 @@ private slots:
         for (const auto &[name, text] : expected)
             QCOMPARE(labelText(*window, name), text);
 
-        // The caption follows the executable's file name, whatever it is.
-        QCOMPARE(window->windowTitle(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        // The caption follows the executable's file name, whatever it is (less
+        // ".exe" on Windows).
+        QCOMPARE(window->windowTitle(), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
         QVERIFY(window->windowIcon().isNull());
         QCOMPARE(bar(*window, "vscWidth0")->min(), 26);
         QCOMPARE(bar(*window, "vscWidth0")->max(), 1);

@@ -47,10 +47,12 @@ private slots:
 
     void designFaceFirst()
     {
+        // The design face where the system has it, and FreeSans, both ahead
+        // of the generic stand-ins.
         const QStringList families = interfaceFontFamilies();
-        QCOMPARE(families.first(), "FreeSans");
-        QVERIFY(families.contains("MS Sans Serif"));
-        QVERIFY(families.contains("Microsoft Sans Serif"));
+        const qsizetype generic = families.indexOf("Liberation Sans");
+        for (const char *face : {"FreeSans", "MS Sans Serif", "Microsoft Sans Serif"})
+            QVERIFY2(families.indexOf(face) >= 0 && families.indexOf(face) < generic, face);
         QCOMPARE(interfaceFont(18).pixelSize(), 24);
         QCOMPARE(QFontInfo(interfaceFont(18)).family(), "FreeSans");
     }

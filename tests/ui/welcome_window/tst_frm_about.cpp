@@ -29,9 +29,10 @@ QImage shownImage(const QLabel *label)
     return label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// The test program's own name, without ".exe" on Windows.
 QString expectedMessage()
 {
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName() + "\r\nA.00.00\r\n"
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + "\r\nA.00.00\r\n"
         + QString::fromUtf8(buildinfo::makerLine);
 }
 

@@ -1,0 +1,26 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows packages: a portable zip (the program and a short readme) and an
+# NSIS installer into Program Files with a Start-menu shortcut and an
+# uninstaller registered under "Apps & features".
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_FILE_NAME tyrecompare-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY tyrecompare)
+set(CPACK_PACKAGE_EXECUTABLES tyrecompare tyrecompare)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_DISPLAY_NAME tyrecompare)
+set(CPACK_NSIS_PACKAGE_NAME tyrecompare)
+set(CPACK_NSIS_INSTALLED_ICON_NAME tyrecompare.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/tyrecompare.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icons/tyrecompare.ico)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+# A 64-bit installer for a 64-bit program: Program Files and the registry
+# without the 32-bit redirections (and no 32-bit Wine needed to check it).
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The installer shows the licence; until the project carries its own file,
+# the text of the same licence from the system.
+if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
+    set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+elseif(EXISTS /usr/share/common-licenses/GPL-3)
+    set(CPACK_RESOURCE_FILE_LICENSE /usr/share/common-licenses/GPL-3)
+endif()

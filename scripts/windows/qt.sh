@@ -1,0 +1,160 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by build.sh: a static Qt for 64-bit Windows, built once from Debian's
+# own qt6-base source (the same release as the host moc/rcc/uic, which the
+# cross build borrows through QT_HOST_PATH) and kept in the cache folder.
+# shellcheck shell=bash
+
+windows_cache=${TYRECOMPARE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tyrecompare}
+windows_toolchain_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/cmake/windows/mingw-w64-x86_64.cmake
+
+# Everything that decides what the cached Qt contains. Changing a line here
+# (or the toolchain file) builds a new Qt beside the old one.
+qt_features=(
+    -DBUILD_SHARED_LIBS=OFF
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DFEATURE_optimize_size=ON
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    # The source package has no Wintab header.
+    -DFEATURE_tabletevent=OFF
+    # Only PNG is read (built into Qt Gui); no image format plugins.
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+    # The copies bundled in the source, never a library of the build machine.
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_freetype=OFF
+    -DFEATURE_system_doubleconversion=OFF
+    -DFEATURE_system_textmarkdownreader=OFF
+)
+
+# What the program and its tests link: the modules, the windows platform and
+# style, and the offscreen platform the tests use (their dependencies come
+# along). Left unbuilt and uninstalled: the Direct2D and minimal platforms and
+# what only they or other systems' platforms use.
+qt_targets=(Core Gui Widgets Test EntryPointImplementation
+    QWindowsIntegrationPlugin QWindowsVistaStylePlugin QOffscreenIntegrationPlugin)
+qt_unused_dirs=(src/openglwidgets src/platformsupport src/plugins/platforms/direct2d src/plugins/platforms/minimal)
+
+# The source release: the one of the host tools, so that their moc output fits.
+qt_source_version() {
+    dpkg-query -W -f='${source:Version}' qt6-base-dev-tools
+}
+
+qt_recipe_hash() {
+    {
+        qt_source_version
+        printf '%s\n' "${qt_features[@]}"
+        cat "$windows_toolchain_source"
+        x86_64-w64-mingw32-g++-posix --version | head -n 1
+    } | sha256sum | cut -c1-12
+}
+
+# The configure recipe names the folder; the complete one, with what is built
+# and installed, is the stamp of a finished build.
+qt_stamp() {
+    { qt_recipe_hash; printf '%s\n' "${qt_targets[@]}" "${qt_unused_dirs[@]}"; } | sha256sum | cut -c1-12
+}
+
+qt_prefix() {
+    echo "$windows_cache/qt-$(qt_source_version | sed 's/[^A-Za-z0-9.]/_/g')-$(qt_recipe_hash)"
+}
+
+# apt-get source through a private configuration (its own deb-src list,
+# package lists and caches), leaving the machine's apt sources alone.
+qt_fetch_source() {
+    local version=$1 into=$2
+    local apt=$windows_cache/apt
+    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d"
+    cat >"$apt/sources.list" <<'EOF'
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
+deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
+EOF
+    local options=(
+        -o "Dir::Etc::SourceList=$apt/sources.list"
+        -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+        -o "Dir::State::Lists=$apt/lists"
+        -o "Dir::Cache=$apt/cache"
+        -o "Debug::NoLocking=1"
+    )
+    apt-get "${options[@]}" update
+    mkdir -p "$into"
+    (cd "$into" && apt-get "${options[@]}" source "qt6-base=$version")
+}
+
+# Prints the prefix of a ready static Qt, building it first when the cache
+# lacks one for the current recipe.
+ensure_windows_qt() {
+    local prefix
+    prefix=$(qt_prefix)
+    if [ "$(cat "$prefix/.complete" 2>/dev/null)" = "$(qt_stamp)" ]; then
+        echo "Static Qt for Windows from the cache: $prefix" >&2
+        echo "$prefix"
+        return 0
+    fi
+    local version upstream started
+    version=$(qt_source_version)
+    upstream=${version%%-*}
+    upstream=${upstream%%+*}
+    started=$(date +%s)
+    echo "*** No static Qt for Windows in the cache ($prefix): building it now, once." >&2
+    echo "*** This is the long step (tens of minutes on two cores); later runs reuse it." >&2
+
+    # An interrupted build resumes in its work folder.
+    local work=$prefix.work
+    local source
+    source=$(find "$work/src" -maxdepth 1 -type d -name "qt6-base-$upstream*" 2>/dev/null | head -n 1)
+    if [ -z "$source" ]; then
+        rm -rf "$work"
+        mkdir -p "$work"
+        qt_fetch_source "$version" "$work/src" >&2
+        source=$(find "$work/src" -maxdepth 1 -type d -name "qt6-base-$upstream*" | head -n 1)
+    fi
+    [ -n "$source" ] || {
+        echo "apt-get source qt6-base=$version gave no source tree" >&2
+        return 1
+    }
+
+    # Qt's toolchain file refers back to this copy, so it must outlive the build.
+    rm -rf "$prefix"
+    mkdir -p "$prefix"
+    cp "$windows_toolchain_source" "$prefix/mingw-w64-x86_64.cmake"
+    cmake -S "$source" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        "${qt_features[@]}" >&2
+    # Static libraries come with object libraries of their own (the object that
+    # registers a plugin, compiled-in resources), installed beside them.
+    local targets pattern
+    pattern=$(IFS='|' && echo "${qt_targets[*]}")
+    mapfile -t targets < <(ninja -C "$work/build" -t targets all |
+        sed -nE "s/^(($pattern)(_init|_resources_[0-9]+)?): phony$/\1/p")
+    cmake --build "$work/build" --parallel 2 --target "${targets[@]}" >&2
+    # Each folder's own install rules, leaving out the folders never built.
+    local script relative unused
+    while read -r script; do
+        relative=${script#"$work/build/"}
+        for unused in "${qt_unused_dirs[@]}"; do
+            [[ $relative == "$unused"/* ]] && continue 2
+        done
+        cmake -DCMAKE_INSTALL_LOCAL_ONLY=ON -P "$script" >&2
+    done < <(find "$work/build" -name cmake_install.cmake | sort)
+    rm -rf "$work"
+    qt_stamp >"$prefix/.complete"
+    echo "Static Qt built in $(($(date +%s) - started)) s" >&2
+    echo "$prefix"
+}
