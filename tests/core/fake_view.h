@@ -3,8 +3,19 @@
 
 #include "comparison.h"
 
+#include <QMetaType>
+
 #include <array>
 #include <string>
+
+// A tyre size as people write it, for test tables: 205/55 R15 is {205, 55, 15}.
+struct Size
+{
+    int width;
+    int ratio;
+    float rim;
+};
+Q_DECLARE_METATYPE(Size)
 
 // A view that records what the refresh writes, with positions set directly.
 struct FakeView : tyrecompare::ComparisonView, tyrecompare::DetailsView

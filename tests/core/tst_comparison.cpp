@@ -9,13 +9,6 @@ using namespace tyrecompare;
 
 namespace {
 
-struct Size
-{
-    int width;
-    int ratio;
-    float rim;
-};
-
 void setColumn(FakeView &view, const SizeTables &tables, SizeColumn c, Size size)
 {
     view.columns[c].width = positionOf(tables.WidthTable, static_cast<std::int16_t>(size.width));
@@ -30,8 +23,6 @@ QString q(const std::string &s)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Size)
 
 class TestComparison : public QObject
 {

@@ -12,13 +12,6 @@ using namespace tyrecompare;
 
 namespace {
 
-struct Size
-{
-    int width;
-    int ratio;
-    float rim;
-};
-
 SizePositions positions(const SizeTables &tables, Size size)
 {
     return {positionOf(tables.WidthTable, static_cast<std::int16_t>(size.width)),
@@ -50,8 +43,6 @@ float independentDiameter(double width, double ratio, float rim)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Size)
 
 class TestEquivalentSizes : public QObject
 {
