@@ -9,6 +9,11 @@ set(CPACK_PACKAGE_EXECUTABLES tyrecompare tyrecompare)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_DISPLAY_NAME tyrecompare)
+# One "Apps & features" entry whatever the version, replaced by an upgrade.
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY tyrecompare)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The uninstaller removes its own key; this removes the vendor key above it.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "DeleteRegKey /ifempty SHCTX 'Software\\\\tyrecompare'")
 set(CPACK_NSIS_PACKAGE_NAME tyrecompare)
 set(CPACK_NSIS_INSTALLED_ICON_NAME tyrecompare.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/tyrecompare.ico)
@@ -17,10 +22,5 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # A 64-bit installer for a 64-bit program: Program Files and the registry
 # without the 32-bit redirections (and no 32-bit Wine needed to check it).
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-# The installer shows the licence; until the project carries its own file,
-# the text of the same licence from the system.
-if(EXISTS ${PROJECT_SOURCE_DIR}/LICENSE)
-    set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-elseif(EXISTS /usr/share/common-licenses/GPL-3)
-    set(CPACK_RESOURCE_FILE_LICENSE /usr/share/common-licenses/GPL-3)
-endif()
+# The installer shows the licence before installing.
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)

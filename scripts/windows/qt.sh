@@ -77,11 +77,20 @@ qt_fetch_source() {
     local version=$1 into=$2
     local apt=$windows_cache/apt
     mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d"
-    cat >"$apt/sources.list" <<'EOF'
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
-EOF
+    # The machine's own archives, as source entries.
+    : >"$apt/sources.list"
+    rm -f "$apt/sources.list.d/"*
+    local list
+    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        if [ -f "$list" ]; then
+            sed -nE 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >>"$apt/sources.list"
+        fi
+    done
+    for list in /etc/apt/sources.list.d/*.sources; do
+        if [ -f "$list" ]; then
+            sed -E 's/^Types:.*/Types: deb-src/' "$list" >"$apt/sources.list.d/$(basename "$list")"
+        fi
+    done
     local options=(
         -o "Dir::Etc::SourceList=$apt/sources.list"
         -o "Dir::Etc::SourceParts=$apt/sources.list.d"
@@ -94,12 +103,20 @@ EOF
     (cd "$into" && apt-get "${options[@]}" source "qt6-base=$version")
 }
 
+# Whether the cache holds a finished static Qt for the current recipe.
+windows_qt_cached() {
+    local prefix stamp
+    prefix=$(qt_prefix)
+    stamp=$(qt_stamp)
+    [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$stamp" ]
+}
+
 # Prints the prefix of a ready static Qt, building it first when the cache
 # lacks one for the current recipe.
 ensure_windows_qt() {
     local prefix
     prefix=$(qt_prefix)
-    if [ "$(cat "$prefix/.complete" 2>/dev/null)" = "$(qt_stamp)" ]; then
+    if windows_qt_cached; then
         echo "Static Qt for Windows from the cache: $prefix" >&2
         echo "$prefix"
         return 0
@@ -115,7 +132,7 @@ ensure_windows_qt() {
     # An interrupted build resumes in its work folder.
     local work=$prefix.work
     local source
-    source=$(find "$work/src" -maxdepth 1 -type d -name "qt6-base-$upstream*" 2>/dev/null | head -n 1)
+    source=$(find "$work/src" -maxdepth 1 -type d -name "qt6-base-$upstream*" 2>/dev/null | head -n 1 || true)
     if [ -z "$source" ]; then
         rm -rf "$work"
         mkdir -p "$work"

@@ -9,7 +9,9 @@ shift
 export WINEPREFIX=$prefix
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# No Mono or Gecko prompts, and no Linux menu entries or icons for the
+# shortcuts the installer test makes.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=;winemenubuilder.exe=d}
 # Wine keeps QT_* variables from Windows programs (they are meant for the
 # system's Qt) unless they come as WINEQT_*: hand over the ones given here
 # (QT_SCALE_FACTOR, QT_QPA_PLATFORM, ...). Qt Test writes to the debugger

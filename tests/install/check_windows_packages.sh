@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Windows packages and checks them: the zip holds the program and
-# its readme; the installer, run silently under Wine, puts the program into
+# Builds the Windows packages and checks them: the zip holds the program, its
+# readme and its licence; the installer, run silently under Wine, puts the program into
 # Program Files with a Start-menu shortcut and an "Apps & features" entry, the
 # installed program starts, and the silent uninstaller removes all three.
 # Called as: check_windows_packages.sh <build dir> <work dir> <wine.sh> <wine prefix>
@@ -28,7 +28,8 @@ installer=$(ls "$work"/tyrecompare-*-win64.exe)
 contents=$(python3 -c 'import sys, zipfile; print("\n".join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))' "$zip")
 echo "zip: $contents"
 top=$(basename "$zip" .zip)
-[ "$contents" = "$top/README.txt"$'\n'"$top/tyrecompare.exe" ] || fail "the zip holds more or less than the program and its readme"
+[ "$contents" = "$top/LICENSE.txt"$'\n'"$top/README.txt"$'\n'"$top/tyrecompare.exe" ] ||
+    fail "the zip holds more or less than the program, its readme and its licence"
 
 "${wine[@]}" "$installer" /S
 wineserver --wait
@@ -58,4 +59,7 @@ wineserver --wait
 [ ! -e "$drive/Program Files/tyrecompare" ] || fail "the uninstaller left $drive/Program Files/tyrecompare"
 [ ! -e "$shortcut" ] || fail "the uninstaller left the shortcut"
 [ "$(uninstall_entry)" -eq 0 ] || fail "the uninstaller left its registry entry"
+if grep -qi '^\[Software\\\\tyrecompare' "$WINEPREFIX/system.reg"; then
+    fail "the uninstaller left a registry key under Software\\tyrecompare"
+fi
 echo "PASS: zip, silent install, start, silent uninstall"
