@@ -12,8 +12,12 @@ set(CPACK_NSIS_DISPLAY_NAME tyrecompare)
 # One "Apps & features" entry whatever the version, replaced by an upgrade.
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY tyrecompare)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The uninstaller removes its own key; this removes the vendor key above it.
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "DeleteRegKey /ifempty SHCTX 'Software\\\\tyrecompare'")
+# The uninstaller removes its own key but leaves the empty vendor key above
+# it; its own key goes first here (the Start-menu folder it names is the
+# default one, found again without it), then the vendor key if empty.
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS
+    "DeleteRegKey SHCTX 'Software\\\\tyrecompare\\\\tyrecompare'
+  DeleteRegKey /ifempty SHCTX 'Software\\\\tyrecompare'")
 set(CPACK_NSIS_PACKAGE_NAME tyrecompare)
 set(CPACK_NSIS_INSTALLED_ICON_NAME tyrecompare.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icons/tyrecompare.ico)
