@@ -2,6 +2,7 @@
 #include "bundled_fonts.h"
 #include "frm_main.h"
 #include "startup.h"
+#include "window_coordinator.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tyrecompare.TyreCompare"));
     tyrecompare::frmMain window;
     tyrecompare::loadMainWindow(window);
+    tyrecompare::WindowCoordinator coordinator(window);
     window.show();
     return QApplication::exec();
 }

@@ -3,7 +3,6 @@
 // labels show the new values; once without and once with the repaint.
 #include "frm_main.h"
 #include "gui_test_main.h"
-#include "startup.h"
 #include "vertical_scroll_bar.h"
 
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 using namespace tyrecompare;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -71,7 +69,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     frmMain main;
-    loadMainWindow(main, {0ms, {}});
+    main.Load();
     main.show();
     if (!QTest::qWaitForWindowExposed(&main))
         return 1;

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparison.h"
 
-#include "number_text.h"
-
-#include <array>
-
 namespace tyrecompare {
 
 float overallDiameter(const TyreSize &size)
@@ -41,15 +37,28 @@ float speedometerAtHundred(float leftDiameter, float rightDiameter)
     return static_cast<float>(100.0 * static_cast<double>(leftDiameter) / static_cast<double>(rightDiameter));
 }
 
-TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Position wheelSize)
+TyreFigures figuresOf(const TyreSize &size)
 {
-    return {static_cast<float>(tables.WidthTable(width)), static_cast<float>(tables.RatioTable(ratio)),
-        tables.WheelSizeTable(wheelSize)};
+    TyreFigures figures;
+    figures.size = size;
+    figures.diameter = overallDiameter(size);
+    figures.circumference = circumference(figures.diameter);
+    figures.sidewallHeight = sidewallHeight(size);
+    figures.revolutionsPerKilometre = revolutionsPerKilometre(figures.circumference);
+    return figures;
 }
 
-TyreSize lookUpSize(const SizeTables &tables, const ComparisonView &view, SizeColumn column)
+ComparisonFigures compare(const TyreFigures &left, const TyreFigures &right)
 {
-    return lookUpSize(tables, view.widthPosition(column), view.ratioPosition(column), view.wheelSizePosition(column));
+    return {{left, right}, diameterDifference(left.diameter, right.diameter),
+        speedometerAtHundred(left.diameter, right.diameter)};
+}
+
+TyreTexts tyreTexts(const TyreFigures &tyre, std::string_view separator)
+{
+    return {formatGeneral(tyre.size.width, separator), formatGeneral(tyre.size.ratio, separator),
+        formatGeneral(tyre.size.wheelSize, separator), formatOneDecimal(tyre.diameter, separator),
+        formatOneDecimal(tyre.circumference, separator)};
 }
 
 namespace {
@@ -66,10 +75,10 @@ template <typename Table> std::vector<std::string> entryTexts(const Table &table
 
 LongestTexts longestTexts(const SizeTables &tables, std::string_view separator)
 {
-    const float smallest = overallDiameter(lookUpSize(
-        tables, tables.WidthTable.lowerBound(), tables.RatioTable.lowerBound(), tables.WheelSizeTable.lowerBound()));
-    const float largest = overallDiameter(lookUpSize(
-        tables, tables.WidthTable.upperBound(), tables.RatioTable.upperBound(), tables.WheelSizeTable.upperBound()));
+    const float smallest = overallDiameter(tables.lookUpSize(
+        tables.WidthTable.lowerBound(), tables.RatioTable.lowerBound(), tables.WheelSizeTable.lowerBound()));
+    const float largest = overallDiameter(tables.lookUpSize(
+        tables.WidthTable.upperBound(), tables.RatioTable.upperBound(), tables.WheelSizeTable.upperBound()));
     const auto oneDecimal = [separator](float value) { return std::string(formatOneDecimal(value, separator)); };
     const auto percent = [separator](float value) { return std::string(formatPercent(value, separator)); };
     return {entryTexts(tables.WidthTable, separator), entryTexts(tables.RatioTable, separator),
@@ -78,39 +87,30 @@ LongestTexts longestTexts(const SizeTables &tables, std::string_view separator)
         {percent(diameterDifference(smallest, largest)), percent(diameterDifference(largest, smallest))}};
 }
 
-void Comparison::UpdateControls(ComparisonView &view) const
+TyreSize Comparison::sizeIn(const ComparisonView &view, SizeColumn column) const
 {
-    if (Initialising)
-        return;
-
-    const std::string_view separator = view.decimalSeparator();
-    std::array<float, columnCount> Diameters{};
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreSize size = lookUpSize(tables, view, c);
-        view.setRatioText(c, formatGeneral(size.ratio, separator));
-        view.setWheelSizeText(c, formatGeneral(size.wheelSize, separator));
-        view.setWidthText(c, formatGeneral(size.width, separator));
-
-        Diameters[c] = overallDiameter(size);
-        view.setDiameterText(c, formatOneDecimal(Diameters[c], separator));
-        view.setPerimeterText(c, formatOneDecimal(circumference(Diameters[c]), separator));
-    }
-    view.setPctErrorText(formatPercent(diameterDifference(Diameters[LeftColumn], Diameters[RightColumn]), separator));
+    return tables.lookUpSize(view.widthPosition(column), view.ratioPosition(column), view.wheelSizePosition(column));
 }
 
-void Comparison::UpdateDetails(const ComparisonView &view, DetailsView &details) const
+std::optional<ComparisonFigures> Comparison::UpdateControls(ComparisonView &view) const
 {
     if (Initialising)
-        return;
+        return std::nullopt;
 
-    std::array<float, columnCount> diameters{};
+    const std::string_view separator = view.decimalSeparator();
+    std::array<TyreFigures, columnCount> tyres;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreSize size = lookUpSize(tables, view, c);
-        diameters[c] = overallDiameter(size);
-        details.setSidewallHeight(c, sidewallHeight(size));
-        details.setRevolutionsPerKilometre(c, revolutionsPerKilometre(circumference(diameters[c])));
+        tyres[c] = figuresOf(sizeIn(view, c));
+        const TyreTexts texts = tyreTexts(tyres[c], separator);
+        view.setRatioText(c, texts.ratio);
+        view.setWheelSizeText(c, texts.wheelSize);
+        view.setWidthText(c, texts.width);
+        view.setDiameterText(c, texts.diameter);
+        view.setPerimeterText(c, texts.perimeter);
     }
-    details.setSpeedometerAtHundred(speedometerAtHundred(diameters[LeftColumn], diameters[RightColumn]));
+    const ComparisonFigures figures = compare(tyres[LeftColumn], tyres[RightColumn]);
+    view.setPctErrorText(formatPercent(figures.difference, separator));
+    return figures;
 }
 
 } // namespace tyrecompare

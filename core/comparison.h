@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "number_text.h"
 #include "size_tables.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,54 @@ namespace tyrecompare {
 // 0 is the left-hand tyre, 1 the right-hand one.
 enum SizeColumn : int { LeftColumn = 0, RightColumn = 1 };
 inline constexpr int columnCount = 2;
+
+// Overall diameter in mm, rounded to single precision as it is stored.
+float overallDiameter(const TyreSize &size);
+
+// From the stored single-precision diameter, with the factor 3.1416.
+float circumference(float diameter);
+
+// How much the right-hand diameter differs from the left-hand one,
+// relative to the right-hand diameter (0.044 is 4.4 %).
+float diameterDifference(float leftDiameter, float rightDiameter);
+
+// Height of one sidewall in mm: width x ratio / 100.
+float sidewallHeight(const TyreSize &size);
+
+// Wheel turns over one kilometre, from the circumference in mm.
+float revolutionsPerKilometre(float circumference);
+
+// What a speedometer calibrated for the left-hand tyre shows at a real
+// 100 km/h when the right-hand tyre is fitted.
+float speedometerAtHundred(float leftDiameter, float rightDiameter);
+
+// Everything worked out for one tyre, once; every text and detail shown of
+// it comes from here.
+struct TyreFigures
+{
+    TyreSize size;
+    float diameter = 0; // mm, as stored in single precision
+    float circumference = 0; // mm
+    float sidewallHeight = 0; // mm
+    float revolutionsPerKilometre = 0;
+};
+TyreFigures figuresOf(const TyreSize &size);
+
+// Both tyres and how they differ; the left-hand one is the reference.
+struct ComparisonFigures
+{
+    std::array<TyreFigures, columnCount> tyres;
+    float difference = 0; // relative to the right-hand diameter
+    float speedometerAtHundred = 0; // km/h shown at a real 100 km/h
+};
+ComparisonFigures compare(const TyreFigures &left, const TyreFigures &right);
+
+// The five texts of one column, as the refresh writes them.
+struct TyreTexts
+{
+    DisplayText width, ratio, wheelSize, diameter, perimeter;
+};
+TyreTexts tyreTexts(const TyreFigures &tyre, std::string_view decimalSeparator);
 
 // What the refresh reads (six positions) and writes (eleven texts).
 class ComparisonView
@@ -34,52 +85,6 @@ public:
     virtual void setPctErrorText(std::string_view text) = 0;
 };
 
-// Details for the curious, shown as tooltips: the sidewall height of each
-// tyre, its revolutions per kilometre, and what a speedometer calibrated for
-// the left-hand tyre shows at a real 100 km/h on the right-hand one. The core
-// gives the numbers; the window words them. Kept apart from the eleven texts
-// so that the main refresh stays lean.
-class DetailsView
-{
-public:
-    virtual ~DetailsView() = default;
-
-    virtual void setSidewallHeight(SizeColumn column, float millimetres) = 0;
-    virtual void setRevolutionsPerKilometre(SizeColumn column, float revolutions) = 0;
-    virtual void setSpeedometerAtHundred(float kilometresPerHour) = 0;
-};
-
-struct TyreSize
-{
-    float width = 0; // mm
-    float ratio = 0; // percent
-    float wheelSize = 0; // inches
-};
-
-// Overall diameter in mm, rounded to single precision as it is stored.
-float overallDiameter(const TyreSize &size);
-
-// From the stored single-precision diameter, with the factor 3.1416.
-float circumference(float diameter);
-
-// How much the right-hand diameter differs from the left-hand one,
-// relative to the right-hand diameter (0.044 is 4.4 %).
-float diameterDifference(float leftDiameter, float rightDiameter);
-
-// Height of one sidewall in mm: width x ratio / 100.
-float sidewallHeight(const TyreSize &size);
-
-// Wheel turns over one kilometre, from the circumference in mm.
-float revolutionsPerKilometre(float circumference);
-
-// What a speedometer calibrated for the left-hand tyre shows at a real
-// 100 km/h when the right-hand tyre is fitted.
-float speedometerAtHundred(float leftDiameter, float rightDiameter);
-
-TyreSize lookUpSize(const SizeTables &tables, Position width, Position ratio, Position wheelSize);
-// The size the view's three bars of a column select.
-TyreSize lookUpSize(const SizeTables &tables, const ComparisonView &view, SizeColumn column);
-
 // The texts that decide how wide each kind of label must be: every entry of
 // the three tables, and the results of the two extreme tyres. A diameter
 // grows with the width, the ratio and the rim, so the smallest and the
@@ -99,11 +104,13 @@ struct Comparison
     // positions of any table, so a refresh must not read them.
     bool Initialising = false;
 
-    // Recomputes both columns and the difference and writes all eleven texts.
-    void UpdateControls(ComparisonView &view) const;
+    // The size the view's three bars of a column select.
+    TyreSize sizeIn(const ComparisonView &view, SizeColumn column) const;
 
-    // Gives the details for the positions the view holds now.
-    void UpdateDetails(const ComparisonView &positions, DetailsView &details) const;
+    // Recomputes both columns and the difference and writes all eleven
+    // texts. Gives the figures they were written from, for the details;
+    // nothing at all while Initialising.
+    std::optional<ComparisonFigures> UpdateControls(ComparisonView &view) const;
 };
 
 } // namespace tyrecompare

@@ -7,42 +7,27 @@
 
 namespace tyrecompare {
 
-SizePositions positionsOf(const ComparisonView &view, SizeColumn column)
+std::vector<EquivalentSize> findEquivalentSizes(const SizeTables &tables, const TyreSize &reference, float tolerance)
 {
-    return {view.widthPosition(column), view.ratioPosition(column), view.wheelSizePosition(column)};
-}
-
-TyreSize lookUpSize(const SizeTables &tables, SizePositions positions)
-{
-    return lookUpSize(tables, positions.width, positions.ratio, positions.wheelSize);
-}
-
-std::vector<EquivalentSize> findEquivalentSizes(const SizeTables &tables, SizePositions reference, float tolerance)
-{
-    const float referenceDiameter = overallDiameter(lookUpSize(tables, reference));
+    const TyreFigures referenceFigures = figuresOf(reference);
     std::vector<EquivalentSize> found;
-    for (Position s = tables.WheelSizeTable.lowerBound(); s <= tables.WheelSizeTable.upperBound(); ++s) {
-        for (Position w = tables.WidthTable.lowerBound(); w <= tables.WidthTable.upperBound(); ++w) {
-            for (Position r = tables.RatioTable.lowerBound(); r <= tables.RatioTable.upperBound(); ++r) {
-                const SizePositions candidate{w, r, s};
-                if (candidate == reference)
-                    continue;
-                // The candidate stands in the right-hand column, as the
-                // refresh would compute it there.
-                const TyreSize size = lookUpSize(tables, candidate);
-                const float diameter = overallDiameter(size);
-                const float difference = diameterDifference(referenceDiameter, diameter);
-                if (!(std::fabs(difference) <= tolerance))
-                    continue;
-                found.push_back({candidate, size, diameter, circumference(diameter), difference,
-                    speedometerAtHundred(referenceDiameter, diameter)});
-            }
-        }
-    }
-    std::sort(found.begin(), found.end(), [](const EquivalentSize &a, const EquivalentSize &b) {
-        return std::tuple(std::fabs(a.difference), a.positions.wheelSize, a.positions.width, a.positions.ratio)
-            < std::tuple(std::fabs(b.difference), b.positions.wheelSize, b.positions.width, b.positions.ratio);
+    tables.forEachSize([&](const TyreSize &candidate) {
+        if (candidate == reference)
+            return;
+        // The candidate stands in the right-hand column, as the refresh
+        // would compute it there; the diameter alone decides.
+        const float difference = diameterDifference(referenceFigures.diameter, overallDiameter(candidate));
+        if (!(std::fabs(difference) <= tolerance))
+            return;
+        const ComparisonFigures pair = compare(referenceFigures, figuresOf(candidate));
+        found.push_back({pair.tyres[RightColumn], pair.difference, pair.speedometerAtHundred});
     });
+    const auto order = [](const EquivalentSize &row) {
+        const TyreSize &size = row.tyre.size;
+        return std::tuple(std::fabs(row.difference), size.wheelSizePosition, size.widthPosition, size.ratioPosition);
+    };
+    std::sort(found.begin(), found.end(),
+        [&order](const EquivalentSize &a, const EquivalentSize &b) { return order(a) < order(b); });
     return found;
 }
 

@@ -31,18 +31,14 @@ void DisplayText::appendRepeated(char c, std::size_t count)
         append(c);
 }
 
-namespace {
-
-void appendNumber(DisplayText &text, std::uint64_t number)
+void DisplayText::append(std::uint64_t number)
 {
-    std::array<char, 20> buffer;
-    std::size_t start = buffer.size();
-    do {
-        buffer[--start] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number != 0);
-    text.append(std::string_view(buffer.data() + start, buffer.size() - start));
+    std::array<char, 20> digits; // 2^64 has twenty
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    append(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
 }
+
+namespace {
 
 // Non-finite values cannot come from the size tables; write them plainly
 // rather than misread them.
@@ -54,47 +50,59 @@ bool appendNonFinite(DisplayText &text, float value)
     return true;
 }
 
-// Writes the seven-digit form scaled by 10^scale, rounded to one decimal
-// place with halves away from zero.
+// The seven-digit form scaled by 10^scale and rounded to one decimal place,
+// halves away from zero: tenths x 10^trailingZeros.
+struct Tenths
+{
+    bool negative = false;
+    std::uint64_t tenths = 0;
+    int trailingZeros = 0; // only for values too large for 64 bits of tenths
+};
+
+Tenths roundToTenths(const SevenDigits &form, int scale)
+{
+    // Digits kept: those before the point plus one after it.
+    const int kept = form.digits == 0 ? 0 : form.exponent + scale + 2;
+    Tenths result;
+    result.negative = form.negative;
+    if (kept >= significantDigits) {
+        result.tenths = form.digits;
+        result.trailingZeros = kept - significantDigits;
+        if (result.trailingZeros <= 12) {
+            result.tenths *= powersOfTen[static_cast<std::size_t>(result.trailingZeros)];
+            result.trailingZeros = 0;
+        }
+    } else if (kept >= 0) {
+        const auto divisor
+            = static_cast<std::uint32_t>(powersOfTen[static_cast<std::size_t>(significantDigits - kept)]);
+        result.tenths = form.digits / divisor;
+        if ((form.digits % divisor) * 2 >= divisor)
+            ++result.tenths;
+    }
+    return result;
+}
+
+// Writes the seven-digit form scaled by 10^scale with one decimal.
 DisplayText oneDecimal(float value, int scale, std::string_view decimalSeparator)
 {
     DisplayText text;
     if (appendNonFinite(text, value))
         return text;
-    const SevenDigits form = toSevenDigits(value);
-
-    // Digits kept: those before the point plus one after it.
-    const int kept = form.digits == 0 ? 0 : form.exponent + scale + 2;
-    std::uint64_t tenths = 0; // the result in tenths, when it fits
-    int trailingZeros = 0; // tenths x 10^trailingZeros for huge values
-    if (kept >= significantDigits) {
-        tenths = form.digits;
-        trailingZeros = kept - significantDigits;
-        if (trailingZeros <= 12) {
-            tenths *= powersOfTen[static_cast<std::size_t>(trailingZeros)];
-            trailingZeros = 0;
-        }
-    } else if (kept >= 0) {
-        const auto divisor
-            = static_cast<std::uint32_t>(powersOfTen[static_cast<std::size_t>(significantDigits - kept)]);
-        tenths = form.digits / divisor;
-        if ((form.digits % divisor) * 2 >= divisor)
-            ++tenths;
-    }
+    const Tenths rounded = roundToTenths(toSevenDigits(value), scale);
 
     // A value that rounds to zero carries no sign.
-    if (form.negative && tenths != 0)
+    if (rounded.negative && rounded.tenths != 0)
         text.append('-');
-    if (trailingZeros > 0) {
-        appendNumber(text, tenths);
-        text.appendRepeated('0', static_cast<std::size_t>(trailingZeros - 1));
+    if (rounded.trailingZeros > 0) {
+        text.append(rounded.tenths);
+        text.appendRepeated('0', static_cast<std::size_t>(rounded.trailingZeros - 1));
         text.append(decimalSeparator);
         text.append('0');
         return text;
     }
-    appendNumber(text, tenths / 10);
+    text.append(rounded.tenths / 10);
     text.append(decimalSeparator);
-    text.append(static_cast<char>('0' + tenths % 10));
+    text.append(static_cast<char>('0' + rounded.tenths % 10));
     return text;
 }
 
@@ -149,6 +157,15 @@ DisplayText formatPercent(float fraction, std::string_view decimalSeparator)
     return text;
 }
 
+std::int64_t tenthsShown(float value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const Tenths rounded = roundToTenths(toSevenDigits(value), 0);
+    const auto tenths = static_cast<std::int64_t>(rounded.tenths);
+    return rounded.negative ? -tenths : tenths;
+}
+
 DisplayText formatTwoDigits(int value)
 {
     DisplayText text;
@@ -158,7 +175,7 @@ DisplayText formatTwoDigits(int value)
     const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     if (magnitude < 10)
         text.append('0');
-    appendNumber(text, magnitude);
+    text.append(std::uint64_t{magnitude});
     return text;
 }
 

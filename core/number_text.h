@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace tyrecompare {
@@ -19,6 +20,8 @@ public:
     void append(char c);
     void append(std::string_view s);
     void appendRepeated(char c, std::size_t count);
+    // The number in decimal digits, as std::to_chars writes it.
+    void append(std::uint64_t number);
 
 private:
     // Left uninitialised: only the first m_size characters are ever read.
@@ -37,6 +40,11 @@ DisplayText formatOneDecimal(float value, std::string_view decimalSeparator);
 
 // "0.0%": the fraction times 100, one decimal, then '%' ("4.4%").
 DisplayText formatPercent(float fraction, std::string_view decimalSeparator);
+
+// A value as "0.0" shows it, counted in tenths (606.5 gives 6065), so that
+// sums and gaps of shown values can be worked out exactly. For finite values
+// below 10^17 in size.
+std::int64_t tenthsShown(float value);
 
 // "00": at least two digits, never truncated ("07", "123").
 DisplayText formatTwoDigits(int value);

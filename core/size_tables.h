@@ -10,7 +10,21 @@ namespace tyrecompare {
 // A selector position: the value of a scroll bar, used as a 1-based table index.
 using Position = std::int16_t;
 
-// A fixed list addressed by 1-based positions, as the scroll bars deliver them.
+// The entries of the three lists. They exist once; every table refers to them.
+
+// Section widths in mm; 5 mm steps around 190 and 220-230, 10 mm elsewhere.
+inline constexpr std::array<std::int16_t, 26> widthEntries = {125, 135, 145, 155, 165, 175, 185, 190, 195, 205, 215,
+    220, 225, 230, 235, 245, 255, 265, 275, 285, 295, 305, 315, 325, 335, 345};
+
+// Aspect ratios in percent of the section width.
+inline constexpr std::array<std::int16_t, 13> ratioEntries = {25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85};
+
+// Rim diameters in inches; no 11-inch rim, and two half-inch sizes.
+inline constexpr std::array<float, 14> wheelSizeEntries
+    = {10.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f, 16.5f, 17.0f, 17.5f, 18.0f, 19.0f, 20.0f, 21.0f, 22.0f};
+
+// A fixed list addressed by 1-based positions, as the scroll bars deliver
+// them. Empty (every entry reads 0) until it is filled.
 template <typename T, std::size_t N> class SizeTable
 {
 public:
@@ -18,7 +32,7 @@ public:
 
     constexpr SizeTable() = default;
     constexpr SizeTable(const std::array<T, N> &entries, Position defaultPosition)
-        : m_entries(entries)
+        : m_entries(&entries)
         , m_defaultPosition(defaultPosition)
     { }
 
@@ -30,11 +44,11 @@ public:
     constexpr T operator()(Position position) const
     {
         assert(position >= lowerBound() && position <= upperBound());
-        return m_entries[static_cast<std::size_t>(position - 1)];
+        return m_entries ? (*m_entries)[static_cast<std::size_t>(position - 1)] : T{};
     }
 
 private:
-    std::array<T, N> m_entries{};
+    const std::array<T, N> *m_entries = nullptr;
     Position m_defaultPosition = lowerBound();
 };
 
@@ -42,25 +56,24 @@ using WidthTableType = SizeTable<std::int16_t, 26>;
 using RatioTableType = SizeTable<std::int16_t, 13>;
 using WheelSizeTableType = SizeTable<float, 14>;
 
-// Section widths in mm; 5 mm steps around 190 and 220-230, 10 mm elsewhere.
-constexpr WidthTableType makeWidthTable()
+// A tyre size as the tables form it: the three positions that select it and
+// the values they stand for. Only the tables make one (lookUpSize), so the
+// values always follow from the positions.
+struct TyreSize
 {
-    return {{125, 135, 145, 155, 165, 175, 185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295,
-                305, 315, 325, 335, 345},
-        10};
-}
+    Position widthPosition = 0;
+    Position ratioPosition = 0;
+    Position wheelSizePosition = 0;
+    float width = 0; // mm
+    float ratio = 0; // percent
+    float wheelSize = 0; // inches
 
-// Aspect ratios in percent of the section width.
-constexpr RatioTableType makeRatioTable()
-{
-    return {{25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85}, 7};
-}
-
-// Rim diameters in inches; no 11-inch rim, and two half-inch sizes.
-constexpr WheelSizeTableType makeWheelSizeTable()
-{
-    return {{10.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f, 16.5f, 17.0f, 17.5f, 18.0f, 19.0f, 20.0f, 21.0f, 22.0f}, 5};
-}
+    friend constexpr bool operator==(const TyreSize &a, const TyreSize &b)
+    {
+        return a.widthPosition == b.widthPosition && a.ratioPosition == b.ratioPosition
+            && a.wheelSizePosition == b.wheelSizePosition;
+    }
+};
 
 // The three lists one comparison reads; empty until filled.
 struct SizeTables
@@ -71,9 +84,9 @@ struct SizeTables
 
     constexpr void fill()
     {
-        WidthTable = makeWidthTable();
-        RatioTable = makeRatioTable();
-        WheelSizeTable = makeWheelSizeTable();
+        WidthTable = {widthEntries, 10};
+        RatioTable = {ratioEntries, 7};
+        WheelSizeTable = {wheelSizeEntries, 5};
     }
 
     static constexpr SizeTables filled()
@@ -81,6 +94,33 @@ struct SizeTables
         SizeTables tables;
         tables.fill();
         return tables;
+    }
+
+    // The size three positions select; widths and ratios are widened to
+    // single precision here, once.
+    constexpr TyreSize lookUpSize(Position width, Position ratio, Position wheelSize) const
+    {
+        return {width, ratio, wheelSize, static_cast<float>(WidthTable(width)), static_cast<float>(RatioTable(ratio)),
+            WheelSizeTable(wheelSize)};
+    }
+
+    constexpr TyreSize defaultSize() const
+    {
+        return lookUpSize(WidthTable.defaultPosition(), RatioTable.defaultPosition(), WheelSizeTable.defaultPosition());
+    }
+
+    // Calls f for every size the tables can form, rim by rim, then width by
+    // width, then ratio by ratio.
+    template <typename F> constexpr void forEachSize(F &&f) const
+    {
+        for (Position s = WheelSizeTable.lowerBound(); s <= WheelSizeTable.upperBound(); ++s)
+            for (Position w = WidthTable.lowerBound(); w <= WidthTable.upperBound(); ++w)
+                for (Position r = RatioTable.lowerBound(); r <= RatioTable.upperBound(); ++r)
+                    f(lookUpSize(w, r, s));
+    }
+    static constexpr int sizeCount()
+    {
+        return WidthTableType::upperBound() * RatioTableType::upperBound() * WheelSizeTableType::upperBound();
     }
 };
 

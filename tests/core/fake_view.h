@@ -2,23 +2,13 @@
 #pragma once
 
 #include "comparison.h"
-
-#include <QMetaType>
+#include "tyre_sizes.h"
 
 #include <array>
 #include <string>
 
-// A tyre size as people write it, for test tables: 205/55 R15 is {205, 55, 15}.
-struct Size
-{
-    int width;
-    int ratio;
-    float rim;
-};
-Q_DECLARE_METATYPE(Size)
-
 // A view that records what the refresh writes, with positions set directly.
-struct FakeView : tyrecompare::ComparisonView, tyrecompare::DetailsView
+struct FakeView : tyrecompare::ComparisonView
 {
     struct Column
     {
@@ -26,14 +16,18 @@ struct FakeView : tyrecompare::ComparisonView, tyrecompare::DetailsView
         tyrecompare::Position ratio = 0;
         tyrecompare::Position wheelSize = 0;
         std::string widthText, ratioText, wheelSizeText, diameterText, perimeterText;
-        float sidewallHeight = 0, revolutionsPerKilometre = 0;
     };
     std::array<Column, tyrecompare::columnCount> columns;
     std::string pctErrorText;
-    float speedometerAtHundred = 0;
     std::string separator = ".";
     int writes = 0; // the eleven display texts
-    int detailWrites = 0;
+
+    void place(tyrecompare::SizeColumn c, const tyrecompare::TyreSize &size)
+    {
+        columns[c].width = size.widthPosition;
+        columns[c].ratio = size.ratioPosition;
+        columns[c].wheelSize = size.wheelSizePosition;
+    }
 
     tyrecompare::Position widthPosition(tyrecompare::SizeColumn c) const override { return columns[c].width; }
     tyrecompare::Position ratioPosition(tyrecompare::SizeColumn c) const override { return columns[c].ratio; }
@@ -52,12 +46,6 @@ struct FakeView : tyrecompare::ComparisonView, tyrecompare::DetailsView
         write(columns[c].perimeterText, t);
     }
     void setPctErrorText(std::string_view t) override { write(pctErrorText, t); }
-    void setSidewallHeight(tyrecompare::SizeColumn c, float mm) override { writeDetail(columns[c].sidewallHeight, mm); }
-    void setRevolutionsPerKilometre(tyrecompare::SizeColumn c, float revolutions) override
-    {
-        writeDetail(columns[c].revolutionsPerKilometre, revolutions);
-    }
-    void setSpeedometerAtHundred(float kmh) override { writeDetail(speedometerAtHundred, kmh); }
 
 private:
     void write(std::string &target, std::string_view text)
@@ -65,19 +53,4 @@ private:
         target = text;
         ++writes;
     }
-    void writeDetail(float &target, float value)
-    {
-        target = value;
-        ++detailWrites;
-    }
 };
-
-// The 1-based position of a value in a table; 0 when it is not there.
-template <typename Table> tyrecompare::Position positionOf(const Table &table, typename Table::value_type value)
-{
-    for (tyrecompare::Position p = table.lowerBound(); p <= table.upperBound(); ++p) {
-        if (table(p) == value)
-            return p;
-    }
-    return 0;
-}

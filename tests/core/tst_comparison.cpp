@@ -9,17 +9,18 @@ using namespace tyrecompare;
 
 namespace {
 
-void setColumn(FakeView &view, const SizeTables &tables, SizeColumn c, Size size)
+using testsupport::sizeOf;
+
+void setColumn(FakeView &view, SizeColumn c, Size size)
 {
-    view.columns[c].width = positionOf(tables.WidthTable, static_cast<std::int16_t>(size.width));
-    view.columns[c].ratio = positionOf(tables.RatioTable, static_cast<std::int16_t>(size.ratio));
-    view.columns[c].wheelSize = positionOf(tables.WheelSizeTable, size.rim);
-    QVERIFY(view.columns[c].width && view.columns[c].ratio && view.columns[c].wheelSize);
+    const TyreSize tyre = sizeOf(size);
+    QVERIFY(tyre.widthPosition != 0);
+    view.place(c, tyre);
 }
 
-QString q(const std::string &s)
+QString q(std::string_view s)
 {
-    return QString::fromStdString(s);
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace
@@ -38,126 +39,62 @@ private slots:
         QTest::addColumn<QString>("leftPerimeter");
         QTest::addColumn<QString>("rightPerimeter");
         QTest::addColumn<QString>("difference");
+        QTest::addColumn<QString>("separator");
 
-        QTest::newRow("defaults") << Size{205, 55, 15} << Size{205, 55, 15} << "606.5"
-                                  << "606.5"
-                                  << "1905.4"
-                                  << "1905.4"
-                                  << "0.0%";
-        QTest::newRow("larger right") << Size{205, 55, 15} << Size{195, 65, 15} << "606.5"
-                                      << "634.5"
-                                      << "1905.4"
-                                      << "1993.3"
-                                      << "4.4%";
+        const auto row
+            = [](const char *name, Size left, Size right, const QStringList &texts, const QString &separator = ".") {
+                  QTest::newRow(name) << left << right << texts[0] << texts[1] << texts[2] << texts[3] << texts[4]
+                                      << separator;
+              };
+        row("defaults", {205, 55, 15}, {205, 55, 15}, {"606.5", "606.5", "1905.4", "1905.4", "0.0%"});
+        row("larger right", {205, 55, 15}, {195, 65, 15}, {"606.5", "634.5", "1905.4", "1993.3", "4.4%"});
         // Swapped: the sign turns and the size changes with the divisor.
-        QTest::newRow("swapped") << Size{195, 65, 15} << Size{205, 55, 15} << "634.5"
-                                 << "606.5"
-                                 << "1993.3"
-                                 << "1905.4"
-                                 << "-4.6%";
-        QTest::newRow("smallest left") << Size{125, 25, 10} << Size{345, 85, 22} << "316.5"
-                                       << "1145.3"
-                                       << "994.3"
-                                       << "3598.1"
-                                       << "72.4%";
-        QTest::newRow("largest left") << Size{345, 85, 22} << Size{125, 25, 10} << "1145.3"
-                                      << "316.5"
-                                      << "3598.1"
-                                      << "994.3"
-                                      << "-261.9%";
-        QTest::newRow("close sizes") << Size{205, 55, 16} << Size{225, 45, 17} << "631.9"
-                                     << "634.3"
-                                     << "1985.2"
-                                     << "1992.7"
-                                     << "0.4%";
+        row("swapped", {195, 65, 15}, {205, 55, 15}, {"634.5", "606.5", "1993.3", "1905.4", "-4.6%"});
+        row("smallest left", {125, 25, 10}, {345, 85, 22}, {"316.5", "1145.3", "994.3", "3598.1", "72.4%"});
+        row("largest left", {345, 85, 22}, {125, 25, 10}, {"1145.3", "316.5", "3598.1", "994.3", "-261.9%"});
+        row("close sizes", {205, 55, 16}, {225, 45, 17}, {"631.9", "634.3", "1985.2", "1992.7", "0.4%"});
         // Single precision shows: exact decimals would give 2909.7.
-        QTest::newRow("335/70 R18") << Size{335, 70, 18} << Size{325, 60, 22} << "926.2"
-                                    << "948.8"
-                                    << "2909.8"
-                                    << "2980.8"
-                                    << "2.4%";
-        QTest::newRow("125/35 R12") << Size{125, 35, 12} << Size{205, 55, 15} << "392.3"
-                                    << "606.5"
-                                    << "1232.5"
-                                    << "1905.4"
-                                    << "35.3%";
+        row("335/70 R18", {335, 70, 18}, {325, 60, 22}, {"926.2", "948.8", "2909.8", "2980.8", "2.4%"});
+        row("125/35 R12", {125, 35, 12}, {205, 55, 15}, {"392.3", "606.5", "1232.5", "1905.4", "35.3%"});
         // A negative difference that rounds to zero carries no minus sign.
-        QTest::newRow("negative zero") << Size{125, 25, 16.5f} << Size{175, 65, 10} << "481.6"
-                                       << "481.5"
-                                       << "1513.0"
-                                       << "1512.7"
-                                       << "0.0%";
-        QTest::newRow("positive zero") << Size{175, 65, 10} << Size{125, 25, 16.5f} << "481.5"
-                                       << "481.6"
-                                       << "1512.7"
-                                       << "1513.0"
-                                       << "0.0%";
+        row("negative zero", {125, 25, 16.5f}, {175, 65, 10}, {"481.6", "481.5", "1513.0", "1512.7", "0.0%"});
+        row("positive zero", {175, 65, 10}, {125, 25, 16.5f}, {"481.5", "481.6", "1512.7", "1513.0", "0.0%"});
+        // The half-inch rims show their fraction; a whole one shows none.
+        row("half-inch rim", {205, 55, 15}, {205, 55, 16.5f}, {"606.5", "644.6", "1905.4", "2025.1", "5.9%"});
+        row("other half-inch", {205, 55, 15}, {205, 55, 17.5f}, {"606.5", "670.0", "1905.4", "2104.9", "9.5%"});
+        row("French", {205, 55, 15}, {205, 55, 16.5f}, {"606,5", "644,6", "1905,4", "2025,1", "5,9%"}, ",");
     }
     void results()
     {
         QFETCH(Size, left);
         QFETCH(Size, right);
-        const SizeTables tables = SizeTables::filled();
-        const Comparison comparison{tables, false};
+        QFETCH(QString, separator);
+        const Comparison comparison{SizeTables::filled(), false};
         FakeView view;
-        setColumn(view, tables, LeftColumn, left);
-        setColumn(view, tables, RightColumn, right);
-        comparison.UpdateControls(view);
+        view.separator = separator.toStdString();
+        setColumn(view, LeftColumn, left);
+        setColumn(view, RightColumn, right);
+        const std::optional<ComparisonFigures> figures = comparison.UpdateControls(view);
 
         QTEST(q(view.columns[0].diameterText), "leftDiameter");
         QTEST(q(view.columns[1].diameterText), "rightDiameter");
         QTEST(q(view.columns[0].perimeterText), "leftPerimeter");
         QTEST(q(view.columns[1].perimeterText), "rightPerimeter");
         QTEST(q(view.pctErrorText), "difference");
-        QCOMPARE(q(view.columns[0].widthText), QString::number(left.width));
-        QCOMPARE(q(view.columns[1].ratioText), QString::number(right.ratio));
+        // The values as written, whole numbers without a separator.
+        const std::array<Size, columnCount> sizes = {left, right};
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            QCOMPARE(q(view.columns[c].widthText), QString::number(sizes[c].width));
+            QCOMPARE(q(view.columns[c].ratioText), QString::number(sizes[c].ratio));
+            QCOMPARE(q(view.columns[c].wheelSizeText), QString::number(sizes[c].rim).replace('.', separator));
+        }
         QCOMPARE(view.writes, 11);
-    }
-
-    void valueTexts_data()
-    {
-        QTest::addColumn<float>("rim");
-        QTest::addColumn<QString>("separator");
-        QTest::addColumn<QString>("rimText");
-        QTest::addColumn<QString>("diameterText");
-        QTest::addColumn<QString>("differenceText");
-        QTest::newRow("whole rim") << 15.0f << "."
-                                   << "15"
-                                   << "606.5"
-                                   << "0.0%";
-        QTest::newRow("half-inch rim") << 16.5f << "."
-                                       << "16.5"
-                                       << "644.6"
-                                       << "5.9%";
-        QTest::newRow("other half-inch") << 17.5f << "."
-                                         << "17.5"
-                                         << "670.0"
-                                         << "9.5%";
-        QTest::newRow("French") << 16.5f << ","
-                                << "16,5"
-                                << "644,6"
-                                << "5,9%";
-    }
-    void valueTexts()
-    {
-        QFETCH(float, rim);
-        QFETCH(QString, separator);
-        const SizeTables tables = SizeTables::filled();
-        const Comparison comparison{tables, false};
-        FakeView view;
-        view.separator = separator.toStdString();
-        setColumn(view, tables, LeftColumn, {205, 55, 15});
-        setColumn(view, tables, RightColumn, {205, 55, rim});
-        comparison.UpdateControls(view);
-
-        QCOMPARE(q(view.columns[0].widthText), "205");
-        QCOMPARE(q(view.columns[0].ratioText), "55");
-        QCOMPARE(q(view.columns[0].wheelSizeText), "15");
-        QTEST(q(view.columns[1].wheelSizeText), "rimText");
-        QTEST(q(view.columns[1].diameterText), "diameterText");
-        QTEST(q(view.pctErrorText), "differenceText");
-        if (separator == ",")
-            QCOMPARE(q(view.columns[0].perimeterText), "1905,4");
+        // The figures given back are the ones the texts were written from.
+        QVERIFY(figures);
+        QCOMPARE(figures->tyres[RightColumn].size, sizeOf(right));
+        QCOMPARE(
+            q(formatOneDecimal(figures->tyres[LeftColumn].diameter, view.separator)), q(view.columns[0].diameterText));
+        QCOMPARE(q(formatPercent(figures->difference, view.separator)), q(view.pctErrorText));
     }
 
     // While the bars are being set up their positions are no positions of
@@ -166,19 +103,17 @@ private slots:
     {
         Comparison comparison{SizeTables::filled(), true};
         FakeView view;
-        view.columns[0] = {32767, 0, -5, "old", "old", "old", "old", "old", -1, -1};
+        view.columns[0] = {32767, 0, -5, "old", "old", "old", "old", "old"};
         view.pctErrorText = "old";
-        comparison.UpdateControls(view);
-        comparison.UpdateDetails(view, view);
+        QVERIFY(!comparison.UpdateControls(view));
         QCOMPARE(view.writes, 0);
-        QCOMPARE(view.detailWrites, 0);
         QCOMPARE(q(view.columns[0].diameterText), "old");
         QCOMPARE(q(view.pctErrorText), "old");
 
         comparison.Initialising = false;
-        setColumn(view, comparison.tables, LeftColumn, {205, 55, 15});
-        setColumn(view, comparison.tables, RightColumn, {205, 55, 15});
-        comparison.UpdateControls(view);
+        setColumn(view, LeftColumn, {205, 55, 15});
+        setColumn(view, RightColumn, {205, 55, 15});
+        QVERIFY(comparison.UpdateControls(view));
         QCOMPARE(view.writes, 11);
         QCOMPARE(q(view.columns[0].diameterText), "606.5");
     }
@@ -213,21 +148,14 @@ private slots:
         QFETCH(QStringList, sidewalls);
         QFETCH(QStringList, revolutions);
         QFETCH(QString, speedometer);
-        const SizeTables tables = SizeTables::filled();
-        const Comparison comparison{tables, false};
-        FakeView view;
-        setColumn(view, tables, LeftColumn, left);
-        setColumn(view, tables, RightColumn, right);
-        comparison.UpdateDetails(view, view);
+        const ComparisonFigures figures = compare(figuresOf(sizeOf(left)), figuresOf(sizeOf(right)));
 
         const auto shown = [](float value) { return q(std::string(formatOneDecimal(value, "."))); };
         for (int c = 0; c < columnCount; ++c) {
-            QCOMPARE(shown(view.columns[c].sidewallHeight), sidewalls[c]);
-            QCOMPARE(shown(view.columns[c].revolutionsPerKilometre), revolutions[c]);
+            QCOMPARE(shown(figures.tyres[c].sidewallHeight), sidewalls[c]);
+            QCOMPARE(shown(figures.tyres[c].revolutionsPerKilometre), revolutions[c]);
         }
-        QCOMPARE(shown(view.speedometerAtHundred), speedometer);
-        QCOMPARE(view.detailWrites, 5);
-        QCOMPARE(view.writes, 0); // no text at all
+        QCOMPARE(shown(figures.speedometerAtHundred), speedometer);
     }
 
     // The texts the window's fonts are fitted to: every table entry, and the
@@ -265,10 +193,10 @@ private slots:
     // The single-precision steps, one by one.
     void singlePrecisionSteps()
     {
-        const float diameter = overallDiameter({125, 35, 12});
+        const float diameter = overallDiameter(sizeOf({125, 35, 12}));
         QCOMPARE(diameter, 392.3f);
         QCOMPARE(circumference(diameter), 1232.4495849609375f);
-        QCOMPARE(circumference(overallDiameter({335, 70, 18})), 2909.75f);
+        QCOMPARE(circumference(overallDiameter(sizeOf({335, 70, 18}))), 2909.75f);
         QVERIFY(diameterDifference(606.5f, 634.5f) > 0);
         QCOMPARE(diameterDifference(606.5f, 606.5f), 0.0f);
     }

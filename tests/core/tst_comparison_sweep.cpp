@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparison.h"
+#include "equivalent_sizes.h"
 #include "number_text.h"
 
 #include <QTest>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,12 @@ using namespace tyrecompare;
 
 namespace {
 
-// Every combination of one column's three positions.
+// Every size one column can show, with its exact diameter, worked out in
+// double from the tables' entries, for judging the texts.
 struct Combination
 {
-    Position width, ratio, wheelSize;
-    double diameter; // exact, in double, for judging the texts
+    TyreSize size;
+    double diameter;
 };
 
 std::vector<Combination> allCombinations(const SizeTables &tables)
@@ -29,11 +32,16 @@ std::vector<Combination> allCombinations(const SizeTables &tables)
             for (Position s = 1; s <= tables.WheelSizeTable.upperBound(); ++s) {
                 const double diameter = double(tables.WidthTable(w)) * tables.RatioTable(r) / 50.0
                     + double(tables.WheelSizeTable(s)) * 25.4;
-                result.push_back({w, r, s, diameter});
+                result.push_back({tables.lookUpSize(w, r, s), diameter});
             }
         }
     }
     return result;
+}
+
+std::string describe(const TyreSize &size)
+{
+    return std::string(sizeText(size, "."));
 }
 
 bool isDigit(char c)
@@ -104,112 +112,157 @@ double parseOneDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
-// Checks each text as it is written, so that nothing is stored per pair.
-struct CheckingView : ComparisonView
+// What is wrong with a text, or nothing.
+using Fault = std::optional<std::string>;
+
+Fault checkGeneral(std::string_view text)
 {
-    std::array<const Combination *, columnCount> columns{};
-    std::array<double, columnCount> shownDiameter{};
-    std::vector<Shape> longestPctErrors = shapes(longestTexts(SizeTables::filled(), ".").pctError);
-    std::string failure;
-    long long checked = 0;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.' && !point)
+            point = true;
+        else if (!isDigit(c))
+            return "malformed value '" + std::string(text) + "'";
+    }
+    if (text.empty() || (point && (text.back() == '0' || text.back() == '.')))
+        return "malformed value '" + std::string(text) + "'";
+    return std::nullopt;
+}
 
-    Position widthPosition(SizeColumn c) const override { return columns[c]->width; }
-    Position ratioPosition(SizeColumn c) const override { return columns[c]->ratio; }
-    Position wheelSizePosition(SizeColumn c) const override { return columns[c]->wheelSize; }
+Fault checkNear(std::string_view text, double exact, const char *what)
+{
+    const double shown = parseOneDecimal(text);
+    // Single-precision steps move the value by far less than 0.01.
+    if (!(std::fabs(shown - exact) <= 0.05 + 0.01))
+        return std::string(what) + " '" + std::string(text) + "'";
+    return std::nullopt;
+}
+
+// The five texts of one column: their form, and the diameter and
+// circumference within rounding of the exact values.
+Fault checkColumn(const TyreTexts &texts, const Combination &c)
+{
+    for (const DisplayText *value : {&texts.width, &texts.ratio, &texts.wheelSize}) {
+        if (Fault fault = checkGeneral(*value))
+            return fault;
+    }
+    // The values themselves: the tables' entries.
+    if (texts.width.view() != std::to_string(int(c.size.width))
+        || texts.ratio.view() != std::to_string(int(c.size.ratio))
+        || std::stod(std::string(texts.wheelSize.view())) != double(c.size.wheelSize))
+        return "value '" + std::string(texts.width.view()) + "/" + std::string(texts.ratio.view()) + " R"
+            + std::string(texts.wheelSize.view()) + "'";
+    if (Fault fault = checkNear(texts.diameter, c.diameter, "diameter"))
+        return fault;
+    return checkNear(texts.perimeter, c.diameter * 3.1416, "circumference");
+}
+
+// The difference of a pair: its form, its value within rounding of the
+// exact one, a sign that follows the order of the diameters, and no longer
+// than the longest texts the fonts are fitted to.
+Fault checkDifference(std::string_view text, double left, double right, const std::vector<Shape> &longest)
+{
+    if (text.empty() || text.back() != '%')
+        return "no percent sign last in '" + std::string(text) + "'";
+    const double exact = (right - left) / right * 100;
+    const double shown = parseOneDecimal(text.substr(0, text.size() - 1));
+    if (!(std::fabs(shown - exact) <= 0.05 + 0.001))
+        return "difference '" + std::string(text) + "'";
+    if ((right > left && shown < 0) || (right < left && shown > 0) || (right == left && shown != 0))
+        return "sign of difference '" + std::string(text) + "'";
+    if (!covered(text, longest))
+        return "difference '" + std::string(text) + "' longer than the longest the fonts are fitted to";
+    return std::nullopt;
+}
+
+// Records the eleven texts one refresh writes.
+struct RecordingView : ComparisonView
+{
+    std::array<TyreSize, columnCount> sizes;
+    std::array<std::array<std::string, 5>, columnCount> texts;
+    std::string pctError;
+
+    Position widthPosition(SizeColumn c) const override { return sizes[c].widthPosition; }
+    Position ratioPosition(SizeColumn c) const override { return sizes[c].ratioPosition; }
+    Position wheelSizePosition(SizeColumn c) const override { return sizes[c].wheelSizePosition; }
     std::string_view decimalSeparator() const override { return "."; }
-
-    void fail(std::string_view what, std::string_view text)
-    {
-        if (failure.empty()) {
-            failure = std::string(what) + " '" + std::string(text) + "' for " + describe();
-        }
-    }
-    std::string describe() const
-    {
-        std::string s;
-        for (const Combination *c : columns)
-            s += "[" + std::to_string(c->width) + "," + std::to_string(c->ratio) + "," + std::to_string(c->wheelSize)
-                + "]";
-        return s;
-    }
-
-    void checkGeneral(std::string_view text)
-    {
-        ++checked;
-        bool point = false;
-        for (char c : text) {
-            if (c == '.' && !point)
-                point = true;
-            else if (!isDigit(c))
-                return fail("malformed value", text);
-        }
-        if (text.empty() || (point && (text.back() == '0' || text.back() == '.')))
-            fail("malformed value", text);
-    }
-    void checkNear(std::string_view text, double exact, const char *what)
-    {
-        ++checked;
-        const double shown = parseOneDecimal(text);
-        // Single-precision steps move the value by far less than 0.01.
-        if (!(std::fabs(shown - exact) <= 0.05 + 0.01))
-            fail(what, text);
-    }
-
-    void setWidthText(SizeColumn, std::string_view t) override { checkGeneral(t); }
-    void setRatioText(SizeColumn, std::string_view t) override { checkGeneral(t); }
-    void setWheelSizeText(SizeColumn, std::string_view t) override { checkGeneral(t); }
-    void setDiameterText(SizeColumn c, std::string_view t) override { checkNear(t, columns[c]->diameter, "diameter"); }
-    void setPerimeterText(SizeColumn c, std::string_view t) override
-    {
-        checkNear(t, columns[c]->diameter * 3.1416, "circumference");
-    }
-    void setPctErrorText(std::string_view t) override
-    {
-        ++checked;
-        if (t.empty() || t.back() != '%')
-            return fail("no percent sign last", t);
-        const double left = columns[0]->diameter;
-        const double right = columns[1]->diameter;
-        const double exact = (right - left) / right * 100;
-        const double shown = parseOneDecimal(t.substr(0, t.size() - 1));
-        if (!(std::fabs(shown - exact) <= 0.05 + 0.001))
-            return fail("difference", t);
-        // The sign follows the order of the diameters.
-        if ((right > left && shown < 0) || (right < left && shown > 0) || (right == left && shown != 0))
-            fail("sign of difference", t);
-        if (!covered(t, longestPctErrors))
-            fail("difference longer than the longest the fonts are fitted to", t);
-    }
+    void setWidthText(SizeColumn c, std::string_view t) override { texts[c][0] = t; }
+    void setRatioText(SizeColumn c, std::string_view t) override { texts[c][1] = t; }
+    void setWheelSizeText(SizeColumn c, std::string_view t) override { texts[c][2] = t; }
+    void setDiameterText(SizeColumn c, std::string_view t) override { texts[c][3] = t; }
+    void setPerimeterText(SizeColumn c, std::string_view t) override { texts[c][4] = t; }
+    void setPctErrorText(std::string_view t) override { pctError = t; }
 };
 
 } // namespace
 
+// The refresh writes five texts per column that depend on that column alone,
+// and one, the difference, that depends on both. The first are checked once
+// for each of the 4732 sizes, the difference for each of the 4732 x 4732
+// pairs, and the refresh is shown to write exactly those texts.
 class TestComparisonSweep : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // Every pair of columns, 4732 x 4732 of them.
+    void everyColumn()
+    {
+        for (const Combination &c : allCombinations(SizeTables::filled())) {
+            if (const Fault fault = checkColumn(tyreTexts(figuresOf(c.size), "."), c))
+                QFAIL((*fault + " for " + describe(c.size)).c_str());
+        }
+    }
+
     void everyPair()
+    {
+        const std::vector<Combination> combinations = allCombinations(SizeTables::filled());
+        QCOMPARE(combinations.size(), std::size_t(SizeTables::sizeCount()));
+        std::vector<TyreFigures> figures;
+        for (const Combination &c : combinations)
+            figures.push_back(figuresOf(c.size));
+        const std::vector<Shape> longest = shapes(longestTexts(SizeTables::filled(), ".").pctError);
+
+        long long pairs = 0;
+        for (std::size_t l = 0; l < figures.size(); ++l) {
+            for (std::size_t r = 0; r < figures.size(); ++r) {
+                const DisplayText text = formatPercent(compare(figures[l], figures[r]).difference, ".");
+                if (const Fault fault
+                    = checkDifference(text, combinations[l].diameter, combinations[r].diameter, longest))
+                    QFAIL((*fault + " for " + describe(figures[l].size) + " against " + describe(figures[r].size))
+                              .c_str());
+                ++pairs;
+            }
+        }
+        QCOMPARE(pairs, 4732LL * 4732LL);
+    }
+
+    // The refresh writes each column's texts from that column's size and the
+    // difference of the pair, in every column and for pairs spread over the
+    // whole table, the extremes among them.
+    void refreshWritesThoseTexts()
     {
         const Comparison comparison{SizeTables::filled(), false};
         const std::vector<Combination> combinations = allCombinations(comparison.tables);
-        QCOMPARE(combinations.size(), std::size_t(26 * 13 * 14));
-
-        CheckingView view;
-        long long pairs = 0;
-        for (const Combination &left : combinations) {
-            view.columns[0] = &left;
-            for (const Combination &right : combinations) {
-                view.columns[1] = &right;
-                comparison.UpdateControls(view);
-                ++pairs;
+        const std::size_t count = combinations.size();
+        RecordingView view;
+        for (std::size_t l = 0; l < count; ++l) {
+            for (const std::size_t step : {std::size_t{0}, std::size_t{1}, count / 3, count / 2, count - 1}) {
+                const Combination &left = combinations[l];
+                const Combination &right = combinations[(l * 97 + step) % count];
+                view.sizes = {left.size, right.size};
+                const std::optional<ComparisonFigures> figures = comparison.UpdateControls(view);
+                QVERIFY(figures);
+                for (const SizeColumn c : {LeftColumn, RightColumn}) {
+                    const TyreTexts expected = tyreTexts(figuresOf(view.sizes[c]), ".");
+                    const std::array<std::string_view, 5> written
+                        = {expected.width, expected.ratio, expected.wheelSize, expected.diameter, expected.perimeter};
+                    for (std::size_t t = 0; t < written.size(); ++t)
+                        QCOMPARE(view.texts[c][t], std::string(written[t]));
+                }
+                QCOMPARE(view.pctError,
+                    std::string(formatPercent(compare(figuresOf(left.size), figuresOf(right.size)).difference, ".")));
             }
-            if (!view.failure.empty())
-                QFAIL(view.failure.c_str());
         }
-        QCOMPARE(pairs, 4732LL * 4732LL);
-        QCOMPARE(view.checked, pairs * 11);
     }
 
     // Every diameter and circumference is made of no more than one of the
@@ -221,11 +274,9 @@ private slots:
         const std::vector<Shape> diameters = shapes(longest.diameter);
         const std::vector<Shape> perimeters = shapes(longest.perimeter);
         for (const Combination &c : allCombinations(tables)) {
-            const float diameter = overallDiameter(lookUpSize(tables, c.width, c.ratio, c.wheelSize));
-            const DisplayText diameterText = formatOneDecimal(diameter, ".");
-            const DisplayText perimeterText = formatOneDecimal(circumference(diameter), ".");
-            QVERIFY2(covered(diameterText, diameters), std::string(diameterText.view()).c_str());
-            QVERIFY2(covered(perimeterText, perimeters), std::string(perimeterText.view()).c_str());
+            const TyreTexts texts = tyreTexts(figuresOf(c.size), ".");
+            QVERIFY2(covered(texts.diameter, diameters), std::string(texts.diameter.view()).c_str());
+            QVERIFY2(covered(texts.perimeter, perimeters), std::string(texts.perimeter.view()).c_str());
         }
         // And the check can fail: one digit more is not covered.
         QVERIFY(!covered("11453.1", diameters));

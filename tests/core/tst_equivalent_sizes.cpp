@@ -12,12 +12,7 @@ using namespace tyrecompare;
 
 namespace {
 
-SizePositions positions(const SizeTables &tables, Size size)
-{
-    return {positionOf(tables.WidthTable, static_cast<std::int16_t>(size.width)),
-        positionOf(tables.RatioTable, static_cast<std::int16_t>(size.ratio)),
-        positionOf(tables.WheelSizeTable, size.rim)};
-}
+using testsupport::sizeOf;
 
 QString q(std::string_view s)
 {
@@ -28,8 +23,8 @@ QString q(std::string_view s)
 // and speedometer.
 QString rowText(const EquivalentSize &row)
 {
-    return QStringList{q(sizeText(row.size, ".")), q(formatOneDecimal(row.diameter, ".")),
-        q(formatOneDecimal(row.circumference, ".")), q(formatPercent(row.difference, ".")),
+    return QStringList{q(sizeText(row.tyre.size, ".")), q(formatOneDecimal(row.tyre.diameter, ".")),
+        q(formatOneDecimal(row.tyre.circumference, ".")), q(formatPercent(row.difference, ".")),
         q(formatOneDecimal(row.speedometer, "."))}
         .join(' ');
 }
@@ -84,8 +79,7 @@ private slots:
         QFETCH(float, tolerance);
         QFETCH(int, count);
         QFETCH(QStringList, firstRows);
-        const SizeTables tables = SizeTables::filled();
-        const auto found = findEquivalentSizes(tables, positions(tables, reference), tolerance);
+        const auto found = findEquivalentSizes(SizeTables::filled(), sizeOf(reference), tolerance);
         QCOMPARE(static_cast<int>(found.size()), count);
         for (int i = 0; i < firstRows.size(); ++i)
             QCOMPARE(rowText(found[static_cast<std::size_t>(i)]), firstRows[i]);
@@ -98,7 +92,7 @@ private slots:
     {
         const SizeTables tables = SizeTables::filled();
         const Size reference{205, 55, 16};
-        const SizePositions referencePositions = positions(tables, reference);
+        const TyreSize referenceSize = sizeOf(reference);
         const float tolerance = 0.03f;
         const float referenceDiameter = independentDiameter(reference.width, reference.ratio, reference.rim);
 
@@ -106,8 +100,7 @@ private slots:
         for (Position w = 1; w <= 26; ++w) {
             for (Position r = 1; r <= 13; ++r) {
                 for (Position s = 1; s <= 14; ++s) {
-                    const SizePositions candidate{w, r, s};
-                    if (candidate == referencePositions)
+                    if (tables.lookUpSize(w, r, s) == referenceSize)
                         continue;
                     const float diameter
                         = independentDiameter(tables.WidthTable(w), tables.RatioTable(r), tables.WheelSizeTable(s));
@@ -120,37 +113,33 @@ private slots:
             }
         }
 
-        const auto found = findEquivalentSizes(tables, referencePositions, tolerance);
+        const auto found = findEquivalentSizes(tables, referenceSize, tolerance);
         std::set<std::tuple<int, int, int>> listed;
         const Comparison comparison{tables, false};
         FakeView view;
-        const auto place = [&view](SizeColumn column, SizePositions positions) {
-            view.columns[column].width = positions.width;
-            view.columns[column].ratio = positions.ratio;
-            view.columns[column].wheelSize = positions.wheelSize;
+        view.place(LeftColumn, referenceSize);
+        const auto order = [](const EquivalentSize &row) {
+            const TyreSize &size = row.tyre.size;
+            return std::tuple(
+                std::fabs(row.difference), size.wheelSizePosition, size.widthPosition, size.ratioPosition);
         };
-        place(LeftColumn, referencePositions);
         for (std::size_t i = 0; i < found.size(); ++i) {
             const EquivalentSize &row = found[i];
-            listed.insert({row.positions.width, row.positions.ratio, row.positions.wheelSize});
+            const TyreSize &size = row.tyre.size;
+            listed.insert({size.widthPosition, size.ratioPosition, size.wheelSizePosition});
             QVERIFY(std::fabs(row.difference) <= tolerance);
             const QString percent = q(formatPercent(row.difference, "."));
             QVERIFY2(std::fabs(percent.chopped(1).toDouble()) <= 3.0, qPrintable(percent));
 
-            place(RightColumn, row.positions);
+            view.place(RightColumn, size);
             comparison.UpdateControls(view);
             QCOMPARE(percent, q(view.pctErrorText));
-            QCOMPARE(q(formatOneDecimal(row.diameter, ".")), q(view.columns[RightColumn].diameterText));
-            QCOMPARE(q(formatOneDecimal(row.circumference, ".")), q(view.columns[RightColumn].perimeterText));
-            QCOMPARE(q(formatGeneral(row.size.wheelSize, ".")), q(view.columns[RightColumn].wheelSizeText));
+            QCOMPARE(q(formatOneDecimal(row.tyre.diameter, ".")), q(view.columns[RightColumn].diameterText));
+            QCOMPARE(q(formatOneDecimal(row.tyre.circumference, ".")), q(view.columns[RightColumn].perimeterText));
+            QCOMPARE(q(formatGeneral(size.wheelSize, ".")), q(view.columns[RightColumn].wheelSizeText));
 
-            if (i > 0) {
-                const EquivalentSize &before = found[i - 1];
-                QVERIFY(std::tuple(std::fabs(before.difference), before.positions.wheelSize, before.positions.width,
-                            before.positions.ratio)
-                    < std::tuple(
-                        std::fabs(row.difference), row.positions.wheelSize, row.positions.width, row.positions.ratio));
-            }
+            if (i > 0)
+                QVERIFY(order(found[i - 1]) < order(row));
         }
         QCOMPARE(listed.size(), found.size());
         QCOMPARE(listed, expected);
@@ -173,8 +162,7 @@ private slots:
     {
         QFETCH(Size, size);
         QFETCH(QString, separator);
-        const TyreSize tyre{static_cast<float>(size.width), static_cast<float>(size.ratio), size.rim};
-        QTEST(q(sizeText(tyre, separator.toStdString())), "text");
+        QTEST(q(sizeText(sizeOf(size), separator.toStdString())), "text");
     }
 };
 

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 #include <limits>
 #include <string>
 
@@ -100,6 +102,9 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QString, expected);
         QCOMPARE(text(formatOneDecimal(value, separator.toStdString())), expected);
+        // The same value counted in tenths, for sums and gaps of shown values.
+        if (std::fabs(value) < 1e15f)
+            QCOMPARE(tenthsShown(value), QString(expected).remove(separator).toLongLong());
     }
 
     void percent_data()

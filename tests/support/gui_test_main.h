@@ -4,6 +4,7 @@
 #include "bundled_fonts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -46,6 +47,21 @@ inline void clickPart(QScrollBar *bar, QStyle::SubControl part)
     const QRect rect = scrollBarPart(bar, part);
     QVERIFY2(rect.isValid(), "the style shows no such part");
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, rect.center());
+}
+
+// Shows a window, makes it the active one and waits until it is.
+inline void showActive(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("window not active");
+}
+
+inline QString labelText(const QWidget &window, const QString &name)
+{
+    const auto *label = window.findChild<QLabel *>(name);
+    return label ? label->text() : QStringLiteral("<no label %1>").arg(name);
 }
 
 } // namespace testsupport

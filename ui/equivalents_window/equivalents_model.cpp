@@ -52,11 +52,11 @@ QString EquivalentsModel::text(const EquivalentSize &size, int column) const
     const std::string_view separator = viewOf(m_decimalSeparator);
     switch (column) {
     case SizeText:
-        return fromUtf8(sizeText(size.size, separator));
+        return fromUtf8(sizeText(size.tyre.size, separator));
     case Diameter:
-        return fromUtf8(formatOneDecimal(size.diameter, separator));
+        return fromUtf8(formatOneDecimal(size.tyre.diameter, separator));
     case Perimeter:
-        return fromUtf8(formatOneDecimal(size.circumference, separator));
+        return fromUtf8(formatOneDecimal(size.tyre.circumference, separator));
     case PctError:
         return fromUtf8(formatPercent(size.difference, separator));
     case Speedometer:
@@ -77,17 +77,19 @@ QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter | (index.column() == SizeText ? Qt::AlignLeft : Qt::AlignRight));
     case WheelSizePositionRole:
-        return size.positions.wheelSize;
+        return size.tyre.size.wheelSizePosition;
     case SortRole:
         switch (index.column()) {
-        case SizeText:
+        case SizeText: {
             // Rim first, then width, then ratio, as sizes are listed in a
             // catalogue.
-            return (size.positions.wheelSize * 100 + size.positions.width) * 100 + size.positions.ratio;
+            const TyreSize &tyre = size.tyre.size;
+            return (tyre.wheelSizePosition * 100 + tyre.widthPosition) * 100 + tyre.ratioPosition;
+        }
         case Diameter:
-            return size.diameter;
+            return size.tyre.diameter;
         case Perimeter:
-            return size.circumference;
+            return size.tyre.circumference;
         case PctError:
             return size.difference;
         case Speedometer:

@@ -3,11 +3,9 @@
 
 #include "core_text.h"
 #include "equivalents_model.h"
-#include "frm_main.h"
+#include "screen_placement.h"
 #include "tyre_picture.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -30,27 +28,12 @@ QString toleranceText(int percent)
     return QStringLiteral("±%1\u00A0%").arg(percent);
 }
 
-// The picture reads as a picture, with its description in words.
-QAccessibleInterface *pictureAccessible(const QString &, QObject *object)
-{
-    if (auto *picture = qobject_cast<TyrePicture *>(object))
-        return new QAccessibleWidget(picture, QAccessible::Graphic);
-    return nullptr;
-}
-
 } // namespace
 
-frmEquivalents::frmEquivalents(frmMain &main)
-    : QDialog(&main)
-    , m_main(main)
+frmEquivalents::frmEquivalents(QWidget *parent)
+    : QDialog(parent)
     , m_decimalSeparator(userDecimalSeparator())
 {
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(pictureAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
-
     setObjectName(QStringLiteral("frmEquivalents"));
     setWindowTitle(QStringLiteral("Dimensions équivalentes"));
 
@@ -149,10 +132,6 @@ frmEquivalents::frmEquivalents(frmMain &main)
     setTabOrder(cboWheelSize, grdSizes);
     setTabOrder(grdSizes, chkOverlay);
 
-    connect(&m_main, &frmMain::refreshed, this, [this] {
-        if (isVisible())
-            followMainWindow();
-    });
     connect(cboTolerance, &QComboBox::currentIndexChanged, this, [this] {
         search(m_reference);
         markRightColumn();
@@ -163,8 +142,7 @@ frmEquivalents::frmEquivalents(frmMain &main)
         markRightColumn();
     });
     connect(grdSizes, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
-        const SizePositions chosen = m_model->sizeAt(m_filter->mapToSource(index).row()).positions;
-        m_main.selectSize(RightColumn, chosen.width, chosen.ratio, chosen.wheelSize);
+        emit sizeChosen(m_model->sizeAt(m_filter->mapToSource(index).row()).tyre.size);
     });
     connect(chkOverlay, &QCheckBox::toggled, picScale, &TyrePicture::setOverlaid);
     connect(grdSizes->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &frmEquivalents::showResults);
@@ -182,11 +160,23 @@ int frmEquivalents::tolerance() const
     return cboTolerance->currentData().toInt();
 }
 
-void frmEquivalents::present()
+void frmEquivalents::showSizes(const TyreSize &left, const TyreSize &right)
 {
-    followMainWindow();
+    m_left = left;
+    m_right = right;
+    if (isVisible())
+        follow();
+}
+
+void frmEquivalents::present(const QWidget *beside)
+{
+    follow();
     if (!m_placed) {
-        placeBesideMain();
+        adjustSize();
+        resize(size()
+                   .expandedTo(QSize(width(), fontMetrics().height() * 36))
+                   .boundedTo(beside->screen()->availableGeometry().size()));
+        placeBeside(this, beside);
         m_placed = true;
     }
     show();
@@ -195,29 +185,26 @@ void frmEquivalents::present()
     grdSizes->setFocus();
 }
 
-void frmEquivalents::followMainWindow()
+void frmEquivalents::follow()
 {
-    const ComparisonView &view = m_main.comparisonView();
-    const SizePositions left = positionsOf(view, LeftColumn);
-    if (left != m_reference || m_model->rowCount() == 0)
-        search(left);
-    picScale->setTyres(lookUpSize(m_tables, left), lookUpSize(m_tables, positionsOf(view, RightColumn)));
+    if (m_left != m_reference || m_model->rowCount() == 0)
+        search(m_left);
+    picScale->setTyres(figuresOf(m_left), figuresOf(m_right));
     markRightColumn();
 }
 
-void frmEquivalents::search(SizePositions reference)
+void frmEquivalents::search(const TyreSize &reference)
 {
     m_reference = reference;
     m_model->setSizes(findEquivalentSizes(m_tables, reference, static_cast<float>(tolerance()) / 100.0f));
-    lblReference->setText(QStringLiteral("Pneu de gauche\u00A0: ")
-        + fromUtf8(sizeText(lookUpSize(m_tables, reference), decimalSeparator())));
+    lblReference->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference, decimalSeparator())));
     showResults();
 }
 
 void frmEquivalents::showResults()
 {
     const int count = m_filter->rowCount();
-    const QString reference = fromUtf8(sizeText(lookUpSize(m_tables, m_reference), decimalSeparator()));
+    const QString reference = fromUtf8(sizeText(m_reference, decimalSeparator()));
     const bool oneRim = m_filter->wheelSize() != EquivalentsFilter::allWheelSizes;
     const QString rim = oneRim ? QStringLiteral(" en ") + cboWheelSize->currentText() : QString();
     const QString within = QStringLiteral("%1 à %2 de %3").arg(rim, toleranceText(tolerance()), reference);
@@ -252,10 +239,9 @@ void frmEquivalents::showResults()
 // one: after a choice it stays marked, and the keys go on from there.
 void frmEquivalents::markRightColumn()
 {
-    const SizePositions right = positionsOf(m_main.comparisonView(), RightColumn);
     for (int row = 0; row < m_filter->rowCount(); ++row) {
         const QModelIndex index = m_filter->index(row, 0);
-        if (m_model->sizeAt(m_filter->mapToSource(index).row()).positions == right) {
+        if (m_model->sizeAt(m_filter->mapToSource(index).row()).tyre.size == m_right) {
             grdSizes->selectionModel()->setCurrentIndex(
                 index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             grdSizes->scrollTo(index);
@@ -276,24 +262,6 @@ void frmEquivalents::fitTableWidth()
     for (int column = 0; column < EquivalentsModel::ColumnCount; ++column)
         width += std::max(grdSizes->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
     grdSizes->setMinimumWidth(std::max(width, grdSizes->minimumWidth()));
-}
-
-void frmEquivalents::placeBesideMain()
-{
-    const QRect screen = m_main.screen()->availableGeometry();
-    adjustSize();
-    resize(size().expandedTo(QSize(width(), fontMetrics().height() * 36)).boundedTo(screen.size()));
-    const QRect main = m_main.frameGeometry();
-    const int gap = fontMetrics().height();
-    int x = main.right() + gap;
-    if (x + width() > screen.right())
-        x = main.left() - gap - width();
-    // Fitting on neither side, it covers the left-hand column, which it
-    // shows itself, rather than the right-hand one that a choice changes.
-    if (x < screen.left())
-        x = screen.left();
-    const int y = std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - height()));
-    move(x, y);
 }
 
 } // namespace tyrecompare

@@ -16,45 +16,53 @@ class QTableView;
 
 namespace tyrecompare {
 
-class frmMain;
 class EquivalentsModel;
 class EquivalentsFilter;
 class TyrePicture;
 
 // "Dimensions équivalentes": every size within a tolerance of the left-hand
-// tyre, and both tyres drawn to scale. Not modal; it follows the main window
-// while shown, and a chosen row goes into the main window's right-hand
-// column. Hidden rather than destroyed, so that its size, tolerance and rim
-// last for the session.
+// tyre, and both tyres drawn to scale. Not modal; it shows the two sizes it
+// is given, and reports the row the user chooses. Hidden rather than
+// destroyed, so that its size, tolerance and rim last for the session.
 class frmEquivalents : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmEquivalents(frmMain &main);
+    explicit frmEquivalents(QWidget *parent = nullptr);
     ~frmEquivalents() override;
 
     static constexpr std::array<int, 4> tolerances = {1, 2, 3, 5}; // percent
     static constexpr int defaultTolerance = 3;
 
-    // Shows the window beside the main window the first time, where the user
+    // The sizes of the left-hand tyre (the list's reference) and of the
+    // right-hand one (its row is marked). Taken at once; the list is
+    // searched again only while the window is shown.
+    void showSizes(const TyreSize &left, const TyreSize &right);
+
+    // Shows the window beside the given one the first time, where the user
     // left it afterwards, and gives it the focus.
-    void present();
+    void present(const QWidget *beside);
+
+signals:
+    // Enter or a double click on a row.
+    void sizeChosen(const tyrecompare::TyreSize &size);
 
 private:
-    void followMainWindow();
-    void search(SizePositions reference);
+    void follow();
+    void search(const TyreSize &reference);
     void showResults();
     void markRightColumn();
     void fitTableWidth();
-    void placeBesideMain();
     int tolerance() const;
     std::string_view decimalSeparator() const;
 
-    frmMain &m_main;
     const SizeTables m_tables = SizeTables::filled();
     QByteArray m_decimalSeparator;
-    SizePositions m_reference;
+    TyreSize m_left = m_tables.defaultSize();
+    TyreSize m_right = m_left;
+    // The size the list was searched for.
+    TyreSize m_reference = m_left;
     bool m_placed = false;
 
     EquivalentsModel *m_model = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tyre_picture.h"
 
+#include "accessibility.h"
 #include "core_text.h"
 #include "equivalent_sizes.h"
 #include "number_text.h"
@@ -14,15 +15,6 @@
 namespace tyrecompare {
 
 namespace {
-
-// A diameter in tenths of a millimetre exactly as "0.0" shows it, so that a
-// gap stated in words always equals the difference of the two shown values.
-qint64 shownTenths(float value)
-{
-    QString text = fromUtf8(formatOneDecimal(value, "."));
-    text.remove(QLatin1Char('.'));
-    return text.toLongLong();
-}
 
 // Under the drawing, per tyre: its caption, then its dimensions.
 constexpr int keyLines = 2;
@@ -78,22 +70,21 @@ TyrePicture::TyrePicture(QByteArray decimalSeparator, QWidget *parent)
     : QWidget(parent)
     , m_decimalSeparator(std::move(decimalSeparator))
 {
+    setAccessibleRole(this, QAccessible::Graphic);
     setAccessibleName(QStringLiteral("Les deux pneus à l’échelle"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void TyrePicture::setTyres(const TyreSize &left, const TyreSize &right)
+void TyrePicture::setTyres(const TyreFigures &left, const TyreFigures &right)
 {
     const std::string_view separator = viewOf(m_decimalSeparator);
     const int keyWidthBefore = keyWidth();
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         Tyre &tyre = m_tyres[c];
-        tyre.size = c == LeftColumn ? left : right;
-        tyre.diameter = overallDiameter(tyre.size);
-        tyre.sidewall = sidewallHeight(tyre.size);
-        tyre.sizeText = fromUtf8(sizeText(tyre.size, separator));
-        tyre.diameterText = fromUtf8(formatOneDecimal(tyre.diameter, separator));
-        tyre.sidewallText = fromUtf8(formatOneDecimal(tyre.sidewall, separator));
+        tyre.figures = c == LeftColumn ? left : right;
+        tyre.sizeText = fromUtf8(sizeText(tyre.figures.size, separator));
+        tyre.diameterText = fromUtf8(formatOneDecimal(tyre.figures.diameter, separator));
+        tyre.sidewallText = fromUtf8(formatOneDecimal(tyre.figures.sidewallHeight, separator));
     }
     updateDescription();
     // The key's texts set the smallest size; the layout must hear of a change.
@@ -126,7 +117,9 @@ QString TyrePicture::description() const
 {
     const Tyre &left = m_tyres[LeftColumn];
     const Tyre &right = m_tyres[RightColumn];
-    const qint64 gap = shownTenths(right.diameter) - shownTenths(left.diameter);
+    // In tenths as "0.0" shows them, so that the gap stated in words always
+    // equals the difference of the two shown diameters.
+    const std::int64_t gap = tenthsShown(right.figures.diameter) - tenthsShown(left.figures.diameter);
     QString text;
     if (gap == 0) {
         text = QStringLiteral("Les deux pneus ont le même diamètre, %1\u00A0mm (%2 à gauche, %3 à droite).")
@@ -208,7 +201,7 @@ void TyrePicture::paintEvent(QPaintEvent *)
         keyAt.ry() += keyLines * line;
     }
 
-    const float largest = std::max(m_tyres[LeftColumn].diameter, m_tyres[RightColumn].diameter);
+    const float largest = std::max(m_tyres[LeftColumn].figures.diameter, m_tyres[RightColumn].figures.diameter);
     if (largest <= 0 || area.width() <= 0 || area.height() <= 0)
         return;
 
@@ -225,7 +218,7 @@ void TyrePicture::paintEvent(QPaintEvent *)
         const qreal offset = (largest * scale + margin) / 2;
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const qreal x = area.center().x() + (c == LeftColumn ? -offset : offset);
-            centres[c] = QPointF(x, ground - m_tyres[c].diameter * scale / 2);
+            centres[c] = QPointF(x, ground - m_tyres[c].figures.diameter * scale / 2);
         }
     }
     const qreal drawnLeft = centres[LeftColumn].x() - largest * scale / 2 - margin;
@@ -234,8 +227,8 @@ void TyrePicture::paintEvent(QPaintEvent *)
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const Tyre &tyre = m_tyres[c];
         const QPointF centre = centres[c];
-        const qreal outer = tyre.diameter * scale / 2;
-        const qreal rimRadius = static_cast<qreal>(tyre.size.wheelSize) * 25.4 * scale / 2;
+        const qreal outer = tyre.figures.diameter * scale / 2;
+        const qreal rimRadius = static_cast<qreal>(tyre.figures.size.wheelSize) * 25.4 * scale / 2;
         const qreal tread = (outer - rimRadius) * 0.2;
         const bool outlineOnly = m_overlaid && c == RightColumn;
 

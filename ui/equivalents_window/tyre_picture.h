@@ -20,7 +20,7 @@ class TyrePicture : public QWidget
 public:
     explicit TyrePicture(QByteArray decimalSeparator, QWidget *parent = nullptr);
 
-    void setTyres(const TyreSize &left, const TyreSize &right);
+    void setTyres(const TyreFigures &left, const TyreFigures &right);
     void setOverlaid(bool overlaid);
     bool isOverlaid() const { return m_overlaid; }
 
@@ -38,9 +38,7 @@ protected:
 private:
     struct Tyre
     {
-        TyreSize size;
-        float diameter = 0;
-        float sidewall = 0;
+        TyreFigures figures;
         QString sizeText;
         QString diameterText;
         QString sidewallText;

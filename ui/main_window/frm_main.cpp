@@ -4,7 +4,6 @@
 #include "accessibility.h"
 #include "build_info.h"
 #include "core_text.h"
-#include "equivalents_menu.h"
 #include "line_control.h"
 #include "metrics.h"
 #include "number_text.h"
@@ -20,8 +19,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
+#include <variant>
 
 namespace tyrecompare {
 
@@ -35,6 +36,9 @@ constexpr qreal largeFontPoints = 18;
 constexpr TwipsRect clientArea{0, 0, 2910, 4575};
 
 enum class FontRole { Window, Large };
+
+constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
 
 QString controlName(const char *name, int column, int count)
 {
@@ -52,60 +56,101 @@ QString spokenName(const char *what, int column, int count)
     return base + (column == LeftColumn ? QStringLiteral(", pneu de gauche") : QStringLiteral(", pneu de droite"));
 }
 
+QStringList toStringList(const std::vector<std::string> &texts)
+{
+    QStringList list;
+    for (const std::string &text : texts)
+        list << QString::fromStdString(text);
+    return list;
+}
+
+void setTextColour(QLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, textColour);
+    label->setPalette(palette);
+}
+
 } // namespace
 
-// One row per label; a group row describes both columns. A row with a
-// read-out name shows a computed value and is a ReadoutLabel.
+// One row per label group: a group describes both columns, or one label
+// with a count of 1. A row either shows a fixed caption or is a read-out of
+// a computed value, kept by the window in its target.
 struct frmMain::LabelRow
 {
+    using Target = std::variant<std::monostate, ReadoutGroup frmMain::*, QPointer<ReadoutLabel> frmMain::*>;
+
     const char *name;
-    int count;
     std::array<TwipsRect, columnCount> rects;
-    const char *caption; // nullptr: written at start-up or by a refresh
-    // The values whose longest texts decide the label's width; with neither
-    // this nor a caption, the label shows the maker line.
-    std::vector<std::string> LongestTexts::*longest;
-    FontRole font;
-    Qt::Alignment alignment;
-    const char *readoutName;
-    std::array<QPointer<ReadoutLabel>, columnCount> frmMain::*group;
-    QPointer<ReadoutLabel> frmMain::*readout;
-    QPointer<QLabel> frmMain::*single;
+    int count = columnCount;
+    FontRole font = FontRole::Large;
+    Qt::Alignment alignment = centred;
+    const char *caption = nullptr;
+    // A read-out: what its number is, for screen readers; the values whose
+    // longest texts decide the fit; where the window keeps it.
+    const char *readout = nullptr;
+    std::vector<std::string> LongestTexts::*longest = nullptr;
+    Target target = {};
 };
 
 struct frmMain::ScrollBarRow
 {
     const char *name;
     std::array<TwipsRect, columnCount> rects;
-    const char *accessibleName;
-    std::array<QPointer<VerticalScrollBar>, columnCount> frmMain::*group;
+    const char *spokenName;
+    ScrollBarGroup frmMain::*group;
 };
 
-const std::array<frmMain::LabelRow, 10> &frmMain::labelRows()
+const std::array<frmMain::LabelRow, 9> &frmMain::labelRows()
 {
-    constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    static const std::array<LabelRow, 10> rows = {{
-        {"lblTitle", 1, {{{0, 120, 2895, 255}}}, nullptr, nullptr, FontRole::Window, centred, nullptr, nullptr, nullptr,
-            &frmMain::lblTitle},
-        {"lblWidth", 2, {{{600, 480, 735, 375}, {2160, 480, 735, 375}}}, nullptr, &LongestTexts::width, FontRole::Large,
-            left, "Largeur", &frmMain::lblWidth, nullptr, nullptr},
-        {"lblRatio", 2, {{{600, 960, 855, 375}, {2160, 960, 735, 375}}}, nullptr, &LongestTexts::ratio, FontRole::Large,
-            left, "Série", &frmMain::lblRatio, nullptr, nullptr},
-        {"lblWheelSize", 2, {{{600, 1440, 855, 375}, {2160, 1440, 735, 375}}}, nullptr, &LongestTexts::wheelSize,
-            FontRole::Large, left, "Jante", &frmMain::lblWheelSize, nullptr, nullptr},
-        {"lblLabelDiameter", 2, {{{120, 2280, 1095, 255}, {1680, 2280, 1095, 255}}}, "Diamètre", nullptr,
-            FontRole::Window, centred, nullptr, nullptr, nullptr, nullptr},
-        {"lblDiameter", 2, {{{120, 2520, 1335, 375}, {1440, 2520, 1335, 375}}}, nullptr, &LongestTexts::diameter,
-            FontRole::Large, centred, "Diamètre en millimètres", &frmMain::lblDiameter, nullptr, nullptr},
-        {"lblLabelPerimeter", 2, {{{120, 3000, 1095, 255}, {1680, 3000, 1095, 255}}}, "Circonférence", nullptr,
-            FontRole::Window, centred, nullptr, nullptr, nullptr, nullptr},
-        {"lblPerimeter", 2, {{{120, 3240, 1335, 375}, {1440, 3240, 1335, 375}}}, nullptr, &LongestTexts::perimeter,
-            FontRole::Large, centred, "Circonférence en millimètres", &frmMain::lblPerimeter, nullptr, nullptr},
-        {"lblLabelPctError", 1, {{{720, 3840, 1455, 255}}}, "% Erreur", nullptr, FontRole::Window, centred, nullptr,
-            nullptr, nullptr, nullptr},
-        {"lblPctError", 1, {{{720, 4080, 1455, 375}}}, nullptr, &LongestTexts::pctError, FontRole::Large, centred,
-            "Écart de diamètre", nullptr, &frmMain::lblPctError, nullptr},
+    static const std::array<LabelRow, 9> rows = {{
+        {.name = "lblWidth",
+            .rects = {{{600, 480, 735, 375}, {2160, 480, 735, 375}}},
+            .alignment = left,
+            .readout = "Largeur",
+            .longest = &LongestTexts::width,
+            .target = &frmMain::lblWidth},
+        {.name = "lblRatio",
+            .rects = {{{600, 960, 855, 375}, {2160, 960, 735, 375}}},
+            .alignment = left,
+            .readout = "Série",
+            .longest = &LongestTexts::ratio,
+            .target = &frmMain::lblRatio},
+        {.name = "lblWheelSize",
+            .rects = {{{600, 1440, 855, 375}, {2160, 1440, 735, 375}}},
+            .alignment = left,
+            .readout = "Jante",
+            .longest = &LongestTexts::wheelSize,
+            .target = &frmMain::lblWheelSize},
+        {.name = "lblLabelDiameter",
+            .rects = {{{120, 2280, 1095, 255}, {1680, 2280, 1095, 255}}},
+            .font = FontRole::Window,
+            .caption = "Diamètre"},
+        {.name = "lblDiameter",
+            .rects = {{{120, 2520, 1335, 375}, {1440, 2520, 1335, 375}}},
+            .readout = "Diamètre en millimètres",
+            .longest = &LongestTexts::diameter,
+            .target = &frmMain::lblDiameter},
+        {.name = "lblLabelPerimeter",
+            .rects = {{{120, 3000, 1095, 255}, {1680, 3000, 1095, 255}}},
+            .font = FontRole::Window,
+            .caption = "Circonférence"},
+        {.name = "lblPerimeter",
+            .rects = {{{120, 3240, 1335, 375}, {1440, 3240, 1335, 375}}},
+            .readout = "Circonférence en millimètres",
+            .longest = &LongestTexts::perimeter,
+            .target = &frmMain::lblPerimeter},
+        {.name = "lblLabelPctError",
+            .rects = {{{720, 3840, 1455, 255}}},
+            .count = 1,
+            .font = FontRole::Window,
+            .caption = "% Erreur"},
+        {.name = "lblPctError",
+            .rects = {{{720, 4080, 1455, 375}}},
+            .count = 1,
+            .readout = "Écart de diamètre",
+            .longest = &LongestTexts::pctError,
+            .target = &frmMain::lblPctError},
     }};
     return rows;
 }
@@ -113,9 +158,18 @@ const std::array<frmMain::LabelRow, 10> &frmMain::labelRows()
 const std::array<frmMain::ScrollBarRow, 3> &frmMain::scrollBarRows()
 {
     static const std::array<ScrollBarRow, 3> rows = {{
-        {"vscWidth", {{{240, 480, 255, 375}, {1800, 480, 255, 375}}}, "Largeur en millimètres", &frmMain::vscWidth},
-        {"vscRatio", {{{240, 960, 255, 375}, {1800, 960, 255, 375}}}, "Série en pour cent", &frmMain::vscRatio},
-        {"vscWheelSize", {{{240, 1440, 255, 375}, {1800, 1440, 255, 375}}}, "Jante en pouces", &frmMain::vscWheelSize},
+        {.name = "vscWidth",
+            .rects = {{{240, 480, 255, 375}, {1800, 480, 255, 375}}},
+            .spokenName = "Largeur en millimètres",
+            .group = &frmMain::vscWidth},
+        {.name = "vscRatio",
+            .rects = {{{240, 960, 255, 375}, {1800, 960, 255, 375}}},
+            .spokenName = "Série en pour cent",
+            .group = &frmMain::vscRatio},
+        {.name = "vscWheelSize",
+            .rects = {{{240, 1440, 255, 375}, {1800, 1440, 255, 375}}},
+            .spokenName = "Jante en pouces",
+            .group = &frmMain::vscWheelSize},
     }};
     return rows;
 }
@@ -124,7 +178,8 @@ frmMain::frmMain(QWidget *parent)
     : QWidget(parent)
     , m_decimalSeparator(userDecimalSeparator())
 {
-    installAccessibility();
+    // Qt would read a plain QWidget as a filler, not as the application's window.
+    setAccessibleRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(designIcon());
     setFont(interfaceFont(windowFontPoints));
@@ -149,45 +204,63 @@ QIcon frmMain::designIcon()
     return icon;
 }
 
+void frmMain::Load(const std::function<void()> &greeting)
+{
+    if (greeting)
+        greeting();
+    createControls();
+    InitControls();
+    watchScreen();
+}
+
 void frmMain::createControls()
 {
     for (const ScrollBarRow &row : scrollBarRows()) {
         for (int column = 0; column < columnCount; ++column) {
             auto *bar = new VerticalScrollBar(this);
-            bar->setObjectName(controlName(row.name, column, 2));
+            bar->setObjectName(controlName(row.name, column, columnCount));
             bar->setGeometry(row.rects[column].toPixels());
-            bar->setAccessibleName(spokenName(row.accessibleName, column, 2));
+            bar->setAccessibleName(spokenName(row.spokenName, column, columnCount));
+            // No menu of its own: a request passes on to the window's.
+            bar->setContextMenuPolicy(Qt::NoContextMenu);
             // Any change of any bar refreshes everything, whichever it was.
             connect(bar, &VerticalScrollBar::changed, this, &frmMain::UpdateControls);
             (this->*row.group)[column] = bar;
         }
     }
 
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(TwipsRect{0, 120, 2895, 255}.toPixels());
+    lblTitle->setAlignment(centred);
+    lblTitle->setTextFormat(Qt::PlainText);
+    setTextColour(lblTitle);
+    m_fitted[static_cast<std::size_t>(FontRole::Window)].append({lblTitle, {QString::fromUtf8(buildinfo::makerLine)}});
+
+    const LongestTexts longest = longestTexts(SizeTables::filled(), decimalSeparator());
     for (const LabelRow &row : labelRows()) {
         for (int column = 0; column < row.count; ++column) {
             QLabel *label = nullptr;
-            if (row.readoutName) {
+            QStringList texts;
+            if (row.readout) {
                 auto *readout = new ReadoutLabel(this);
-                readout->setAccessibleName(spokenName(row.readoutName, column, row.count));
-                if (row.group)
-                    (this->*row.group)[column] = readout;
-                if (row.readout)
-                    this->*row.readout = readout;
+                readout->setAccessibleName(spokenName(row.readout, column, row.count));
+                if (const auto *group = std::get_if<ReadoutGroup frmMain::*>(&row.target))
+                    (this->*(*group))[column] = readout;
+                else if (const auto *single = std::get_if<QPointer<ReadoutLabel> frmMain::*>(&row.target))
+                    this->*(*single) = readout;
                 label = readout;
+                texts = toStringList(longest.*row.longest);
             } else {
-                label = new QLabel(this);
-                if (row.single)
-                    this->*row.single = label;
+                label = new QLabel(QString::fromUtf8(row.caption), this);
+                texts = {label->text()};
             }
             label->setObjectName(controlName(row.name, column, row.count));
             label->setGeometry(row.rects[column].toPixels());
             label->setAlignment(row.alignment);
             label->setTextFormat(Qt::PlainText);
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, textColour);
-            label->setPalette(palette);
-            if (row.caption)
-                label->setText(QString::fromUtf8(row.caption));
+            setTextColour(label);
+            m_fitted[static_cast<std::size_t>(row.font)].append({label, texts});
         }
     }
 
@@ -206,71 +279,50 @@ void frmMain::createControls()
     fitFonts();
     // A face installed or bundled later may have other widths.
     connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &frmMain::fitFonts);
-    watchScreen();
-
-    addEquivalentsMenu(*this);
-}
-
-QStringList frmMain::longestTextsOf(const LabelRow &row, const LongestTexts &longest)
-{
-    if (row.caption)
-        return {QString::fromUtf8(row.caption)};
-    if (!row.longest)
-        return {QString::fromUtf8(buildinfo::makerLine)};
-    QStringList texts;
-    for (const std::string &text : longest.*row.longest)
-        texts << QString::fromStdString(text);
-    return texts;
 }
 
 void frmMain::fitFonts()
 {
-    if (lblTitle.isNull())
-        return;
     // Each font role keeps one size for all its labels: the largest, up to
     // the designed one, at which every label of the role shows its longest
     // texts whole. The labels centre their text vertically at any size.
-    const LongestTexts longest = longestTexts(SizeTables::filled(), decimalSeparator());
-    std::array<QList<TextBox>, 2> boxes;
-    std::array<QList<QLabel *>, 2> labels;
-    for (const LabelRow &row : labelRows()) {
-        const auto role = static_cast<std::size_t>(row.font);
-        for (int column = 0; column < row.count; ++column) {
-            auto *label = findChild<QLabel *>(controlName(row.name, column, row.count), Qt::FindDirectChildrenOnly);
-            if (!label)
-                continue;
-            boxes[role].append({label->contentsRect().size(), longestTextsOf(row, longest)});
-            labels[role].append(label);
-        }
-    }
     const std::array<qreal, 2> designPoints = {windowFontPoints, largeFontPoints};
-    for (std::size_t role = 0; role < boxes.size(); ++role) {
+    for (std::size_t role = 0; role < m_fitted.size(); ++role) {
+        QList<TextBox> boxes;
+        for (const FittedLabel &fitted : std::as_const(m_fitted[role])) {
+            if (fitted.label)
+                boxes.append({fitted.label->contentsRect().size(), fitted.longest});
+        }
         QFont font = interfaceFont(designPoints[role]);
-        font.setPixelSize(fittingPixelSize(font, boxes[role], this));
-        if (static_cast<FontRole>(role) == FontRole::Window)
+        font.setPixelSize(fittingPixelSize(font, boxes, this));
+        if (static_cast<FontRole>(role) == FontRole::Window) {
             setFont(font);
-        else
-            for (QLabel *label : labels[role])
-                label->setFont(font);
+            continue;
+        }
+        for (const FittedLabel &fitted : std::as_const(m_fitted[role])) {
+            if (fitted.label)
+                fitted.label->setFont(font);
+        }
     }
 }
 
 void frmMain::watchScreen()
 {
-    disconnect(m_screenDpi);
-    if (QScreen *current = screen())
-        m_screenDpi = connect(current, &QScreen::logicalDotsPerInchChanged, this, &frmMain::fitFonts);
-}
-
-bool frmMain::event(QEvent *event)
-{
+    QWindow *window = windowHandle();
+    if (!window)
+        return;
     // Another screen, or another scale, may render the same face at other
     // widths.
-    if (event->type() == QEvent::ScreenChangeInternal) {
-        watchScreen();
+    const auto followScreen = [this](QScreen *screen) {
+        disconnect(m_screenDpi);
+        if (screen)
+            m_screenDpi = connect(screen, &QScreen::logicalDotsPerInchChanged, this, &frmMain::fitFonts);
+    };
+    connect(window, &QWindow::screenChanged, this, [this, followScreen](QScreen *screen) {
+        followScreen(screen);
         fitFonts();
-    }
-    return QWidget::event(event);
+    });
+    followScreen(window->screen());
 }
 
 void frmMain::InitControls()
@@ -319,18 +371,20 @@ void frmMain::UpdateControls()
 {
     if (!controlsPresent())
         return;
-    m_comparison.UpdateControls(*this);
-    m_comparison.UpdateDetails(*this, *this);
-    if (!m_comparison.Initialising)
-        emit refreshed();
+    const std::optional<ComparisonFigures> figures = m_comparison.UpdateControls(*this);
+    if (!figures)
+        return;
+    m_figures = *figures;
+    showDetails(m_figures);
+    emit refreshed(m_figures);
 }
 
-void frmMain::selectSize(SizeColumn column, Position width, Position ratio, Position wheelSize)
+void frmMain::selectSize(SizeColumn column, const TyreSize &size)
 {
     if (!controlsPresent())
         return;
-    const std::array<std::pair<VerticalScrollBar *, Position>, 3> moves
-        = {{{vscWidth[column], width}, {vscRatio[column], ratio}, {vscWheelSize[column], wheelSize}}};
+    const std::array<std::pair<VerticalScrollBar *, Position>, 3> moves = {{{vscWidth[column], size.widthPosition},
+        {vscRatio[column], size.ratioPosition}, {vscWheelSize[column], size.wheelSizePosition}}};
     for (const auto &[bar, position] : moves)
         bar->setPosition(position);
 }
@@ -392,21 +446,17 @@ QString frmMain::oneDecimal(float value) const
 
 // French typography: a no-break space (U+00A0) before the colon and before
 // units, so that a line never breaks there.
-
-void frmMain::setSidewallHeight(SizeColumn column, float millimetres)
+void frmMain::showDetails(const ComparisonFigures &figures)
 {
-    lblDiameter[column]->setToolTip(QStringLiteral("Hauteur de flanc\u00A0: %1\u00A0mm").arg(oneDecimal(millimetres)));
-}
-
-void frmMain::setRevolutionsPerKilometre(SizeColumn column, float revolutions)
-{
-    lblPerimeter[column]->setToolTip(QStringLiteral("Tours par kilomètre\u00A0: %1").arg(oneDecimal(revolutions)));
-}
-
-void frmMain::setSpeedometerAtHundred(float kilometresPerHour)
-{
-    lblPctError->setToolTip(
-        QStringLiteral("À 100\u00A0km/h réels, le compteur indique %1\u00A0km/h").arg(oneDecimal(kilometresPerHour)));
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const TyreFigures &tyre = figures.tyres[c];
+        lblDiameter[c]->setToolTip(
+            QStringLiteral("Hauteur de flanc\u00A0: %1\u00A0mm").arg(oneDecimal(tyre.sidewallHeight)));
+        lblPerimeter[c]->setToolTip(
+            QStringLiteral("Tours par kilomètre\u00A0: %1").arg(oneDecimal(tyre.revolutionsPerKilometre)));
+    }
+    lblPctError->setToolTip(QStringLiteral("À 100\u00A0km/h réels, le compteur indique %1\u00A0km/h")
+                                .arg(oneDecimal(figures.speedometerAtHundred)));
 }
 
 } // namespace tyrecompare

@@ -5,10 +5,13 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 
@@ -17,18 +20,22 @@ namespace tyrecompare {
 class VerticalScrollBar;
 class LineControl;
 class ReadoutLabel;
-struct WelcomeOptions;
 
 // The comparison window: two columns of three scroll bars (width, aspect
 // ratio, rim) with the chosen values, each tyre's diameter and circumference,
 // and the difference between the two diameters.
-class frmMain : public QWidget, private ComparisonView, private DetailsView
+class frmMain : public QWidget, private ComparisonView
 {
     Q_OBJECT
 
 public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
+
+    // The window's load: first whatever greets the user (it returns once
+    // that is over), then the controls are made and prepared. The window is
+    // not on screen meanwhile; the caller shows it afterwards.
+    void Load(const std::function<void()> &greeting = {});
 
     // Recomputes both columns and the difference from the six bars. Safe at
     // any time: until every control exists (or once any is gone) it changes
@@ -38,27 +45,22 @@ public:
     // Puts a size into a column by moving its three bars: the window then
     // refreshes through the bars' own change notification, as after a click.
     // Like UpdateControls, it changes nothing while a control is missing.
-    void selectSize(SizeColumn column, Position width, Position ratio, Position wheelSize);
+    void selectSize(SizeColumn column, const TyreSize &size);
 
-    // The six positions as the refresh reads them.
-    const ComparisonView &comparisonView() const { return *this; }
+    // The figures of the last refresh.
+    const ComparisonFigures &figures() const { return m_figures; }
 
     // The icon the window carries until start-up replaces it.
     static QIcon designIcon();
 
-protected:
-    bool event(QEvent *event) override;
-
 signals:
     // After every refresh, once the texts are written.
-    void refreshed();
+    void refreshed(const tyrecompare::ComparisonFigures &figures);
 
 private:
-    friend void loadMainWindow(frmMain &window, const WelcomeOptions &options);
-
     struct LabelRow;
     struct ScrollBarRow;
-    static const std::array<LabelRow, 10> &labelRows();
+    static const std::array<LabelRow, 9> &labelRows();
     static const std::array<ScrollBarRow, 3> &scrollBarRows();
 
     // The controls are made once the welcome box has gone, so that nothing
@@ -71,7 +73,10 @@ private:
     // or the installed faces change.
     void fitFonts();
     void watchScreen();
-    static QStringList longestTextsOf(const LabelRow &row, const LongestTexts &longest);
+
+    // The details of the figures, worded as tooltips.
+    void showDetails(const ComparisonFigures &figures);
+    QString oneDecimal(float value) const;
 
     // ComparisonView
     Position widthPosition(SizeColumn column) const override;
@@ -85,30 +90,36 @@ private:
     void setPerimeterText(SizeColumn column, std::string_view text) override;
     void setPctErrorText(std::string_view text) override;
 
-    // DetailsView: the numbers worded as tooltips.
-    void setSidewallHeight(SizeColumn column, float millimetres) override;
-    void setRevolutionsPerKilometre(SizeColumn column, float revolutions) override;
-    void setSpeedometerAtHundred(float kilometresPerHour) override;
-    QString oneDecimal(float value) const;
+    bool controlsPresent() const;
 
     // The size tables and the Initialising flag live here for the window's
     // whole lifetime.
     Comparison m_comparison;
+    ComparisonFigures m_figures;
     QByteArray m_decimalSeparator;
     QMetaObject::Connection m_screenDpi;
 
-    bool controlsPresent() const;
+    // The labels whose font is fitted, by font role, each with the longest
+    // texts it may show.
+    struct FittedLabel
+    {
+        QPointer<QLabel> label;
+        QStringList longest;
+    };
+    std::array<QList<FittedLabel>, 2> m_fitted;
 
     // Guarded pointers: they read null before the controls are made and
     // after one has been deleted.
-    std::array<QPointer<VerticalScrollBar>, columnCount> vscWidth{};
-    std::array<QPointer<VerticalScrollBar>, columnCount> vscRatio{};
-    std::array<QPointer<VerticalScrollBar>, columnCount> vscWheelSize{};
-    std::array<QPointer<ReadoutLabel>, columnCount> lblWidth{};
-    std::array<QPointer<ReadoutLabel>, columnCount> lblRatio{};
-    std::array<QPointer<ReadoutLabel>, columnCount> lblWheelSize{};
-    std::array<QPointer<ReadoutLabel>, columnCount> lblDiameter{};
-    std::array<QPointer<ReadoutLabel>, columnCount> lblPerimeter{};
+    using ScrollBarGroup = std::array<QPointer<VerticalScrollBar>, columnCount>;
+    using ReadoutGroup = std::array<QPointer<ReadoutLabel>, columnCount>;
+    ScrollBarGroup vscWidth{};
+    ScrollBarGroup vscRatio{};
+    ScrollBarGroup vscWheelSize{};
+    ReadoutGroup lblWidth{};
+    ReadoutGroup lblRatio{};
+    ReadoutGroup lblWheelSize{};
+    ReadoutGroup lblDiameter{};
+    ReadoutGroup lblPerimeter{};
     QPointer<QLabel> lblTitle;
     QPointer<ReadoutLabel> lblPctError;
     QPointer<LineControl> Line1;

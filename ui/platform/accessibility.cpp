@@ -148,6 +148,8 @@ public:
     }
 };
 
+constexpr const char *roleProperty = "tyrecompare.accessibleRole";
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (auto *bar = qobject_cast<VerticalScrollBar *>(object))
@@ -156,13 +158,15 @@ QAccessibleInterface *factory(const QString &, QObject *object)
         return new ReadoutAccessible(label);
     if (auto *line = qobject_cast<LineControl *>(object))
         return new QAccessibleWidget(line, QAccessible::Separator);
-    // A window of ours made straight from QWidget would otherwise read as a
-    // mere filler, not as the application's window. Qt's own such windows,
-    // the popup menu above all, keep their own interfaces.
+    // A plain QWidget would otherwise read as a mere filler; Qt's own
+    // widgets, the popup menu above all, carry no mark and keep their own
+    // interfaces.
     auto *widget = qobject_cast<QWidget *>(object);
-    if (widget && widget->isWindow() && widget->metaObject()->superClass() == &QWidget::staticMetaObject
-        && QByteArrayView(widget->metaObject()->className()).startsWith("tyrecompare::"))
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (widget) {
+        const QVariant role = widget->property(roleProperty);
+        if (role.isValid())
+            return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    }
     return nullptr;
 }
 
@@ -175,6 +179,12 @@ void installAccessibility()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void setAccessibleRole(QWidget *widget, QAccessible::Role role)
+{
+    installAccessibility();
+    widget->setProperty(roleProperty, static_cast<int>(role));
 }
 
 } // namespace tyrecompare

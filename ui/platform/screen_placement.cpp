@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace tyrecompare {
 
 void centreOnScreen(QWidget *window)
@@ -22,6 +24,22 @@ void centreOnScreen(QWidget *window)
     const QRect area = screen->geometry();
     window->move(
         area.left() + area.width() / 2 - outer.width() / 2, area.top() + area.height() / 2 - outer.height() / 2);
+}
+
+void placeBeside(QWidget *window, const QWidget *anchor)
+{
+    const QRect screen = anchor->screen()->availableGeometry();
+    const QRect beside = anchor->frameGeometry();
+    const int gap = window->fontMetrics().height();
+    int x = beside.right() + gap;
+    if (x + window->width() > screen.right())
+        x = beside.left() - gap - window->width();
+    // Fitting on neither side, it covers the anchor's left-hand part rather
+    // than running off the screen.
+    if (x < screen.left())
+        x = screen.left();
+    const int y = std::clamp(beside.top(), screen.top(), std::max(screen.top(), screen.bottom() - window->height()));
+    window->move(x, y);
 }
 
 } // namespace tyrecompare

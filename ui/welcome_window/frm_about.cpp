@@ -49,7 +49,8 @@ frmAbout::frmAbout(const QPixmap &applicationIcon, std::chrono::milliseconds rea
 
     tmrReadingTime = new QTimer(this);
     tmrReadingTime->setObjectName(QStringLiteral("tmrReadingTime"));
-    tmrReadingTime->setSingleShot(false);
+    // It ticks once: the box goes at the first tick.
+    tmrReadingTime->setSingleShot(true);
     tmrReadingTime->setInterval(1000);
     connect(tmrReadingTime, &QTimer::timeout, this, &frmAbout::tmrReadingTime_Timer);
 
@@ -74,7 +75,6 @@ void frmAbout::Load(const QPixmap &applicationIcon, std::chrono::milliseconds re
 
 void frmAbout::tmrReadingTime_Timer()
 {
-    tmrReadingTime->stop();
     m_unloading = true;
     accept();
 }

@@ -110,7 +110,7 @@ private slots:
         QSignalSpy refreshes(&window, &frmMain::refreshed);
         window.UpdateControls();
         window.UpdateControls();
-        window.selectSize(RightColumn, 1, 1, 1);
+        window.selectSize(RightColumn, SizeTables::filled().lookUpSize(1, 1, 1));
         QVERIFY(window.findChildren<QWidget *>().isEmpty());
         QCOMPARE(window.windowTitle(), title);
         QCOMPARE(refreshes.count(), 0);
@@ -139,8 +139,9 @@ private slots:
 
         bar(*window, "vscWidth1")->setPosition(26);
         window->UpdateControls();
-        window->selectSize(LeftColumn, 1, 1, 1);
-        window->selectSize(RightColumn, 1, 1, 1);
+        const TyreSize smallest = SizeTables::filled().lookUpSize(1, 1, 1);
+        window->selectSize(LeftColumn, smallest);
+        window->selectSize(RightColumn, smallest);
         for (const auto &[name, text] : before)
             QCOMPARE(labelText(*window, name), text);
         QCOMPARE(labelText(*window, "lblWidth1"), "205");
@@ -559,8 +560,9 @@ private slots:
     }
 
     // Run by CTest under C, en_US, fr_FR and de_DE (LC_ALL): the separator
-    // follows the user's locale, thousands are never grouped and the percent
-    // sign follows the number directly.
+    // follows the user's locale, in the texts and in the details the window
+    // words; thousands are never grouped and the percent sign follows the
+    // number directly.
     void systemLocale()
     {
         const QString requested = qEnvironmentVariable("LC_ALL");
@@ -571,41 +573,37 @@ private slots:
         QVERIFY2(separators.contains(requested), qPrintable(requested));
         const QString separator = separators.value(requested);
         QCOMPARE(QLocale().decimalPoint(), separator);
+        const auto s = [&separator](QString text) { return text.replace('.', separator); };
 
         const auto window = startedWindow();
-        QCOMPARE(labelText(*window, "lblDiameter0"), "606" + separator + "5");
-        QCOMPARE(labelText(*window, "lblPerimeter0"), "1905" + separator + "4");
+        QCOMPARE(labelText(*window, "lblDiameter0"), s("606.5"));
+        QCOMPARE(labelText(*window, "lblPerimeter0"), s("1905.4"));
+        QCOMPARE(labelText(*window, "lblPctError"), s("0.0%"));
+        QCOMPARE(window->findChild<QLabel *>("lblPerimeter1")->toolTip(), s("Tours par kilomètre\u00A0: 524.8"));
         for (int i = 0; i < 2; ++i)
             testsupport::clickPart(bar(*window, "vscWheelSize0"), QStyle::SC_ScrollBarSubLine);
-        QCOMPARE(labelText(*window, "lblWheelSize0"), "16" + separator + "5");
-        QCOMPARE(labelText(*window, "lblPctError"), "-6" + separator + "3%");
+        QCOMPARE(labelText(*window, "lblWheelSize0"), s("16.5"));
+        QCOMPARE(labelText(*window, "lblPctError"), s("-6.3%"));
+        QCOMPARE(window->findChild<QLabel *>("lblPctError")->toolTip(),
+            s("À 100\u00A0km/h réels, le compteur indique 106.3\u00A0km/h"));
         for (const char *name : {"vscWidth1", "vscRatio1", "vscWheelSize1"})
             QTest::keyClick(bar(*window, name), Qt::Key_Home);
-        QCOMPARE(labelText(*window, "lblPerimeter1"), "3598" + separator + "1");
-        QCOMPARE(window->findChild<QLabel *>("lblDiameter1")->toolTip(),
-            QString("Hauteur de flanc\u00A0: 293") + separator + QString("3\u00A0mm"));
+        QCOMPARE(labelText(*window, "lblPerimeter1"), s("3598.1"));
+        QCOMPARE(window->findChild<QLabel *>("lblDiameter1")->toolTip(), s("Hauteur de flanc\u00A0: 293.3\u00A0mm"));
     }
 
-    // The decimal separator follows the user's locale; thousands are never grouped.
-    void frenchLocale()
+    // The figures of every refresh reach whoever listens, after the texts.
+    void refreshedCarriesFigures()
     {
-        const QLocale previous;
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         const auto window = startedWindow();
-        QLocale::setDefault(previous);
-        QCOMPARE(labelText(*window, "lblDiameter0"), "606,5");
-        QCOMPARE(labelText(*window, "lblPerimeter1"), "1905,4");
-        QCOMPARE(labelText(*window, "lblPctError"), "0,0%");
-        // The window words the core's details with the same separator.
-        QCOMPARE(
-            window->findChild<QLabel *>("lblDiameter0")->toolTip(), QString("Hauteur de flanc\u00A0: 112,8\u00A0mm"));
-        QCOMPARE(window->findChild<QLabel *>("lblPerimeter1")->toolTip(), QString("Tours par kilomètre\u00A0: 524,8"));
-        testsupport::clickPart(bar(*window, "vscWheelSize0"), QStyle::SC_ScrollBarSubLine);
-        testsupport::clickPart(bar(*window, "vscWheelSize0"), QStyle::SC_ScrollBarSubLine);
-        QCOMPARE(labelText(*window, "lblWheelSize0"), "16,5");
-        QCOMPARE(labelText(*window, "lblPctError"), "-6,3%");
-        QCOMPARE(window->findChild<QLabel *>("lblPctError")->toolTip(),
-            QString("À 100\u00A0km/h réels, le compteur indique 106,3\u00A0km/h"));
+        QSignalSpy refreshes(window.get(), &frmMain::refreshed);
+        testsupport::clickPart(bar(*window, "vscWidth1"), QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(refreshes.count(), 1);
+        const auto figures = refreshes.at(0).at(0).value<ComparisonFigures>();
+        QCOMPARE(figures.tyres[RightColumn].size.width, 215.0f);
+        QCOMPARE(figures.tyres[LeftColumn].size, SizeTables::filled().lookUpSize(10, 7, 5));
+        QCOMPARE(figures.tyres[RightColumn].diameter, 617.5f);
+        QCOMPARE(window->figures().tyres[RightColumn].diameter, 617.5f);
     }
 };
 

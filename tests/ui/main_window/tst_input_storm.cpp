@@ -3,7 +3,6 @@
 #include "frm_main.h"
 #include "gui_test_main.h"
 #include "number_text.h"
-#include "startup.h"
 #include "vertical_scroll_bar.h"
 
 #include <QLabel>
@@ -12,11 +11,27 @@
 #include <random>
 
 using namespace tyrecompare;
-using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int eventCount = 20000;
+// The same storm every run, so that a failure in CI replays anywhere.
+constexpr unsigned long long defaultSeed = 20261215;
+
+// TYRECOMPARE_STORM_SEED=<number> replays a seed; "random" draws a new one.
+unsigned long long stormSeed()
+{
+    const QByteArray requested = qgetenv("TYRECOMPARE_STORM_SEED");
+    if (requested.isEmpty())
+        return defaultSeed;
+    if (requested == "random")
+        return std::random_device{}();
+    bool ok = false;
+    const unsigned long long seed = requested.toULongLong(&ok);
+    if (!ok)
+        qFatal("TYRECOMPARE_STORM_SEED is neither a number nor \"random\": %s", requested.constData());
+    return seed;
+}
 
 // Reads the six bars of the real window and says what the core makes of them.
 struct Expectation : ComparisonView
@@ -56,19 +71,16 @@ private slots:
     // A seeded random sequence of real input on the main window; after every
     // event each label must equal what the core gives for the bars' current
     // positions, and every position must lie inside its table.
-    // TYRECOMPARE_STORM_SEED replays a seed.
     void storm()
     {
-        const auto seed = qEnvironmentVariableIsSet("TYRECOMPARE_STORM_SEED")
-            ? qEnvironmentVariable("TYRECOMPARE_STORM_SEED").toULongLong()
-            : std::random_device{}();
+        const unsigned long long seed = stormSeed();
         qInfo("storm seed %llu (replay with TYRECOMPARE_STORM_SEED=%llu)", static_cast<unsigned long long>(seed),
             static_cast<unsigned long long>(seed));
         std::mt19937_64 random(seed);
         auto pick = [&random](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
 
         frmMain window;
-        loadMainWindow(window, {0ms, {}});
+        window.Load();
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -79,7 +91,7 @@ private slots:
         for (std::size_t i = 0; i < labels.size(); ++i)
             labels[i] = window.findChild<QLabel *>(labelNames[i]);
 
-        Comparison reference{SizeTables::filled(), false};
+        const Comparison reference{SizeTables::filled(), false};
         Expectation expected;
         expected.window = &window;
 

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_about.h"
-#include "frm_main.h"
 #include "gui_test_main.h"
-#include "startup.h"
 
 #include "build_info.h"
 
 #include <QAccessible>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -18,9 +15,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QImage designIconImage()
+// A 32-pixel picture for the box to show, as the main window's icon is.
+QPixmap iconPicture()
 {
-    return frmMain::designIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image(32, 32, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(8 * x, 8 * y, 128, 255));
+    return QPixmap::fromImage(image);
 }
 
 // What a label shows, in device pixels.
@@ -45,7 +47,7 @@ class TestFrmAbout : public QObject
 private slots:
     void box()
     {
-        frmAbout about(frmMain::designIcon().pixmap(QSize(32, 32)), 50ms);
+        frmAbout about(iconPicture(), 50ms);
         QVERIFY(about.windowTitle().isEmpty());
         QVERIFY(about.windowFlags().testFlag(Qt::FramelessWindowHint));
         QVERIFY(about.windowFlags().testFlag(Qt::Tool));
@@ -60,7 +62,7 @@ private slots:
 
         const auto *icon = about.findChild<QLabel *>("imaApplicationIcon");
         QVERIFY(icon);
-        QCOMPARE(shownImage(icon), designIconImage());
+        QCOMPARE(shownImage(icon), iconPicture().toImage().convertToFormat(QImage::Format_ARGB32));
 
         // Client area 2655 x 855 twips inside a one-pixel frame.
         QCOMPARE(about.size(), QSize(177 + 2, 57 + 2));
@@ -97,56 +99,6 @@ private slots:
         QVERIFY(timer);
         QCOMPARE(timer->interval(), 2000);
         QVERIFY(timer->isActive());
-    }
-
-    // The box comes first and alone; the main window is prepared only once
-    // it has gone, and the box cannot be closed early.
-    void startUpSequence()
-    {
-        frmMain window;
-        QPointer<frmAbout> box;
-        int ticks = 0;
-        bool checkedWhileShown = false;
-        WelcomeOptions options{200ms, [&](frmAbout &about) {
-                                   box = &about;
-                                   auto *timer = about.findChild<QTimer *>("tmrReadingTime");
-                                   connect(timer, &QTimer::timeout, [&] { ++ticks; });
-                                   QTimer::singleShot(20ms, &about, [&] {
-                                       QVERIFY(box->isVisible());
-                                       QVERIFY(!window.isVisible());
-                                       // Not yet prepared: the main window still has its design icon.
-                                       QVERIFY(!window.windowIcon().isNull());
-                                       QVERIFY(window.windowTitle().isEmpty());
-                                       // Neither a close request nor Escape cuts it short.
-                                       box->close();
-                                       QTest::keyClick(box, Qt::Key_Escape);
-                                       QVERIFY(box->isVisible());
-                                       checkedWhileShown = true;
-                                   });
-                               }};
-        loadMainWindow(window, options);
-
-        QVERIFY(checkedWhileShown);
-        QCOMPARE(ticks, 1);
-        QVERIFY(box.isNull()); // unloaded
-        QVERIFY(!window.isVisible());
-        QCOMPARE(window.findChild<QLabel *>("lblDiameter0")->text(), "606.5");
-        QVERIFY(window.windowIcon().isNull());
-    }
-
-    // The box shows the main window's design icon, which the window itself
-    // no longer carries once it is shown.
-    void borrowsDesignIcon()
-    {
-        frmMain window;
-        QImage shown;
-        loadMainWindow(window,
-            {0ms, [&](frmAbout &about) { shown = shownImage(about.findChild<QLabel *>("imaApplicationIcon")); }});
-        QVERIFY(!shown.isNull());
-        // On a screen scaled by two the box shows the 64-pixel picture.
-        QCOMPARE(shown.width(), qRound(32 * qApp->devicePixelRatio()));
-        QCOMPARE(shown, designIconImage());
-        QVERIFY(window.windowIcon().isNull());
     }
 };
 

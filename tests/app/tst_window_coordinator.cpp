@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "equivalents_model.h"
+#include "frm_equivalents.h"
+#include "frm_main.h"
+#include "gui_test_main.h"
+#include "started_main_window.h"
+#include "tyre_picture.h"
+#include "vertical_scroll_bar.h"
+#include "window_coordinator.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QTableView>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace tyrecompare;
+
+namespace {
+
+using testsupport::labelText;
+
+// The main window as the program starts it, with the windows around it.
+struct Program
+{
+    std::unique_ptr<frmMain> main = testsupport::startedWindow();
+    WindowCoordinator coordinator{*main};
+};
+
+frmEquivalents *openByShortcut(frmMain &window)
+{
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    auto *equivalents = window.findChild<frmEquivalents *>();
+    if (equivalents && !QTest::qWaitForWindowExposed(equivalents))
+        qWarning("equivalents not exposed");
+    return equivalents;
+}
+
+// Makes the request, waits for the context menu it should bring up, notes
+// its entries as assistive technology reads them (name and shortcut) and
+// chooses the first with the keys, as a user would.
+QStringList chooseFromContextMenu(const std::function<void()> &request)
+{
+    QStringList entries;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &entries] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(menu);
+        if (spoken->role() != QAccessible::PopupMenu)
+            entries << QStringLiteral("<not read as a menu>");
+        for (int i = 0; i < spoken->childCount(); ++i) {
+            const QAccessibleInterface *entry = spoken->child(i);
+            entries << (entry
+                    ? entry->text(QAccessible::Name) + QLatin1Char('\t') + entry->text(QAccessible::Accelerator)
+                    : QStringLiteral("<unreadable entry>"));
+        }
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll.start();
+    request();
+    if (!QTest::qWaitFor([&poll] { return !poll.isActive(); }, 2000))
+        qWarning("no context menu came up");
+    return entries;
+}
+
+QString cell(const QTableView &table, int row, int column)
+{
+    return table.model()->index(row, column).data().toString();
+}
+
+} // namespace
+
+class TestWindowCoordinator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Right click anywhere, on the bars too, and the Menu key: the same
+    // French menu, never the toolkit's English scroll-bar menu.
+    void openByContextMenu_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("right click on the window") << "frmMain" << false;
+        QTest::newRow("right click on a scroll bar") << "vscWidth0" << false;
+        QTest::newRow("right click on a result") << "lblDiameter1" << false;
+        QTest::newRow("Menu key on the focused bar") << "" << true;
+    }
+    void openByContextMenu()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, keyboard);
+        Program program;
+        frmMain &window = *program.main;
+        QWidget *widget = keyboard ? QApplication::focusWidget() : window.findChild<QWidget *>(target);
+        if (target == "frmMain")
+            widget = &window;
+        QVERIFY(widget);
+        const QStringList entries = chooseFromContextMenu([&] {
+            if (keyboard) {
+                // What the toolkit sends the focused widget for the Menu key.
+                const QPoint at = widget->rect().center();
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+                QApplication::sendEvent(widget, &event);
+            } else {
+                const QPoint at = widget == &window ? QPoint(5, 150) : widget->mapTo(&window, QPoint(4, 4));
+                QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, at);
+            }
+        });
+        QCOMPARE(entries, QStringList{"Dimensions équivalentes…\tCtrl+E"});
+        auto *equivalents = window.findChild<frmEquivalents *>();
+        QVERIFY(equivalents);
+        QCOMPARE(program.coordinator.equivalents(), equivalents);
+        QTRY_VERIFY(equivalents->isVisible());
+    }
+
+    // The window follows the main window's left-hand column while shown.
+    void equivalentsFollowMainWindow()
+    {
+        Program program;
+        frmEquivalents *equivalents = openByShortcut(*program.main);
+        QVERIFY(equivalents);
+        QVERIFY(equivalents->isVisible());
+        QCOMPARE(labelText(*equivalents, "lblReference"), "Pneu de gauche\u00A0: 205/55 R15");
+
+        testsupport::clickPart(program.main->findChild<VerticalScrollBar *>("vscWidth0"), QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(labelText(*equivalents, "lblReference"), "Pneu de gauche\u00A0: 215/55 R15");
+        QVERIFY(equivalents->findChild<TyrePicture *>("picScale")->description().contains("215/55 R15"));
+        // Opened again, the same window.
+        QCOMPARE(openByShortcut(*program.main), equivalents);
+    }
+
+    // A chosen row goes into the main window's right-hand column, as if its
+    // bars had been moved; the main window then shows what the row shows.
+    void chosenRowGoesRight()
+    {
+        Program program;
+        frmMain &window = *program.main;
+        frmEquivalents *equivalents = openByShortcut(window);
+        QVERIFY(equivalents);
+        auto *table = equivalents->findChild<QTableView *>("grdSizes");
+        const int row = 3;
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(row, 0));
+        QTest::keyClick(table, Qt::Key_Return);
+
+        QCOMPARE(QStringLiteral("%1/%2 R%3")
+                     .arg(labelText(window, "lblWidth1"), labelText(window, "lblRatio1"),
+                         labelText(window, "lblWheelSize1")),
+            cell(*table, row, EquivalentsModel::SizeText));
+        QCOMPARE(labelText(window, "lblDiameter1"), cell(*table, row, EquivalentsModel::Diameter));
+        QCOMPARE(labelText(window, "lblPerimeter1"), cell(*table, row, EquivalentsModel::Perimeter));
+        QCOMPARE(labelText(window, "lblPctError"), cell(*table, row, EquivalentsModel::PctError));
+        QCOMPARE(labelText(window, "lblWidth0"), "205");
+        // The bars moved: a screen reader hears the size.
+        const QAccessibleInterface *rim
+            = QAccessible::queryAccessibleInterface(window.findChild<VerticalScrollBar *>("vscWheelSize1"));
+        QCOMPARE(rim->text(QAccessible::Value), labelText(window, "lblWheelSize1"));
+        // The chosen row stays marked.
+        QCOMPARE(table->currentIndex().row(), row);
+    }
+};
+
+TYRECOMPARE_GUI_TEST_MAIN(TestWindowCoordinator)
+#include "tst_window_coordinator.moc"
