@@ -12,13 +12,11 @@ using namespace tyrecompare;
 
 namespace {
 
-// Keeps only the length of each text (and the sum of the detail numbers), so
-// the measurement is the core's work.
-struct CountingView : ComparisonView, DetailsView
+// Keeps only the length of each text, so the measurement is the core's work.
+struct CountingView : ComparisonView
 {
     std::array<Position, 6> positions{};
     std::size_t length = 0;
-    float sum = 0;
 
     Position widthPosition(SizeColumn c) const override { return positions[static_cast<std::size_t>(c) * 3]; }
     Position ratioPosition(SizeColumn c) const override { return positions[static_cast<std::size_t>(c) * 3 + 1]; }
@@ -30,48 +28,33 @@ struct CountingView : ComparisonView, DetailsView
     void setDiameterText(SizeColumn, std::string_view t) override { length += t.size(); }
     void setPerimeterText(SizeColumn, std::string_view t) override { length += t.size(); }
     void setPctErrorText(std::string_view t) override { length += t.size(); }
-    void setSidewallHeight(SizeColumn, float v) override { sum += v; }
-    void setRevolutionsPerKilometre(SizeColumn, float v) override { sum += v; }
-    void setSpeedometerAtHundred(float v) override { sum += v; }
 };
 
-// One full refresh: both columns and the difference, eleven texts.
+// One full refresh: both columns and the difference, eleven texts, and the
+// figures the window words as tooltips.
 void fullRefresh(benchmark::State &state)
 {
     const Comparison comparison{SizeTables::filled(), false};
     CountingView view;
     view.positions = {10, 7, 5, 26, 13, 14};
     for (auto _ : state) {
-        comparison.UpdateControls(view);
+        benchmark::DoNotOptimize(comparison.UpdateControls(view));
         benchmark::DoNotOptimize(view.length);
     }
 }
 BENCHMARK(fullRefresh);
 
-// The five detail numbers the window words as tooltips after each refresh.
-void details(benchmark::State &state)
-{
-    const Comparison comparison{SizeTables::filled(), false};
-    CountingView view;
-    view.positions = {10, 7, 5, 26, 13, 14};
-    for (auto _ : state) {
-        comparison.UpdateDetails(view, view);
-        benchmark::DoNotOptimize(view.sum);
-    }
-}
-BENCHMARK(details);
-
-// The baseline: the same arithmetic with no text at all.
-void arithmeticOnly(benchmark::State &state)
+// The baseline: the same figures with no text at all.
+void figuresOnly(benchmark::State &state)
 {
     const SizeTables tables = SizeTables::filled();
     for (auto _ : state) {
-        const float left = overallDiameter(lookUpSize(tables, 10, 7, 5));
-        const float right = overallDiameter(lookUpSize(tables, 26, 13, 14));
-        benchmark::DoNotOptimize(circumference(left) + circumference(right) + diameterDifference(left, right));
+        const TyreFigures left = figuresOf(tables.lookUpSize(10, 7, 5));
+        const TyreFigures right = figuresOf(tables.lookUpSize(26, 13, 14));
+        benchmark::DoNotOptimize(compare(left, right));
     }
 }
-BENCHMARK(arithmeticOnly);
+BENCHMARK(figuresOnly);
 
 void oneText(benchmark::State &state)
 {
@@ -89,8 +72,8 @@ BENCHMARK(oneText);
 void equivalentSizes(benchmark::State &state)
 {
     const SizeTables tables = SizeTables::filled();
-    const SizePositions reference{static_cast<Position>(state.range(0)), static_cast<Position>(state.range(1)),
-        static_cast<Position>(state.range(2))};
+    const TyreSize reference = tables.lookUpSize(static_cast<Position>(state.range(0)),
+        static_cast<Position>(state.range(1)), static_cast<Position>(state.range(2)));
     const float tolerance = static_cast<float>(state.range(3)) / 100.0f;
     std::size_t count = 0;
     for (auto _ : state) {
@@ -113,12 +96,9 @@ void everyDiameterOnly(benchmark::State &state)
 {
     const SizeTables tables = SizeTables::filled();
     for (auto _ : state) {
-        const float reference = overallDiameter(lookUpSize(tables, 10, 7, 6));
+        const float reference = overallDiameter(tables.lookUpSize(10, 7, 6));
         float sum = 0;
-        for (Position s = 1; s <= 14; ++s)
-            for (Position w = 1; w <= 26; ++w)
-                for (Position r = 1; r <= 13; ++r)
-                    sum += diameterDifference(reference, overallDiameter(lookUpSize(tables, w, r, s)));
+        tables.forEachSize([&](const TyreSize &size) { sum += diameterDifference(reference, overallDiameter(size)); });
         benchmark::DoNotOptimize(sum);
     }
 }
