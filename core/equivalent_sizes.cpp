@@ -7,18 +7,20 @@
 
 namespace tyrecompare {
 
-std::vector<EquivalentSize> findEquivalentSizes(const SizeTables &tables, const TyreSize &reference, float tolerance)
+namespace {
+
+// Every other size the predicate accepts, with the figures of the pair, the
+// closest first, then by rim, width and ratio.
+template <typename Accept>
+std::vector<EquivalentSize> collect(const SizeTables &tables, const TyreSize &reference, Accept &&accept)
 {
     const TyreFigures referenceFigures = figuresOf(reference);
     std::vector<EquivalentSize> found;
     tables.forEachSize([&](const TyreSize &candidate) {
-        if (candidate == reference)
+        if (candidate == reference || !accept(referenceFigures, candidate))
             return;
         // The candidate stands in the right-hand column, as the refresh
-        // would compute it there; the diameter alone decides.
-        const float difference = diameterDifference(referenceFigures.diameter, overallDiameter(candidate));
-        if (!(std::fabs(difference) <= tolerance))
-            return;
+        // would compute it there.
         const ComparisonFigures pair = compare(referenceFigures, figuresOf(candidate));
         found.push_back({pair.tyres[RightColumn], pair.difference, pair.speedometerAtHundred});
     });
@@ -29,6 +31,24 @@ std::vector<EquivalentSize> findEquivalentSizes(const SizeTables &tables, const 
     std::sort(found.begin(), found.end(),
         [&order](const EquivalentSize &a, const EquivalentSize &b) { return order(a) < order(b); });
     return found;
+}
+
+} // namespace
+
+std::vector<EquivalentSize> findEquivalentSizes(const SizeTables &tables, const TyreSize &reference, float tolerance)
+{
+    return collect(tables, reference, [tolerance](const TyreFigures &referenceFigures, const TyreSize &candidate) {
+        // The diameter alone decides, as the difference the window shows.
+        const float difference = diameterDifference(referenceFigures.diameter, overallDiameter(candidate));
+        return std::fabs(difference) <= tolerance;
+    });
+}
+
+std::vector<EquivalentSize> findRuleEquivalents(const SizeTables &tables, const TyreSize &reference, Season season)
+{
+    return collect(tables, reference, [season](const TyreFigures &referenceFigures, const TyreSize &candidate) {
+        return equivalenceVerdict(referenceFigures.size, candidate, season).equivalent();
+    });
 }
 
 DisplayText sizeText(const TyreSize &size, std::string_view decimalSeparator)

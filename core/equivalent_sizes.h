@@ -2,6 +2,7 @@
 #pragma once
 
 #include "comparison.h"
+#include "equivalence_rule.h"
 #include "number_text.h"
 
 #include <string_view>
@@ -24,6 +25,10 @@ struct EquivalentSize
 // width and ratio. The filter reads the single-precision difference itself,
 // so a 3 % list never shows a text beyond "3.0%".
 std::vector<EquivalentSize> findEquivalentSizes(const SizeTables &tables, const TyreSize &reference, float tolerance);
+
+// Every size that may replace the reference under the TNPF rule (criteria b
+// to d), in the same order.
+std::vector<EquivalentSize> findRuleEquivalents(const SizeTables &tables, const TyreSize &reference, Season season);
 
 // The size as it is written on a tyre: "205/55 R16", "205/55 R16.5".
 DisplayText sizeText(const TyreSize &size, std::string_view decimalSeparator);

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "comparison_sheet.h"
+
+#include "equivalent_sizes.h"
+#include "number_text.h"
+
+#include <cmath>
+
+namespace tyrecompare {
+
+SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season season)
+{
+    SheetFigures sheet;
+    sheet.comparison = compare(figuresOf(left), figuresOf(right));
+    const TyreFigures &l = sheet.comparison.tyres[LeftColumn];
+    const TyreFigures &r = sheet.comparison.tyres[RightColumn];
+    const auto change = [](float from, float to) {
+        return static_cast<float>(static_cast<double>(to) - static_cast<double>(from));
+    };
+    sheet.diameterChange = change(l.diameter, r.diameter);
+    sheet.widthChange = change(left.width, right.width);
+    sheet.sidewallChange = change(l.sidewallHeight, r.sidewallHeight);
+    sheet.circumferenceChange = change(l.circumference, r.circumference);
+    sheet.clearanceChange = static_cast<float>(static_cast<double>(sheet.diameterChange) / 2.0);
+    for (std::size_t i = 0; i < speedometerReadings.size(); ++i) {
+        const int shown = speedometerReadings[i];
+        sheet.speeds[i] = {shown,
+            static_cast<float>(shown * static_cast<double>(r.diameter) / static_cast<double>(l.diameter))};
+    }
+    // A larger tyre covers more ground per turn than the speedometer counts.
+    sheet.readsBelowActual = r.diameter > l.diameter;
+    sheet.verdict = equivalenceVerdict(left, right, season);
+    return sheet;
+}
+
+namespace {
+
+std::string oneDecimal(float value, std::string_view separator)
+{
+    return std::string(formatOneDecimal(value, separator));
+}
+
+// A change with its sign, "+2,4" or "-11,5"; none for nothing.
+std::string signedOneDecimal(float value, std::string_view separator)
+{
+    std::string text = oneDecimal(value, separator);
+    if (text.front() != '-' && tenthsShown(value) != 0)
+        text.insert(text.begin(), '+');
+    return text;
+}
+
+std::string general(double value, std::string_view separator)
+{
+    return std::string(formatGeneral(static_cast<float>(value), separator));
+}
+
+std::string signedGeneral(double value, std::string_view separator)
+{
+    std::string text = general(value, separator);
+    if (value > 0)
+        text.insert(text.begin(), '+');
+    return text;
+}
+
+std::string yesNo(bool yes)
+{
+    return yes ? "oui" : "non";
+}
+
+// French: below two, the singular ("0,5 pouce", "1 pouce", "2 pouces").
+std::string inches(double value, std::string_view separator, bool withSign)
+{
+    const std::string number = withSign ? signedGeneral(value, separator) : general(value, separator);
+    return number + (std::fabs(value) < 2 ? " pouce" : " pouces");
+}
+
+std::string criterionText(
+    const char *what, const std::string &value, const std::string &low, const std::string &high, bool met)
+{
+    return std::string(what) + " : " + value + ", de " + low + " à " + high + " : " + yesNo(met);
+}
+
+} // namespace
+
+SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
+{
+    const TyreFigures &l = sheet.comparison.tyres[LeftColumn];
+    const TyreFigures &r = sheet.comparison.tyres[RightColumn];
+    const auto mm = [separator](float value) { return oneDecimal(value, separator) + " mm"; };
+    const auto mmChange = [separator](float value) { return signedOneDecimal(value, separator) + " mm"; };
+
+    SheetText text;
+    text.title = "Fiche de comparaison";
+    text.leftHeading = "Pneu d’origine (gauche)";
+    text.rightHeading = "Pneu de remplacement (droite)";
+    text.changeHeading = "Écart";
+    // A designation is written as on the tyre, with its point.
+    text.leftSize = std::string(sizeText(l.size, "."));
+    text.rightSize = std::string(sizeText(r.size, "."));
+
+    text.rows = {
+        {"Dimension", text.leftSize, text.rightSize, ""},
+        {"Largeur", general(l.size.width, separator) + " mm", general(r.size.width, separator) + " mm",
+            signedGeneral(sheet.widthChange, separator) + " mm"},
+        {"Hauteur de flanc", mm(l.sidewallHeight), mm(r.sidewallHeight), mmChange(sheet.sidewallChange)},
+        {"Diamètre", mm(l.diameter), mm(r.diameter),
+            mmChange(sheet.diameterChange) + " (" + std::string(formatPercent(sheet.comparison.difference, separator))
+                + ")"},
+        {"Circonférence", mm(l.circumference), mm(r.circumference), mmChange(sheet.circumferenceChange)},
+        {"Tours par kilomètre", oneDecimal(l.revolutionsPerKilometre, separator),
+            oneDecimal(r.revolutionsPerKilometre, separator), ""},
+    };
+    if (tenthsShown(sheet.clearanceChange) == 0)
+        text.clearance = "Garde au sol : inchangée.";
+    else
+        text.clearance = "Garde au sol : " + mmChange(sheet.clearanceChange) + " (la moitié de l’écart de diamètre).";
+
+    text.speedTitle = "Compteur réglé pour le pneu d’origine";
+    text.shownLabel = "Le compteur indique (km/h)";
+    text.actualLabel = "Vitesse réelle (km/h)";
+    for (const SpeedReading &speed : sheet.speeds) {
+        text.shownSpeeds.push_back(std::to_string(speed.shown));
+        text.actualSpeeds.push_back(oneDecimal(speed.actual, separator));
+    }
+    if (sheet.readsBelowActual)
+        text.speedRemark = "Attention : avec le pneu de remplacement, le compteur indique moins que la vitesse réelle, "
+                           "ce que le règlement ONU n° 39 interdit.";
+    else if (r.diameter < l.diameter)
+        text.speedRemark = "Le compteur indique plus que la vitesse réelle, ce qui est permis.";
+    else
+        text.speedRemark = "Le compteur indique la vitesse réelle.";
+
+    const EquivalenceVerdict &verdict = sheet.verdict;
+    const bool winter = verdict.season == Season::Winter;
+    text.ruleTitle = winter ? "Règle d’équivalence TNPF, pneus hiver (M+S)" : "Règle d’équivalence TNPF, pneus été";
+    text.verdict = "Équivalence TNPF : " + yesNo(verdict.equivalent());
+    text.criteria = {
+        "a) Indice de charge : au moins celui du pneu d’origine, à vérifier sur les pneus",
+        "b) " + criterionText("Diamètre", mm(static_cast<float>(verdict.diameter.value)),
+                    oneDecimal(static_cast<float>(verdict.diameter.low), separator),
+                    mm(static_cast<float>(verdict.diameter.high)), verdict.diameter.met),
+        "c) " + criterionText("Largeur", signedGeneral(verdict.width.value, separator) + " mm",
+                    signedGeneral(verdict.width.low, separator),
+                    signedGeneral(verdict.width.high, separator) + " mm", verdict.width.met),
+        "d) " + criterionText("Jante", inches(verdict.wheelSize.value, separator, true),
+                    signedGeneral(verdict.wheelSize.low, separator),
+                    inches(verdict.wheelSize.high, separator, true), verdict.wheelSize.met),
+    };
+    if (verdict.lightTruck)
+        text.ruleNote = "La règle ne vaut que pour les pneus de tourisme : les jantes de " + general(16.5, separator)
+            + " et " + general(17.5, separator)
+            + " pouces portent des pneus d’utilitaires (LT, C), équivalents à aucune dimension selon elle.";
+    text.loadIndexReminder = "Vérifiez sur les flancs que l’indice de charge du pneu de remplacement est au moins "
+                             "celui du pneu d’origine.";
+    return text;
+}
+
+std::vector<std::string> SheetText::lines() const
+{
+    std::vector<std::string> all = {title, leftHeading + " : " + leftSize, rightHeading + " : " + rightSize};
+    for (const SheetRow &row : rows) {
+        std::string line = row.label + " : " + row.left + " ; " + row.right;
+        if (!row.change.empty())
+            line += " ; " + changeHeading + " " + row.change;
+        all.push_back(line);
+    }
+    all.push_back(clearance);
+    all.push_back(speedTitle);
+    for (std::size_t i = 0; i < shownSpeeds.size(); ++i)
+        all.push_back(shownSpeeds[i] + " km/h au compteur : " + actualSpeeds[i] + " km/h réels");
+    all.push_back(speedRemark);
+    all.push_back(ruleTitle);
+    all.push_back(verdict);
+    all.insert(all.end(), criteria.begin(), criteria.end());
+    if (!ruleNote.empty())
+        all.push_back(ruleNote);
+    all.push_back(loadIndexReminder);
+    return all;
+}
+
+} // namespace tyrecompare

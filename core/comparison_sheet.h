@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "comparison.h"
+#include "equivalence_rule.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tyrecompare {
+
+// The speeds a speedometer shows that the sheet looks at, in km/h.
+inline constexpr std::array<int, 6> speedometerReadings = {30, 50, 80, 90, 110, 130};
+
+// A speedometer set for the original (left-hand) tyre, with the other one
+// fitted: at a reading, the car actually goes reading x D_right / D_left.
+struct SpeedReading
+{
+    int shown = 0; // km/h on the speedometer
+    float actual = 0; // km/h
+};
+
+// Everything a comparison sheet says of the left-hand (original) tyre and
+// the right-hand (candidate) one.
+struct SheetFigures
+{
+    ComparisonFigures comparison;
+    float diameterChange = 0; // mm, right minus left
+    float widthChange = 0; // mm
+    float sidewallChange = 0; // mm
+    float circumferenceChange = 0; // mm
+    // How much higher the car stands: half the change of diameter, mm.
+    float clearanceChange = 0;
+    std::array<SpeedReading, speedometerReadings.size()> speeds{};
+    // The speedometer would show less than the true speed, which UN
+    // Regulation No. 39 forbids.
+    bool readsBelowActual = false;
+    EquivalenceVerdict verdict;
+};
+
+SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season season);
+
+// The sheet in words, in French, with the user's decimal separator: what the
+// window shows, the page prints and the command line writes.
+struct SheetRow
+{
+    std::string label;
+    std::string left;
+    std::string right;
+    std::string change; // empty where a change says nothing
+};
+
+struct SheetText
+{
+    std::string title; // "Fiche de comparaison"
+    std::string leftHeading, rightHeading, changeHeading;
+    std::string leftSize, rightSize; // "205/55 R16"
+    std::vector<SheetRow> rows;
+    std::string clearance; // the change of ground clearance, in a sentence
+
+    std::string speedTitle;
+    std::string shownLabel, actualLabel;
+    std::vector<std::string> shownSpeeds, actualSpeeds;
+    std::string speedRemark;
+
+    std::string ruleTitle; // "Règle d'équivalence TNPF, pneus été"
+    std::string verdict; // "Équivalence TNPF : oui"
+    std::vector<std::string> criteria; // a) to d)
+    std::string ruleNote; // why the rule does not apply, or empty
+    std::string loadIndexReminder;
+
+    // Every line in reading order, for screen readers and plain text.
+    std::vector<std::string> lines() const;
+};
+
+SheetText sheetText(const SheetFigures &figures, std::string_view decimalSeparator);
+
+} // namespace tyrecompare

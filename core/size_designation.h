@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "size_tables.h"
+
+#include <optional>
+#include <string_view>
+
+namespace tyrecompare {
+
+// A size as people write it: width "/" ratio, then "R" and the rim, with or
+// without spaces around the "R" ("205/55R16", "205/55 R16", "215/75R17.5";
+// the rim may take a comma instead of the point).
+struct SizeDesignation
+{
+    int width = 0; // mm
+    int ratio = 0; // percent
+    int wheelSizeTenths = 0; // tenths of an inch
+};
+
+// The designation, or nothing when the text does not have that form.
+std::optional<SizeDesignation> readDesignation(std::string_view text);
+
+// The size the tables form for a designation, or nothing when one of its
+// three values is not in its table.
+std::optional<TyreSize> sizeFor(const SizeDesignation &designation, const SizeTables &tables);
+
+} // namespace tyrecompare

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "comparison_sheet.h"
+#include "equivalent_sizes.h"
+#include "size_designation.h"
+#include "tyre_sizes.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace tyrecompare;
+
+namespace {
+
+using testsupport::sizeOf;
+
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QStringList list(const std::vector<std::string> &texts)
+{
+    QStringList result;
+    for (const std::string &text : texts)
+        result << q(text);
+    return result;
+}
+
+} // namespace
+
+class TestComparisonSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The TNPF rule, criterion by criterion, against values worked by hand.
+    // 265/70 R16: D = 2 x 185.5 + 406.4 = 777.4 mm, allowed 777.4 +/- 0.06 x
+    // 185.5 = 766.27 to 788.53 mm.
+    void rule_data()
+    {
+        QTest::addColumn<Size>("original");
+        QTest::addColumn<Size>("candidate");
+        QTest::addColumn<bool>("winter");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("rim");
+
+        QTest::newRow("wider, one inch up") << Size{265, 70, 16} << Size{285, 60, 17} << false << "oui"
+                                            << "b) Diamètre : 773.8 mm, de 766.3 à 788.5 mm : oui"
+                                            << "c) Largeur : +20 mm, de 0 à +50 mm : oui"
+                                            << "d) Jante : +1 pouce, de 0 à +3 pouces : oui";
+        QTest::newRow("too tall") << Size{265, 70, 16} << Size{275, 70, 16} << false << "non"
+                                  << "b) Diamètre : 791.4 mm, de 766.3 à 788.5 mm : non"
+                                  << "c) Largeur : +10 mm, de 0 à +50 mm : oui"
+                                  << "d) Jante : 0 pouce, de 0 à +3 pouces : oui";
+        QTest::newRow("narrower, summer") << Size{265, 70, 16} << Size{245, 75, 16} << false << "non"
+                                          << "b) Diamètre : 773.9 mm, de 766.3 à 788.5 mm : oui"
+                                          << "c) Largeur : -20 mm, de 0 à +50 mm : non"
+                                          << "d) Jante : 0 pouce, de 0 à +3 pouces : oui";
+        QTest::newRow("narrower, winter") << Size{265, 70, 16} << Size{245, 75, 16} << true << "oui"
+                                          << "b) Diamètre : 773.9 mm, de 766.3 à 788.5 mm : oui"
+                                          << "c) Largeur : -20 mm, de -20 à +50 mm : oui"
+                                          << "d) Jante : 0 pouce, de -1 à +3 pouces : oui";
+        // 205/55 R16: D = 631.9, allowed 625.135 to 638.665.
+        QTest::newRow("rim five inches up") << Size{205, 55, 16} << Size{205, 25, 21} << false << "non"
+                                            << "b) Diamètre : 635.9 mm, de 625.1 à 638.7 mm : oui"
+                                            << "c) Largeur : 0 mm, de 0 à +50 mm : oui"
+                                            << "d) Jante : +5 pouces, de 0 à +3 pouces : non";
+        QTest::newRow("one inch down, winter") << Size{205, 55, 16} << Size{190, 65, 15} << true << "oui"
+                                               << "b) Diamètre : 628.0 mm, de 625.1 à 638.7 mm : oui"
+                                               << "c) Largeur : -15 mm, de -20 à +50 mm : oui"
+                                               << "d) Jante : -1 pouce, de -1 à +3 pouces : oui";
+        // 220/50 R15: D = 601.0, tolerance 0.06 x 110 = 6.6; 235/40 R16 is
+        // 594.4, on the lower end exactly, which belongs to the interval.
+        QTest::newRow("on the lower end") << Size{220, 50, 15} << Size{235, 40, 16} << false << "oui"
+                                          << "b) Diamètre : 594.4 mm, de 594.4 à 607.6 mm : oui"
+                                          << "c) Largeur : +15 mm, de 0 à +50 mm : oui"
+                                          << "d) Jante : +1 pouce, de 0 à +3 pouces : oui";
+        // Light-truck rims: the passenger rule does not apply.
+        QTest::newRow("light-truck candidate") << Size{205, 55, 16} << Size{215, 50, 16.5f} << false << "non"
+                                               << "b) Diamètre : 634.1 mm, de 625.1 à 638.7 mm : oui"
+                                               << "c) Largeur : +10 mm, de 0 à +50 mm : oui"
+                                               << "d) Jante : +0.5 pouce, de 0 à +3 pouces : oui";
+    }
+    void rule()
+    {
+        QFETCH(Size, original);
+        QFETCH(Size, candidate);
+        QFETCH(bool, winter);
+        const SheetText text
+            = sheetText(sheetFigures(sizeOf(original), sizeOf(candidate), winter ? Season::Winter : Season::Summer), ".");
+        QFETCH(QString, verdict);
+        QCOMPARE(q(text.verdict), "Équivalence TNPF : " + verdict);
+        QCOMPARE(text.criteria.size(), std::size_t(4));
+        QVERIFY(q(text.criteria[0]).startsWith("a) Indice de charge"));
+        QTEST(q(text.criteria[1]), "diameter");
+        QTEST(q(text.criteria[2]), "width");
+        QTEST(q(text.criteria[3]), "rim");
+        const bool lightTruck = candidate.rim == 16.5f || original.rim == 16.5f;
+        QCOMPARE(text.ruleNote.empty(), !lightTruck);
+    }
+
+    // The figures of a sheet and their texts, worked by hand: 205/55 R16
+    // (631.9 mm) against 225/45 R17 (634.3 mm), both ways round.
+    void figures_data()
+    {
+        QTest::addColumn<Size>("left");
+        QTest::addColumn<Size>("right");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("clearance");
+        QTest::addColumn<QStringList>("actualSpeeds");
+        QTest::addColumn<bool>("readsLow");
+
+        QTest::newRow("larger right")
+            << Size{205, 55, 16} << Size{225, 45, 17} << "."
+            << QStringList{"Dimension|205/55 R16|225/45 R17|", "Largeur|205 mm|225 mm|+20 mm",
+                   "Hauteur de flanc|112.8 mm|101.3 mm|-11.5 mm", "Diamètre|631.9 mm|634.3 mm|+2.4 mm (0.4%)",
+                   "Circonférence|1985.2 mm|1992.7 mm|+7.5 mm", "Tours par kilomètre|503.7|501.8|"}
+            << "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre)."
+            << QStringList{"30.1", "50.2", "80.3", "90.3", "110.4", "130.5"} << true;
+        QTest::newRow("smaller right, French")
+            << Size{225, 45, 17} << Size{205, 55, 16} << ","
+            << QStringList{"Dimension|225/45 R17|205/55 R16|", "Largeur|225 mm|205 mm|-20 mm",
+                   "Hauteur de flanc|101,3 mm|112,8 mm|+11,5 mm", "Diamètre|634,3 mm|631,9 mm|-2,4 mm (-0,4%)",
+                   "Circonférence|1992,7 mm|1985,2 mm|-7,5 mm", "Tours par kilomètre|501,8|503,7|"}
+            << "Garde au sol : -1,2 mm (la moitié de l’écart de diamètre)."
+            << QStringList{"29,9", "49,8", "79,7", "89,7", "109,6", "129,5"} << false;
+        QTest::newRow("same size") << Size{205, 55, 15} << Size{205, 55, 15} << "."
+                                   << QStringList{"Dimension|205/55 R15|205/55 R15|", "Largeur|205 mm|205 mm|0 mm",
+                                          "Hauteur de flanc|112.8 mm|112.8 mm|0.0 mm",
+                                          "Diamètre|606.5 mm|606.5 mm|0.0 mm (0.0%)",
+                                          "Circonférence|1905.4 mm|1905.4 mm|0.0 mm",
+                                          "Tours par kilomètre|524.8|524.8|"}
+                                   << "Garde au sol : inchangée."
+                                   << QStringList{"30.0", "50.0", "80.0", "90.0", "110.0", "130.0"} << false;
+    }
+    void figures()
+    {
+        QFETCH(Size, left);
+        QFETCH(Size, right);
+        QFETCH(QString, separator);
+        QFETCH(bool, readsLow);
+        const SheetFigures figures = sheetFigures(sizeOf(left), sizeOf(right), Season::Summer);
+        const SheetText text = sheetText(figures, separator.toStdString());
+        QStringList rows;
+        for (const SheetRow &row : text.rows)
+            rows << q(row.label) + '|' + q(row.left) + '|' + q(row.right) + '|' + q(row.change);
+        QTEST(rows, "rows");
+        QTEST(q(text.clearance), "clearance");
+        QCOMPARE(list(text.shownSpeeds), QStringList({"30", "50", "80", "90", "110", "130"}));
+        QTEST(list(text.actualSpeeds), "actualSpeeds");
+        QCOMPARE(figures.readsBelowActual, readsLow);
+        // The remark says it plainly when the speedometer reads low.
+        QCOMPARE(q(text.speedRemark).contains("règlement ONU n° 39 interdit"), readsLow);
+        // Every figure reaches the lines read aloud and printed as text.
+        const QStringList lines = list(text.lines());
+        for (const SheetRow &row : text.rows)
+            QVERIFY2(lines.join('\n').contains(q(row.right)), row.right.c_str());
+        QVERIFY(lines.contains(q(text.verdict)));
+    }
+
+    // Sizes as people type them, and what is refused.
+    void designations_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wellFormed");
+        QTest::addColumn<QString>("size"); // as the tables form it, or empty
+
+        QTest::newRow("joined") << "205/55R16" << true << "205/55 R16";
+        QTest::newRow("with a space") << "205/55 R16" << true << "205/55 R16";
+        QTest::newRow("half inch, lower-case r, spaces around") << " 215/75r17.5 " << true << "215/75 R17.5";
+        QTest::newRow("comma in the rim") << "215/75 R17,5" << true << "215/75 R17.5";
+        QTest::newRow("width not in the tables") << "200/55R16" << true << "";
+        QTest::newRow("no 11-inch rim") << "205/55R11" << true << "";
+        QTest::newRow("no such half inch") << "205/55R16.3" << true << "";
+        QTest::newRow("dash") << "205-55R16" << false << "";
+        QTest::newRow("no rim") << "205/55" << false << "";
+        QTest::newRow("R without rim") << "205/55R" << false << "";
+        QTest::newRow("trailing letters") << "205/55R16x" << false << "";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("two decimals") << "215/75R17.55" << false << "";
+    }
+    void designations()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wellFormed);
+        QFETCH(QString, size);
+        const std::optional<SizeDesignation> read = readDesignation(text.toStdString());
+        QCOMPARE(read.has_value(), wellFormed);
+        if (!read)
+            return;
+        const std::optional<TyreSize> found = sizeFor(*read, SizeTables::filled());
+        QCOMPARE(found.has_value(), !size.isEmpty());
+        if (found)
+            QCOMPARE(q(sizeText(*found, ".")), size);
+    }
+
+    // The rule as a filter over every size: each listed size is equivalent,
+    // judged here again by whole ten-thousandths of a millimetre, and each
+    // equivalent size is listed; winter lists more.
+    void ruleAsFilter_data()
+    {
+        QTest::addColumn<Size>("original");
+        QTest::addColumn<bool>("any");
+        QTest::newRow("265/70 R16") << Size{265, 70, 16} << true;
+        QTest::newRow("205/55 R16") << Size{205, 55, 16} << true;
+        // Nothing near 316.5 mm is as wide and on as large a rim.
+        QTest::newRow("smallest") << Size{125, 25, 10} << false;
+        QTest::newRow("light truck") << Size{215, 75, 17.5f} << false;
+    }
+    void ruleAsFilter()
+    {
+        QFETCH(Size, original);
+        QFETCH(bool, any);
+        const SizeTables tables = SizeTables::filled();
+        const TyreSize reference = sizeOf(original);
+        const auto units = [](const TyreSize &s) {
+            return qint64(s.width) * qint64(s.ratio) * 200 + qRound64(double(s.wheelSize) * 10) * 25400;
+        };
+        for (const Season season : {Season::Summer, Season::Winter}) {
+            const bool winter = season == Season::Winter;
+            QSet<QString> expected;
+            tables.forEachSize([&](const TyreSize &c) {
+                const qint64 tolerance = qint64(reference.width) * qint64(reference.ratio) * 6;
+                const qint64 widthChange = qint64(c.width) - qint64(reference.width);
+                const qint64 rimChange = qRound64(double(c.wheelSize) * 10) - qRound64(double(reference.wheelSize) * 10);
+                const bool lightTruck = qRound64(double(c.wheelSize) * 10) % 10 != 0
+                    || qRound64(double(reference.wheelSize) * 10) % 10 != 0;
+                if (!(c == reference) && !lightTruck && std::abs(units(c) - units(reference)) <= tolerance
+                    && widthChange >= (winter ? -20 : 0) && widthChange <= 50 && rimChange >= (winter ? -10 : 0)
+                    && rimChange <= 30)
+                    expected.insert(q(sizeText(c, ".")));
+            });
+            QSet<QString> listed;
+            for (const EquivalentSize &row : findRuleEquivalents(tables, reference, season))
+                listed.insert(q(sizeText(row.tyre.size, ".")));
+            QCOMPARE(listed, expected);
+            QCOMPARE(!listed.isEmpty(), any);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestComparisonSheet)
+#include "tst_comparison_sheet.moc"
