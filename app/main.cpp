@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bundled_fonts.h"
+#include "command_line.h"
 #include "frm_main.h"
 #include "startup.h"
 #include "window_coordinator.h"
@@ -8,8 +9,13 @@
 
 int main(int argc, char *argv[])
 {
+    const bool commandLine = tyrecompare::isCommandLineRun(argc, argv);
+    if (commandLine)
+        tyrecompare::prepareCommandLineRun();
     QApplication application(argc, argv);
     tyrecompare::registerBundledFonts();
+    if (commandLine)
+        return tyrecompare::runCommandLine();
     // Lets desktops match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tyrecompare.TyreCompare"));
     tyrecompare::frmMain window;

@@ -10,6 +10,7 @@ namespace tyrecompare {
 
 class frmMain;
 class frmEquivalents;
+class frmSheet;
 
 // The windows around the main window and what connects them: the main
 // window's French context menu (right click or the Menu key, anywhere in
@@ -23,15 +24,19 @@ public:
     explicit WindowCoordinator(frmMain &main);
     ~WindowCoordinator() override;
 
-    // "Dimensions équivalentes", made the first time it is asked for.
+    // "Dimensions équivalentes" and "Fiche de comparaison", each made the
+    // first time it is asked for; they follow the main window.
     void openEquivalents();
+    void openSheet();
     frmEquivalents *equivalents() const;
+    frmSheet *sheet() const;
 
 private:
     QAction *addMenuEntry(const QString &text, const QKeySequence &shortcut, const char *name);
 
     frmMain &m_main;
     QPointer<frmEquivalents> m_equivalents;
+    QPointer<frmSheet> m_sheet;
 };
 
 } // namespace tyrecompare

@@ -14,9 +14,8 @@ SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season se
     sheet.comparison = compare(figuresOf(left), figuresOf(right));
     const TyreFigures &l = sheet.comparison.tyres[LeftColumn];
     const TyreFigures &r = sheet.comparison.tyres[RightColumn];
-    const auto change = [](float from, float to) {
-        return static_cast<float>(static_cast<double>(to) - static_cast<double>(from));
-    };
+    const auto change
+        = [](float from, float to) { return static_cast<float>(static_cast<double>(to) - static_cast<double>(from)); };
     sheet.diameterChange = change(l.diameter, r.diameter);
     sheet.widthChange = change(left.width, right.width);
     sheet.sidewallChange = change(l.sidewallHeight, r.sidewallHeight);
@@ -24,8 +23,8 @@ SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season se
     sheet.clearanceChange = static_cast<float>(static_cast<double>(sheet.diameterChange) / 2.0);
     for (std::size_t i = 0; i < speedometerReadings.size(); ++i) {
         const int shown = speedometerReadings[i];
-        sheet.speeds[i] = {shown,
-            static_cast<float>(shown * static_cast<double>(r.diameter) / static_cast<double>(l.diameter))};
+        sheet.speeds[i]
+            = {shown, static_cast<float>(shown * static_cast<double>(r.diameter) / static_cast<double>(l.diameter))};
     }
     // A larger tyre covers more ground per turn than the speedometer counts.
     sheet.readsBelowActual = r.diameter > l.diameter;
@@ -136,15 +135,18 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
     text.verdict = "Équivalence TNPF : " + yesNo(verdict.equivalent());
     text.criteria = {
         "a) Indice de charge : au moins celui du pneu d’origine, à vérifier sur les pneus",
-        "b) " + criterionText("Diamètre", mm(static_cast<float>(verdict.diameter.value)),
-                    oneDecimal(static_cast<float>(verdict.diameter.low), separator),
-                    mm(static_cast<float>(verdict.diameter.high)), verdict.diameter.met),
-        "c) " + criterionText("Largeur", signedGeneral(verdict.width.value, separator) + " mm",
-                    signedGeneral(verdict.width.low, separator),
-                    signedGeneral(verdict.width.high, separator) + " mm", verdict.width.met),
-        "d) " + criterionText("Jante", inches(verdict.wheelSize.value, separator, true),
-                    signedGeneral(verdict.wheelSize.low, separator),
-                    inches(verdict.wheelSize.high, separator, true), verdict.wheelSize.met),
+        "b) "
+            + criterionText("Diamètre", mm(static_cast<float>(verdict.diameter.value)),
+                oneDecimal(static_cast<float>(verdict.diameter.low), separator),
+                mm(static_cast<float>(verdict.diameter.high)), verdict.diameter.met),
+        "c) "
+            + criterionText("Largeur", signedGeneral(verdict.width.value, separator) + " mm",
+                signedGeneral(verdict.width.low, separator), signedGeneral(verdict.width.high, separator) + " mm",
+                verdict.width.met),
+        "d) "
+            + criterionText("Jante", inches(verdict.wheelSize.value, separator, true),
+                signedGeneral(verdict.wheelSize.low, separator), inches(verdict.wheelSize.high, separator, true),
+                verdict.wheelSize.met),
     };
     if (verdict.lightTruck)
         text.ruleNote = "La règle ne vaut que pour les pneus de tourisme : les jantes de " + general(16.5, separator)

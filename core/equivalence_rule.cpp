@@ -57,8 +57,7 @@ EquivalenceVerdict equivalenceVerdict(const TyreSize &original, const TyreSize &
     const std::int64_t diameter = diameterUnits(original);
     // 3 % of the section height on each side: 0.03 x 2 x H = 6 H / 100.
     const std::int64_t tolerance = sectionHeightUnits(original) * 6 / 100;
-    verdict.diameter
-        = check(diameterUnits(candidate), diameter - tolerance, diameter + tolerance, unitsPerMillimetre);
+    verdict.diameter = check(diameterUnits(candidate), diameter - tolerance, diameter + tolerance, unitsPerMillimetre);
 
     const std::int64_t widthChange = wholeMillimetres(candidate.width) - wholeMillimetres(original.width);
     verdict.width = check(widthChange, winter ? -20 : 0, 50, 1.0);

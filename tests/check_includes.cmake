@@ -8,10 +8,10 @@ cmake_minimum_required(VERSION 3.25)
 
 set(allowed_core core)
 set(allowed_ui/platform ui/platform core generated)
-foreach(window main_window welcome_window equivalents_window)
+foreach(window main_window welcome_window equivalents_window sheet_window)
     set(allowed_ui/${window} ui/${window} ui/platform core generated resources/icons)
 endforeach()
-set(allowed_app app ui/main_window ui/welcome_window ui/equivalents_window ui/platform core generated)
+set(allowed_app app ui/main_window ui/welcome_window ui/equivalents_window ui/sheet_window ui/platform core generated)
 
 # Where each header of the project lives.
 file(GLOB_RECURSE headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/core/*.h ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.h.in
@@ -27,7 +27,7 @@ foreach(header IN LISTS headers)
 endforeach()
 
 set(faults "")
-foreach(area core ui/platform ui/main_window ui/welcome_window ui/equivalents_window app)
+foreach(area core ui/platform ui/main_window ui/welcome_window ui/equivalents_window ui/sheet_window app)
     file(GLOB sources ${SOURCE_DIR}/${area}/*.h ${SOURCE_DIR}/${area}/*.cpp)
     foreach(source IN LISTS sources)
         file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")

@@ -2,6 +2,7 @@
 #include "equivalents_model.h"
 #include "frm_equivalents.h"
 #include "frm_main.h"
+#include "frm_sheet.h"
 #include "gui_test_main.h"
 #include "started_main_window.h"
 #include "tyre_picture.h"
@@ -10,6 +11,7 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 
@@ -40,13 +42,13 @@ frmEquivalents *openByShortcut(frmMain &window)
 
 // Makes the request, waits for the context menu it should bring up, notes
 // its entries as assistive technology reads them (name and shortcut) and
-// chooses the first with the keys, as a user would.
-QStringList chooseFromContextMenu(const std::function<void()> &request)
+// chooses the wanted one with the arrow keys and Enter, as a user would.
+QStringList chooseFromContextMenu(const std::function<void()> &request, const QString &wanted)
 {
     QStringList entries;
     QTimer poll;
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&poll, &entries] {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &entries, &wanted] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -60,7 +62,8 @@ QStringList chooseFromContextMenu(const std::function<void()> &request)
                     ? entry->text(QAccessible::Name) + QLatin1Char('\t') + entry->text(QAccessible::Accelerator)
                     : QStringLiteral("<unreadable entry>"));
         }
-        QTest::keyClick(menu, Qt::Key_Down);
+        for (int step = 0; step < 4 && (!menu->activeAction() || menu->activeAction()->text() != wanted); ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
     poll.start();
@@ -88,20 +91,27 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("keyboard");
-        QTest::newRow("right click on the window") << "frmMain" << false;
-        QTest::newRow("right click on a scroll bar") << "vscWidth0" << false;
-        QTest::newRow("right click on a result") << "lblDiameter1" << false;
-        QTest::newRow("Menu key on the focused bar") << "" << true;
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        const QString equivalents = "Dimensions équivalentes…";
+        const QString sheet = "Fiche de comparaison…";
+        QTest::newRow("right click on the window") << "frmMain" << false << equivalents << "frmEquivalents";
+        QTest::newRow("right click on a scroll bar") << "vscWidth0" << false << equivalents << "frmEquivalents";
+        QTest::newRow("right click on a result") << "lblDiameter1" << false << sheet << "frmSheet";
+        QTest::newRow("Menu key on the focused bar") << "" << true << equivalents << "frmEquivalents";
+        QTest::newRow("Menu key, the sheet") << "" << true << sheet << "frmSheet";
     }
     void openByContextMenu()
     {
         QFETCH(QString, target);
         QFETCH(bool, keyboard);
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
         Program program;
-        frmMain &window = *program.main;
-        QWidget *widget = keyboard ? QApplication::focusWidget() : window.findChild<QWidget *>(target);
+        frmMain &main = *program.main;
+        QWidget *widget = keyboard ? QApplication::focusWidget() : main.findChild<QWidget *>(target);
         if (target == "frmMain")
-            widget = &window;
+            widget = &main;
         QVERIFY(widget);
         const QStringList entries = chooseFromContextMenu([&] {
             if (keyboard) {
@@ -110,15 +120,15 @@ private slots:
                 QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
                 QApplication::sendEvent(widget, &event);
             } else {
-                const QPoint at = widget == &window ? QPoint(5, 150) : widget->mapTo(&window, QPoint(4, 4));
-                QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, at);
+                const QPoint at = widget == &main ? QPoint(5, 150) : widget->mapTo(&main, QPoint(4, 4));
+                QTest::mouseClick(main.windowHandle(), Qt::RightButton, {}, at);
             }
-        });
-        QCOMPARE(entries, QStringList{"Dimensions équivalentes…\tCtrl+E"});
-        auto *equivalents = window.findChild<frmEquivalents *>();
-        QVERIFY(equivalents);
-        QCOMPARE(program.coordinator.equivalents(), equivalents);
-        QTRY_VERIFY(equivalents->isVisible());
+        }, entry);
+        QCOMPARE(entries, QStringList({"Fiche de comparaison…\tCtrl+F", "Dimensions équivalentes…\tCtrl+E"}));
+        auto *opened = main.findChild<QDialog *>(window);
+        QVERIFY(opened);
+        QTRY_VERIFY(opened->isVisible());
+        QCOMPARE(main.findChildren<QDialog *>().size(), 1);
     }
 
     // The window follows the main window's left-hand column while shown.
@@ -165,6 +175,48 @@ private slots:
         QCOMPARE(rim->text(QAccessible::Value), labelText(window, "lblWheelSize1"));
         // The chosen row stays marked.
         QCOMPARE(table->currentIndex().row(), row);
+    }
+
+    // The sheet, by its shortcut, follows both columns of the main window.
+    void sheetFollowsMainWindow()
+    {
+        Program program;
+        frmMain &window = *program.main;
+        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+        frmSheet *sheet = program.coordinator.sheet();
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QCOMPARE(QString::fromStdString(sheet->content().text.rightSize), "205/55 R15");
+        testsupport::clickPart(window.findChild<VerticalScrollBar *>("vscWidth1"), QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(QString::fromStdString(sheet->content().text.rightSize), "215/55 R15");
+        // 11 mm taller, beyond 0.06 x 112.75 = 6.8 mm.
+        QCOMPARE(QString::fromStdString(sheet->content().text.verdict), "Équivalence TNPF : non");
+        testsupport::clickPart(window.findChild<VerticalScrollBar *>("vscWidth0"), QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(QString::fromStdString(sheet->content().text.leftSize), "215/55 R15");
+        // The same size on both sides.
+        QCOMPARE(QString::fromStdString(sheet->content().text.verdict), "Équivalence TNPF : oui");
+    }
+
+    // The equivalents window's "Fiche de comparaison…": the row goes into
+    // the right-hand column and the sheet compares it.
+    void sheetOfAnEquivalent()
+    {
+        Program program;
+        frmMain &window = *program.main;
+        frmEquivalents *equivalents = openByShortcut(window);
+        QVERIFY(equivalents);
+        auto *table = equivalents->findChild<QTableView *>("grdSizes");
+        table->setCurrentIndex(table->model()->index(1, 0));
+        const QString size = cell(*table, 1, EquivalentsModel::SizeText);
+        QTest::mouseClick(equivalents->findChild<QPushButton *>("cmdSheet"), Qt::LeftButton);
+        frmSheet *sheet = program.coordinator.sheet();
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->isVisible());
+        QCOMPARE(QString::fromStdString(sheet->content().text.rightSize), size);
+        QCOMPARE(QStringLiteral("%1/%2 R%3")
+                     .arg(labelText(window, "lblWidth1"), labelText(window, "lblRatio1"),
+                         labelText(window, "lblWheelSize1")),
+            size);
     }
 };
 

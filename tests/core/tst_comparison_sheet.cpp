@@ -90,8 +90,8 @@ private slots:
         QFETCH(Size, original);
         QFETCH(Size, candidate);
         QFETCH(bool, winter);
-        const SheetText text
-            = sheetText(sheetFigures(sizeOf(original), sizeOf(candidate), winter ? Season::Winter : Season::Summer), ".");
+        const SheetText text = sheetText(
+            sheetFigures(sizeOf(original), sizeOf(candidate), winter ? Season::Winter : Season::Summer), ".");
         QFETCH(QString, verdict);
         QCOMPARE(q(text.verdict), "Équivalence TNPF : " + verdict);
         QCOMPARE(text.criteria.size(), std::size_t(4));
@@ -115,13 +115,14 @@ private slots:
         QTest::addColumn<QStringList>("actualSpeeds");
         QTest::addColumn<bool>("readsLow");
 
-        QTest::newRow("larger right")
-            << Size{205, 55, 16} << Size{225, 45, 17} << "."
-            << QStringList{"Dimension|205/55 R16|225/45 R17|", "Largeur|205 mm|225 mm|+20 mm",
-                   "Hauteur de flanc|112.8 mm|101.3 mm|-11.5 mm", "Diamètre|631.9 mm|634.3 mm|+2.4 mm (0.4%)",
-                   "Circonférence|1985.2 mm|1992.7 mm|+7.5 mm", "Tours par kilomètre|503.7|501.8|"}
-            << "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre)."
-            << QStringList{"30.1", "50.2", "80.3", "90.3", "110.4", "130.5"} << true;
+        QTest::newRow("larger right") << Size{205, 55, 16} << Size{225, 45, 17} << "."
+                                      << QStringList{"Dimension|205/55 R16|225/45 R17|", "Largeur|205 mm|225 mm|+20 mm",
+                                             "Hauteur de flanc|112.8 mm|101.3 mm|-11.5 mm",
+                                             "Diamètre|631.9 mm|634.3 mm|+2.4 mm (0.4%)",
+                                             "Circonférence|1985.2 mm|1992.7 mm|+7.5 mm",
+                                             "Tours par kilomètre|503.7|501.8|"}
+                                      << "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre)."
+                                      << QStringList{"30.1", "50.2", "80.3", "90.3", "110.4", "130.5"} << true;
         QTest::newRow("smaller right, French")
             << Size{225, 45, 17} << Size{205, 55, 16} << ","
             << QStringList{"Dimension|225/45 R17|205/55 R16|", "Largeur|225 mm|205 mm|-20 mm",
@@ -227,7 +228,8 @@ private slots:
             tables.forEachSize([&](const TyreSize &c) {
                 const qint64 tolerance = qint64(reference.width) * qint64(reference.ratio) * 6;
                 const qint64 widthChange = qint64(c.width) - qint64(reference.width);
-                const qint64 rimChange = qRound64(double(c.wheelSize) * 10) - qRound64(double(reference.wheelSize) * 10);
+                const qint64 rimChange
+                    = qRound64(double(c.wheelSize) * 10) - qRound64(double(reference.wheelSize) * 10);
                 const bool lightTruck = qRound64(double(c.wheelSize) * 10) % 10 != 0
                     || qRound64(double(reference.wheelSize) * 10) % 10 != 0;
                 if (!(c == reference) && !lightTruck && std::abs(units(c) - units(reference)) <= tolerance

@@ -67,8 +67,9 @@ def check_equivalents(app, window, selectors):
     check(headers == ["Dimension", "Diamètre", "Circonférence", "% Erreur", "Compteur à\n100\u00a0km/h"],
           "the table's columns have named headers: %r" % headers)
     first = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)]
-    check(cells.nRows == 465 and first == ["235/75 R10", "606.5", "1905.4", "0.0%", "100.0"],
-          "465 sizes within 3 %% of 205/55 R15, the closest first: %d, %r" % (cells.nRows, first))
+    check(cells.nRows == 21 and first == ["225/50 R15", "606.0", "1903.8", "-0.1%", "100.1"],
+          "21 sizes equivalent to 205/55 R15 under the TNPF rule, the closest first: %d, %r"
+          % (cells.nRows, first))
     picture = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_IMAGE]
     check(bool(picture) and "215/55 R15" in picture[0].description,
           "the picture is described in words: %r" % (picture and picture[0].description))

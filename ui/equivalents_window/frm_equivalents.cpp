@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -26,6 +27,15 @@ namespace {
 QString toleranceText(int percent)
 {
     return QStringLiteral("±%1\u00A0%").arg(percent);
+}
+
+QString criterionText(int criterion)
+{
+    if (criterion == frmEquivalents::summerRule)
+        return QStringLiteral("Règle TNPF, pneus été");
+    if (criterion == frmEquivalents::winterRule)
+        return QStringLiteral("Règle TNPF, pneus hiver");
+    return toleranceText(criterion);
 }
 
 } // namespace
@@ -46,10 +56,16 @@ frmEquivalents::frmEquivalents(QWidget *parent)
 
     cboTolerance = new QComboBox(this);
     cboTolerance->setObjectName(QStringLiteral("cboTolerance"));
+    for (const int criterion : {summerRule, winterRule})
+        cboTolerance->addItem(criterionText(criterion), criterion);
     for (const int percent : tolerances)
-        cboTolerance->addItem(toleranceText(percent), percent);
-    cboTolerance->setCurrentIndex(cboTolerance->findData(defaultTolerance));
-    auto *lblTolerance = new QLabel(QStringLiteral("&Tolérance\u00A0:"), this);
+        cboTolerance->addItem(criterionText(percent), percent);
+    cboTolerance->setCurrentIndex(cboTolerance->findData(defaultCriterion));
+    cboTolerance->setToolTip(QStringLiteral(
+        "Règle TNPF\u00A0: diamètre à ±3\u00A0% de la hauteur de flanc près, largeur égale ou jusqu’à 50\u00A0mm "
+        "de plus, jante égale ou jusqu’à 3 pouces de plus (hiver\u00A0: jusqu’à 20\u00A0mm plus étroit et un pouce "
+        "plus petit). Tolérance\u00A0: écart de diamètre seul."));
+    auto *lblTolerance = new QLabel(QStringLiteral("&Critère\u00A0:"), this);
     lblTolerance->setBuddy(cboTolerance);
 
     cboWheelSize = new QComboBox(this);
@@ -108,6 +124,10 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     picScale->setObjectName(QStringLiteral("picScale"));
     chkOverlay = new QCheckBox(QStringLiteral("&Superposer les deux pneus"), this);
     chkOverlay->setObjectName(QStringLiteral("chkOverlay"));
+    cmdSheet = new QPushButton(QStringLiteral("&Fiche de comparaison…"), this);
+    cmdSheet->setObjectName(QStringLiteral("cmdSheet"));
+    cmdSheet->setToolTip(QStringLiteral("La fiche de la dimension choisie contre le pneu de gauche"));
+    cmdSheet->setAutoDefault(false);
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(lblTolerance);
@@ -126,11 +146,16 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     layout->addWidget(stkResults, 3);
     layout->addWidget(lblCount);
     layout->addWidget(picScale, 2);
-    layout->addWidget(chkOverlay);
+    auto *under = new QHBoxLayout;
+    under->addWidget(chkOverlay);
+    under->addStretch();
+    under->addWidget(cmdSheet);
+    layout->addLayout(under);
 
     setTabOrder(cboTolerance, cboWheelSize);
     setTabOrder(cboWheelSize, grdSizes);
     setTabOrder(grdSizes, chkOverlay);
+    setTabOrder(chkOverlay, cmdSheet);
 
     connect(cboTolerance, &QComboBox::currentIndexChanged, this, [this] {
         search(m_reference);
@@ -145,6 +170,15 @@ frmEquivalents::frmEquivalents(QWidget *parent)
         emit sizeChosen(m_model->sizeAt(m_filter->mapToSource(index).row()).tyre.size);
     });
     connect(chkOverlay, &QCheckBox::toggled, picScale, &TyrePicture::setOverlaid);
+    connect(cmdSheet, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = grdSizes->currentIndex();
+        if (current.isValid())
+            emit sheetRequested(m_model->sizeAt(m_filter->mapToSource(current).row()).tyre.size);
+    });
+    // Only a current row has a sheet.
+    connect(grdSizes->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex &current) { cmdSheet->setEnabled(current.isValid()); });
+    cmdSheet->setEnabled(false);
     connect(grdSizes->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &frmEquivalents::showResults);
 }
 
@@ -155,9 +189,19 @@ std::string_view frmEquivalents::decimalSeparator() const
     return viewOf(m_decimalSeparator);
 }
 
-int frmEquivalents::tolerance() const
+int frmEquivalents::criterion() const
 {
     return cboTolerance->currentData().toInt();
+}
+
+// " à ±3 % de 205/55 R16", " équivalente(s) à 205/55 R16 selon la règle TNPF
+// des pneus été": what the count line and the no-result sentence say.
+QString frmEquivalents::criterionWords(const QString &reference) const
+{
+    if (criterion() == summerRule || criterion() == winterRule)
+        return QStringLiteral(" à %1 selon la règle TNPF des pneus %2")
+            .arg(reference, criterion() == summerRule ? QStringLiteral("été") : QStringLiteral("hiver"));
+    return QStringLiteral(" à %1 de %2").arg(toleranceText(criterion()), reference);
 }
 
 void frmEquivalents::showSizes(const TyreSize &left, const TyreSize &right)
@@ -196,7 +240,11 @@ void frmEquivalents::follow()
 void frmEquivalents::search(const TyreSize &reference)
 {
     m_reference = reference;
-    m_model->setSizes(findEquivalentSizes(m_tables, reference, static_cast<float>(tolerance()) / 100.0f));
+    if (criterion() == summerRule || criterion() == winterRule)
+        m_model->setSizes(
+            findRuleEquivalents(m_tables, reference, criterion() == summerRule ? Season::Summer : Season::Winter));
+    else
+        m_model->setSizes(findEquivalentSizes(m_tables, reference, static_cast<float>(criterion()) / 100.0f));
     lblReference->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference, decimalSeparator())));
     showResults();
 }
@@ -207,18 +255,24 @@ void frmEquivalents::showResults()
     const QString reference = fromUtf8(sizeText(m_reference, decimalSeparator()));
     const bool oneRim = m_filter->wheelSize() != EquivalentsFilter::allWheelSizes;
     const QString rim = oneRim ? QStringLiteral(" en ") + cboWheelSize->currentText() : QString();
-    const QString within = QStringLiteral("%1 à %2 de %3").arg(rim, toleranceText(tolerance()), reference);
+    const bool rule = criterion() == summerRule || criterion() == winterRule;
+    const QString within = rim + (rule ? QStringLiteral(" équivalentes") : QString()) + criterionWords(reference);
     if (count == 0) {
-        const bool widest = tolerance() == tolerances.back();
+        const bool widest = criterion() == tolerances.back();
         QString advice;
-        if (!widest && oneRim)
+        if (rule && isLightTruckRim(m_reference.wheelSize))
+            advice = QStringLiteral(" La règle ne vaut que pour les pneus de tourisme, pas pour les pneus "
+                                    "d’utilitaires des jantes de %1 et %2 pouces.")
+                         .arg(fromUtf8(formatGeneral(16.5f, decimalSeparator())),
+                             fromUtf8(formatGeneral(17.5f, decimalSeparator())));
+        else if (!widest && oneRim)
             advice = QStringLiteral(" Essayez une tolérance plus large ou toutes les jantes.");
         else if (!widest)
             advice = QStringLiteral(" Essayez une tolérance plus large.");
         else if (oneRim)
             advice = QStringLiteral(" Essayez toutes les jantes.");
-        lblNoResult->setText(
-            QStringLiteral("Aucune autre dimension%1 n’est à %2 de %3.").arg(rim, toleranceText(tolerance()), reference)
+        lblNoResult->setText(QStringLiteral("Aucune autre dimension%1 n’est%2%3.")
+                                 .arg(rim, rule ? QStringLiteral(" équivalente") : QString(), criterionWords(reference))
             + advice);
         stkResults->setCurrentWidget(lblNoResult);
         lblCount->clear();
@@ -245,12 +299,14 @@ void frmEquivalents::markRightColumn()
             grdSizes->selectionModel()->setCurrentIndex(
                 index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             grdSizes->scrollTo(index);
+            cmdSheet->setEnabled(true);
             return;
         }
     }
     // No current row either: Enter must not put an unmarked, stale row into
     // the right-hand column.
     grdSizes->selectionModel()->clear();
+    cmdSheet->setEnabled(false);
 }
 
 // Every column in full, with no sideways scrolling; the width only grows, so

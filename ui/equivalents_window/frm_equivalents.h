@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QTableView;
 
@@ -32,8 +33,14 @@ public:
     explicit frmEquivalents(QWidget *parent = nullptr);
     ~frmEquivalents() override;
 
+    // What makes a size equivalent: the French TNPF rule, for summer or
+    // winter tyres, or a difference of diameter within a tolerance.
+    static constexpr int summerRule = -1;
+    static constexpr int winterRule = -2;
     static constexpr std::array<int, 4> tolerances = {1, 2, 3, 5}; // percent
-    static constexpr int defaultTolerance = 3;
+    // The rule first: it is what the technical inspection applies, so its
+    // list is what may be fitted; the looser tolerances are one step away.
+    static constexpr int defaultCriterion = summerRule;
 
     // The sizes of the left-hand tyre (the list's reference) and of the
     // right-hand one (its row is marked). Taken at once; the list is
@@ -47,6 +54,8 @@ public:
 signals:
     // Enter or a double click on a row.
     void sizeChosen(const tyrecompare::TyreSize &size);
+    // "Fiche de comparaison…" for the current row.
+    void sheetRequested(const tyrecompare::TyreSize &size);
 
 private:
     void follow();
@@ -54,7 +63,8 @@ private:
     void showResults();
     void markRightColumn();
     void fitTableWidth();
-    int tolerance() const;
+    int criterion() const;
+    QString criterionWords(const QString &reference) const;
     std::string_view decimalSeparator() const;
 
     const SizeTables m_tables = SizeTables::filled();
@@ -76,6 +86,7 @@ private:
     QLabel *lblCount = nullptr;
     TyrePicture *picScale = nullptr;
     QCheckBox *chkOverlay = nullptr;
+    QPushButton *cmdSheet = nullptr;
 };
 
 } // namespace tyrecompare

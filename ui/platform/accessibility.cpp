@@ -73,15 +73,15 @@ public:
     }
 };
 
-// A read-out label: its name says what the number is, its text is the number.
-class ReadoutAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+// Read-only text for assistive technology: no selection, no cursor to move.
+class TextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit ReadoutAccessible(ReadoutLabel *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
+    TextAccessible(QWidget *widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
     { }
 
-    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+    virtual QString content() const = 0;
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -93,9 +93,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return label()->text();
-        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
-            return label()->text();
+            return content();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return content();
         return QAccessibleWidget::text(t);
     }
 
@@ -106,7 +106,6 @@ public:
         return s;
     }
 
-    // Read-only text: no selection, no cursor to move.
     void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override { }
@@ -116,21 +115,11 @@ public:
     void setCursorPosition(int) override { }
     QString text(int startOffset, int endOffset) const override
     {
-        return label()->text().mid(startOffset, endOffset - startOffset);
+        return content().mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return static_cast<int>(label()->text().size()); }
-    QRect characterRect(int offset) const override
-    {
-        const QString text = label()->text();
-        if (offset < 0 || offset >= text.size())
-            return {};
-        const QFontMetrics metrics(label()->font());
-        const QRect drawn = QStyle::alignedRect(label()->layoutDirection(), label()->alignment(),
-            QSize(metrics.horizontalAdvance(text), metrics.height()), label()->contentsRect());
-        const int left = drawn.left() + metrics.horizontalAdvance(text.left(offset));
-        const QRect local(left, drawn.top(), metrics.horizontalAdvance(text.at(offset)), drawn.height());
-        return QRect(label()->mapToGlobal(local.topLeft()), local.size());
-    }
+    int characterCount() const override { return static_cast<int>(content().size()); }
+    // Where a character is drawn; unknown unless a subclass knows it.
+    QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint &point) const override
     {
         for (int i = 0; i < characterCount(); ++i) {
@@ -148,6 +137,46 @@ public:
     }
 };
 
+// A read-out label: its name says what the number is, its text is the number.
+class ReadoutAccessible : public TextAccessible
+{
+public:
+    explicit ReadoutAccessible(ReadoutLabel *label)
+        : TextAccessible(label, QAccessible::StaticText)
+    { }
+
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+    QString content() const override { return label()->text(); }
+
+    QRect characterRect(int offset) const override
+    {
+        const QString text = label()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics metrics(label()->font());
+        const QRect drawn = QStyle::alignedRect(label()->layoutDirection(), label()->alignment(),
+            QSize(metrics.horizontalAdvance(text), metrics.height()), label()->contentsRect());
+        const int left = drawn.left() + metrics.horizontalAdvance(text.left(offset));
+        const QRect local(left, drawn.top(), metrics.horizontalAdvance(text.at(offset)), drawn.height());
+        return QRect(label()->mapToGlobal(local.topLeft()), local.size());
+    }
+};
+
+// A page the widget paints itself, read as a document of lines.
+class DocumentAccessible : public TextAccessible
+{
+public:
+    DocumentAccessible(QWidget *widget, const AccessibleDocument *document)
+        : TextAccessible(widget, QAccessible::Document)
+        , m_document(document)
+    { }
+
+    QString content() const override { return m_document->documentText(); }
+
+private:
+    const AccessibleDocument *m_document;
+};
+
 constexpr const char *roleProperty = "tyrecompare.accessibleRole";
 
 QAccessibleInterface *factory(const QString &, QObject *object)
@@ -162,6 +191,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     // widgets, the popup menu above all, carry no mark and keep their own
     // interfaces.
     auto *widget = qobject_cast<QWidget *>(object);
+    if (const auto *document = dynamic_cast<const AccessibleDocument *>(widget))
+        return new DocumentAccessible(widget, document);
     if (widget) {
         const QVariant role = widget->property(roleProperty);
         if (role.isValid())
@@ -185,6 +216,14 @@ void setAccessibleRole(QWidget *widget, QAccessible::Role role)
 {
     installAccessibility();
     widget->setProperty(roleProperty, static_cast<int>(role));
+}
+
+void announceTextChange(QWidget *widget, const QString &before, const QString &after)
+{
+    if (QAccessible::isActive() && before != after) {
+        QAccessibleTextUpdateEvent event(widget, 0, before, after);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace tyrecompare

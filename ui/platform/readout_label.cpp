@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readout_label.h"
 
-#include <QAccessible>
+#include "accessibility.h"
 
 namespace tyrecompare {
 
@@ -11,10 +11,7 @@ void ReadoutLabel::setReadout(const QString &text)
         return;
     const QString previous = this->text();
     setText(text);
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, previous, text);
-        QAccessible::updateAccessibility(&event);
-    }
+    announceTextChange(this, previous, text);
 }
 
 } // namespace tyrecompare

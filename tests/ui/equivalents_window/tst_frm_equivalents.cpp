@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
@@ -24,17 +25,25 @@ namespace {
 using testsupport::labelText;
 using testsupport::sizeOf;
 
-// The window shown beside a stand-in for the main window, given two sizes.
+// The window shown beside a stand-in for the main window, given two sizes,
+// with a criterion chosen (a tolerance in percent, or a rule), or the one
+// it starts with.
 struct Shown
 {
+    static constexpr int initialCriterion = 0;
+
     QWidget anchor;
     frmEquivalents window{&anchor};
     QTableView *table = window.findChild<QTableView *>("grdSizes");
 
-    Shown(Size left, Size right)
+    Shown(Size left, Size right, int criterion = 3)
     {
         anchor.resize(194, 305);
         testsupport::showActive(anchor);
+        if (criterion != initialCriterion) {
+            auto *choice = window.findChild<QComboBox *>("cboTolerance");
+            choice->setCurrentIndex(choice->findData(criterion));
+        }
         window.showSizes(sizeOf(left), sizeOf(right));
         window.present(&anchor);
         if (!QTest::qWaitForWindowExposed(&window))
@@ -126,6 +135,37 @@ private slots:
         shown.table->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(shown.table, Qt::Key_Return);
         QCOMPARE(chosen.count(), 0);
+    }
+
+    // The window starts with the TNPF rule: the sizes that may replace the
+    // left-hand one, closest first; the winter rule lists more.
+    void startsWithTheRule()
+    {
+        Shown shown({205, 55, 16}, {205, 55, 16}, Shown::initialCriterion);
+        auto *choice = shown.window.findChild<QComboBox *>("cboTolerance");
+        QCOMPARE(choice->currentText(), "Règle TNPF, pneus été");
+        // Counted apart from the program: 21 sizes, 37 for winter tyres.
+        const int summer = shown.table->model()->rowCount();
+        QCOMPARE(summer, 21);
+        QCOMPARE(cell(*shown.table, 0, EquivalentsModel::SizeText), "225/50 R16");
+        QCOMPARE(labelText(shown.window, "lblCount"),
+            QStringLiteral("21 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus été, la plus proche "
+                           "en tête. Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
+        for (int row = 0; row < summer; ++row) {
+            const QString size = cell(*shown.table, row, EquivalentsModel::SizeText);
+            QVERIFY2(size.section('/', 0, 0).toInt() >= 205, qPrintable(size));
+            QVERIFY2(!size.endsWith(".5"), qPrintable(size));
+        }
+        choice->setCurrentIndex(choice->findText("Règle TNPF, pneus hiver"));
+        QCOMPARE(shown.table->model()->rowCount(), 37);
+
+        // A light-truck size has no equivalent under the rule, and the
+        // sentence says why.
+        shown.window.showSizes(sizeOf({215, 75, 17.5f}), sizeOf({205, 55, 16}));
+        QCOMPARE(labelText(shown.window, "lblNoResult"),
+            "Aucune autre dimension n’est équivalente à 215/75 R17.5 selon la règle TNPF des pneus hiver. La règle "
+            "ne vaut que pour les pneus de tourisme, pas pour les pneus d’utilitaires des jantes de 16.5 et 17.5 "
+            "pouces.");
     }
 
     // Nothing within 1 % of the largest size: a sentence, not an empty grid.
@@ -283,6 +323,23 @@ private slots:
                                 "205/55 R16 à droite)."));
         shown.window.findChild<QCheckBox *>("chkOverlay")->click();
         QVERIFY(drawing->isOverlaid());
+    }
+
+    // "Fiche de comparaison…" asks for the sheet of the current row, and
+    // is there only while a row is current.
+    void sheetOfCurrentRow()
+    {
+        Shown shown({205, 55, 16}, {205, 55, 16}, Shown::initialCriterion);
+        auto *button = shown.window.findChild<QPushButton *>("cmdSheet");
+        shown.table->selectionModel()->clear();
+        QVERIFY(!button->isEnabled());
+        QSignalSpy requested(&shown.window, &frmEquivalents::sheetRequested);
+        shown.table->setCurrentIndex(shown.table->model()->index(2, 0));
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(requested.count(), 1);
+        QCOMPARE(QString::fromUtf8(sizeText(requested.at(0).at(0).value<TyreSize>(), ".").view()),
+            cell(*shown.table, 2, EquivalentsModel::SizeText));
     }
 
     // The picture's key grows with its texts; the layout it sits in learns

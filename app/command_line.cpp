@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line.h"
+
+#include "build_info.h"
+#include "comparison_sheet.h"
+#include "console.h"
+#include "core_text.h"
+#include "sheet_output.h"
+#include "sheet_page.h"
+#include "size_designation.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QTranslator>
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+namespace tyrecompare {
+
+namespace {
+
+constexpr int usageError = 2;
+
+// The parser's own words, in French like the rest of the program.
+class ParserWords : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (std::string_view(context) != "QCommandLineParser")
+            return {};
+        static const std::array<std::pair<std::string_view, const char *>, 10> words = {{
+            {"Displays version information.", "Affiche la version du programme."},
+            {"Displays help on commandline options.", "Affiche cette aide."},
+            {"Displays help including Qt specific options.", "Affiche cette aide et les options propres à Qt."},
+            {"Unknown option '%1'.", "option inconnue « %1 »"},
+            {"Unknown options: %1.", "options inconnues : %1"},
+            {"Missing value after '%1'.", "valeur manquante après « %1 »"},
+            {"Unexpected value after '%1'.", "valeur inattendue après « %1 »"},
+            {"[options]", "[options]"},
+            {"Usage: %1", "Utilisation : %1"},
+            {"Options:", "Options :"},
+        }};
+        for (const auto &[english, french] : words) {
+            if (english == sourceText)
+                return QString::fromUtf8(french);
+        }
+        if (std::string_view(sourceText) == "Arguments:")
+            return QStringLiteral("Arguments :");
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
+void write(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+int refuse(const QString &sentence)
+{
+    write(stderr, QStringLiteral("%1 : %2\n").arg(QCoreApplication::applicationName(), sentence));
+    return usageError;
+}
+
+// The sizes the tables know, as the refusal of an unknown one names them.
+QString knownSizes()
+{
+    const SizeTables tables = SizeTables::filled();
+    QStringList widths, wheels;
+    for (Position p = tables.WidthTable.lowerBound(); p <= tables.WidthTable.upperBound(); ++p)
+        widths << QString::number(tables.WidthTable(p));
+    for (Position p = tables.WheelSizeTable.lowerBound(); p <= tables.WheelSizeTable.upperBound(); ++p)
+        wheels << fromUtf8(formatGeneral(tables.WheelSizeTable(p), "."));
+    return QStringLiteral("les largeurs %1 mm, les séries %2 à %3 de 5 en 5 et les jantes %4 pouces")
+        .arg(widths.join(QStringLiteral(", ")))
+        .arg(tables.RatioTable(tables.RatioTable.lowerBound()))
+        .arg(tables.RatioTable(tables.RatioTable.upperBound()))
+        .arg(wheels.join(QStringLiteral(", ")));
+}
+
+const QString example = QStringLiteral("--compare 205/55R16 225/45R17");
+
+void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        write(stderr, message + QLatin1Char('\n'));
+}
+
+} // namespace
+
+void prepareCommandLineRun()
+{
+    prepareHeadlessPlatform();
+    qInstallMessageHandler(keepSeriousMessages);
+}
+
+bool isCommandLineRun(int argc, const char *const argv[])
+{
+    static constexpr std::array<std::string_view, 9> options
+        = {"--compare", "--pdf", "--winter", "--help", "--help-all", "--version", "-h", "-v", "-?"};
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument(argv[i]);
+        argument = argument.substr(0, argument.find('='));
+        for (const std::string_view option : options) {
+            if (argument == option)
+                return true;
+        }
+    }
+    return false;
+}
+
+int runCommandLine()
+{
+    connectConsole();
+    ParserWords words;
+    QCoreApplication::installTranslator(&words);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Compare deux dimensions de pneus : la fiche de comparaison (diamètres, compteur, garde au "
+                       "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf. Sans option, le "
+                       "programme ouvre sa fenêtre."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption compare(QStringLiteral("compare"),
+        QStringLiteral("Compare la dimension d’origine à celle de remplacement, écrites LARGEUR/SÉRIE puis R et la "
+                       "jante, avec ou sans espace, par exemple 205/55R16, \"205/55 R16\" ou 215/75R17.5."));
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+        QStringLiteral("Écrit la fiche dans ce fichier PDF (une page A4) au lieu de l’afficher en texte."),
+        QStringLiteral("fichier"));
+    const QCommandLineOption winter(
+        QStringLiteral("winter"), QStringLiteral("Applique la règle TNPF des pneus hiver (M+S)."));
+    parser.addOptions({compare, pdf, winter});
+    parser.addPositionalArgument(QStringLiteral("origine"), QStringLiteral("La dimension d’origine, avec --compare."));
+    parser.addPositionalArgument(
+        QStringLiteral("remplacement"), QStringLiteral("La dimension de remplacement, avec --compare."));
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        return refuse(parser.errorText() + QStringLiteral(" ; voyez --help, par exemple %1.").arg(example));
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        write(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        write(stdout,
+            QStringLiteral("%1 %2.%3.%4\n")
+                .arg(QString::fromUtf8(buildinfo::projectName))
+                .arg(buildinfo::versionMajor)
+                .arg(buildinfo::versionMinor)
+                .arg(buildinfo::versionPatch));
+        return 0;
+    }
+    if (!parser.isSet(compare))
+        return refuse(QStringLiteral("--pdf et --winter accompagnent --compare et ses deux dimensions, par exemple "
+                                     "%1 --pdf fiche.pdf.")
+                          .arg(example));
+    const QStringList sizes = parser.positionalArguments();
+    if (sizes.size() != 2)
+        return refuse(QStringLiteral("--compare attend deux dimensions, celle d’origine puis celle de "
+                                     "remplacement, par exemple %1.")
+                          .arg(example));
+
+    std::array<TyreSize, columnCount> tyres;
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const QString &written = sizes[c];
+        const std::optional<SizeDesignation> designation = readDesignation(written.toStdString());
+        if (!designation)
+            return refuse(QStringLiteral("« %1 » n’est pas une dimension de pneu ; écrivez LARGEUR/SÉRIE puis R et "
+                                         "la jante, avec ou sans espace, par exemple 205/55R16, \"205/55 R16\" ou "
+                                         "215/75R17.5.")
+                              .arg(written));
+        const std::optional<TyreSize> size = sizeFor(*designation, SizeTables::filled());
+        if (!size)
+            return refuse(QStringLiteral("« %1 » n’est pas dans les tables, qui connaissent %2.")
+                              .arg(written.trimmed(), knownSizes()));
+        tyres[c] = *size;
+    }
+
+    const Season season = parser.isSet(winter) ? Season::Winter : Season::Summer;
+    const QByteArray separator = userDecimalSeparator();
+    const SheetContent content
+        = sheetContent(tyres[LeftColumn], tyres[RightColumn], season, viewOf(separator), QDate::currentDate());
+    if (parser.isSet(pdf)) {
+        const QString path = parser.value(pdf);
+        if (path.isEmpty())
+            return refuse(QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple --pdf fiche.pdf."));
+        const QString failure = writeSheetPdf(path, content);
+        if (!failure.isEmpty())
+            return refuse(failure
+                + QStringLiteral(" ; donnez le chemin d’un fichier PDF dans un dossier existant où vous pouvez "
+                                 "écrire."));
+        return 0;
+    }
+    QString text;
+    for (const std::string &line : content.text.lines())
+        text += QString::fromStdString(line) + QLatin1Char('\n');
+    write(stdout, text);
+    return 0;
+}
+
+} // namespace tyrecompare

@@ -1,0 +1,112 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line of the real program: the sheet as text, as a PDF file,
+# and each wrong input refused with a French sentence, exit status 2 and
+# nothing written.
+# Called as: cmake "-DPROGRAM=<emulator|...|program>" -DWORK_DIR=... -P check_command_line.cmake
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" program "${PROGRAM}")
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+
+set(failures "")
+function(run name expected_status)
+    execute_process(COMMAND ${program} ${ARGN} WORKING_DIRECTORY ${WORK_DIR}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    message(STATUS "${name}: status ${status}\n${out}${err}")
+    if(NOT status EQUAL expected_status)
+        list(APPEND failures "${name}: exit status ${status}, expected ${expected_status}")
+    endif()
+    set(out "${out}" PARENT_SCOPE)
+    set(err "${err}" PARENT_SCOPE)
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+function(expect name text haystack)
+    string(FIND "${haystack}" "${text}" at)
+    if(at EQUAL -1)
+        list(APPEND failures "${name}: no \"${text}\"")
+        set(failures "${failures}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# The text form, with either way of writing a size.
+run(text 0 --compare 205/55R16 "225/45 R17")
+foreach(line "Pneu d’origine (gauche) : 205/55 R16" "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (0.4%)"
+        "130 km/h au compteur : 130.5 km/h réels" "Règle d’équivalence TNPF, pneus été" "Équivalence TNPF : oui"
+        "b) Diamètre : 634.3 mm, de 625.1 à 638.7 mm : oui")
+    expect(text "${line}" "${out}")
+endforeach()
+if(NOT err STREQUAL "")
+    list(APPEND failures "text: standard error not empty")
+endif()
+
+run(winter 0 --winter --compare 265/70R16 245/75R16)
+expect(winter "Règle d’équivalence TNPF, pneus hiver (M+S)" "${out}")
+expect(winter "Équivalence TNPF : oui" "${out}")
+run(light_truck 0 --compare 215/75R17.5 225/75R16)
+expect(light_truck "Équivalence TNPF : non" "${out}")
+expect(light_truck "pneus d’utilitaires (LT, C)" "${out}")
+
+# The PDF, and nothing on standard output.
+run(pdf 0 --compare 205/55R16 225/45R17 --pdf fiche.pdf)
+if(NOT EXISTS ${WORK_DIR}/fiche.pdf)
+    list(APPEND failures "pdf: no fiche.pdf")
+else()
+    file(READ ${WORK_DIR}/fiche.pdf head LIMIT 5)
+    if(NOT head MATCHES "^%PDF-")
+        list(APPEND failures "pdf: fiche.pdf is no PDF")
+    endif()
+endif()
+if(NOT out STREQUAL "")
+    list(APPEND failures "pdf: something on standard output")
+endif()
+
+run(version 0 --version)
+expect(version "tyrecompare 1.0.0" "${out}")
+run(help 0 --help)
+expect(help "Utilisation :" "${out}")
+expect(help "--pdf <fichier>" "${out}")
+
+# Each wrong input: one sentence naming what is accepted, status 2, no file.
+# Each case: its name | the sentence | the arguments, separated by ^.
+set(refusals
+    "malformed|« 205-55R16 » n’est pas une dimension de pneu|--compare^205-55R16^225/45R17^--pdf^refus.pdf"
+    "outside the tables|« 200/55R16 » n’est pas dans les tables, qui connaissent les largeurs 125|--compare^200/55R16^225/45R17^--pdf^refus.pdf"
+    "no 11-inch rim|jantes 10, 12, 13|--compare^205/55R16^205/55R11^--pdf^refus.pdf"
+    "one size missing|--compare attend deux dimensions|--compare^205/55R16^--pdf^refus.pdf"
+    "no size at all|--compare attend deux dimensions|--compare"
+    "three sizes|--compare attend deux dimensions|--compare^205/55R16^225/45R17^225/45R18"
+    "no --compare|accompagnent --compare|--pdf^refus.pdf"
+    "unknown option|option inconnue « colour »|--colour^--compare^205/55R16^225/45R17"
+    "no file name|--pdf attend le chemin|--compare^205/55R16^225/45R17^--pdf="
+    "unwritable path|impossible d’écrire|--compare^205/55R16^225/45R17^--pdf^absent/refus.pdf"
+    "a folder in the way|impossible d’écrire|--compare^205/55R16^225/45R17^--pdf^dossier")
+file(MAKE_DIRECTORY ${WORK_DIR}/dossier)
+foreach(case IN LISTS refusals)
+    string(REPLACE "|" ";" parts "${case}")
+    list(GET parts 0 name)
+    list(GET parts 1 sentence)
+    list(GET parts 2 arguments)
+    string(REPLACE "^" ";" arguments "${arguments}")
+    run("${name}" 2 ${arguments})
+    if(NOT err MATCHES "^tyrecompare : ")
+        list(APPEND failures "${name}: the sentence does not start with the program's name")
+    endif()
+    expect("${name}" "${sentence}" "${err}")
+    string(REGEX MATCHALL "\n" newlines "${err}")
+    list(LENGTH newlines lines)
+    if(NOT lines EQUAL 1)
+        list(APPEND failures "${name}: ${lines} lines on standard error, expected one sentence")
+    endif()
+    if(NOT out STREQUAL "")
+        list(APPEND failures "${name}: something on standard output")
+    endif()
+    if(EXISTS ${WORK_DIR}/refus.pdf OR EXISTS ${WORK_DIR}/absent)
+        list(APPEND failures "${name}: a file was written")
+    endif()
+endforeach()
+
+if(failures)
+    list(JOIN failures "\n" report)
+    message(FATAL_ERROR "${report}")
+endif()

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frm_sheet.h"
+#include "gui_test_main.h"
+#include "tyre_sizes.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace tyrecompare;
+
+namespace {
+
+using testsupport::sizeOf;
+
+// The window shown beside a stand-in for the main window, given two sizes.
+struct Shown
+{
+    QWidget anchor;
+    frmSheet window{&anchor};
+
+    Shown(Size left, Size right)
+    {
+        anchor.resize(194, 305);
+        testsupport::showActive(anchor);
+        window.showSizes(sizeOf(left), sizeOf(right));
+        window.present(&anchor);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning("sheet not exposed");
+    }
+
+    // What a screen reader reads of the page.
+    QString spoken() const
+    {
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>("picSheet"));
+        QAccessibleTextInterface *text = page ? page->textInterface() : nullptr;
+        return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
+    }
+};
+
+// Where the files this test writes go: a folder CTest names, so that
+// another test can read them with the PDF tools, or a temporary one.
+QString outputFolder()
+{
+    static QTemporaryDir temporary;
+    const QString named = qEnvironmentVariable("TYRECOMPARE_SHEET_OUTPUT");
+    if (!named.isEmpty()) {
+        QDir().mkpath(named);
+        return named;
+    }
+    return temporary.path();
+}
+
+// A PDF of one page with its fonts in it: enough to tell a written sheet
+// from a broken file without any PDF tool.
+void checkOnePagePdf(const QString &path)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    QVERIFY(bytes.contains("FreeSans"));
+    QVERIFY(bytes.contains("/FontFile2"));
+}
+
+// Closes the message box the window is about to show, noting its text.
+void answerMessageBox(QString &text)
+{
+    QTimer::singleShot(0, [&text] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+}
+
+} // namespace
+
+class TestFrmSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every figure and the verdict, as a screen reader reads the page.
+    void readsFiguresAndVerdict()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        QCOMPARE(shown.window.windowTitle(), "Fiche de comparaison");
+        QVERIFY(!shown.window.isModal());
+        QAccessibleInterface *page
+            = QAccessible::queryAccessibleInterface(shown.window.findChild<QWidget *>("picSheet"));
+        QCOMPARE(page->role(), QAccessible::Document);
+        QCOMPARE(page->text(QAccessible::Name), "Fiche de comparaison");
+        const QStringList lines = shown.spoken().split('\n');
+        for (const char *line :
+            {"Pneu d’origine (gauche) : 205/55 R16", "Pneu de remplacement (droite) : 225/45 R17",
+                "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (0.4%)", "Tours par kilomètre : 503.7 ; 501.8",
+                "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre).", "130 km/h au compteur : 130.5 km/h réels",
+                "Équivalence TNPF : oui", "b) Diamètre : 634.3 mm, de 625.1 à 638.7 mm : oui"})
+            QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+    }
+
+    // The box switches the rule; the page follows the sizes it is given.
+    void winterAndFollowing()
+    {
+        Shown shown({265, 70, 16}, {245, 75, 16});
+        QVERIFY(shown.spoken().contains("Équivalence TNPF : non"));
+        QVERIFY(shown.spoken().contains("c) Largeur : -20 mm, de 0 à +50 mm : non"));
+        auto *winter = shown.window.findChild<QCheckBox *>("chkWinter");
+        QTest::mouseClick(winter, Qt::LeftButton, {}, QPoint(4, winter->height() / 2));
+        QVERIFY(winter->isChecked());
+        QVERIFY(shown.spoken().contains("Équivalence TNPF : oui"));
+        QVERIFY(shown.spoken().contains("c) Largeur : -20 mm, de -20 à +50 mm : oui"));
+
+        shown.window.showSizes(sizeOf({265, 70, 16}), sizeOf({275, 70, 16}));
+        QVERIFY(shown.spoken().contains("b) Diamètre : 791.4 mm, de 766.3 à 788.5 mm : non"));
+        QVERIFY(shown.spoken().contains("pneus hiver"));
+    }
+
+    // "Enregistrer en PDF…" writes the page whole, replaces an older file
+    // only once the new one is complete, and writes nothing when cancelled
+    // or when the place cannot take it.
+    void saveAsPdf_data()
+    {
+        QTest::addColumn<QString>("answer"); // what the file dialog gives back
+        QTest::addColumn<bool>("byShortcut");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("new file, by the button") << "fiche.pdf" << false << true << "";
+        QTest::newRow("suffix added, by Ctrl+S") << "fiche-sans-suffixe" << true << true << "";
+        QTest::newRow("over an older file") << "ancienne.pdf" << false << true << "";
+        QTest::newRow("cancelled") << "" << false << false << "";
+        QTest::newRow("a folder in the way") << "dossier.pdf" << false << false << "impossible d’écrire";
+        QTest::newRow("no such folder") << "absent/fiche.pdf" << false << false << "impossible d’écrire";
+    }
+    void saveAsPdf()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, byShortcut);
+        QFETCH(bool, written);
+        QFETCH(QString, failure);
+        QTemporaryDir folder;
+        const QString chosen = answer.isEmpty() ? QString() : folder.filePath(answer);
+        const QString expected = chosen.endsWith(".pdf") ? chosen : chosen + ".pdf";
+        if (answer == "dossier.pdf")
+            QVERIFY(QDir(folder.path()).mkdir(answer));
+        if (answer == "ancienne.pdf") {
+            QFile older(expected);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("an older file");
+        }
+
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        QString suggested;
+        shown.window.setFileChooser([&](QWidget *, const QString &proposed) {
+            suggested = proposed;
+            return chosen;
+        });
+        QString message;
+        answerMessageBox(message);
+        if (byShortcut)
+            QTest::keyClick(&shown.window, Qt::Key_S, Qt::ControlModifier);
+        else
+            QTest::mouseClick(shown.window.findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
+
+        QVERIFY(suggested.endsWith("fiche_205-55_R16_225-45_R17.pdf"));
+        QCOMPARE(message.isEmpty(), failure.isEmpty());
+        QVERIFY2(message.contains(failure), qPrintable(message));
+        if (written) {
+            checkOnePagePdf(expected);
+            QFile::remove(outputFolder() + "/saved.pdf");
+            QVERIFY(QFile::copy(expected, outputFolder() + "/saved.pdf"));
+        } else if (answer == "dossier.pdf") {
+            QVERIFY(QFileInfo(expected).isDir());
+        } else if (!chosen.isEmpty()) {
+            QVERIFY(!QFile::exists(expected));
+        }
+        // Nothing left behind but the sheet itself.
+        QStringList left = QDir(folder.path()).entryList(QDir::Files);
+        left.removeAll(QFileInfo(expected).fileName());
+        QCOMPARE(left, QStringList());
+    }
+
+    // "Imprimer…" prints the same page; here on a PDF printer, as a user
+    // may choose in the print dialog.
+    void printOnPdfPrinter()
+    {
+        Shown shown({265, 70, 16}, {285, 60, 17});
+        const QString path = outputFolder() + "/printed.pdf";
+        QFile::remove(path);
+        shown.window.setPrinterChooser([&path](QWidget *, QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+        QTest::mouseClick(shown.window.findChild<QPushButton *>("cmdPrint"), Qt::LeftButton);
+        checkOnePagePdf(path);
+    }
+
+    // The real print dialog comes up; cancelled, nothing is printed.
+    void printDialogCancelled()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        bool sawDialog = false;
+        QTimer::singleShot(0, [&sawDialog] {
+            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                sawDialog = dialog->windowTitle() == "Imprimer la fiche";
+                dialog->reject();
+            }
+        });
+        QTest::keyClick(&shown.window, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(sawDialog);
+    }
+
+    void escapeCloses()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        QTest::keyClick(&shown.window, Qt::Key_Escape);
+        QVERIFY(!shown.window.isVisible());
+    }
+};
+
+TYRECOMPARE_GUI_TEST_MAIN(TestFrmSheet)
+#include "tst_frm_sheet.moc"

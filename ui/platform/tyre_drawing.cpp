@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tyre_drawing.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace tyrecompare {
+
+namespace {
+
+QColor mix(const QColor &from, const QColor &to, qreal share)
+{
+    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
+        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
+        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+QPainterPath disc(QPointF centre, qreal radius)
+{
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
+QPainterPath ring(QPointF centre, qreal outer, qreal inner)
+{
+    QPainterPath path = disc(centre, outer);
+    path.addEllipse(centre, inner, inner);
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
+}
+
+} // namespace
+
+TyreColours::TyreColours(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    text = palette.color(QPalette::WindowText);
+    tread = mix(window, text, 0.85);
+    sidewall = mix(window, text, 0.68);
+    rim = mix(window, text, 0.25);
+    hub = mix(window, text, 0.45);
+    marks = window;
+    const bool dark = window.lightness() < 128;
+    accent = dark ? std::array<QColor, columnCount>{QColor(0x6a, 0xa6, 0xf5), QColor(0xf5, 0x9a, 0x4f)}
+                  : std::array<QColor, columnCount>{QColor(0x1f, 0x5f, 0xbf), QColor(0xc2, 0x4e, 0x00)};
+}
+
+void drawTyres(QPainter &painter, const QRectF &area, const std::array<TyreFigures, columnCount> &tyres, bool overlaid,
+    const TyreColours &colours, qreal margin, qreal pixel)
+{
+    const float largest = std::max(tyres[LeftColumn].diameter, tyres[RightColumn].diameter);
+    if (largest <= 0 || area.width() <= 0 || area.height() <= 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // One scale for both, in units of the painter per millimetre; side by side, the two
+    // stand on one ground line either side of the middle.
+    std::array<QPointF, columnCount> centres;
+    qreal scale = 0;
+    const qreal ground = area.bottom();
+    if (overlaid) {
+        scale = std::min(area.width(), area.height()) / largest;
+        centres.fill(QPointF(area.center().x(), ground - largest * scale / 2));
+    } else {
+        scale = std::min((area.width() - margin) / 2, area.height()) / largest;
+        const qreal offset = (largest * scale + margin) / 2;
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const qreal x = area.center().x() + (c == LeftColumn ? -offset : offset);
+            centres[c] = QPointF(x, ground - tyres[c].diameter * scale / 2);
+        }
+    }
+    const qreal drawnLeft = centres[LeftColumn].x() - largest * scale / 2 - margin;
+    const qreal drawnRight = centres[RightColumn].x() + largest * scale / 2 + margin;
+
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const TyreFigures &tyre = tyres[c];
+        const QPointF centre = centres[c];
+        const qreal outer = tyre.diameter * scale / 2;
+        const qreal rimRadius = static_cast<qreal>(tyre.size.wheelSize) * 25.4 * scale / 2;
+        const qreal tread = (outer - rimRadius) * 0.2;
+        const bool outlineOnly = overlaid && c == RightColumn;
+
+        if (outlineOnly) {
+            // Over the left-hand tyre: a tinted outline, so both stay visible.
+            QColor tint = colours.accent[c];
+            tint.setAlphaF(0.3f);
+            painter.fillPath(ring(centre, outer, rimRadius), tint);
+        } else {
+            painter.fillPath(ring(centre, outer, outer - tread), colours.tread);
+            painter.fillPath(ring(centre, outer - tread, rimRadius), colours.sidewall);
+            painter.fillPath(disc(centre, rimRadius), colours.rim);
+            painter.fillPath(disc(centre, rimRadius * 0.3), colours.hub);
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(colours.accent[c], 2 * pixel));
+        painter.drawPath(disc(centre, outer));
+        painter.setPen(QPen(colours.accent[c], 1.5 * pixel, outlineOnly ? Qt::DashLine : Qt::SolidLine));
+        painter.drawPath(disc(centre, rimRadius));
+
+        // The sidewall height as a bracket across the top sidewall; the two
+        // brackets sit apart when the tyres overlap.
+        const qreal x = centre.x() + (overlaid ? (c == LeftColumn ? -1 : 1) * outer * 0.12 : 0);
+        const qreal tick = margin / 2;
+        QPainterPath bracket;
+        bracket.moveTo(x, centre.y() - rimRadius);
+        bracket.lineTo(x, centre.y() - outer);
+        bracket.moveTo(x - tick, centre.y() - rimRadius);
+        bracket.lineTo(x + tick, centre.y() - rimRadius);
+        bracket.moveTo(x - tick, centre.y() - outer);
+        bracket.lineTo(x + tick, centre.y() - outer);
+        painter.setPen(QPen(outlineOnly ? colours.accent[c] : colours.marks, 1.5 * pixel));
+        painter.drawPath(bracket);
+
+        // The top of each tyre carried across, so the difference in height
+        // shows at a glance.
+        if (!overlaid) {
+            painter.setPen(QPen(colours.accent[c], pixel, Qt::DashLine));
+            painter.drawLine(QPointF(drawnLeft, centre.y() - outer), QPointF(drawnRight, centre.y() - outer));
+        }
+    }
+    if (!overlaid) {
+        painter.setPen(QPen(colours.text, pixel));
+        painter.drawLine(QPointF(drawnLeft, ground), QPointF(drawnRight, ground));
+    }
+    painter.restore();
+}
+
+} // namespace tyrecompare

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+
+namespace tyrecompare {
+
+struct SheetContent;
+
+// Writes the sheet as a one-page A4 PDF. The file is written whole or not
+// at all: until the new one is complete, an existing file stays as it was.
+// Gives an empty text on success, otherwise what went wrong, in French.
+QString writeSheetPdf(const QString &path, const SheetContent &content);
+
+// Prints the sheet on one page of the printer as it is set up; false if the
+// printer could not be started.
+bool printSheet(QPrinter &printer, const SheetContent &content);
+
+// The title of the document, for the PDF's information and print queues.
+QString sheetTitle(const SheetContent &content);
+
+} // namespace tyrecompare

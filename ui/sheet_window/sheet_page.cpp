@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheet_page.h"
+
+#include "build_info.h"
+#include "core_text.h"
+#include "metrics.h"
+#include "tyre_drawing.h"
+
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tyrecompare {
+
+namespace {
+
+constexpr qreal marginPoints = 50;
+const QColor ink(0, 0, 0);
+const QColor quiet(90, 90, 90);
+const QColor rule(170, 170, 170);
+const QColor yes(0x1b, 0x5e, 0x20);
+const QColor no(0xb7, 0x1c, 0x1c);
+
+QString q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// Writes down the page from the top, in points.
+class PageWriter
+{
+public:
+    PageWriter(QPainter &painter, const QRectF &page, qreal unitsPerPoint)
+        : m_painter(painter)
+        , m_pt(unitsPerPoint)
+        , m_area(page.adjusted(marginPoints * unitsPerPoint, marginPoints * unitsPerPoint,
+              -marginPoints * unitsPerPoint, -marginPoints * unitsPerPoint))
+        , m_y(m_area.top())
+    { }
+
+    qreal pt(qreal points) const { return points * m_pt; }
+    const QRectF &area() const { return m_area; }
+    qreal y() const { return m_y; }
+    void skip(qreal points) { m_y += pt(points); }
+
+    // The carried face first, so that a PDF looks the same from every system.
+    static QFont font(qreal points, bool bold = false)
+    {
+        QFont font;
+        font.setFamilies(QStringList{QStringLiteral("FreeSans")} + interfaceFontFamilies());
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    }
+
+    // Text wrapped within a column of the page; returns its height.
+    qreal text(const QString &text, qreal left, qreal width, const QFont &font, const QColor &colour = ink,
+        Qt::Alignment alignment = Qt::AlignLeft) const
+    {
+        m_painter.setFont(font);
+        m_painter.setPen(colour);
+        QRectF used;
+        m_painter.drawText(
+            QRectF(left, m_y, width, pt(1000)), int(alignment | Qt::AlignTop | Qt::TextWordWrap), text, &used);
+        return used.height();
+    }
+
+    // A paragraph across the page.
+    void paragraph(const QString &text, const QFont &font, const QColor &colour = ink, qreal after = 4)
+    {
+        m_y += this->text(text, m_area.left(), m_area.width(), font, colour) + pt(after);
+    }
+
+    // A row of cells in columns given as shares of the page's width.
+    void row(const QStringList &cells, const QList<qreal> &shares, const QFont &font, const QColor &colour = ink,
+        qreal after = 3)
+    {
+        qreal left = m_area.left();
+        qreal height = 0;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const qreal width = m_area.width() * shares[i];
+            // Figures line up on the right, labels on the left.
+            const Qt::Alignment alignment = i == 0 ? Qt::AlignLeft : Qt::AlignRight;
+            height = std::max(height, text(cells[i], left, width - pt(4), font, colour, alignment));
+            left += width;
+        }
+        m_y += height + pt(after);
+    }
+
+    void line(qreal after = 4)
+    {
+        m_painter.setPen(QPen(rule, pt(0.5)));
+        m_painter.drawLine(QPointF(m_area.left(), m_y), QPointF(m_area.right(), m_y));
+        m_y += pt(after);
+    }
+
+private:
+    QPainter &m_painter;
+    qreal m_pt;
+    QRectF m_area;
+    qreal m_y;
+};
+
+} // namespace
+
+SheetContent sheetContent(
+    const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date)
+{
+    const SheetFigures figures = sheetFigures(left, right, season);
+    SheetContent content;
+    content.text = sheetText(figures, decimalSeparator);
+    content.tyres = figures.comparison.tyres;
+    const QString version = QStringLiteral("%1.%2.%3")
+                                .arg(buildinfo::versionMajor)
+                                .arg(buildinfo::versionMinor)
+                                .arg(buildinfo::versionPatch);
+    content.footer
+        = QStringLiteral("%1 %2 — %3 — %4")
+              .arg(QString::fromUtf8(buildinfo::projectName), version, QString::fromUtf8(buildinfo::makerLine),
+                  QLocale(QLocale::French, QLocale::France).toString(date, QStringLiteral("d MMMM yyyy")));
+    return content;
+}
+
+void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, const SheetContent &content)
+{
+    const SheetText &text = content.text;
+    painter.save();
+    painter.fillRect(page, Qt::white);
+    PageWriter writer(painter, page, unitsPerPoint);
+    const QFont body = PageWriter::font(10);
+    const QFont bold = PageWriter::font(10, true);
+    const QFont heading = PageWriter::font(12, true);
+
+    writer.paragraph(q(text.title), PageWriter::font(20, true), ink, 2);
+    writer.paragraph(
+        q(text.leftSize) + QStringLiteral("   contre   ") + q(text.rightSize), PageWriter::font(14), quiet, 14);
+
+    const QList<qreal> figureColumns = {0.25, 0.25, 0.27, 0.23};
+    writer.row({QString(), q(text.leftHeading), q(text.rightHeading), q(text.changeHeading)}, figureColumns, bold);
+    writer.line();
+    for (const SheetRow &row : text.rows)
+        writer.row({q(row.label), q(row.left), q(row.right), q(row.change)}, figureColumns, body);
+    writer.line(6);
+    writer.paragraph(q(text.clearance), body, ink, 16);
+
+    writer.paragraph(q(text.speedTitle), heading, ink, 6);
+    const QList<qreal> speedColumns = {0.31, 0.115, 0.115, 0.115, 0.115, 0.115, 0.115};
+    QStringList shown = {q(text.shownLabel)};
+    QStringList actual = {q(text.actualLabel)};
+    for (std::size_t i = 0; i < text.shownSpeeds.size(); ++i) {
+        shown << q(text.shownSpeeds[i]);
+        actual << q(text.actualSpeeds[i]);
+    }
+    writer.row(shown, speedColumns, body);
+    writer.row(actual, speedColumns, bold);
+    writer.skip(2);
+    writer.paragraph(q(text.speedRemark), body, ink, 16);
+
+    writer.paragraph(q(text.ruleTitle), heading, ink, 6);
+    const bool equivalent = text.verdict.ends_with("oui");
+    writer.paragraph(q(text.verdict), PageWriter::font(14, true), equivalent ? yes : no, 6);
+    for (const std::string &criterion : text.criteria)
+        writer.paragraph(q(criterion), body, ink, 3);
+    writer.skip(4);
+    if (!text.ruleNote.empty())
+        writer.paragraph(q(text.ruleNote), body, no, 4);
+    writer.paragraph(q(text.loadIndexReminder), body, quiet, 12);
+
+    // The footer at the foot of the page; the tyres fill what is left above it.
+    const QFont small = PageWriter::font(8);
+    const QFontMetricsF smallMetrics(small, painter.device());
+    const qreal footerTop = writer.area().bottom() - smallMetrics.height();
+    const qreal keyHeight = QFontMetricsF(body, painter.device()).height() * 1.6;
+    const qreal room = std::max<qreal>(0, footerTop - writer.y() - keyHeight - writer.pt(8));
+    const qreal height = std::min(room, writer.pt(190));
+    const qreal width = std::min(writer.area().width(), height * 2.6);
+    const QRectF drawing(writer.area().center().x() - width / 2, writer.y() + (room - height) / 2, width, height);
+    QPalette paper;
+    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::WindowText, ink);
+    const TyreColours colours(paper);
+    drawTyres(painter, drawing, content.tyres, false, colours, writer.pt(12), writer.pt(0.75));
+
+    // Under each tyre, its colour and its size.
+    painter.setFont(body);
+    const qreal keyTop = drawing.bottom() + writer.pt(6);
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const QRectF half(
+            drawing.left() + (c == LeftColumn ? 0 : drawing.width() / 2), keyTop, drawing.width() / 2, keyHeight);
+        const QString caption = (c == LeftColumn ? QStringLiteral("Origine : ") : QStringLiteral("Remplacement : "))
+            + q(c == LeftColumn ? text.leftSize : text.rightSize);
+        const qreal swatch = writer.pt(8);
+        const qreal gap = writer.pt(4);
+        const qreal captionWidth = QFontMetricsF(body, painter.device()).horizontalAdvance(caption);
+        const qreal left = half.center().x() - (swatch + gap + captionWidth) / 2;
+        painter.fillRect(QRectF(left, keyTop + writer.pt(2), swatch, swatch), colours.accent[c]);
+        painter.setPen(ink);
+        painter.drawText(QRectF(left + swatch + gap, keyTop, captionWidth + gap, keyHeight),
+            int(Qt::AlignLeft | Qt::AlignTop), caption);
+    }
+
+    painter.setFont(small);
+    painter.setPen(quiet);
+    painter.drawText(QRectF(writer.area().left(), footerTop, writer.area().width(), smallMetrics.height() * 2),
+        int(Qt::AlignHCenter | Qt::AlignTop), content.footer);
+    painter.restore();
+}
+
+} // namespace tyrecompare
