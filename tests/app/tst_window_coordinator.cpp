@@ -113,17 +113,19 @@ private slots:
         if (target == "frmMain")
             widget = &main;
         QVERIFY(widget);
-        const QStringList entries = chooseFromContextMenu([&] {
-            if (keyboard) {
-                // What the toolkit sends the focused widget for the Menu key.
-                const QPoint at = widget->rect().center();
-                QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
-                QApplication::sendEvent(widget, &event);
-            } else {
-                const QPoint at = widget == &main ? QPoint(5, 150) : widget->mapTo(&main, QPoint(4, 4));
-                QTest::mouseClick(main.windowHandle(), Qt::RightButton, {}, at);
-            }
-        }, entry);
+        const QStringList entries = chooseFromContextMenu(
+            [&] {
+                if (keyboard) {
+                    // What the toolkit sends the focused widget for the Menu key.
+                    const QPoint at = widget->rect().center();
+                    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+                    QApplication::sendEvent(widget, &event);
+                } else {
+                    const QPoint at = widget == &main ? QPoint(5, 150) : widget->mapTo(&main, QPoint(4, 4));
+                    QTest::mouseClick(main.windowHandle(), Qt::RightButton, {}, at);
+                }
+            },
+            entry);
         QCOMPARE(entries, QStringList({"Fiche de comparaison…\tCtrl+F", "Dimensions équivalentes…\tCtrl+E"}));
         auto *opened = main.findChild<QDialog *>(window);
         QVERIFY(opened);

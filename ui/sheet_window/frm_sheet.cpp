@@ -165,12 +165,20 @@ void frmSheet::refresh()
 void frmSheet::present(const QWidget *beside)
 {
     if (!m_placed) {
-        // As large as the screen allows, up to the page at its printed size.
+        // As large as the screen allows beside the other window, up to the
+        // page at its printed size; the page scales to the room it gets.
         const QRect screen = beside->screen()->availableGeometry();
-        adjustSize();
-        const QSize chrome = size() - picSheet->size();
+        const QRect other = beside->frameGeometry();
+        const QRect inner = beside->geometry();
+        const QMargins frame(inner.left() - other.left(), inner.top() - other.top(), other.right() - inner.right(),
+            other.bottom() - inner.bottom());
+        const int gap = fontMetrics().height();
+        const int room = std::max(screen.right() - other.right(), other.left() - screen.left()) - gap - frame.left()
+            - frame.right();
+        // What the window needs around the page.
+        const QSize chrome = sizeHint() - picSheet->sizeHint();
         QSize page = picSheet->sizeHint();
-        page.scale(screen.size() * 0.9 - chrome, Qt::KeepAspectRatio);
+        page.scale(QSize(room, screen.height() - frame.top() - frame.bottom()) - chrome, Qt::KeepAspectRatio);
         resize(chrome + page.expandedTo(picSheet->minimumSizeHint()));
         placeBeside(this, beside);
         m_placed = true;

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The comparison sheet: opening its window until the page is painted,
+// following a new size, and writing the PDF file; each beside a baseline
+// of the same kind measured in the same run.
+#include "frm_sheet.h"
+#include "gui_test_main.h"
+#include "sheet_output.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+using namespace tyrecompare;
+
+namespace {
+
+const SizeTables tables = SizeTables::filled();
+const TyreSize original = tables.lookUpSize(10, 7, 6); // 205/55 R16
+const TyreSize replacement = tables.lookUpSize(13, 5, 8); // 225/45 R17
+const TyreSize other = tables.lookUpSize(14, 5, 8); // 230/45 R17
+
+// Made, given both sizes, shown and painted once, as a user first sees it.
+void openSheet(benchmark::State &state)
+{
+    for (auto _ : state) {
+        frmSheet sheet;
+        sheet.showSizes(original, replacement);
+        sheet.show();
+        benchmark::DoNotOptimize(sheet.grab());
+    }
+}
+BENCHMARK(openSheet)->Unit(benchmark::kMicrosecond);
+
+// The baseline: a dialog with one label, made, shown and painted.
+void openPlainDialog(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLabel(QStringLiteral("Fiche de comparaison"), &dialog));
+        dialog.show();
+        benchmark::DoNotOptimize(dialog.grab());
+    }
+}
+BENCHMARK(openPlainDialog)->Unit(benchmark::kMicrosecond);
+
+// After a click in the main window: the new figures, their texts and the
+// page painted again.
+void followClick(benchmark::State &state)
+{
+    frmSheet sheet;
+    sheet.show();
+    QWidget *page = sheet.findChild<QWidget *>("picSheet");
+    bool flip = false;
+    for (auto _ : state) {
+        sheet.showSizes(original, flip ? replacement : other);
+        benchmark::DoNotOptimize(page->grab());
+        flip = !flip;
+    }
+}
+BENCHMARK(followClick)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same page painted again with nothing changed.
+void repaintOnly(benchmark::State &state)
+{
+    frmSheet sheet;
+    sheet.showSizes(original, replacement);
+    sheet.show();
+    QWidget *page = sheet.findChild<QWidget *>("picSheet");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(page->grab());
+}
+BENCHMARK(repaintOnly)->Unit(benchmark::kMicrosecond);
+
+void exportPdf(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fiche.pdf"));
+    const SheetContent content = sheetContent(original, replacement, Season::Summer, ".", QDate(2026, 12, 15));
+    for (auto _ : state) {
+        if (!writeSheetPdf(path, content).isEmpty())
+            state.SkipWithError("the PDF was not written");
+    }
+}
+BENCHMARK(exportPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    tyrecompare::registerBundledFonts();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
