@@ -12,7 +12,7 @@ foreach(pdf IN LISTS FILES)
         continue()
     endif()
     execute_process(COMMAND ${PDFTOTEXT} -enc UTF-8 ${pdf} - OUTPUT_VARIABLE text RESULT_VARIABLE status)
-    foreach(wanted "Fiche de comparaison" "Équivalence TNPF" "Garde au sol" "Vitesse réelle (km/h)"
+    foreach(wanted "Fiche de comparaison" "Équivalence TNPF" "Garde au sol" "Vitesse réelle (km/h)" "Hauteur de flanc"
             "b) Diamètre" "tyrecompare 1.0.0")
         string(FIND "${text}" "${wanted}" at)
         if(NOT status EQUAL 0 OR at EQUAL -1)

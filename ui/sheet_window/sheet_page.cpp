@@ -51,6 +51,8 @@ public:
         font.setFamilies(QStringList{QStringLiteral("FreeSans")} + interfaceFontFamilies());
         font.setPointSizeF(points);
         font.setBold(bold);
+        // No ligatures: a PDF reader must find "flanc" in the text it copies.
+        font.setStyleStrategy(QFont::PreferNoShaping);
         return font;
     }
 
