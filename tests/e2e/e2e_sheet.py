@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The comparison sheet of the real running program, as a screen reader
+reads it: opened from the keyboard, every figure and the verdict in its
+text, and the winter rule switched by its check box.
+
+Run inside a D-Bus session on an X display:
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 e2e_sheet.py <executable>
+"""
+import os
+import sys
+import time
+
+import pyatspi
+
+from atspi_support import check, descendants, exit_code, launch, main_window, text_of, wait_for
+
+
+def press(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def sheet_window(app):
+    for i in range(app.childCount):
+        node = app.getChildAtIndex(i)
+        if (node is not None and node.getRole() == pyatspi.ROLE_DIALOG and node.name == "Fiche de comparaison"
+                and node.getState().contains(pyatspi.STATE_SHOWING)):
+            return node
+    return None
+
+
+def main():
+    executable = sys.argv[1]
+    name = os.path.basename(executable)
+    program, app = launch(executable)
+    try:
+        if app is None:
+            return
+        window = wait_for(lambda: main_window(app, name), 15)
+        check(window is not None, "the main window is on the accessibility bus")
+        if window is None:
+            return
+        # Without a window manager the keyboard follows the pointer.
+        component = window.queryComponent()
+        x, y = component.getPosition(pyatspi.DESKTOP_COORDS)
+        width, height = component.getSize()
+        pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+        time.sleep(0.2)
+        press(0xFF52)  # Up: the right-hand width to 215
+        time.sleep(0.3)
+        press(0xFF67)  # Menu: the sheet is its first entry
+        time.sleep(0.3)
+        press(0xFF0D)  # Return
+
+        dialog = wait_for(lambda: sheet_window(app), 5)
+        check(dialog is not None, "the Menu key and Enter open \"Fiche de comparaison\"")
+        if dialog is None:
+            return
+        pages = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_DOCUMENT_FRAME]
+        check(len(pages) == 1 and pages[0].name == "Fiche de comparaison",
+              "the page reads as a document: %r" % [page.name for page in pages])
+        if not pages:
+            return
+        lines = text_of(pages[0]).split("\n")
+        for line in ["Pneu d’origine (gauche) : 205/55 R15", "Pneu de remplacement (droite) : 215/55 R15",
+                     "Diamètre : 606.5 mm ; 617.5 mm ; Écart +11.0 mm (1.8%)",
+                     "130 km/h au compteur : 132.4 km/h réels", "Équivalence TNPF : non",
+                     "b) Diamètre : 617.5 mm, de 599.7 à 613.3 mm : non"]:
+            check(line in lines, "the page reads %r" % line)
+
+        boxes = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_CHECK_BOX]
+        check(len(boxes) == 1 and boxes[0].name == "Pneus hiver (M+S)", "a check box for winter tyres: %r"
+              % [box.name for box in boxes])
+        if boxes:
+            boxes[0].queryAction().doAction(0)
+            winter = wait_for(lambda: True if "Règle d’équivalence TNPF, pneus hiver (M+S)"
+                              in text_of(pages[0]) else None, 5)
+            check(winter is True, "checked, the page gives the winter rule")
+        buttons = sorted(node.name for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        check(buttons == ["Enregistrer en PDF…", "Imprimer…"], "its buttons: %r" % buttons)
+    finally:
+        program.terminate()
+        program.wait(10)
+
+
+if __name__ == "__main__":
+    main()
+    sys.exit(exit_code())
