@@ -209,6 +209,9 @@ private slots:
     // The real print dialog comes up; cancelled, nothing is printed.
     void printDialogCancelled()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows shows its own print dialog, which is no Qt widget to answer");
+#endif
         Shown shown({205, 55, 16}, {225, 45, 17});
         bool sawDialog = false;
         QTimer::singleShot(0, [&sawDialog] {
