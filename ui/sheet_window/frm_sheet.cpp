@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,6 +52,8 @@ SheetPreview::SheetPreview(QWidget *parent)
     installAccessibility();
     setAccessibleName(QStringLiteral("Fiche de comparaison"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Tab reaches the page, so that a screen reader reads it from the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void SheetPreview::setContent(const SheetContent &content)
@@ -93,6 +96,12 @@ void SheetPreview::paintEvent(QPaintEvent *)
     const QPointF corner(room.center().x() - shown.width() / 2, room.center().y() - shown.height() / 2);
     // A sheet of paper lying on the window.
     painter.fillRect(QRectF(corner + QPointF(2, 2), shown), palette().color(QPalette::Shadow));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = QRectF(corner, shown).toAlignedRect().adjusted(-3, -3, 3, 3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
     painter.translate(corner);
     painter.scale(scale, scale);
     paintSheet(painter, QRectF(QPointF(), page), logicalDpiY() / 72.0, m_content);
