@@ -4,6 +4,7 @@
 #include "core_text.h"
 #include "equivalents_model.h"
 #include "screen_placement.h"
+#include "size_list.h"
 #include "tyre_picture.h"
 
 #include <QCheckBox>
@@ -11,21 +12,19 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace tyrecompare {
 
 namespace {
 
+// The percent sign follows the number directly, as in every figure the
+// list shows ("2.4%").
 QString toleranceText(int percent)
 {
-    return QStringLiteral("±%1\u00A0%").arg(percent);
+    return QStringLiteral("±%1%").arg(percent);
 }
 
 } // namespace
@@ -56,8 +55,7 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     cboWheelSize->setObjectName(QStringLiteral("cboWheelSize"));
     cboWheelSize->addItem(QStringLiteral("Toutes les jantes"), EquivalentsFilter::allWheelSizes);
     for (Position p = m_tables.WheelSizeTable.lowerBound(); p <= m_tables.WheelSizeTable.upperBound(); ++p)
-        cboWheelSize->addItem(
-            QStringLiteral("R") + fromUtf8(formatGeneral(m_tables.WheelSizeTable(p), decimalSeparator())), p);
+        cboWheelSize->addItem(fromUtf8(rimText(m_tables.WheelSizeTable(p))), p);
     auto *lblWheelSize = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
     lblWheelSize->setBuddy(cboWheelSize);
 
@@ -65,29 +63,20 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     m_filter = new EquivalentsFilter(this);
     m_filter->setSourceModel(m_model);
 
-    grdSizes = new QTableView(this);
+    grdSizes = new SizeList(this);
     grdSizes->setObjectName(QStringLiteral("grdSizes"));
     grdSizes->setAccessibleName(QStringLiteral("Dimensions équivalentes"));
     grdSizes->setModel(m_filter);
-    grdSizes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdSizes->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdSizes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdSizes->setTabKeyNavigation(false);
     grdSizes->setAlternatingRowColors(true);
-    grdSizes->setWordWrap(false);
     grdSizes->verticalHeader()->hide();
     grdSizes->verticalHeader()->setMinimumSectionSize(0);
     grdSizes->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
-    grdSizes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdSizes->horizontalHeader()->setHighlightSections(false);
     // Closest first until the user sorts by a column; a third click on the
     // same header goes back to that order.
     grdSizes->horizontalHeader()->setSortIndicatorClearable(true);
     grdSizes->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     grdSizes->setSortingEnabled(true);
-    // No English scroll-bar menu in a French window.
-    for (QScrollBar *bar : {grdSizes->horizontalScrollBar(), grdSizes->verticalScrollBar()})
-        bar->setContextMenuPolicy(Qt::NoContextMenu);
 
     lblNoResult = new QLabel(this);
     lblNoResult->setObjectName(QStringLiteral("lblNoResult"));
@@ -132,14 +121,15 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     setTabOrder(cboWheelSize, grdSizes);
     setTabOrder(grdSizes, chkOverlay);
 
+    // A new list starts at its best match.
     connect(cboTolerance, &QComboBox::currentIndexChanged, this, [this] {
         search(m_reference);
-        markRightColumn();
+        showTop();
     });
     connect(cboWheelSize, &QComboBox::currentIndexChanged, this, [this] {
         m_filter->setWheelSize(static_cast<Position>(cboWheelSize->currentData().toInt()));
         showResults();
-        markRightColumn();
+        showTop();
     });
     connect(grdSizes, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
         emit sizeChosen(m_model->sizeAt(m_filter->mapToSource(index).row()).tyre.size);
@@ -150,11 +140,6 @@ frmEquivalents::frmEquivalents(QWidget *parent)
 
 frmEquivalents::~frmEquivalents() = default;
 
-std::string_view frmEquivalents::decimalSeparator() const
-{
-    return viewOf(m_decimalSeparator);
-}
-
 int frmEquivalents::tolerance() const
 {
     return cboTolerance->currentData().toInt();
@@ -162,22 +147,28 @@ int frmEquivalents::tolerance() const
 
 void frmEquivalents::showSizes(const TyreSize &left, const TyreSize &right)
 {
+    const bool rightMoved = right != m_right;
     m_left = left;
     m_right = right;
     if (isVisible())
-        follow();
+        follow(rightMoved);
 }
 
 void frmEquivalents::present(const QWidget *beside)
 {
-    follow();
-    if (!m_placed) {
-        adjustSize();
-        resize(size()
-                   .expandedTo(QSize(width(), fontMetrics().height() * 36))
-                   .boundedTo(beside->screen()->availableGeometry().size()));
+    if (isVisible()) {
+        // Already open: the user's place in the list stays.
+        follow(false);
+    } else {
+        follow(false);
+        if (!m_sized) {
+            adjustSize();
+            resize(size().expandedTo(QSize(width(), fontMetrics().height() * 36)));
+            m_sized = true;
+        }
+        // Beside the main window at every opening: it may have moved since.
         placeBeside(this, beside);
-        m_placed = true;
+        showTop();
     }
     show();
     raise();
@@ -185,26 +176,32 @@ void frmEquivalents::present(const QWidget *beside)
     grdSizes->setFocus();
 }
 
-void frmEquivalents::follow()
+// A new left-hand size makes a new list, which starts at its top; a new
+// right-hand size alone (a row chosen, or the right-hand bars moved) marks
+// its row, so that the keys go on from the choice.
+void frmEquivalents::follow(bool rightMoved)
 {
-    if (m_left != m_reference || m_model->rowCount() == 0)
+    if (m_left != m_reference || m_model->rowCount() == 0) {
         search(m_left);
+        showTop();
+    } else if (rightMoved) {
+        markRightColumn();
+    }
     picScale->setTyres(figuresOf(m_left), figuresOf(m_right));
-    markRightColumn();
 }
 
 void frmEquivalents::search(const TyreSize &reference)
 {
     m_reference = reference;
     m_model->setSizes(findEquivalentSizes(m_tables, reference, static_cast<float>(tolerance()) / 100.0f));
-    lblReference->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference, decimalSeparator())));
+    lblReference->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference)));
     showResults();
 }
 
 void frmEquivalents::showResults()
 {
     const int count = m_filter->rowCount();
-    const QString reference = fromUtf8(sizeText(m_reference, decimalSeparator()));
+    const QString reference = fromUtf8(sizeText(m_reference));
     const bool oneRim = m_filter->wheelSize() != EquivalentsFilter::allWheelSizes;
     const QString rim = oneRim ? QStringLiteral(" en ") + cboWheelSize->currentText() : QString();
     const QString within = QStringLiteral("%1 à %2 de %3").arg(rim, toleranceText(tolerance()), reference);
@@ -225,7 +222,7 @@ void frmEquivalents::showResults()
         return;
     }
     stkResults->setCurrentWidget(grdSizes);
-    fitTableWidth();
+    grdSizes->fitColumns();
     const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
     // Sorted by a column, the closest is no longer first.
     const bool closestFirst = grdSizes->horizontalHeader()->sortIndicatorSection() < 0;
@@ -233,6 +230,18 @@ void frmEquivalents::showResults()
         + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
         + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
     grdSizes->setAccessibleDescription(found + within);
+}
+
+// The top row, closest first or first in the chosen order, is the current
+// one and in view.
+void frmEquivalents::showTop()
+{
+    grdSizes->scrollToTop();
+    if (m_filter->rowCount() > 0)
+        grdSizes->selectionModel()->setCurrentIndex(
+            m_filter->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        grdSizes->selectionModel()->clear();
 }
 
 // The row of the size in the right-hand column, if listed, is the current
@@ -251,17 +260,6 @@ void frmEquivalents::markRightColumn()
     // No current row either: Enter must not put an unmarked, stale row into
     // the right-hand column.
     grdSizes->selectionModel()->clear();
-}
-
-// Every column in full, with no sideways scrolling; the width only grows, so
-// that the window does not jump as the list changes.
-void frmEquivalents::fitTableWidth()
-{
-    const QAbstractItemView *view = grdSizes; // where sizeHintForColumn is public
-    int width = 2 * grdSizes->frameWidth() + grdSizes->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < EquivalentsModel::ColumnCount; ++column)
-        width += std::max(grdSizes->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
-    grdSizes->setMinimumWidth(std::max(width, grdSizes->minimumWidth()));
 }
 
 } // namespace tyrecompare

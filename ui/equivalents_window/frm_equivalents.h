@@ -12,12 +12,12 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QStackedWidget;
-class QTableView;
 
 namespace tyrecompare {
 
 class EquivalentsModel;
 class EquivalentsFilter;
+class SizeList;
 class TyrePicture;
 
 // "Dimensions équivalentes": every size within a tolerance of the left-hand
@@ -40,8 +40,8 @@ public:
     // searched again only while the window is shown.
     void showSizes(const TyreSize &left, const TyreSize &right);
 
-    // Shows the window beside the given one the first time, where the user
-    // left it afterwards, and gives it the focus.
+    // Opens the window beside the given one, its list at the top, and gives
+    // it the focus; an open window only comes to the front.
     void present(const QWidget *beside);
 
 signals:
@@ -49,13 +49,12 @@ signals:
     void sizeChosen(const tyrecompare::TyreSize &size);
 
 private:
-    void follow();
+    void follow(bool rightMoved);
     void search(const TyreSize &reference);
     void showResults();
+    void showTop();
     void markRightColumn();
-    void fitTableWidth();
     int tolerance() const;
-    std::string_view decimalSeparator() const;
 
     const SizeTables m_tables = SizeTables::filled();
     QByteArray m_decimalSeparator;
@@ -63,7 +62,7 @@ private:
     TyreSize m_right = m_left;
     // The size the list was searched for.
     TyreSize m_reference = m_left;
-    bool m_placed = false;
+    bool m_sized = false;
 
     EquivalentsModel *m_model = nullptr;
     EquivalentsFilter *m_filter = nullptr;
@@ -71,7 +70,7 @@ private:
     QComboBox *cboTolerance = nullptr;
     QComboBox *cboWheelSize = nullptr;
     QStackedWidget *stkResults = nullptr;
-    QTableView *grdSizes = nullptr;
+    SizeList *grdSizes = nullptr;
     QLabel *lblNoResult = nullptr;
     QLabel *lblCount = nullptr;
     TyrePicture *picScale = nullptr;

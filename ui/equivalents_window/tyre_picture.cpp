@@ -82,7 +82,7 @@ void TyrePicture::setTyres(const TyreFigures &left, const TyreFigures &right)
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         Tyre &tyre = m_tyres[c];
         tyre.figures = c == LeftColumn ? left : right;
-        tyre.sizeText = fromUtf8(sizeText(tyre.figures.size, separator));
+        tyre.sizeText = fromUtf8(sizeText(tyre.figures.size));
         tyre.diameterText = fromUtf8(formatOneDecimal(tyre.figures.diameter, separator));
         tyre.sidewallText = fromUtf8(formatOneDecimal(tyre.figures.sidewallHeight, separator));
     }

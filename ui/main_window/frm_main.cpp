@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QWindow>
 
 #include <algorithm>
@@ -385,8 +386,17 @@ void frmMain::selectSize(SizeColumn column, const TyreSize &size)
         return;
     const std::array<std::pair<VerticalScrollBar *, Position>, 3> moves = {{{vscWidth[column], size.widthPosition},
         {vscRatio[column], size.ratioPosition}, {vscWheelSize[column], size.wheelSizePosition}}};
-    for (const auto &[bar, position] : moves)
+    bool moved = false;
+    for (const auto &[bar, position] : moves) {
+        // One size, one refresh: the in-between sizes of a bar moved before
+        // the others must reach neither the labels nor screen readers.
+        const QSignalBlocker held(bar);
+        const Position before = bar->position();
         bar->setPosition(position);
+        moved = moved || bar->position() != before;
+    }
+    if (moved)
+        UpdateControls();
 }
 
 Position frmMain::widthPosition(SizeColumn column) const

@@ -42,9 +42,10 @@ public:
     // nothing, as while Initialising.
     void UpdateControls();
 
-    // Puts a size into a column by moving its three bars: the window then
-    // refreshes through the bars' own change notification, as after a click.
-    // Like UpdateControls, it changes nothing while a control is missing.
+    // Puts a size into a column by moving its three bars, then refreshes
+    // once, as after a click: the labels, refreshed() and screen readers
+    // hear of the chosen size alone. Like UpdateControls, it changes nothing
+    // while a control is missing.
     void selectSize(SizeColumn column, const TyreSize &size);
 
     // The figures of the last refresh.

@@ -72,7 +72,7 @@ private slots:
         for (int row = 0; row < rows; ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText) != "215/55 R15");
         QVERIFY(labelText(shown.window, "lblCount")
-                    .startsWith(QStringLiteral("%1 dimensions à ±3\u00A0% de 215/55 R15").arg(rows)));
+                    .startsWith(QStringLiteral("%1 dimensions à ±3% de 215/55 R15").arg(rows)));
         QVERIFY(shown.window.findChild<TyrePicture *>("picScale")->description().contains("215/55 R15"));
     }
 
@@ -103,7 +103,7 @@ private slots:
         }
         QCOMPARE(chosen.count(), 1);
         const auto size = chosen.at(0).at(0).value<TyreSize>();
-        QCOMPARE(QString::fromUtf8(sizeText(size, ".").view()), cell(*shown.table, row, EquivalentsModel::SizeText));
+        QCOMPARE(QString::fromUtf8(sizeText(size).view()), cell(*shown.table, row, EquivalentsModel::SizeText));
 
         shown.window.showSizes(sizeOf({205, 55, 15}), size);
         QCOMPARE(shown.table->currentIndex().row(), row);
@@ -133,23 +133,23 @@ private slots:
     {
         Shown shown({345, 85, 22}, {205, 55, 15});
         auto *tolerance = shown.window.findChild<QComboBox *>("cboTolerance");
-        QCOMPARE(tolerance->currentText(), "±3\u00A0%");
+        QCOMPARE(tolerance->currentText(), "±3%");
         QVERIFY(shown.table->isVisible());
-        tolerance->setCurrentIndex(tolerance->findText("±1\u00A0%"));
+        tolerance->setCurrentIndex(tolerance->findText("±1%"));
         const auto *sentence = shown.window.findChild<QLabel *>("lblNoResult");
         QVERIFY(sentence->isVisible());
         QVERIFY(!shown.table->isVisible());
         QCOMPARE(sentence->text(),
-            "Aucune autre dimension n’est à ±1\u00A0% de 345/85 R22. Essayez une tolérance plus large.");
+            "Aucune autre dimension n’est à ±1% de 345/85 R22. Essayez une tolérance plus large.");
 
         // A rim filter can empty the list too; the sentence says which rim.
-        tolerance->setCurrentIndex(tolerance->findText("±3\u00A0%"));
+        tolerance->setCurrentIndex(tolerance->findText("±3%"));
         QVERIFY(!sentence->isVisible());
         auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
         rim->setCurrentIndex(rim->findText("R10"));
         QVERIFY(sentence->isVisible());
         QCOMPARE(sentence->text(),
-            "Aucune autre dimension en R10 n’est à ±3\u00A0% de 345/85 R22. Essayez une tolérance plus large ou "
+            "Aucune autre dimension en R10 n’est à ±3% de 345/85 R22. Essayez une tolérance plus large ou "
             "toutes les jantes.");
     }
 
@@ -159,7 +159,7 @@ private slots:
     {
         Shown shown({205, 55, 15}, {205, 55, 15});
         auto *tolerance = shown.window.findChild<QComboBox *>("cboTolerance");
-        tolerance->setCurrentIndex(tolerance->findText("±5\u00A0%"));
+        tolerance->setCurrentIndex(tolerance->findText("±5%"));
         auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
         rim->setCurrentIndex(rim->findText("R16"));
         const QSize size = shown.window.size() + QSize(40, 30);
@@ -169,14 +169,14 @@ private slots:
 
         shown.window.present(&shown.anchor);
         QVERIFY(shown.window.isVisible());
-        QCOMPARE(tolerance->currentText(), "±5\u00A0%");
+        QCOMPARE(tolerance->currentText(), "±5%");
         QCOMPARE(rim->currentText(), "R16");
         QCOMPARE(shown.window.size(), size);
         for (int row = 0; row < shown.table->model()->rowCount(); ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText).endsWith(" R16"));
         QVERIFY(
             labelText(shown.window, "lblCount")
-                .startsWith(QStringLiteral("%1 dimensions en R16 à ±5\u00A0% de 205/55 R15, la plus proche en tête.")
+                .startsWith(QStringLiteral("%1 dimensions en R16 à ±5% de 205/55 R15, la plus proche en tête.")
                                 .arg(shown.table->model()->rowCount())));
     }
 
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(header->sortIndicatorSection(), int(EquivalentsModel::Diameter));
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::Diameter), "589.0"); // the smallest
         QCOMPARE(labelText(shown.window, "lblCount"),
-            QStringLiteral("465 dimensions à ±3\u00A0% de 205/55 R15. Double-clic ou Entrée\u00A0: la comparer dans "
+            QStringLiteral("465 dimensions à ±3% de 205/55 R15. Double-clic ou Entrée\u00A0: la comparer dans "
                            "la colonne de droite."));
         clickDiameter();
         QVERIFY(!labelText(shown.window, "lblCount").contains(closest));
@@ -235,13 +235,13 @@ private slots:
         for (int row = 1; row < filter.rowCount(); ++row)
             QVERIFY(number(row - 1, EquivalentsModel::Speedometer) >= number(row, EquivalentsModel::Speedometer));
 
-        // By size: rim, then width, then ratio.
+        // By size as it reads: width, then ratio, then rim.
         filter.sort(EquivalentsModel::SizeText);
         QCOMPARE(filter.rowCount(), 211);
         QStringList firstSizes;
-        for (int row = 0; row < 3; ++row)
+        for (int row = 0; row < 4; ++row)
             firstSizes << filter.index(row, 0).data().toString();
-        QCOMPARE(firstSizes, QStringList({"345/85 R13", "335/85 R14", "345/85 R14"}));
+        QCOMPARE(firstSizes, QStringList({"215/85 R22", "220/85 R22", "225/80 R22", "225/85 R21"}));
         filter.setWheelSize(10); // 18 inches
         QVERIFY(filter.rowCount() > 0);
         for (int row = 0; row < filter.rowCount(); ++row)
