@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
 
@@ -40,13 +41,14 @@ frmEquivalents *openByShortcut(frmMain &window)
 
 // Makes the request, waits for the context menu it should bring up, notes
 // its entries as assistive technology reads them (name and shortcut) and
-// chooses the first with the keys, as a user would.
-QStringList chooseFromContextMenu(const std::function<void()> &request)
+// which one is active, and chooses the first with the keys, as a user
+// would: Enter where it is active already, else Down and Enter.
+QStringList chooseFromContextMenu(const std::function<void()> &request, QString *active = nullptr)
 {
     QStringList entries;
     QTimer poll;
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&poll, &entries] {
+    QObject::connect(&poll, &QTimer::timeout, [&poll, &entries, active] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
@@ -60,7 +62,10 @@ QStringList chooseFromContextMenu(const std::function<void()> &request)
                     ? entry->text(QAccessible::Name) + QLatin1Char('\t') + entry->text(QAccessible::Accelerator)
                     : QStringLiteral("<unreadable entry>"));
         }
-        QTest::keyClick(menu, Qt::Key_Down);
+        if (active)
+            *active = menu->activeAction() ? menu->activeAction()->text() : QString();
+        if (!menu->activeAction())
+            QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     });
     poll.start();
@@ -121,6 +126,68 @@ private slots:
         QTRY_VERIFY(equivalents->isVisible());
     }
 
+    // From the keyboard, the menu opens with its first entry active, so that
+    // Enter alone opens its window; from the mouse, with none, as desktop
+    // menus do.
+    void keyboardMenuStartsActive_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<bool>("startsActive");
+        QTest::newRow("Menu key") << "Menu" << true;
+        QTest::newRow("Shift+F10") << "Shift+F10" << true;
+        QTest::newRow("right click") << "click" << false;
+    }
+    void keyboardMenuStartsActive()
+    {
+        QFETCH(QString, request);
+        QFETCH(bool, startsActive);
+        Program program;
+        frmMain &window = *program.main;
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QString active;
+        bool enterAlone = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            active = menu->activeAction() ? menu->activeAction()->text() : QString();
+            enterAlone = menu->activeAction() != nullptr;
+            QTest::keyClick(menu, Qt::Key_Return);
+            if (menu->isVisible())
+                menu->close();
+        });
+        poll.start();
+        if (request == "Menu") {
+            // What the platform sends the focused widget for the Menu key.
+            const QPoint at = focus->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+            QApplication::sendEvent(focus, &event);
+        } else if (request == "Shift+F10") {
+            QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, QPoint(5, 150));
+        }
+        QVERIFY(QTest::qWaitFor([&poll] { return !poll.isActive(); }, 2000));
+        QCOMPARE(active, startsActive ? QStringLiteral("Dimensions équivalentes…") : QString());
+        auto *equivalents = window.findChild<frmEquivalents *>();
+        QCOMPARE(equivalents != nullptr && equivalents->isVisible(), enterAlone);
+    }
+
+    // The bars and their values tell how to reach the menu's windows.
+    void toolTipsShowTheWay()
+    {
+        Program program;
+        for (const char *name : {"vscWidth0", "lblRatio1", "vscWheelSize1", "lblWidth1"}) {
+            const QString tip = program.main->findChild<QWidget *>(name)->toolTip();
+            QVERIFY2(tip.contains("Clic droit, touche Menu ou Maj+F10\u00A0: autres fenêtres"), qPrintable(tip));
+            QVERIFY2(tip.contains("\nCtrl+E\u00A0: Dimensions équivalentes"), qPrintable(tip));
+        }
+    }
+
     // The window follows the main window's left-hand column while shown.
     void equivalentsFollowMainWindow()
     {
@@ -149,7 +216,10 @@ private slots:
         const int row = 3;
         table->setFocus();
         table->setCurrentIndex(table->model()->index(row, 0));
+        QSignalSpy refreshes(&window, &frmMain::refreshed);
         QTest::keyClick(table, Qt::Key_Return);
+        // One refresh, of the chosen size alone.
+        QCOMPARE(refreshes.count(), 1);
 
         QCOMPARE(QStringLiteral("%1/%2 R%3")
                      .arg(labelText(window, "lblWidth1"), labelText(window, "lblRatio1"),

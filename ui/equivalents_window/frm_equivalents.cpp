@@ -219,6 +219,7 @@ void frmEquivalents::showResults()
             + advice);
         stkResults->setCurrentWidget(lblNoResult);
         lblCount->clear();
+        lblCount->setMinimumHeight(0);
         return;
     }
     stkResults->setCurrentWidget(grdSizes);
@@ -230,6 +231,10 @@ void frmEquivalents::showResults()
         + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
         + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
     grdSizes->setAccessibleDescription(found + within);
+    // The layout gives a wrapped label the height of one line only: at the
+    // window's smallest width the sentence takes more, which would come out
+    // of the list and the picture.
+    lblCount->setMinimumHeight(lblCount->heightForWidth(grdSizes->minimumWidth()));
 }
 
 // The top row, closest first or first in the chosen order, is the current

@@ -19,13 +19,6 @@ namespace {
 // Under the drawing, per tyre: its caption, then its dimensions.
 constexpr int keyLines = 2;
 
-QColor mix(const QColor &from, const QColor &to, qreal share)
-{
-    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
-        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
-        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
-
 QPainterPath disc(QPointF centre, qreal radius)
 {
     QPainterPath path;
@@ -41,23 +34,23 @@ QPainterPath ring(QPointF centre, qreal outer, qreal inner)
     return path;
 }
 
-// Shades taken from the window's own colours, so that the rubber is dark on
-// a light window and light on a dark one; the two tyres keep one hue each,
-// lighter on a dark window.
+// Rubber is dark and rims are light under any theme, as on a real wheel;
+// only the key's text and the lines on the window's face follow the theme.
+// The two tyres keep one hue each, lighter on a dark window.
 struct Colours
 {
-    QColor text, tread, sidewall, rim, hub, marks;
+    QColor text;
+    QColor tread{36, 36, 36};
+    QColor sidewall{76, 76, 76};
+    QColor rim{179, 179, 179};
+    QColor hub{131, 131, 131};
+    QColor marks{239, 239, 239}; // the sidewall brackets, on the rubber
     std::array<QColor, columnCount> accent;
 
     explicit Colours(const QPalette &palette)
     {
         const QColor window = palette.color(QPalette::Window);
         text = palette.color(QPalette::WindowText);
-        tread = mix(window, text, 0.85);
-        sidewall = mix(window, text, 0.68);
-        rim = mix(window, text, 0.25);
-        hub = mix(window, text, 0.45);
-        marks = window;
         const bool dark = window.lightness() < 128;
         accent = dark ? std::array<QColor, columnCount>{QColor(0x6a, 0xa6, 0xf5), QColor(0xf5, 0x9a, 0x4f)}
                       : std::array<QColor, columnCount>{QColor(0x1f, 0x5f, 0xbf), QColor(0xc2, 0x4e, 0x00)};
@@ -172,6 +165,57 @@ void TyrePicture::changeEvent(QEvent *event)
         updateGeometry();
 }
 
+QStringList TyrePicture::keyTexts() const
+{
+    return {caption(LeftColumn), dimensions(LeftColumn), caption(RightColumn), dimensions(RightColumn)};
+}
+
+TyrePicture::Layout TyrePicture::layout() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.lineSpacing();
+    Layout layout;
+    layout.margin = metrics.height() / 2.0;
+    const qreal margin = layout.margin;
+
+    // The key beside the drawing when there is room, else under it.
+    const qreal keyHeight = columnCount * keyLines * line;
+    const qreal key = keyWidth();
+    const QRectF inside = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+    const bool keyBeside = inside.width() >= key + margin + inside.height() * 1.5;
+    layout.area = keyBeside ? inside.adjusted(0, 0, -key - margin, 0) : inside.adjusted(0, 0, 0, -keyHeight - margin);
+    layout.keyAt = keyBeside ? QPointF(layout.area.right() + margin, layout.area.center().y() - keyHeight / 2)
+                             : QPointF(layout.area.left(), layout.area.bottom() + margin);
+
+    const float largest = std::max(m_tyres[LeftColumn].figures.diameter, m_tyres[RightColumn].figures.diameter);
+    const QRectF &area = layout.area;
+    if (largest <= 0 || area.width() <= 0 || area.height() <= 0)
+        return layout;
+    // One scale for both, in pixels per millimetre; side by side, the two
+    // stand on one ground line either side of the middle.
+    const qreal ground = area.bottom();
+    if (m_overlaid) {
+        layout.scale = std::min(area.width(), area.height()) / largest;
+        layout.centres.fill(QPointF(area.center().x(), ground - largest * layout.scale / 2));
+    } else {
+        layout.scale = std::min((area.width() - margin) / 2, area.height()) / largest;
+        const qreal offset = (largest * layout.scale + margin) / 2;
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const qreal x = area.center().x() + (c == LeftColumn ? -offset : offset);
+            layout.centres[c] = QPointF(x, ground - m_tyres[c].figures.diameter * layout.scale / 2);
+        }
+    }
+    return layout;
+}
+
+TyrePicture::Shape TyrePicture::shapeOf(SizeColumn column) const
+{
+    const Layout drawn = layout();
+    const TyreFigures &figures = m_tyres[column].figures;
+    return {drawn.centres[column], figures.diameter * drawn.scale / 2,
+        static_cast<qreal>(figures.size.wheelSize) * 25.4 * drawn.scale / 2};
+}
+
 void TyrePicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -179,18 +223,11 @@ void TyrePicture::paintEvent(QPaintEvent *)
     const Colours colours(palette());
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.lineSpacing();
-    const qreal margin = metrics.height() / 2.0;
+    const Layout drawn = layout();
+    const qreal margin = drawn.margin;
 
-    // The key: a colour swatch, the caption and the dimensions of each
-    // tyre, beside the drawing when there is room, else under it.
-    const qreal keyHeight = columnCount * keyLines * line;
-    const qreal key = keyWidth();
-    const QRectF inside = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
-    const bool keyBeside = inside.width() >= key + margin + inside.height() * 1.5;
-    const QRectF area
-        = keyBeside ? inside.adjusted(0, 0, -key - margin, 0) : inside.adjusted(0, 0, 0, -keyHeight - margin);
-    QPointF keyAt = keyBeside ? QPointF(area.right() + margin, area.center().y() - keyHeight / 2)
-                              : QPointF(area.left(), area.bottom() + margin);
+    // The key: a colour swatch, the caption and the dimensions of each tyre.
+    QPointF keyAt = drawn.keyAt;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const qreal swatch = metrics.ascent() * 0.8;
         painter.fillRect(QRectF(keyAt.x(), keyAt.y() + (line - swatch) / 2, swatch, swatch), colours.accent[c]);
@@ -200,35 +237,19 @@ void TyrePicture::paintEvent(QPaintEvent *)
         painter.drawText(QPointF(textLeft, keyAt.y() + line + metrics.ascent()), dimensions(c));
         keyAt.ry() += keyLines * line;
     }
-
-    const float largest = std::max(m_tyres[LeftColumn].figures.diameter, m_tyres[RightColumn].figures.diameter);
-    if (largest <= 0 || area.width() <= 0 || area.height() <= 0)
+    if (drawn.scale <= 0)
         return;
 
-    // One scale for both, in pixels per millimetre; side by side, the two
-    // stand on one ground line either side of the middle.
-    std::array<QPointF, columnCount> centres;
-    qreal scale = 0;
-    const qreal ground = area.bottom();
-    if (m_overlaid) {
-        scale = std::min(area.width(), area.height()) / largest;
-        centres.fill(QPointF(area.center().x(), ground - largest * scale / 2));
-    } else {
-        scale = std::min((area.width() - margin) / 2, area.height()) / largest;
-        const qreal offset = (largest * scale + margin) / 2;
-        for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            const qreal x = area.center().x() + (c == LeftColumn ? -offset : offset);
-            centres[c] = QPointF(x, ground - m_tyres[c].figures.diameter * scale / 2);
-        }
-    }
-    const qreal drawnLeft = centres[LeftColumn].x() - largest * scale / 2 - margin;
-    const qreal drawnRight = centres[RightColumn].x() + largest * scale / 2 + margin;
+    const float largest = std::max(m_tyres[LeftColumn].figures.diameter, m_tyres[RightColumn].figures.diameter);
+    const qreal ground = drawn.area.bottom();
+    const qreal drawnLeft = drawn.centres[LeftColumn].x() - largest * drawn.scale / 2 - margin;
+    const qreal drawnRight = drawn.centres[RightColumn].x() + largest * drawn.scale / 2 + margin;
 
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const Tyre &tyre = m_tyres[c];
-        const QPointF centre = centres[c];
-        const qreal outer = tyre.figures.diameter * scale / 2;
-        const qreal rimRadius = static_cast<qreal>(tyre.figures.size.wheelSize) * 25.4 * scale / 2;
+        const Shape shape = shapeOf(c);
+        const QPointF centre = shape.centre;
+        const qreal outer = shape.outerRadius;
+        const qreal rimRadius = shape.rimRadius;
         const qreal tread = (outer - rimRadius) * 0.2;
         const bool outlineOnly = m_overlaid && c == RightColumn;
 
