@@ -42,7 +42,10 @@ void placeBeside(QWidget *window, const QWidget *anchor)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QRect beside = anchor->frameGeometry();
+    // The anchor's frame from its client area and the margins the platform
+    // reports now: a window manager may frame a window after Qt last heard
+    // of its frame.
+    const QRect beside = anchor->geometry().marginsAdded(frameMarginsOf(anchor));
     // The window manager frames the window as it framed the anchor until the
     // window has a frame of its own (on X11, once it has been shown).
     window->winId();
@@ -83,8 +86,9 @@ void placeBeside(QWidget *window, const QWidget *anchor)
 
     const int outerHeight = size.height() + frameSize.height();
     const int y = std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outerHeight));
-    window->resize(size);
-    window->move(*x, y);
+    // Placed by its client area: the window manager then frames it where
+    // the frame was worked out, even before the window has a frame of its own.
+    window->setGeometry(QRect(QPoint(*x + frame.left(), y + frame.top()), size));
 }
 
 } // namespace tyrecompare
