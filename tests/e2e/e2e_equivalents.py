@@ -87,7 +87,8 @@ def main():
     try:
         if app is None:
             return
-        window = wait_for(lambda: main_window(app, name), 10)
+        # A desktop theme's plugin may take its time asking for settings.
+        window = wait_for(lambda: main_window(app, name), 40)
         check(window is not None, "the main window is on the accessibility bus")
         if window is None:
             return
@@ -142,7 +143,9 @@ def main():
         check(inside(beside, width, height), "the equivalent sizes lie inside the screen, frame and all")
         if expectation == "beside":
             check(not overlap(main, beside), "the equivalent sizes do not cover the main window")
-            check(beside[1] == main[1], "the two windows stand level")
+            # Within the rounding of a scaled position.
+            check(beside[1] == main[1] or beside[1] + beside[3] >= height - 2,
+                  "the two windows stand level, unless the screen's bottom edge stops it")
 
         # Enter on the list's top row: the difference reaches a screen reader once.
         heard = []

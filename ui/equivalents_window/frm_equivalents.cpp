@@ -162,8 +162,12 @@ void frmEquivalents::present(const QWidget *beside)
     } else {
         follow(false);
         if (!m_sized) {
-            adjustSize();
-            resize(size().expandedTo(QSize(width(), fontMetrics().height() * 36)));
+            // The list has just measured its columns: the layout must hear
+            // of them before the window takes its size from it.
+            ensurePolished();
+            layout()->activate();
+            const int preferred = sizeHint().width();
+            resize(preferred, std::max(heightForWidth(preferred), fontMetrics().height() * 36));
             m_sized = true;
         }
         // Beside the main window at every opening: it may have moved since.
@@ -219,11 +223,13 @@ void frmEquivalents::showResults()
             + advice);
         stkResults->setCurrentWidget(lblNoResult);
         lblCount->clear();
-        lblCount->setMinimumHeight(0);
+        fitMinimumHeight();
         return;
     }
     stkResults->setCurrentWidget(grdSizes);
     grdSizes->fitColumns();
+    // The stack in between keeps the list's old width until told.
+    stkResults->updateGeometry();
     const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
     // Sorted by a column, the closest is no longer first.
     const bool closestFirst = grdSizes->horizontalHeader()->sortIndicatorSection() < 0;
@@ -231,10 +237,24 @@ void frmEquivalents::showResults()
         + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
         + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
     grdSizes->setAccessibleDescription(found + within);
-    // The layout gives a wrapped label the height of one line only: at the
-    // window's smallest width the sentence takes more, which would come out
-    // of the list and the picture.
-    lblCount->setMinimumHeight(lblCount->heightForWidth(grdSizes->minimumWidth()));
+    fitMinimumHeight();
+}
+
+// A window's layout takes a wrapped sentence for one line when it sets the
+// window's smallest height; at the window's width it may take more, which
+// would come out of the list and the picture.
+void frmEquivalents::fitMinimumHeight()
+{
+    // Not before the window has a width of its own.
+    if (!m_sized)
+        return;
+    setMinimumHeight(layout()->totalMinimumHeightForWidth(width()));
+}
+
+void frmEquivalents::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitMinimumHeight();
 }
 
 // The top row, closest first or first in the chosen order, is the current

@@ -44,6 +44,9 @@ public:
     // it the focus; an open window only comes to the front.
     void present(const QWidget *beside);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 signals:
     // Enter or a double click on a row.
     void sizeChosen(const tyrecompare::TyreSize &size);
@@ -53,6 +56,7 @@ private:
     void search(const TyreSize &reference);
     void showResults();
     void showTop();
+    void fitMinimumHeight();
     void markRightColumn();
     int tolerance() const;
 

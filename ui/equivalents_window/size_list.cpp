@@ -4,23 +4,48 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <numeric>
 
 namespace tyrecompare {
 
+namespace {
+
+// Qt keeps room for the sort arrow in every section; only the sorted one
+// draws it, and the others would take a window's width for nothing.
+class SizeListHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (isSortIndicatorShown() && logicalIndex != sortIndicatorSection() && orientation() == Qt::Horizontal)
+            size.rwidth() -= size.height() + style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        return size;
+    }
+};
+
+} // namespace
+
 SizeList::SizeList(QWidget *parent)
     : QTableView(parent)
 {
+    setHorizontalHeader(new SizeListHeader(Qt::Horizontal, this));
+    // As the table's own header is: a click sorts by the column.
+    horizontalHeader()->setSectionsClickable(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    // Every column shows whole: the minimum width makes room for them all.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Sideways by the pixel: a column shows whole whichever it is.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // No English scroll-bar menu in a French window.
     for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
         bar->setContextMenuPolicy(Qt::NoContextMenu);
@@ -35,12 +60,15 @@ void SizeList::fitColumns()
     const QAbstractItemView *view = this; // where sizeHintForColumn is public
     for (int column = 0; column < columns; ++column) {
         int &width = m_contentWidths[static_cast<std::size_t>(column)];
-        width = std::max(
-            {width, horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column)});
+        width = std::max({width, horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column)});
     }
-    const int contents = std::accumulate(m_contentWidths.begin(), m_contentWidths.end(), 0);
-    setMinimumWidth(std::max(minimumWidth(), 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + contents));
+    updateGeometry();
     shareWidth();
+}
+
+int SizeList::widthFor(int contents) const
+{
+    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + contents;
 }
 
 void SizeList::shareWidth()
@@ -57,11 +85,20 @@ void SizeList::shareWidth()
     }
 }
 
+QSize SizeList::sizeHint() const
+{
+    return {
+        widthFor(std::accumulate(m_contentWidths.begin(), m_contentWidths.end(), 0)), QTableView::sizeHint().height()};
+}
+
+// Narrower than its columns (a small screen, the window beside another),
+// the list scrolls sideways; it always shows its first column whole, and
+// five rows under the header and that scroll bar.
 QSize SizeList::minimumSizeHint() const
 {
     const int rows = shownRows * verticalHeader()->defaultSectionSize();
-    return {QTableView::minimumSizeHint().width(),
-        2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows};
+    return {widthFor(m_contentWidths.empty() ? 0 : m_contentWidths.front()),
+        2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows + horizontalScrollBar()->sizeHint().height()};
 }
 
 QModelIndex SizeList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

@@ -8,9 +8,10 @@
 namespace tyrecompare {
 
 // The list of sizes: a table of whole rows whose columns share out the
-// width it is given, never narrower than their contents, and which is never
-// so low that fewer than shownRows rows show. Home and End go to the first
-// and the last row, as Ctrl+Home and Ctrl+End do.
+// width it is given, never narrower than their contents (it asks for room
+// for all of them, and scrolls sideways when it gets less), and which is
+// never so low that fewer than shownRows rows show. Home and End go to the
+// first and the last row, as Ctrl+Home and Ctrl+End do.
 class SizeList : public QTableView
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
     // the window does not jump as the list changes) and shares the width out.
     void fitColumns();
 
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
@@ -32,6 +34,7 @@ protected:
 
 private:
     void shareWidth();
+    int widthFor(int contents) const;
 
     std::vector<int> m_contentWidths;
 };

@@ -2,6 +2,7 @@
 #include "screen_placement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -84,6 +85,9 @@ void placeBeside(QWidget *window, const QWidget *anchor)
     if (!x)
         x = std::max(area.left(), rightIsRoomier ? area.right() + 1 - outerWidth() : area.left());
 
+    // A layout whose texts wrap needs more height as the window narrows.
+    if (const QLayout *layout = window->layout(); layout && layout->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), layout->totalMinimumHeightForWidth(size.width())));
     const int outerHeight = size.height() + frameSize.height();
     const int y = std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outerHeight));
     // Placed by its client area: the window manager then frames it where

@@ -349,7 +349,8 @@ private slots:
     }
 
     // The columns share out the window's width, each at least as wide as
-    // its contents; at the window's smallest size five rows still show.
+    // its contents; at the window's smallest size five rows still show, the
+    // first column whole, the others a sideways scroll away.
     void listUsesItsSpace()
     {
         Shown shown({205, 55, 15}, {205, 55, 15});
@@ -369,9 +370,14 @@ private slots:
         shown.window.resize(shown.window.minimumSize());
         QTRY_COMPARE(shown.window.size(), shown.window.minimumSize());
         QTRY_VERIFY(wholeRows(table) >= 5);
-        QCOMPARE(header->length(), table.viewport()->width());
         for (int column = 0; column < header->count(); ++column)
             QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+        QVERIFY(header->sectionSize(0) <= table.viewport()->width());
+        if (header->length() > table.viewport()->width()) {
+            QVERIFY(table.horizontalScrollBar()->isVisible());
+            QCOMPARE(table.horizontalScrollBar()->maximum(), header->length() - table.viewport()->width());
+        }
+        QVERIFY(shown.window.minimumWidth() < shown.window.sizeHint().width());
         for (const char *name : {"picScale", "lblCount", "chkOverlay"}) {
             const auto *control = shown.window.findChild<QWidget *>(name);
             const int needed = control->hasHeightForWidth() ? control->heightForWidth(control->width())
