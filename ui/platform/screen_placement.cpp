@@ -75,15 +75,20 @@ void placeBeside(QWidget *window, const QWidget *anchor)
         if (x)
             break;
     }
-    const bool rightIsRoomier = roomRight >= roomLeft;
+    // On a tie, the left: the anchor's right-hand part stays in view (for the
+    // main window, the column a chosen size goes into).
+    const bool rightIsRoomier = roomRight > roomLeft;
     if (!x && std::max(roomRight, roomLeft) - frameSize.width() >= smallest.width()) {
         size.setWidth(std::max(roomRight, roomLeft) - frameSize.width());
         x = rightIsRoomier ? beside.right() + 1 : beside.left() - outerWidth();
     }
-    // The screen cannot hold both side by side: the window stays on it, at
-    // the edge of the roomier side, where it covers the least of the anchor.
-    if (!x)
+    // The screen cannot hold both side by side: the window stays on it, as
+    // narrow as it can be, at the edge of the roomier side, where it covers
+    // the least of the anchor.
+    if (!x) {
+        size.setWidth(smallest.width());
         x = std::max(area.left(), rightIsRoomier ? area.right() + 1 - outerWidth() : area.left());
+    }
 
     // A layout whose texts wrap needs more height as the window narrows.
     if (const QLayout *layout = window->layout(); layout && layout->hasHeightForWidth())

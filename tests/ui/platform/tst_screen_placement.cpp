@@ -124,8 +124,10 @@ private slots:
             if (roomRight >= fullWidth)
                 QVERIFY2(outer.left() > covered.right(), where());
         } else {
-            // It covers the anchor, from the edge of the roomier side.
-            QVERIFY2(roomRight >= roomLeft ? outer.right() == area.right() : outer.left() == area.left(), where());
+            // It covers the anchor as little as it can: as narrow as it may
+            // be, from the edge of the roomier side (the left on a tie).
+            QCOMPARE(window.width(), window.minimumWidth());
+            QVERIFY2(roomRight > roomLeft ? outer.right() == area.right() : outer.left() == area.left(), where());
         }
         // Level with the anchor where the area lets it be.
         if (covered.top() + outer.height() <= area.bottom() + 1)
