@@ -12,9 +12,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tyrecompare {
 
@@ -156,11 +157,10 @@ void frmEquivalents::showSizes(const TyreSize &left, const TyreSize &right)
 
 void frmEquivalents::present(const QWidget *beside)
 {
-    if (isVisible()) {
-        // Already open: the user's place in the list stays.
-        follow(false);
-    } else {
-        follow(false);
+    follow(false);
+    // Already open, the window only comes to the front: the user's place in
+    // the list stays.
+    if (!isVisible()) {
         if (!m_sized) {
             // The list has just measured its columns: the layout must hear
             // of them before the window takes its size from it.

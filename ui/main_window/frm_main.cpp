@@ -473,7 +473,8 @@ void frmMain::showDetails(const ComparisonFigures &figures)
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreFigures &tyre = figures.tyres[c];
         const TyreTexts texts = tyreTexts(tyre, decimalSeparator());
-        // The percent sign follows the number, as in "% Erreur" below.
+        // The percent sign follows the number, as in the difference below
+        // ("1.8%").
         const std::array<std::tuple<ScrollBarGroup frmMain::*, ReadoutGroup frmMain::*, QString>, 3> selectors = {{
             {&frmMain::vscWidth, &frmMain::lblWidth,
                 QStringLiteral("Largeur\u00A0: %1\u00A0mm").arg(fromUtf8(texts.width))},
