@@ -22,6 +22,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 from atspi_support import by_name, check, descendants, exit_code, launch, main_window, text_of, wait_for
 from e2e_fonts import screenshot, write_png
@@ -39,6 +40,17 @@ def key(keysym, kind=pyatspi.KEY_SYM):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, kind)
 
 
+def tolerant(find):
+    """find, reading None where an object went away while it was read (the
+    welcome box closing, a menu shutting)."""
+    def attempt():
+        try:
+            return find()
+        except GLib.GError:
+            return None
+    return attempt
+
+
 def x_output(*command):
     return subprocess.run(list(command), capture_output=True, text=True, env=dict(os.environ, LC_ALL="C.UTF-8")).stdout
 
@@ -53,8 +65,11 @@ def frames():
         name = re.search(r'_NET_WM_NAME\(UTF8_STRING\) = "(.*)"', properties)
         extents = re.search(r"_NET_FRAME_EXTENTS\(CARDINAL\) = (\d+), (\d+), (\d+), (\d+)", properties)
         info = x_output("xwininfo", "-id", window)
-        numbers = {field: int(re.search(field + r":\s+(-?\d+)", info).group(1))
-                   for field in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+        found = {field: re.search(field + r":\s+(-?\d+)", info)
+                 for field in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+        if not all(found.values()):
+            continue  # gone meanwhile
+        numbers = {field: int(match.group(1)) for field, match in found.items()}
         left, right, top, bottom = (int(v) for v in extents.groups()) if extents else (0, 0, 0, 0)
         if name:
             result[name.group(1)] = (numbers["Absolute upper-left X"] - left, numbers["Absolute upper-left Y"] - top,
@@ -88,17 +103,17 @@ def main():
         if app is None:
             return
         # A desktop theme's plugin may take its time asking for settings.
-        window = wait_for(lambda: main_window(app, name), 40)
+        window = wait_for(tolerant(lambda: main_window(app, name)), 40)
         check(window is not None, "the main window is on the accessibility bus")
         if window is None:
             return
-        wait_for(lambda: True if window.getState().contains(pyatspi.STATE_ACTIVE) else None, 5)
+        wait_for(tolerant(lambda: True if window.getState().contains(pyatspi.STATE_ACTIVE) else None), 5)
 
         # A right-hand width other than the left-hand one, so that choosing a
         # size changes the difference: Up on the focused bar.
         difference = by_name(window, "Écart de diamètre")
         key(UP)
-        check(wait_for(lambda: True if text_of(difference) == "1.8%" else None, 5) is True,
+        check(wait_for(tolerant(lambda: True if text_of(difference) == "1.8%" else None), 5) is True,
               "Up widens the right-hand tyre: %s" % text_of(difference))
 
         # Shift+F10, and nothing but Enter after it.
@@ -115,15 +130,15 @@ def main():
         # The menu's entry gaining the focus says the menu is up; the bridge
         # does not always pass that on in time, so it is waited for, not
         # checked: Enter alone opening the window is the proof.
-        entry = wait_for(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None), 2)
+        entry = wait_for(tolerant(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None)), 2)
         pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
         print("focused after Shift+F10: %r" % (entry,), flush=True)
         key(RETURN)
-        dialog = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
-                                        if app.getChildAtIndex(i) is not None
-                                        and app.getChildAtIndex(i).name == "Dimensions équivalentes"
-                                        and app.getChildAtIndex(i).getState().contains(pyatspi.STATE_SHOWING)),
-                                       None), 5)
+        dialog = wait_for(tolerant(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
+                                                 if app.getChildAtIndex(i) is not None
+                                                 and app.getChildAtIndex(i).name == "Dimensions équivalentes"
+                                                 and app.getChildAtIndex(i).getState().contains(
+                                                     pyatspi.STATE_SHOWING)), None)), 5)
         check(dialog is not None, "Shift+F10, then Enter alone, opens the window \"Dimensions équivalentes\"")
         if dialog is None:
             return
@@ -159,7 +174,7 @@ def main():
         top = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)] if cells else []
         pyatspi.Registry.registerEventListener(on_text, "object:text-changed:insert")
         key(RETURN)
-        wait_for(lambda: True if top and text_of(difference) == top[3] else None, 5)
+        wait_for(tolerant(lambda: True if top and text_of(difference) == top[3] else None), 5)
         time.sleep(0.5)  # any later change would arrive meanwhile
         wait_for(lambda: None, 0.2)  # and be heard
         pyatspi.Registry.deregisterEventListener(on_text, "object:text-changed:insert")
