@@ -6,6 +6,10 @@
 #include "frm_sheet.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QShortcut>
 
 namespace tyrecompare {
 
@@ -13,13 +17,23 @@ WindowCoordinator::WindowCoordinator(frmMain &main)
     : QObject(&main)
     , m_main(main)
 {
-    m_main.setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_menu = new QMenu(&m_main);
+    m_menu->setObjectName(QStringLiteral("mnuContext"));
+    // Every request for a menu, from the mouse or the keyboard, on the
+    // window or on a control that passes it on, arrives here.
+    m_main.setContextMenuPolicy(Qt::DefaultContextMenu);
+    m_main.installEventFilter(this);
+    // The platform turns the Menu key into a request; Shift+F10 is ours.
+    auto *keyboardMenu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &m_main);
+    connect(keyboardMenu, &QShortcut::activated, this, [this] { showMenu(keyboardMenuPosition(), true); });
+
     QAction *sheet
         = addMenuEntry(QStringLiteral("Fiche de comparaison…"), QKeySequence(Qt::CTRL | Qt::Key_F), "mnuSheet");
     connect(sheet, &QAction::triggered, this, &WindowCoordinator::openSheet);
     QAction *equivalents = addMenuEntry(
         QStringLiteral("Dimensions équivalentes…"), QKeySequence(Qt::CTRL | Qt::Key_E), "mnuEquivalents");
     connect(equivalents, &QAction::triggered, this, &WindowCoordinator::openEquivalents);
+    m_main.setWindowsHint(windowsHint());
 }
 
 WindowCoordinator::~WindowCoordinator() = default;
@@ -30,8 +44,49 @@ QAction *WindowCoordinator::addMenuEntry(const QString &text, const QKeySequence
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
     action->setShortcutVisibleInContextMenu(true);
+    // On the window too, so that the shortcut works while the menu is shut.
     m_main.addAction(action);
+    m_menu->addAction(action);
     return action;
+}
+
+bool WindowCoordinator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_main && event->type() == QEvent::ContextMenu) {
+        const auto *request = static_cast<QContextMenuEvent *>(event);
+        const bool fromKeyboard = request->reason() == QContextMenuEvent::Keyboard;
+        showMenu(fromKeyboard ? keyboardMenuPosition() : request->globalPos(), fromKeyboard);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowCoordinator::showMenu(const QPoint &at, bool fromKeyboard)
+{
+    m_menu->popup(at);
+    if (fromKeyboard && !m_menu->actions().isEmpty())
+        m_menu->setActiveAction(m_menu->actions().constFirst());
+}
+
+// Where the user is looking: the focused control, not wherever the pointer
+// happens to rest.
+QPoint WindowCoordinator::keyboardMenuPosition() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != &m_main)
+        focus = &m_main;
+    return focus->mapToGlobal(focus->rect().center());
+}
+
+QString WindowCoordinator::windowsHint() const
+{
+    QString hint = QStringLiteral("Clic droit, touche Menu ou Maj+F10\u00A0: autres fenêtres");
+    for (const QAction *entry : m_menu->actions()) {
+        QString name = entry->text();
+        name.remove(QStringLiteral("…"));
+        hint += QStringLiteral("\n%1\u00A0: %2").arg(entry->shortcut().toString(QKeySequence::NativeText), name);
+    }
+    return hint;
 }
 
 frmSheet *WindowCoordinator::sheet() const

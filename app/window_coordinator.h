@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QAction;
+class QMenu;
 
 namespace tyrecompare {
 
@@ -13,9 +14,9 @@ class frmEquivalents;
 class frmSheet;
 
 // The windows around the main window and what connects them: the main
-// window's French context menu (right click or the Menu key, anywhere in
-// it), the windows its entries open, and what each window reports to the
-// others. The windows themselves know nothing of each other.
+// window's French context menu (right click, the Menu key or Shift+F10,
+// anywhere in it), the windows its entries open, and what each window
+// reports to the others. The windows themselves know nothing of each other.
 class WindowCoordinator : public QObject
 {
     Q_OBJECT
@@ -31,10 +32,20 @@ public:
     frmEquivalents *equivalents() const;
     frmSheet *sheet() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QAction *addMenuEntry(const QString &text, const QKeySequence &shortcut, const char *name);
+    // Brought up from the keyboard, the menu opens at the focused control
+    // with its first entry active, so that Enter chooses it.
+    void showMenu(const QPoint &at, bool fromKeyboard);
+    QPoint keyboardMenuPosition() const;
+    // How to reach the menu's windows, for the main window's tooltips.
+    QString windowsHint() const;
 
     frmMain &m_main;
+    QMenu *m_menu = nullptr;
     QPointer<frmEquivalents> m_equivalents;
     QPointer<frmSheet> m_sheet;
 };

@@ -94,8 +94,8 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
     text.rightHeading = "Pneu de remplacement (droite)";
     text.changeHeading = "Écart";
     // A designation is written as on the tyre, with its point.
-    text.leftSize = std::string(sizeText(l.size, "."));
-    text.rightSize = std::string(sizeText(r.size, "."));
+    text.leftSize = std::string(sizeText(l.size));
+    text.rightSize = std::string(sizeText(r.size));
 
     text.rows = {
         {"Dimension", text.leftSize, text.rightSize, ""},

@@ -51,14 +51,30 @@ std::vector<EquivalentSize> findRuleEquivalents(const SizeTables &tables, const 
     });
 }
 
-DisplayText sizeText(const TyreSize &size, std::string_view decimalSeparator)
+namespace {
+
+// Designations are written the same way on every tyre, whatever the
+// reader's locale.
+constexpr std::string_view designationPoint = ".";
+
+} // namespace
+
+DisplayText sizeText(const TyreSize &size)
 {
     DisplayText text;
-    text.append(formatGeneral(size.width, decimalSeparator));
+    text.append(formatGeneral(size.width, designationPoint));
     text.append('/');
-    text.append(formatGeneral(size.ratio, decimalSeparator));
-    text.append(" R");
-    text.append(formatGeneral(size.wheelSize, decimalSeparator));
+    text.append(formatGeneral(size.ratio, designationPoint));
+    text.append(' ');
+    text.append(rimText(size.wheelSize));
+    return text;
+}
+
+DisplayText rimText(float wheelSize)
+{
+    DisplayText text;
+    text.append('R');
+    text.append(formatGeneral(wheelSize, designationPoint));
     return text;
 }
 

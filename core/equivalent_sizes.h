@@ -30,7 +30,11 @@ std::vector<EquivalentSize> findEquivalentSizes(const SizeTables &tables, const 
 // to d), in the same order.
 std::vector<EquivalentSize> findRuleEquivalents(const SizeTables &tables, const TyreSize &reference, Season season);
 
-// The size as it is written on a tyre: "205/55 R16", "205/55 R16.5".
-DisplayText sizeText(const TyreSize &size, std::string_view decimalSeparator);
+// The size as it is written on a tyre: "205/55 R16", "215/75 R17.5". A
+// designation, not a measurement: its point stays a point in every locale.
+DisplayText sizeText(const TyreSize &size);
+
+// The rim part of a designation: "R17", "R17.5".
+DisplayText rimText(float wheelSize);
 
 } // namespace tyrecompare

@@ -3,6 +3,7 @@
 
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -69,9 +70,16 @@ std::string programNameFromPath(std::string_view executablePath)
 {
     const auto slash = executablePath.find_last_of('/');
     std::string_view name = slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
+    // Windows file names ignore case: "PNEUS.EXE" is as much a program as
+    // "pneus.exe".
     constexpr std::string_view windowsExtension = ".exe";
-    if (name.size() > windowsExtension.size() && name.ends_with(windowsExtension))
-        name.remove_suffix(windowsExtension.size());
+    if (name.size() > windowsExtension.size()) {
+        const std::string_view extension = name.substr(name.size() - windowsExtension.size());
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (std::equal(extension.begin(), extension.end(), windowsExtension.begin(),
+                [&lower](char a, char b) { return lower(a) == b; }))
+            name.remove_suffix(windowsExtension.size());
+    }
     return std::string(name);
 }
 

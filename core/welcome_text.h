@@ -16,7 +16,8 @@ std::string versionText(int major, int minor, int revision);
 std::string welcomeMessage(std::string_view programName, std::string_view version, std::string_view makerLine);
 
 // The program's name as shown to the user: the file name of the executable
-// with a trailing ".exe" dropped (Linux executables have no extension).
+// with a trailing ".exe", in any case, dropped (Linux executables have no
+// extension).
 std::string programNameFromPath(std::string_view executablePath);
 
 } // namespace tyrecompare

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
 
@@ -133,6 +134,69 @@ private slots:
         QCOMPARE(main.findChildren<QDialog *>().size(), 1);
     }
 
+    // From the keyboard, the menu opens with its first entry active, so that
+    // Enter alone opens its window; from the mouse, with none, as desktop
+    // menus do.
+    void keyboardMenuStartsActive_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<bool>("startsActive");
+        QTest::newRow("Menu key") << "Menu" << true;
+        QTest::newRow("Shift+F10") << "Shift+F10" << true;
+        QTest::newRow("right click") << "click" << false;
+    }
+    void keyboardMenuStartsActive()
+    {
+        QFETCH(QString, request);
+        QFETCH(bool, startsActive);
+        Program program;
+        frmMain &window = *program.main;
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QString active;
+        bool enterAlone = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            active = menu->activeAction() ? menu->activeAction()->text() : QString();
+            enterAlone = menu->activeAction() != nullptr;
+            QTest::keyClick(menu, Qt::Key_Return);
+            if (menu->isVisible())
+                menu->close();
+        });
+        poll.start();
+        if (request == "Menu") {
+            // What the platform sends the focused widget for the Menu key.
+            const QPoint at = focus->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+            QApplication::sendEvent(focus, &event);
+        } else if (request == "Shift+F10") {
+            QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, QPoint(5, 150));
+        }
+        QVERIFY(QTest::qWaitFor([&poll] { return !poll.isActive(); }, 2000));
+        QCOMPARE(active, startsActive ? QStringLiteral("Fiche de comparaison…") : QString());
+        auto *sheet = window.findChild<frmSheet *>();
+        QCOMPARE(sheet != nullptr && sheet->isVisible(), enterAlone);
+    }
+
+    // The bars and their values tell how to reach the menu's windows.
+    void toolTipsShowTheWay()
+    {
+        Program program;
+        for (const char *name : {"vscWidth0", "lblRatio1", "vscWheelSize1", "lblWidth1"}) {
+            const QString tip = program.main->findChild<QWidget *>(name)->toolTip();
+            QVERIFY2(tip.contains("Clic droit, touche Menu ou Maj+F10\u00A0: autres fenêtres"), qPrintable(tip));
+            QVERIFY2(tip.contains("\nCtrl+F\u00A0: Fiche de comparaison"), qPrintable(tip));
+            QVERIFY2(tip.contains("\nCtrl+E\u00A0: Dimensions équivalentes"), qPrintable(tip));
+        }
+    }
+
     // The window follows the main window's left-hand column while shown.
     void equivalentsFollowMainWindow()
     {
@@ -161,7 +225,10 @@ private slots:
         const int row = 3;
         table->setFocus();
         table->setCurrentIndex(table->model()->index(row, 0));
+        QSignalSpy refreshes(&window, &frmMain::refreshed);
         QTest::keyClick(table, Qt::Key_Return);
+        // One refresh, of the chosen size alone.
+        QCOMPARE(refreshes.count(), 1);
 
         QCOMPARE(QStringLiteral("%1/%2 R%3")
                      .arg(labelText(window, "lblWidth1"), labelText(window, "lblRatio1"),

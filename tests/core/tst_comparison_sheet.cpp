@@ -197,7 +197,7 @@ private slots:
         const std::optional<TyreSize> found = sizeFor(*read, SizeTables::filled());
         QCOMPARE(found.has_value(), !size.isEmpty());
         if (found)
-            QCOMPARE(q(sizeText(*found, ".")), size);
+            QCOMPARE(q(sizeText(*found)), size);
     }
 
     // The rule as a filter over every size: each listed size is equivalent,
@@ -235,11 +235,11 @@ private slots:
                 if (!(c == reference) && !lightTruck && std::abs(units(c) - units(reference)) <= tolerance
                     && widthChange >= (winter ? -20 : 0) && widthChange <= 50 && rimChange >= (winter ? -10 : 0)
                     && rimChange <= 30)
-                    expected.insert(q(sizeText(c, ".")));
+                    expected.insert(q(sizeText(c)));
             });
             QSet<QString> listed;
             for (const EquivalentSize &row : findRuleEquivalents(tables, reference, season))
-                listed.insert(q(sizeText(row.tyre.size, ".")));
+                listed.insert(q(sizeText(row.tyre.size)));
             QCOMPARE(listed, expected);
             QCOMPARE(!listed.isEmpty(), any);
         }

@@ -41,7 +41,7 @@ std::vector<Combination> allCombinations(const SizeTables &tables)
 
 std::string describe(const TyreSize &size)
 {
-    return std::string(sizeText(size, "."));
+    return std::string(sizeText(size));
 }
 
 bool isDigit(char c)

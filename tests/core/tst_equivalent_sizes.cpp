@@ -23,7 +23,7 @@ QString q(std::string_view s)
 // and speedometer.
 QString rowText(const EquivalentSize &row)
 {
-    return QStringList{q(sizeText(row.tyre.size, ".")), q(formatOneDecimal(row.tyre.diameter, ".")),
+    return QStringList{q(sizeText(row.tyre.size)), q(formatOneDecimal(row.tyre.diameter, ".")),
         q(formatOneDecimal(row.tyre.circumference, ".")), q(formatPercent(row.difference, ".")),
         q(formatOneDecimal(row.speedometer, "."))}
         .join(' ');
@@ -149,20 +149,20 @@ private slots:
     void sizeTexts_data()
     {
         QTest::addColumn<Size>("size");
-        QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("text");
-        QTest::newRow("default") << Size{205, 55, 15} << "."
-                                 << "205/55 R15";
-        QTest::newRow("half-inch rim") << Size{225, 45, 16.5f} << "."
-                                       << "225/45 R16.5";
-        QTest::newRow("comma") << Size{225, 45, 17.5f} << ","
-                               << "225/45 R17,5";
+        QTest::addColumn<QString>("rim");
+        QTest::newRow("default") << Size{205, 55, 15} << "205/55 R15"
+                                 << "R15";
+        QTest::newRow("half-inch rim") << Size{225, 45, 16.5f} << "225/45 R16.5"
+                                       << "R16.5";
+        QTest::newRow("largest") << Size{345, 85, 22} << "345/85 R22"
+                                 << "R22";
     }
     void sizeTexts()
     {
         QFETCH(Size, size);
-        QFETCH(QString, separator);
-        QTEST(q(sizeText(sizeOf(size), separator.toStdString())), "text");
+        QTEST(q(sizeText(sizeOf(size))), "text");
+        QTEST(q(rimText(sizeOf(size).wheelSize)), "rim");
     }
 };
 

@@ -53,6 +53,14 @@ private slots:
                                    << "tyre.compare-1.0";
         QTest::newRow("windows extension") << "/tmp/pneus.exe"
                                            << "pneus";
+        QTest::newRow("windows extension in capitals") << "C:/Jeux/PNEUS.EXE"
+                                                       << "PNEUS";
+        QTest::newRow("windows extension in mixed case") << "/tmp/Pneus.Exe"
+                                                         << "Pneus";
+        QTest::newRow("only extension in capitals") << "/tmp/.EXE"
+                                                    << ".EXE";
+        QTest::newRow("extension-like ending kept") << "/tmp/pneus.exe2"
+                                                    << "pneus.exe2";
         QTest::newRow("only extension") << "/tmp/.exe"
                                         << ".exe";
         QTest::newRow("no directory") << "pneus"

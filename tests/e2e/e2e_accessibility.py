@@ -44,12 +44,14 @@ def check_equivalents(app, window, selectors):
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     press(0xFF67)  # Menu
-    time.sleep(0.3)
+    first = wait_for(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None), 5)
+    check(first is not None and first[1] == "Fiche de comparaison…",
+          "the Menu key brings up the French menu, its first entry active and read as %r" % (first and first[1],))
     press(0xFF54)  # Down
-    entry = wait_for(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None), 5)
+    entry = wait_for(lambda: focused[-1] if focused and focused[-1] != first else None, 5)
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
     check(entry is not None and entry[1] == "Dimensions équivalentes…",
-          "the Menu key brings up the French menu, its entry read as %r" % (entry and entry[1],))
+          "Down reads the next entry, %r" % (entry and entry[1],))
     press(0xFF0D)  # Return
 
     dialog = wait_for(lambda: top_level(app, pyatspi.ROLE_DIALOG, "Dimensions équivalentes"), 5)

@@ -52,7 +52,7 @@ QString EquivalentsModel::text(const EquivalentSize &size, int column) const
     const std::string_view separator = viewOf(m_decimalSeparator);
     switch (column) {
     case SizeText:
-        return fromUtf8(sizeText(size.tyre.size, separator));
+        return fromUtf8(sizeText(size.tyre.size));
     case Diameter:
         return fromUtf8(formatOneDecimal(size.tyre.diameter, separator));
     case Perimeter:
@@ -81,10 +81,9 @@ QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
     case SortRole:
         switch (index.column()) {
         case SizeText: {
-            // Rim first, then width, then ratio, as sizes are listed in a
-            // catalogue.
+            // As the designation reads: width, then ratio, then rim.
             const TyreSize &tyre = size.tyre.size;
-            return (tyre.wheelSizePosition * 100 + tyre.widthPosition) * 100 + tyre.ratioPosition;
+            return (tyre.widthPosition * 100 + tyre.ratioPosition) * 100 + tyre.wheelSizePosition;
         }
         case Diameter:
             return size.tyre.diameter;

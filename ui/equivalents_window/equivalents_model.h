@@ -20,7 +20,7 @@ class EquivalentsModel : public QAbstractTableModel
 public:
     enum Column : int { SizeText, Diameter, Perimeter, PctError, Speedometer, ColumnCount };
     enum Role : int {
-        // A number to sort by: the value itself, or rim, width and ratio
+        // A number to sort by: the value itself, or width, ratio and rim
         // for the size.
         SortRole = Qt::UserRole + 1,
         WheelSizePositionRole,

@@ -4,18 +4,17 @@
 #include "core_text.h"
 #include "equivalents_model.h"
 #include "screen_placement.h"
+#include "size_list.h"
 #include "tyre_picture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,17 +23,19 @@ namespace tyrecompare {
 
 namespace {
 
+// The percent sign follows the number directly, as in every figure the
+// list shows ("2.4%").
 QString toleranceText(int percent)
 {
-    return QStringLiteral("±%1\u00A0%").arg(percent);
+    return QStringLiteral("±%1%").arg(percent);
 }
 
 QString criterionText(int criterion)
 {
     if (criterion == frmEquivalents::summerRule)
-        return QStringLiteral("Règle TNPF, pneus été");
+        return QStringLiteral("Règle TNPF");
     if (criterion == frmEquivalents::winterRule)
-        return QStringLiteral("Règle TNPF, pneus hiver");
+        return QStringLiteral("Règle TNPF hiver");
     return toleranceText(criterion);
 }
 
@@ -62,7 +63,7 @@ frmEquivalents::frmEquivalents(QWidget *parent)
         cboTolerance->addItem(criterionText(percent), percent);
     cboTolerance->setCurrentIndex(cboTolerance->findData(defaultCriterion));
     cboTolerance->setToolTip(QStringLiteral(
-        "Règle TNPF\u00A0: diamètre à ±3\u00A0% de la hauteur de flanc près, largeur égale ou jusqu’à 50\u00A0mm "
+        "Règle TNPF\u00A0: diamètre à ±3% de la hauteur de flanc près, largeur égale ou jusqu’à 50\u00A0mm "
         "de plus, jante égale ou jusqu’à 3 pouces de plus (hiver\u00A0: jusqu’à 20\u00A0mm plus étroit et un pouce "
         "plus petit). Tolérance\u00A0: écart de diamètre seul."));
     auto *lblTolerance = new QLabel(QStringLiteral("&Critère\u00A0:"), this);
@@ -72,8 +73,7 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     cboWheelSize->setObjectName(QStringLiteral("cboWheelSize"));
     cboWheelSize->addItem(QStringLiteral("Toutes les jantes"), EquivalentsFilter::allWheelSizes);
     for (Position p = m_tables.WheelSizeTable.lowerBound(); p <= m_tables.WheelSizeTable.upperBound(); ++p)
-        cboWheelSize->addItem(
-            QStringLiteral("R") + fromUtf8(formatGeneral(m_tables.WheelSizeTable(p), decimalSeparator())), p);
+        cboWheelSize->addItem(fromUtf8(rimText(m_tables.WheelSizeTable(p))), p);
     auto *lblWheelSize = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
     lblWheelSize->setBuddy(cboWheelSize);
 
@@ -81,29 +81,20 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     m_filter = new EquivalentsFilter(this);
     m_filter->setSourceModel(m_model);
 
-    grdSizes = new QTableView(this);
+    grdSizes = new SizeList(this);
     grdSizes->setObjectName(QStringLiteral("grdSizes"));
     grdSizes->setAccessibleName(QStringLiteral("Dimensions équivalentes"));
     grdSizes->setModel(m_filter);
-    grdSizes->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdSizes->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdSizes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdSizes->setTabKeyNavigation(false);
     grdSizes->setAlternatingRowColors(true);
-    grdSizes->setWordWrap(false);
     grdSizes->verticalHeader()->hide();
     grdSizes->verticalHeader()->setMinimumSectionSize(0);
     grdSizes->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
-    grdSizes->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdSizes->horizontalHeader()->setHighlightSections(false);
     // Closest first until the user sorts by a column; a third click on the
     // same header goes back to that order.
     grdSizes->horizontalHeader()->setSortIndicatorClearable(true);
     grdSizes->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     grdSizes->setSortingEnabled(true);
-    // No English scroll-bar menu in a French window.
-    for (QScrollBar *bar : {grdSizes->horizontalScrollBar(), grdSizes->verticalScrollBar()})
-        bar->setContextMenuPolicy(Qt::NoContextMenu);
 
     lblNoResult = new QLabel(this);
     lblNoResult->setObjectName(QStringLiteral("lblNoResult"));
@@ -129,13 +120,18 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     cmdSheet->setToolTip(QStringLiteral("La fiche de la dimension choisie contre le pneu de gauche"));
     cmdSheet->setAutoDefault(false);
 
-    auto *choices = new QHBoxLayout;
-    choices->addWidget(lblTolerance);
-    choices->addWidget(cboTolerance);
-    choices->addSpacing(fontMetrics().height());
-    choices->addWidget(lblWheelSize);
-    choices->addWidget(cboWheelSize);
-    choices->addStretch();
+    // The two choices one under the other, so that the window stays narrow
+    // enough to sit beside the main window.
+    auto *choices = new QFormLayout;
+    choices->addRow(lblTolerance, cboTolerance);
+    choices->addRow(lblWheelSize, cboWheelSize);
+    choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+
+    // Under the picture: how it is drawn, and the sheet of the current row.
+    auto *under = new QHBoxLayout;
+    under->addWidget(chkOverlay);
+    under->addStretch();
+    under->addWidget(cmdSheet);
 
     // One column: the list, then the picture under it, so that a chosen row
     // shows in the picture right below where it was chosen, and the window
@@ -146,10 +142,6 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     layout->addWidget(stkResults, 3);
     layout->addWidget(lblCount);
     layout->addWidget(picScale, 2);
-    auto *under = new QHBoxLayout;
-    under->addWidget(chkOverlay);
-    under->addStretch();
-    under->addWidget(cmdSheet);
     layout->addLayout(under);
 
     setTabOrder(cboTolerance, cboWheelSize);
@@ -157,14 +149,15 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     setTabOrder(grdSizes, chkOverlay);
     setTabOrder(chkOverlay, cmdSheet);
 
+    // A new list starts at its best match.
     connect(cboTolerance, &QComboBox::currentIndexChanged, this, [this] {
         search(m_reference);
-        markRightColumn();
+        showTop();
     });
     connect(cboWheelSize, &QComboBox::currentIndexChanged, this, [this] {
         m_filter->setWheelSize(static_cast<Position>(cboWheelSize->currentData().toInt()));
         showResults();
-        markRightColumn();
+        showTop();
     });
     connect(grdSizes, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
         emit sizeChosen(m_model->sizeAt(m_filter->mapToSource(index).row()).tyre.size);
@@ -206,22 +199,31 @@ QString frmEquivalents::criterionWords(const QString &reference) const
 
 void frmEquivalents::showSizes(const TyreSize &left, const TyreSize &right)
 {
+    const bool rightMoved = right != m_right;
     m_left = left;
     m_right = right;
     if (isVisible())
-        follow();
+        follow(rightMoved);
 }
 
 void frmEquivalents::present(const QWidget *beside)
 {
-    follow();
-    if (!m_placed) {
-        adjustSize();
-        resize(size()
-                   .expandedTo(QSize(width(), fontMetrics().height() * 36))
-                   .boundedTo(beside->screen()->availableGeometry().size()));
+    follow(false);
+    // Already open, the window only comes to the front: the user's place in
+    // the list stays.
+    if (!isVisible()) {
+        if (!m_sized) {
+            // The list has just measured its columns: the layout must hear
+            // of them before the window takes its size from it.
+            ensurePolished();
+            layout()->activate();
+            const int preferred = sizeHint().width();
+            resize(preferred, std::max(heightForWidth(preferred), fontMetrics().height() * 36));
+            m_sized = true;
+        }
+        // Beside the main window at every opening: it may have moved since.
         placeBeside(this, beside);
-        m_placed = true;
+        showTop();
     }
     show();
     raise();
@@ -229,12 +231,18 @@ void frmEquivalents::present(const QWidget *beside)
     grdSizes->setFocus();
 }
 
-void frmEquivalents::follow()
+// A new left-hand size makes a new list, which starts at its top; a new
+// right-hand size alone (a row chosen, or the right-hand bars moved) marks
+// its row, so that the keys go on from the choice.
+void frmEquivalents::follow(bool rightMoved)
 {
-    if (m_left != m_reference || m_model->rowCount() == 0)
+    if (m_left != m_reference || m_model->rowCount() == 0) {
         search(m_left);
+        showTop();
+    } else if (rightMoved) {
+        markRightColumn();
+    }
     picScale->setTyres(figuresOf(m_left), figuresOf(m_right));
-    markRightColumn();
 }
 
 void frmEquivalents::search(const TyreSize &reference)
@@ -245,14 +253,14 @@ void frmEquivalents::search(const TyreSize &reference)
             findRuleEquivalents(m_tables, reference, criterion() == summerRule ? Season::Summer : Season::Winter));
     else
         m_model->setSizes(findEquivalentSizes(m_tables, reference, static_cast<float>(criterion()) / 100.0f));
-    lblReference->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference, decimalSeparator())));
+    lblReference->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference)));
     showResults();
 }
 
 void frmEquivalents::showResults()
 {
     const int count = m_filter->rowCount();
-    const QString reference = fromUtf8(sizeText(m_reference, decimalSeparator()));
+    const QString reference = fromUtf8(sizeText(m_reference));
     const bool oneRim = m_filter->wheelSize() != EquivalentsFilter::allWheelSizes;
     const QString rim = oneRim ? QStringLiteral(" en ") + cboWheelSize->currentText() : QString();
     const bool rule = criterion() == summerRule || criterion() == winterRule;
@@ -276,10 +284,13 @@ void frmEquivalents::showResults()
             + advice);
         stkResults->setCurrentWidget(lblNoResult);
         lblCount->clear();
+        fitMinimumHeight();
         return;
     }
     stkResults->setCurrentWidget(grdSizes);
-    fitTableWidth();
+    grdSizes->fitColumns();
+    // The stack in between keeps the list's old width until told.
+    stkResults->updateGeometry();
     const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
     // Sorted by a column, the closest is no longer first.
     const bool closestFirst = grdSizes->horizontalHeader()->sortIndicatorSection() < 0;
@@ -287,6 +298,37 @@ void frmEquivalents::showResults()
         + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
         + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
     grdSizes->setAccessibleDescription(found + within);
+    fitMinimumHeight();
+}
+
+// A window's layout takes a wrapped sentence for one line when it sets the
+// window's smallest height; at the window's width it may take more, which
+// would come out of the list and the picture.
+void frmEquivalents::fitMinimumHeight()
+{
+    // Not before the window has a width of its own.
+    if (!m_sized)
+        return;
+    setMinimumHeight(layout()->totalMinimumHeightForWidth(width()));
+}
+
+void frmEquivalents::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitMinimumHeight();
+}
+
+// The top row, closest first or first in the chosen order, is the current
+// one and in view.
+void frmEquivalents::showTop()
+{
+    grdSizes->scrollToTop();
+    if (m_filter->rowCount() > 0)
+        grdSizes->selectionModel()->setCurrentIndex(
+            m_filter->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        grdSizes->selectionModel()->clear();
+    cmdSheet->setEnabled(m_filter->rowCount() > 0);
 }
 
 // The row of the size in the right-hand column, if listed, is the current
@@ -307,17 +349,6 @@ void frmEquivalents::markRightColumn()
     // the right-hand column.
     grdSizes->selectionModel()->clear();
     cmdSheet->setEnabled(false);
-}
-
-// Every column in full, with no sideways scrolling; the width only grows, so
-// that the window does not jump as the list changes.
-void frmEquivalents::fitTableWidth()
-{
-    const QAbstractItemView *view = grdSizes; // where sizeHintForColumn is public
-    int width = 2 * grdSizes->frameWidth() + grdSizes->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < EquivalentsModel::ColumnCount; ++column)
-        width += std::max(grdSizes->horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column));
-    grdSizes->setMinimumWidth(std::max(width, grdSizes->minimumWidth()));
 }
 
 } // namespace tyrecompare

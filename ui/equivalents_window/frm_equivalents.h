@@ -13,12 +13,12 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTableView;
 
 namespace tyrecompare {
 
 class EquivalentsModel;
 class EquivalentsFilter;
+class SizeList;
 class TyrePicture;
 
 // "Dimensions équivalentes": every size within a tolerance of the left-hand
@@ -47,9 +47,12 @@ public:
     // searched again only while the window is shown.
     void showSizes(const TyreSize &left, const TyreSize &right);
 
-    // Shows the window beside the given one the first time, where the user
-    // left it afterwards, and gives it the focus.
+    // Opens the window beside the given one, its list at the top, and gives
+    // it the focus; an open window only comes to the front.
     void present(const QWidget *beside);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 signals:
     // Enter or a double click on a row.
@@ -58,11 +61,12 @@ signals:
     void sheetRequested(const tyrecompare::TyreSize &size);
 
 private:
-    void follow();
+    void follow(bool rightMoved);
     void search(const TyreSize &reference);
     void showResults();
+    void showTop();
+    void fitMinimumHeight();
     void markRightColumn();
-    void fitTableWidth();
     int criterion() const;
     QString criterionWords(const QString &reference) const;
     std::string_view decimalSeparator() const;
@@ -73,7 +77,7 @@ private:
     TyreSize m_right = m_left;
     // The size the list was searched for.
     TyreSize m_reference = m_left;
-    bool m_placed = false;
+    bool m_sized = false;
 
     EquivalentsModel *m_model = nullptr;
     EquivalentsFilter *m_filter = nullptr;
@@ -81,7 +85,7 @@ private:
     QComboBox *cboTolerance = nullptr;
     QComboBox *cboWheelSize = nullptr;
     QStackedWidget *stkResults = nullptr;
-    QTableView *grdSizes = nullptr;
+    SizeList *grdSizes = nullptr;
     QLabel *lblNoResult = nullptr;
     QLabel *lblCount = nullptr;
     TyrePicture *picScale = nullptr;

@@ -37,7 +37,7 @@ void TyrePicture::setTyres(const TyreFigures &left, const TyreFigures &right)
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         Tyre &tyre = m_tyres[c];
         tyre.figures = c == LeftColumn ? left : right;
-        tyre.sizeText = fromUtf8(sizeText(tyre.figures.size, separator));
+        tyre.sizeText = fromUtf8(sizeText(tyre.figures.size));
         tyre.diameterText = fromUtf8(formatOneDecimal(tyre.figures.diameter, separator));
         tyre.sidewallText = fromUtf8(formatOneDecimal(tyre.figures.sidewallHeight, separator));
     }
@@ -127,6 +127,43 @@ void TyrePicture::changeEvent(QEvent *event)
         updateGeometry();
 }
 
+QStringList TyrePicture::keyTexts() const
+{
+    return {caption(LeftColumn), dimensions(LeftColumn), caption(RightColumn), dimensions(RightColumn)};
+}
+
+TyrePicture::Layout TyrePicture::layout() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.lineSpacing();
+    Layout layout;
+    layout.margin = metrics.height() / 2.0;
+    const qreal margin = layout.margin;
+
+    // The key beside the drawing when there is room, else under it.
+    const qreal keyHeight = columnCount * keyLines * line;
+    const qreal key = keyWidth();
+    const QRectF inside = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+    const bool keyBeside = inside.width() >= key + margin + inside.height() * 1.5;
+    layout.area = keyBeside ? inside.adjusted(0, 0, -key - margin, 0) : inside.adjusted(0, 0, 0, -keyHeight - margin);
+    layout.keyAt = keyBeside ? QPointF(layout.area.right() + margin, layout.area.center().y() - keyHeight / 2)
+                             : QPointF(layout.area.left(), layout.area.bottom() + margin);
+
+    const TyrePlacement placed
+        = placeTyres(layout.area, {m_tyres[LeftColumn].figures, m_tyres[RightColumn].figures}, m_overlaid, margin);
+    layout.centres = placed.centres;
+    layout.scale = placed.scale;
+    return layout;
+}
+
+TyrePicture::Shape TyrePicture::shapeOf(SizeColumn column) const
+{
+    const Layout drawn = layout();
+    const TyreFigures &figures = m_tyres[column].figures;
+    return {drawn.centres[column], figures.diameter * drawn.scale / 2,
+        static_cast<qreal>(figures.size.wheelSize) * 25.4 * drawn.scale / 2};
+}
+
 void TyrePicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -134,18 +171,11 @@ void TyrePicture::paintEvent(QPaintEvent *)
     const TyreColours colours(palette());
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.lineSpacing();
-    const qreal margin = metrics.height() / 2.0;
+    const Layout drawn = layout();
+    const qreal margin = drawn.margin;
 
-    // The key: a colour swatch, the caption and the dimensions of each
-    // tyre, beside the drawing when there is room, else under it.
-    const qreal keyHeight = columnCount * keyLines * line;
-    const qreal key = keyWidth();
-    const QRectF inside = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
-    const bool keyBeside = inside.width() >= key + margin + inside.height() * 1.5;
-    const QRectF area
-        = keyBeside ? inside.adjusted(0, 0, -key - margin, 0) : inside.adjusted(0, 0, 0, -keyHeight - margin);
-    QPointF keyAt = keyBeside ? QPointF(area.right() + margin, area.center().y() - keyHeight / 2)
-                              : QPointF(area.left(), area.bottom() + margin);
+    // The key: a colour swatch, the caption and the dimensions of each tyre.
+    QPointF keyAt = drawn.keyAt;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const qreal swatch = metrics.ascent() * 0.8;
         painter.fillRect(QRectF(keyAt.x(), keyAt.y() + (line - swatch) / 2, swatch, swatch), colours.accent[c]);
@@ -155,8 +185,8 @@ void TyrePicture::paintEvent(QPaintEvent *)
         painter.drawText(QPointF(textLeft, keyAt.y() + line + metrics.ascent()), dimensions(c));
         keyAt.ry() += keyLines * line;
     }
-
-    drawTyres(painter, area, {m_tyres[LeftColumn].figures, m_tyres[RightColumn].figures}, m_overlaid, colours, margin);
+    drawTyres(
+        painter, drawn.area, {m_tyres[LeftColumn].figures, m_tyres[RightColumn].figures}, m_overlaid, colours, margin);
 }
 
 } // namespace tyrecompare

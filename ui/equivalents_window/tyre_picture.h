@@ -4,6 +4,9 @@
 #include "comparison.h"
 
 #include <QByteArray>
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -28,6 +31,19 @@ public:
     // many millimetres. Also its accessible description.
     QString description() const;
 
+    // The key's lines: caption and dimensions of the left-hand tyre, then
+    // of the right-hand one.
+    QStringList keyTexts() const;
+
+    // Where a tyre is drawn, in the widget's coordinates.
+    struct Shape
+    {
+        QPointF centre;
+        qreal outerRadius = 0;
+        qreal rimRadius = 0;
+    };
+    Shape shapeOf(SizeColumn column) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -43,6 +59,15 @@ private:
         QString diameterText;
         QString sidewallText;
     };
+    struct Layout
+    {
+        qreal margin = 0;
+        QRectF area; // for the tyres
+        QPointF keyAt;
+        std::array<QPointF, columnCount> centres;
+        qreal scale = 0; // pixels per millimetre; 0 when nothing is drawn
+    };
+    Layout layout() const;
     QString caption(SizeColumn column) const;
     QString dimensions(SizeColumn column) const;
     int keyWidth() const;

@@ -19,9 +19,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QWindow>
 
 #include <algorithm>
+#include <tuple>
 #include <variant>
 
 namespace tyrecompare {
@@ -35,7 +37,9 @@ constexpr qreal windowFontPoints = 8.25;
 constexpr qreal largeFontPoints = 18;
 constexpr TwipsRect clientArea{0, 0, 2910, 4575};
 
-enum class FontRole { Window, Large };
+// The title has a role of its own: a long maker line shrinks it alone, never
+// the captions that share its designed size.
+enum class FontRole { Window, Large, Title };
 
 constexpr Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -177,6 +181,7 @@ const std::array<frmMain::ScrollBarRow, 3> &frmMain::scrollBarRows()
 frmMain::frmMain(QWidget *parent)
     : QWidget(parent)
     , m_decimalSeparator(userDecimalSeparator())
+    , m_makerLine(QString::fromUtf8(buildinfo::makerLine))
 {
     // Qt would read a plain QWidget as a filler, not as the application's window.
     setAccessibleRole(this, QAccessible::Window);
@@ -235,7 +240,7 @@ void frmMain::createControls()
     lblTitle->setAlignment(centred);
     lblTitle->setTextFormat(Qt::PlainText);
     setTextColour(lblTitle);
-    m_fitted[static_cast<std::size_t>(FontRole::Window)].append({lblTitle, {QString::fromUtf8(buildinfo::makerLine)}});
+    m_fitted[static_cast<std::size_t>(FontRole::Title)].append({lblTitle, {m_makerLine}});
 
     const LongestTexts longest = longestTexts(SizeTables::filled(), decimalSeparator());
     for (const LabelRow &row : labelRows()) {
@@ -286,7 +291,7 @@ void frmMain::fitFonts()
     // Each font role keeps one size for all its labels: the largest, up to
     // the designed one, at which every label of the role shows its longest
     // texts whole. The labels centre their text vertically at any size.
-    const std::array<qreal, 2> designPoints = {windowFontPoints, largeFontPoints};
+    const std::array<qreal, 3> designPoints = {windowFontPoints, largeFontPoints, windowFontPoints};
     for (std::size_t role = 0; role < m_fitted.size(); ++role) {
         QList<TextBox> boxes;
         for (const FittedLabel &fitted : std::as_const(m_fitted[role])) {
@@ -333,7 +338,7 @@ void frmMain::InitControls()
 
     m_comparison.tables.fill();
     m_comparison.Initialising = true;
-    lblTitle->setText(QString::fromUtf8(buildinfo::makerLine));
+    lblTitle->setText(m_makerLine);
 
     // Min is the last entry so that the top end of a bar is the largest size.
     const auto configure = [this](VerticalScrollBar *bar, const auto &table) {
@@ -385,8 +390,17 @@ void frmMain::selectSize(SizeColumn column, const TyreSize &size)
         return;
     const std::array<std::pair<VerticalScrollBar *, Position>, 3> moves = {{{vscWidth[column], size.widthPosition},
         {vscRatio[column], size.ratioPosition}, {vscWheelSize[column], size.wheelSizePosition}}};
-    for (const auto &[bar, position] : moves)
+    bool moved = false;
+    for (const auto &[bar, position] : moves) {
+        // One size, one refresh: the in-between sizes of a bar moved before
+        // the others must reach neither the labels nor screen readers.
+        const QSignalBlocker held(bar);
+        const Position before = bar->position();
         bar->setPosition(position);
+        moved = moved || bar->position() != before;
+    }
+    if (moved)
+        UpdateControls();
 }
 
 Position frmMain::widthPosition(SizeColumn column) const
@@ -439,6 +453,13 @@ void frmMain::setPctErrorText(std::string_view text)
     lblPctError->setReadout(fromUtf8(text));
 }
 
+void frmMain::setWindowsHint(const QString &hint)
+{
+    m_windowsHint = hint;
+    if (controlsPresent())
+        showDetails(m_figures);
+}
+
 QString frmMain::oneDecimal(float value) const
 {
     return fromUtf8(formatOneDecimal(value, decimalSeparator()));
@@ -448,8 +469,24 @@ QString frmMain::oneDecimal(float value) const
 // units, so that a line never breaks there.
 void frmMain::showDetails(const ComparisonFigures &figures)
 {
+    const QString hint = m_windowsHint.isEmpty() ? QString() : QLatin1Char('\n') + m_windowsHint;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreFigures &tyre = figures.tyres[c];
+        const TyreTexts texts = tyreTexts(tyre, decimalSeparator());
+        // The percent sign follows the number, as in the difference below
+        // ("1.8%").
+        const std::array<std::tuple<ScrollBarGroup frmMain::*, ReadoutGroup frmMain::*, QString>, 3> selectors = {{
+            {&frmMain::vscWidth, &frmMain::lblWidth,
+                QStringLiteral("Largeur\u00A0: %1\u00A0mm").arg(fromUtf8(texts.width))},
+            {&frmMain::vscRatio, &frmMain::lblRatio,
+                QStringLiteral("Série\u00A0: %1% de la largeur").arg(fromUtf8(texts.ratio))},
+            {&frmMain::vscWheelSize, &frmMain::lblWheelSize,
+                QStringLiteral("Jante\u00A0: %1\u00A0pouces").arg(fromUtf8(texts.wheelSize))},
+        }};
+        for (const auto &[bars, values, text] : selectors) {
+            (this->*bars)[c]->setToolTip(text + hint);
+            (this->*values)[c]->setToolTip(text + hint);
+        }
         lblDiameter[c]->setToolTip(
             QStringLiteral("Hauteur de flanc\u00A0: %1\u00A0mm").arg(oneDecimal(tyre.sidewallHeight)));
         lblPerimeter[c]->setToolTip(

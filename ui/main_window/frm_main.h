@@ -42,13 +42,22 @@ public:
     // nothing, as while Initialising.
     void UpdateControls();
 
-    // Puts a size into a column by moving its three bars: the window then
-    // refreshes through the bars' own change notification, as after a click.
-    // Like UpdateControls, it changes nothing while a control is missing.
+    // Puts a size into a column by moving its three bars, then refreshes
+    // once, as after a click: the labels, refreshed() and screen readers
+    // hear of the chosen size alone. Like UpdateControls, it changes nothing
+    // while a control is missing.
     void selectSize(SizeColumn column, const TyreSize &size);
 
     // The figures of the last refresh.
     const ComparisonFigures &figures() const { return m_figures; }
+
+    // How to reach the other windows of the program, added to the tooltips
+    // of the bars and their values by whoever makes the context menu.
+    void setWindowsHint(const QString &hint);
+
+    // The maker line under the title: the build's own unless another is
+    // given before Load().
+    void setMakerLine(const QString &makerLine) { m_makerLine = makerLine; }
 
     // The icon the window carries until start-up replaces it.
     static QIcon designIcon();
@@ -74,7 +83,8 @@ private:
     void fitFonts();
     void watchScreen();
 
-    // The details of the figures, worded as tooltips.
+    // The details of the figures, worded as tooltips; the bars and their
+    // values say what they choose, in which unit, and the windows hint.
     void showDetails(const ComparisonFigures &figures);
     QString oneDecimal(float value) const;
 
@@ -106,7 +116,9 @@ private:
         QPointer<QLabel> label;
         QStringList longest;
     };
-    std::array<QList<FittedLabel>, 2> m_fitted;
+    std::array<QList<FittedLabel>, 3> m_fitted;
+    QString m_windowsHint;
+    QString m_makerLine;
 
     // Guarded pointers: they read null before the controls are made and
     // after one has been deleted.

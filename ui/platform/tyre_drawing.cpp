@@ -10,13 +10,6 @@ namespace tyrecompare {
 
 namespace {
 
-QColor mix(const QColor &from, const QColor &to, qreal share)
-{
-    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
-        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
-        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
-
 QPainterPath disc(QPointF centre, qreal radius)
 {
     QPainterPath path;
@@ -38,41 +31,47 @@ TyreColours::TyreColours(const QPalette &palette)
 {
     const QColor window = palette.color(QPalette::Window);
     text = palette.color(QPalette::WindowText);
-    tread = mix(window, text, 0.85);
-    sidewall = mix(window, text, 0.68);
-    rim = mix(window, text, 0.25);
-    hub = mix(window, text, 0.45);
-    marks = window;
     const bool dark = window.lightness() < 128;
     accent = dark ? std::array<QColor, columnCount>{QColor(0x6a, 0xa6, 0xf5), QColor(0xf5, 0x9a, 0x4f)}
                   : std::array<QColor, columnCount>{QColor(0x1f, 0x5f, 0xbf), QColor(0xc2, 0x4e, 0x00)};
 }
 
+TyrePlacement placeTyres(
+    const QRectF &area, const std::array<TyreFigures, columnCount> &tyres, bool overlaid, qreal margin)
+{
+    TyrePlacement placed;
+    const float largest = std::max(tyres[LeftColumn].diameter, tyres[RightColumn].diameter);
+    if (largest <= 0 || area.width() <= 0 || area.height() <= 0)
+        return placed;
+    // One scale for both; side by side, the two stand on one ground line
+    // either side of the middle.
+    const qreal ground = area.bottom();
+    if (overlaid) {
+        placed.scale = std::min(area.width(), area.height()) / largest;
+        placed.centres.fill(QPointF(area.center().x(), ground - largest * placed.scale / 2));
+    } else {
+        placed.scale = std::min((area.width() - margin) / 2, area.height()) / largest;
+        const qreal offset = (largest * placed.scale + margin) / 2;
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const qreal x = area.center().x() + (c == LeftColumn ? -offset : offset);
+            placed.centres[c] = QPointF(x, ground - tyres[c].diameter * placed.scale / 2);
+        }
+    }
+    return placed;
+}
+
 void drawTyres(QPainter &painter, const QRectF &area, const std::array<TyreFigures, columnCount> &tyres, bool overlaid,
     const TyreColours &colours, qreal margin, qreal pixel)
 {
-    const float largest = std::max(tyres[LeftColumn].diameter, tyres[RightColumn].diameter);
-    if (largest <= 0 || area.width() <= 0 || area.height() <= 0)
+    const TyrePlacement placed = placeTyres(area, tyres, overlaid, margin);
+    if (placed.scale <= 0)
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-
-    // One scale for both, in units of the painter per millimetre; side by side, the two
-    // stand on one ground line either side of the middle.
-    std::array<QPointF, columnCount> centres;
-    qreal scale = 0;
+    const std::array<QPointF, columnCount> &centres = placed.centres;
+    const qreal scale = placed.scale;
+    const float largest = std::max(tyres[LeftColumn].diameter, tyres[RightColumn].diameter);
     const qreal ground = area.bottom();
-    if (overlaid) {
-        scale = std::min(area.width(), area.height()) / largest;
-        centres.fill(QPointF(area.center().x(), ground - largest * scale / 2));
-    } else {
-        scale = std::min((area.width() - margin) / 2, area.height()) / largest;
-        const qreal offset = (largest * scale + margin) / 2;
-        for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            const qreal x = area.center().x() + (c == LeftColumn ? -offset : offset);
-            centres[c] = QPointF(x, ground - tyres[c].diameter * scale / 2);
-        }
-    }
     const qreal drawnLeft = centres[LeftColumn].x() - largest * scale / 2 - margin;
     const qreal drawnRight = centres[RightColumn].x() + largest * scale / 2 + margin;
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QPointF>
 #include <QRectF>
 
 #include <array>
@@ -13,16 +14,31 @@ class QPainter;
 
 namespace tyrecompare {
 
-// Shades taken from the colours of what the tyres are drawn on, so that the
-// rubber is dark on a light window and light on a dark one; the two tyres
-// keep one hue each, lighter on a dark window.
+// Rubber is dark and rims are light on any background, as on a real wheel;
+// only the text and the lines on the background follow its colours. The two
+// tyres keep one hue each, lighter on a dark background.
 struct TyreColours
 {
-    QColor text, tread, sidewall, rim, hub, marks;
+    QColor text;
+    QColor tread{36, 36, 36};
+    QColor sidewall{76, 76, 76};
+    QColor rim{179, 179, 179};
+    QColor hub{131, 131, 131};
+    QColor marks{239, 239, 239}; // the sidewall brackets, on the rubber
     std::array<QColor, columnCount> accent;
 
     explicit TyreColours(const QPalette &palette);
 };
+
+// Where both tyres stand inside an area: their centres, and the scale in
+// the painter's units per millimetre (0 when there is nothing to draw).
+struct TyrePlacement
+{
+    std::array<QPointF, columnCount> centres;
+    qreal scale = 0;
+};
+TyrePlacement placeTyres(
+    const QRectF &area, const std::array<TyreFigures, columnCount> &tyres, bool overlaid, qreal margin);
 
 // Both tyres to one scale inside the area, side by side on one ground line
 // or one over the other: rim, sidewall and tread, each outline in its

@@ -21,17 +21,25 @@ constexpr TwipsRect iconRect{120, 120, 480, 480};
 constexpr TwipsRect messageRect{600, 120, 2055, 735};
 // A thin frame stands in for the tool-window border around the client area.
 constexpr int borderWidth = 1;
+constexpr qreal messagePoints = 8.25;
+// Behind the icon on a dark face: the main window's light face, so that the
+// dark tyre keeps its outline.
+constexpr QColor iconBacking(240, 240, 240);
 
 } // namespace
 
 frmAbout::frmAbout(const QPixmap &applicationIcon, std::chrono::milliseconds readingTime)
+    : frmAbout(applicationIcon, readingTime, QString::fromUtf8(buildinfo::makerLine))
+{ }
+
+frmAbout::frmAbout(const QPixmap &applicationIcon, std::chrono::milliseconds readingTime, const QString &makerLine)
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     // The box has no title; assistive technology still needs a name for it.
     setAccessibleName(QStringLiteral("Bienvenue"));
     setModal(true);
-    setFont(interfaceFont(8.25));
+    setFont(interfaceFont(messagePoints));
     const QSize client = clientArea.toPixels().size();
     setFixedSize(client + QSize(2 * borderWidth, 2 * borderWidth));
     const QPoint clientOrigin(borderWidth, borderWidth);
@@ -54,12 +62,12 @@ frmAbout::frmAbout(const QPixmap &applicationIcon, std::chrono::milliseconds rea
     tmrReadingTime->setInterval(1000);
     connect(tmrReadingTime, &QTimer::timeout, this, &frmAbout::tmrReadingTime_Timer);
 
-    Load(applicationIcon, readingTime);
+    Load(applicationIcon, readingTime, makerLine);
 }
 
 frmAbout::~frmAbout() = default;
 
-void frmAbout::Load(const QPixmap &applicationIcon, std::chrono::milliseconds readingTime)
+void frmAbout::Load(const QPixmap &applicationIcon, std::chrono::milliseconds readingTime, const QString &makerLine)
 {
     centreOnScreen(this);
     imaApplicationIcon->setPixmap(applicationIcon);
@@ -67,10 +75,50 @@ void frmAbout::Load(const QPixmap &applicationIcon, std::chrono::milliseconds re
 
     const std::string name = programNameFromPath(QCoreApplication::applicationFilePath().toStdString());
     const std::string version = versionText(buildinfo::versionMajor, buildinfo::versionMinor, buildinfo::versionPatch);
-    lblMessage->setText(QString::fromStdString(welcomeMessage(name, version, buildinfo::makerLine)));
+    showMessage(QString::fromStdString(name), QString::fromStdString(version), makerLine);
 
     tmrReadingTime->setInterval(static_cast<int>(readingTime.count()));
     tmrReadingTime->start();
+}
+
+void frmAbout::showMessage(const QString &name, const QString &version, const QString &makerLine)
+{
+    // The maker line whole, or cut at the space nearest its middle.
+    QList<QStringList> layouts = {{makerLine}};
+    qsizetype cut = -1;
+    for (qsizetype i = 0; i < makerLine.size(); ++i) {
+        if (makerLine.at(i) == u' ' && (cut < 0 || qAbs(2 * i - makerLine.size()) < qAbs(2 * cut - makerLine.size())))
+            cut = i;
+    }
+    if (cut > 0)
+        layouts.append({makerLine.left(cut), makerLine.mid(cut + 1)});
+
+    const QRect box = lblMessage->contentsRect();
+    const QFont design = interfaceFont(messagePoints);
+    QFont font = design;
+    QStringList best;
+    int bestSize = 0;
+    for (const QStringList &maker : std::as_const(layouts)) {
+        const QStringList lines = QStringList{name, version} + maker;
+        const auto count = static_cast<int>(lines.size());
+        int size = fittingPixelSize(design, {{QSize(box.width(), box.height() / count), lines}}, this);
+        // Lines follow each other at the line spacing, which may exceed the
+        // height of one.
+        for (; size > minimumFittedPixelSize; --size) {
+            font.setPixelSize(size);
+            if (count * QFontMetrics(font, this).lineSpacing() <= box.height())
+                break;
+        }
+        if (size > bestSize) {
+            bestSize = size;
+            best = lines;
+        }
+    }
+    font.setPixelSize(bestSize);
+    lblMessage->setFont(font);
+    const std::string maker = best.mid(2).join(QStringLiteral("\r\n")).toStdString();
+    lblMessage->setText(
+        QString::fromStdString(welcomeMessage(best.at(0).toStdString(), best.at(1).toStdString(), maker)));
 }
 
 void frmAbout::tmrReadingTime_Timer()
@@ -96,6 +144,14 @@ void frmAbout::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
+    if (palette().color(QPalette::Window).lightness() < 128) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(iconBacking);
+        const QRectF icon = imaApplicationIcon->geometry();
+        const qreal radius = icon.width() / 2 + 2;
+        painter.drawEllipse(icon.center(), radius, radius);
+    }
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -23,6 +23,8 @@ public:
 
     // applicationIcon is the main window's picture, borrowed for display.
     explicit frmAbout(const QPixmap &applicationIcon, std::chrono::milliseconds readingTime = defaultReadingTime);
+    // The same with another maker line than the build's own.
+    frmAbout(const QPixmap &applicationIcon, std::chrono::milliseconds readingTime, const QString &makerLine);
     ~frmAbout() override;
 
     void reject() override;
@@ -32,7 +34,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void Load(const QPixmap &applicationIcon, std::chrono::milliseconds readingTime);
+    void Load(const QPixmap &applicationIcon, std::chrono::milliseconds readingTime, const QString &makerLine);
+    // The message in the largest font, up to the designed one, that shows
+    // every line whole; a maker line too long for one line goes on two
+    // where that lets the font stay larger.
+    void showMessage(const QString &name, const QString &version, const QString &makerLine);
     void tmrReadingTime_Timer();
 
     QLabel *imaApplicationIcon = nullptr;

@@ -11,12 +11,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <memory>
+#include <tuple>
 
 using namespace tyrecompare;
 
@@ -56,6 +60,45 @@ QString cell(const QTableView &table, int row, int column)
     return table.model()->index(row, column).data().toString();
 }
 
+// Clicks a column's header, as a user sorts the list.
+void clickHeader(QTableView &table, int column)
+{
+    QHeaderView *header = table.horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(column) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+// How many rows show whole in the list.
+int wholeRows(const QTableView &table)
+{
+    int rows = 0;
+    while (rows < table.model()->rowCount()
+        && table.rowViewportPosition(rows) + table.rowHeight(rows) <= table.viewport()->height())
+        ++rows;
+    return rows;
+}
+
+// A size as written, read back into numbers: {width, ratio, rim}.
+std::tuple<int, int, double> designation(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)/(\\d+) R(\\d+(?:\\.\\d)?)$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    return {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toDouble()};
+}
+
+QColor colourAt(const QImage &image, QPointF at)
+{
+    return image.pixelColor((at * image.devicePixelRatio()).toPoint());
+}
+
+// Keeps a default locale for one test, then gives the previous one back.
+struct LocaleForTest
+{
+    QLocale previous;
+    explicit LocaleForTest(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleForTest() { QLocale::setDefault(previous); }
+};
+
 } // namespace
 
 class TestFrmEquivalents : public QObject
@@ -81,7 +124,7 @@ private slots:
         for (int row = 0; row < rows; ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText) != "215/55 R15");
         QVERIFY(labelText(shown.window, "lblCount")
-                    .startsWith(QStringLiteral("%1 dimensions à ±3\u00A0% de 215/55 R15").arg(rows)));
+                    .startsWith(QStringLiteral("%1 dimensions à ±3% de 215/55 R15").arg(rows)));
         QVERIFY(shown.window.findChild<TyrePicture *>("picScale")->description().contains("215/55 R15"));
     }
 
@@ -112,7 +155,7 @@ private slots:
         }
         QCOMPARE(chosen.count(), 1);
         const auto size = chosen.at(0).at(0).value<TyreSize>();
-        QCOMPARE(QString::fromUtf8(sizeText(size, ".").view()), cell(*shown.table, row, EquivalentsModel::SizeText));
+        QCOMPARE(QString::fromUtf8(sizeText(size).view()), cell(*shown.table, row, EquivalentsModel::SizeText));
 
         shown.window.showSizes(sizeOf({205, 55, 15}), size);
         QCOMPARE(shown.table->currentIndex().row(), row);
@@ -143,7 +186,7 @@ private slots:
     {
         Shown shown({205, 55, 16}, {205, 55, 16}, Shown::initialCriterion);
         auto *choice = shown.window.findChild<QComboBox *>("cboTolerance");
-        QCOMPARE(choice->currentText(), "Règle TNPF, pneus été");
+        QCOMPARE(choice->currentText(), "Règle TNPF");
         // Counted apart from the program: 21 sizes, 37 for winter tyres.
         const int summer = shown.table->model()->rowCount();
         QCOMPARE(summer, 21);
@@ -156,7 +199,7 @@ private slots:
             QVERIFY2(size.section('/', 0, 0).toInt() >= 205, qPrintable(size));
             QVERIFY2(!size.endsWith(".5"), qPrintable(size));
         }
-        choice->setCurrentIndex(choice->findText("Règle TNPF, pneus hiver"));
+        choice->setCurrentIndex(choice->findText("Règle TNPF hiver"));
         QCOMPARE(shown.table->model()->rowCount(), 37);
 
         // A light-truck size has no equivalent under the rule, and the
@@ -173,23 +216,23 @@ private slots:
     {
         Shown shown({345, 85, 22}, {205, 55, 15});
         auto *tolerance = shown.window.findChild<QComboBox *>("cboTolerance");
-        QCOMPARE(tolerance->currentText(), "±3\u00A0%");
+        QCOMPARE(tolerance->currentText(), "±3%");
         QVERIFY(shown.table->isVisible());
-        tolerance->setCurrentIndex(tolerance->findText("±1\u00A0%"));
+        tolerance->setCurrentIndex(tolerance->findText("±1%"));
         const auto *sentence = shown.window.findChild<QLabel *>("lblNoResult");
         QVERIFY(sentence->isVisible());
         QVERIFY(!shown.table->isVisible());
-        QCOMPARE(sentence->text(),
-            "Aucune autre dimension n’est à ±1\u00A0% de 345/85 R22. Essayez une tolérance plus large.");
+        QCOMPARE(
+            sentence->text(), "Aucune autre dimension n’est à ±1% de 345/85 R22. Essayez une tolérance plus large.");
 
         // A rim filter can empty the list too; the sentence says which rim.
-        tolerance->setCurrentIndex(tolerance->findText("±3\u00A0%"));
+        tolerance->setCurrentIndex(tolerance->findText("±3%"));
         QVERIFY(!sentence->isVisible());
         auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
         rim->setCurrentIndex(rim->findText("R10"));
         QVERIFY(sentence->isVisible());
         QCOMPARE(sentence->text(),
-            "Aucune autre dimension en R10 n’est à ±3\u00A0% de 345/85 R22. Essayez une tolérance plus large ou "
+            "Aucune autre dimension en R10 n’est à ±3% de 345/85 R22. Essayez une tolérance plus large ou "
             "toutes les jantes.");
     }
 
@@ -199,7 +242,7 @@ private slots:
     {
         Shown shown({205, 55, 15}, {205, 55, 15});
         auto *tolerance = shown.window.findChild<QComboBox *>("cboTolerance");
-        tolerance->setCurrentIndex(tolerance->findText("±5\u00A0%"));
+        tolerance->setCurrentIndex(tolerance->findText("±5%"));
         auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
         rim->setCurrentIndex(rim->findText("R16"));
         const QSize size = shown.window.size() + QSize(40, 30);
@@ -209,15 +252,14 @@ private slots:
 
         shown.window.present(&shown.anchor);
         QVERIFY(shown.window.isVisible());
-        QCOMPARE(tolerance->currentText(), "±5\u00A0%");
+        QCOMPARE(tolerance->currentText(), "±5%");
         QCOMPARE(rim->currentText(), "R16");
         QCOMPARE(shown.window.size(), size);
         for (int row = 0; row < shown.table->model()->rowCount(); ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText).endsWith(" R16"));
-        QVERIFY(
-            labelText(shown.window, "lblCount")
-                .startsWith(QStringLiteral("%1 dimensions en R16 à ±5\u00A0% de 205/55 R15, la plus proche en tête.")
-                                .arg(shown.table->model()->rowCount())));
+        QVERIFY(labelText(shown.window, "lblCount")
+                    .startsWith(QStringLiteral("%1 dimensions en R16 à ±5% de 205/55 R15, la plus proche en tête.")
+                                    .arg(shown.table->model()->rowCount())));
     }
 
     // Sorted by a column, the list no longer claims the closest comes first;
@@ -237,7 +279,7 @@ private slots:
         QCOMPARE(header->sortIndicatorSection(), int(EquivalentsModel::Diameter));
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::Diameter), "589.0"); // the smallest
         QCOMPARE(labelText(shown.window, "lblCount"),
-            QStringLiteral("465 dimensions à ±3\u00A0% de 205/55 R15. Double-clic ou Entrée\u00A0: la comparer dans "
+            QStringLiteral("465 dimensions à ±3% de 205/55 R15. Double-clic ou Entrée\u00A0: la comparer dans "
                            "la colonne de droite."));
         clickDiameter();
         QVERIFY(!labelText(shown.window, "lblCount").contains(closest));
@@ -245,6 +287,288 @@ private slots:
         QCOMPARE(header->sortIndicatorSection(), -1);
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::SizeText), "235/75 R10");
         QVERIFY(labelText(shown.window, "lblCount").contains(closest));
+    }
+
+    // After any change of tolerance, rim or left-hand size, and when the
+    // window opens again, the list shows its top with that row current:
+    // the closest size, or the first of the order the user chose. The user
+    // had gone to the bottom first, with the keys or the scroll bar.
+    void listStartsAtItsTop_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("sortedBy"); // -1: closest first
+        QTest::addColumn<bool>("withKeys");
+        for (const char *change : {"tolerance", "rim", "all rims", "left-hand size", "reopened"}) {
+            QTest::addRow("%s after Ctrl+End", change) << change << -1 << true;
+            QTest::addRow("%s after scrolling", change) << change << -1 << false;
+        }
+        QTest::newRow("rim, sorted by diameter") << "rim" << int(EquivalentsModel::Diameter) << true;
+        QTest::newRow("reopened, sorted by size") << "reopened" << int(EquivalentsModel::SizeText) << true;
+    }
+    void listStartsAtItsTop()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, sortedBy);
+        QFETCH(bool, withKeys);
+        Shown shown({205, 55, 16}, {205, 55, 16});
+        QTableView &table = *shown.table;
+        auto *tolerance = shown.window.findChild<QComboBox *>("cboTolerance");
+        auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
+        if (change == "all rims") {
+            rim->setFocus();
+            QTest::keyClicks(rim, "R17");
+            QCOMPARE(rim->currentText(), "R17");
+        }
+        if (sortedBy >= 0)
+            clickHeader(table, sortedBy);
+        table.setFocus();
+        if (withKeys)
+            QTest::keyClick(&table, Qt::Key_End, Qt::ControlModifier);
+        else
+            QTest::keyClick(table.verticalScrollBar(), Qt::Key_End);
+        QVERIFY(table.verticalScrollBar()->value() > 0);
+
+        if (change == "tolerance") {
+            tolerance->setFocus();
+            QTest::keyClick(tolerance, Qt::Key_End);
+            QCOMPARE(tolerance->currentText(), "±5%");
+        } else if (change == "rim") {
+            rim->setFocus();
+            QTest::keyClicks(rim, "R17");
+            QCOMPARE(rim->currentText(), "R17");
+        } else if (change == "all rims") {
+            rim->setFocus();
+            QTest::keyClick(rim, Qt::Key_Home);
+            QCOMPARE(rim->currentText(), "Toutes les jantes");
+        } else if (change == "left-hand size") {
+            shown.window.showSizes(sizeOf({215, 55, 16}), sizeOf({205, 55, 16}));
+        } else {
+            QTest::keyClick(&table, Qt::Key_Escape);
+            QVERIFY(!shown.window.isVisible());
+            shown.window.present(&shown.anchor);
+        }
+        QVERIFY(table.model()->rowCount() > 1);
+        QCOMPARE(table.verticalScrollBar()->value(), 0);
+        QCOMPARE(table.currentIndex().row(), 0);
+        QCOMPARE(table.selectionModel()->selectedRows(), QModelIndexList{table.model()->index(0, 0)});
+        QCOMPARE(table.horizontalHeader()->sortIndicatorSection(), sortedBy);
+        // Enter takes that row.
+        QSignalSpy chosen(&shown.window, &frmEquivalents::sizeChosen);
+        table.setFocus();
+        QTest::keyClick(&table, Qt::Key_Return);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(QString::fromUtf8(sizeText(chosen.at(0).at(0).value<TyreSize>()).view()),
+            cell(table, 0, EquivalentsModel::SizeText));
+    }
+
+    // Beside its anchor, not over it, wholly inside the screen: when it
+    // first opens, and when it opens again after the anchor has moved to
+    // where the window was. CTest runs this on a 2560 x 1440 screen at
+    // scale 2 too.
+    void opensBesideItsAnchor()
+    {
+        Shown shown({205, 55, 15}, {205, 55, 15});
+        const QRect area = shown.window.screen()->availableGeometry();
+        const auto besideAndInside = [&shown, &area](const char *when) {
+            const QRect outer = shown.window.frameGeometry();
+            const QRect anchor = shown.anchor.frameGeometry();
+            QVERIFY2(!shown.window.windowHandle()->frameMargins().isNull(), when);
+            QVERIFY2(area.contains(outer), when);
+            QVERIFY2(!outer.intersects(anchor), when);
+            QVERIFY2(outer.top() == anchor.top(), when);
+        };
+        besideAndInside("first opened");
+        const QRect before = shown.window.frameGeometry();
+
+        QTest::keyClick(shown.table, Qt::Key_Escape);
+        shown.anchor.move(before.topLeft());
+        QTRY_COMPARE(shown.anchor.frameGeometry().topLeft(), before.topLeft());
+        shown.window.present(&shown.anchor);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        besideAndInside("opened again after the anchor moved");
+    }
+
+    // The columns share out the window's width, each at least as wide as
+    // its contents; at the window's smallest size five rows still show, the
+    // first column whole, the others a sideways scroll away.
+    void listUsesItsSpace()
+    {
+        Shown shown({205, 55, 15}, {205, 55, 15});
+        QTableView &table = *shown.table;
+        const QHeaderView *header = table.horizontalHeader();
+        QList<int> narrowest;
+        for (int column = 0; column < header->count(); ++column)
+            narrowest << header->sectionSize(column);
+
+        shown.window.resize(shown.window.width() + 200, shown.window.height());
+        QTRY_COMPARE(header->length(), table.viewport()->width());
+        for (int column = 0; column < header->count(); ++column) {
+            QVERIFY(header->sectionSize(column) >= narrowest.at(column) + 200 / header->count() - 1);
+            QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+        }
+
+        shown.window.resize(shown.window.minimumSize());
+        QTRY_COMPARE(shown.window.size(), shown.window.minimumSize());
+        QTRY_VERIFY(wholeRows(table) >= 5);
+        for (int column = 0; column < header->count(); ++column)
+            QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+        QVERIFY(header->sectionSize(0) <= table.viewport()->width());
+        if (header->length() > table.viewport()->width()) {
+            QVERIFY(table.horizontalScrollBar()->isVisible());
+            QCOMPARE(table.horizontalScrollBar()->maximum(), header->length() - table.viewport()->width());
+        }
+        QVERIFY(shown.window.minimumWidth() < shown.window.sizeHint().width());
+        for (const char *name : {"picScale", "lblCount", "chkOverlay"}) {
+            const auto *control = shown.window.findChild<QWidget *>(name);
+            const int needed = control->hasHeightForWidth() ? control->heightForWidth(control->width())
+                                                            : control->minimumSizeHint().height();
+            QVERIFY2(control->height() >= needed, name);
+        }
+    }
+
+    // Home and End, with Ctrl or without, go to the first and the last row.
+    void homeAndEnd_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("control");
+        QTest::addColumn<bool>("toLast");
+        QTest::newRow("Home") << int(Qt::Key_Home) << false << false;
+        QTest::newRow("End") << int(Qt::Key_End) << false << true;
+        QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << true << false;
+        QTest::newRow("Ctrl+End") << int(Qt::Key_End) << true << true;
+    }
+    void homeAndEnd()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, control);
+        QFETCH(bool, toLast);
+        Shown shown({205, 55, 15}, {205, 55, 15});
+        QTableView &table = *shown.table;
+        table.setFocus();
+        table.setCurrentIndex(table.model()->index(40, 0));
+        QTest::keyClick(&table, static_cast<Qt::Key>(key), control ? Qt::ControlModifier : Qt::NoModifier);
+        const int expected = toLast ? table.model()->rowCount() - 1 : 0;
+        QCOMPARE(table.currentIndex().row(), expected);
+        QVERIFY(table.viewport()->rect().contains(table.visualRect(table.currentIndex())));
+    }
+
+    // Sorted by "Dimension", sizes come as they read: width, ratio, rim.
+    void sortsSizesAsTheyRead()
+    {
+        Shown shown({205, 55, 16}, {205, 55, 16});
+        QTableView &table = *shown.table;
+        clickHeader(table, EquivalentsModel::SizeText);
+        QCOMPARE(table.horizontalHeader()->sortIndicatorSection(), int(EquivalentsModel::SizeText));
+        QVERIFY(table.model()->rowCount() > 100);
+        for (int row = 1; row < table.model()->rowCount(); ++row) {
+            const QString before = cell(table, row - 1, EquivalentsModel::SizeText);
+            const QString after = cell(table, row, EquivalentsModel::SizeText);
+            QVERIFY2(designation(before) < designation(after), qPrintable(before + " before " + after));
+        }
+    }
+
+    // A size is written as on the tyre, its point kept in every locale;
+    // measured numbers take the user's separator.
+    void designationsKeepTheirPoint_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("C") << QLocale::c() << ".";
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << ",";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ",";
+    }
+    void designationsKeepTheirPoint()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, separator);
+        const LocaleForTest chosen(locale);
+        Shown shown({215, 75, 17.5f}, {225, 45, 16.5f});
+        QTableView &table = *shown.table;
+        QCOMPARE(labelText(shown.window, "lblReference"), "Pneu de gauche\u00A0: 215/75 R17.5");
+        QVERIFY(labelText(shown.window, "lblCount").contains(" de 215/75 R17.5"));
+
+        auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
+        QStringList rims;
+        for (int i = 0; i < rim->count(); ++i)
+            rims << rim->itemText(i);
+        QVERIFY(rims.contains("R16.5"));
+        QVERIFY(rims.contains("R17.5"));
+        QVERIFY(!rims.join("").contains(','));
+        rim->setCurrentIndex(rim->findText("R17.5"));
+        QVERIFY(labelText(shown.window, "lblCount").contains(" en R17.5 "));
+
+        QVERIFY(table.model()->rowCount() > 0);
+        for (int row = 0; row < table.model()->rowCount(); ++row) {
+            QVERIFY(cell(table, row, EquivalentsModel::SizeText).endsWith(" R17.5"));
+            QVERIFY(cell(table, row, EquivalentsModel::Diameter).contains(separator));
+            QVERIFY(cell(table, row, EquivalentsModel::PctError).contains(separator));
+        }
+
+        const QStringList key = shown.window.findChild<TyrePicture *>("picScale")->keyTexts();
+        QCOMPARE(key.at(0), "Gauche\u00A0: 215/75 R17.5");
+        QCOMPARE(key.at(2), "Droite\u00A0: 225/45 R16.5");
+        QVERIFY(key.at(1).startsWith("Ø\u00A0767" + separator + "0\u00A0mm, "));
+    }
+
+    // One spacing before "%" in the whole window: none, as in "2.4%".
+    void percentSignsAlike()
+    {
+        Shown shown({205, 55, 15}, {205, 55, 15});
+        QStringList texts;
+        auto *tolerance = shown.window.findChild<QComboBox *>("cboTolerance");
+        // The tolerances; the rules come in words.
+        for (int i = 0; i < tolerance->count(); ++i) {
+            if (tolerance->itemData(i).toInt() > 0)
+                texts << tolerance->itemText(i);
+        }
+        texts << labelText(shown.window, "lblCount") << shown.table->accessibleDescription();
+        for (int row = 0; row < shown.table->model()->rowCount(); ++row)
+            texts << cell(*shown.table, row, EquivalentsModel::PctError);
+        shown.window.showSizes(sizeOf({345, 85, 22}), sizeOf({205, 55, 15}));
+        tolerance->setCurrentIndex(tolerance->findText("±1%"));
+        texts << labelText(shown.window, "lblNoResult");
+
+        static const QRegularExpression spaced(QStringLiteral("\\d[\\s\\x{00A0}\\x{202F}]+%"));
+        static const QRegularExpression joined(QStringLiteral("\\d%"));
+        for (const QString &text : std::as_const(texts)) {
+            QVERIFY2(joined.match(text).hasMatch(), qPrintable(text));
+            QVERIFY2(!spaced.match(text).hasMatch(), qPrintable(text));
+        }
+    }
+
+    // Rubber dark and rims light whatever the theme, as under a light one;
+    // the key's text follows the theme.
+    void pictureUnderThemes_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("windowText");
+        QTest::newRow("light") << QColor(239, 239, 239) << QColor(Qt::black);
+        QTest::newRow("dark") << QColor(53, 53, 53) << QColor(238, 238, 236);
+        QTest::newRow("high contrast dark") << QColor(Qt::black) << QColor(Qt::white);
+    }
+    void pictureUnderThemes()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, windowText);
+        TyrePicture picture(".");
+        QPalette palette = picture.palette();
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, windowText);
+        picture.setPalette(palette);
+        picture.resize(picture.sizeHint() * 2);
+        const TyreFigures tyre = figuresOf(sizeOf({205, 55, 16}));
+        picture.setTyres(tyre, tyre);
+        const QImage image = picture.grab().toImage();
+
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const TyrePicture::Shape shape = picture.shapeOf(c);
+            QVERIFY(shape.rimRadius > 10);
+            // Across the middle of the sidewall, and of the rim, on the left.
+            const QPointF sidewall = shape.centre - QPointF((shape.outerRadius + shape.rimRadius) / 2, 0);
+            const QPointF rim = shape.centre - QPointF(shape.rimRadius * 0.65, 0);
+            QVERIFY2(colourAt(image, sidewall).lightness() < 100, qPrintable(colourAt(image, sidewall).name()));
+            QVERIFY2(colourAt(image, rim).lightness() > 150, qPrintable(colourAt(image, rim).name()));
+        }
     }
 
     // The model sorts by numbers, not by their texts, and filters by rim;
@@ -275,13 +599,13 @@ private slots:
         for (int row = 1; row < filter.rowCount(); ++row)
             QVERIFY(number(row - 1, EquivalentsModel::Speedometer) >= number(row, EquivalentsModel::Speedometer));
 
-        // By size: rim, then width, then ratio.
+        // By size as it reads: width, then ratio, then rim.
         filter.sort(EquivalentsModel::SizeText);
         QCOMPARE(filter.rowCount(), 211);
         QStringList firstSizes;
-        for (int row = 0; row < 3; ++row)
+        for (int row = 0; row < 4; ++row)
             firstSizes << filter.index(row, 0).data().toString();
-        QCOMPARE(firstSizes, QStringList({"345/85 R13", "335/85 R14", "345/85 R14"}));
+        QCOMPARE(firstSizes, QStringList({"215/85 R22", "220/85 R22", "225/80 R22", "225/85 R21"}));
         filter.setWheelSize(10); // 18 inches
         QVERIFY(filter.rowCount() > 0);
         for (int row = 0; row < filter.rowCount(); ++row)
@@ -338,7 +662,7 @@ private slots:
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(requested.count(), 1);
-        QCOMPARE(QString::fromUtf8(sizeText(requested.at(0).at(0).value<TyreSize>(), ".").view()),
+        QCOMPARE(QString::fromUtf8(sizeText(requested.at(0).at(0).value<TyreSize>()).view()),
             cell(*shown.table, 2, EquivalentsModel::SizeText));
     }
 

@@ -2,6 +2,7 @@
 #include "frm_main.h"
 #include "gui_test_main.h"
 #include "started_main_window.h"
+#include "tyre_sizes.h"
 #include "vertical_scroll_bar.h"
 
 #include "build_info.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -477,7 +479,7 @@ private slots:
 
     // With FreeSans hidden a wider face stands in: each font role shrinks,
     // by as little as it can, until its longest texts fit (textsFit checks
-    // them all), and one role keeps one size.
+    // them all), and one role keeps one size. The title is a role of its own.
     void widerFaceShrinks()
     {
         if (freeSansInstalled())
@@ -488,8 +490,9 @@ private slots:
         QVERIFY(QFontInfo(pctError->font()).family() != "FreeSans");
         QVERIFY2(pctError->font().pixelSize() < 24, "the stand-in face is no wider than FreeSans");
         QVERIFY2(caption->font().pixelSize() < 11, "the stand-in face is no wider than FreeSans");
+        const auto *title = window->findChild<QLabel *>("lblTitle");
         for (const QLabel *label : window->findChildren<QLabel *>()) {
-            const QLabel *sameRole = label->height() == 25 ? pctError : caption;
+            const QLabel *sameRole = label == title ? title : label->height() == 25 ? pctError : caption;
             QCOMPARE(label->font().pixelSize(), sameRole->font().pixelSize());
             QVERIFY(label->alignment() & Qt::AlignVCenter);
         }
@@ -510,7 +513,9 @@ private slots:
         QVERIFY(clipsLarger({{"lblWidth1", "345"}, {"lblWheelSize1", "17.5"}, {"lblDiameter0", "1145.3"},
             {"lblPerimeter0", "3598.1"}, {"lblPctError", "-261.9%"}}));
         QVERIFY(clipsLarger({{"lblLabelPerimeter0", "Circonférence"}, {"lblLabelDiameter0", "Diamètre"},
-            {"lblLabelPctError", "% Erreur"}, {"lblTitle", QString::fromUtf8(buildinfo::makerLine)}}));
+            {"lblLabelPctError", "% Erreur"}}));
+        QVERIFY(
+            title->font().pixelSize() == 11 || clipsLarger({{"lblTitle", QString::fromUtf8(buildinfo::makerLine)}}));
     }
 
     // Moved to another screen, the window measures its texts again. CTest
@@ -590,6 +595,99 @@ private slots:
             QTest::keyClick(bar(*window, name), Qt::Key_Home);
         QCOMPARE(labelText(*window, "lblPerimeter1"), s("3598.1"));
         QCOMPARE(window->findChild<QLabel *>("lblDiameter1")->toolTip(), s("Hauteur de flanc\u00A0: 293.3\u00A0mm"));
+    }
+
+    // A size put into a column reaches the labels and refreshed() once,
+    // never by way of the sizes in between (labels are written by a refresh
+    // alone). e2e_equivalents hears the same through AT-SPI.
+    void selectSizeRefreshesOnce_data()
+    {
+        QTest::addColumn<Size>("size");
+        QTest::addColumn<int>("refreshCount");
+        QTest::addColumn<QString>("pctError");
+        // From 205/55 R15 on both sides.
+        QTest::newRow("three bars move") << Size{225, 45, 17} << 1 << "4.4%";
+        QTest::newRow("one bar moves") << Size{205, 55, 16} << 1 << "4.0%";
+        QTest::newRow("nothing moves") << Size{205, 55, 15} << 0 << "0.0%";
+    }
+    void selectSizeRefreshesOnce()
+    {
+        QFETCH(Size, size);
+        QFETCH(int, refreshCount);
+        const auto window = startedWindow();
+        QSignalSpy refreshes(window.get(), &frmMain::refreshed);
+        window->selectSize(RightColumn, testsupport::sizeOf(size));
+        QCOMPARE(refreshes.count(), refreshCount);
+        if (refreshCount > 0)
+            QCOMPARE(
+                refreshes.at(0).at(0).value<ComparisonFigures>().tyres[RightColumn].size, testsupport::sizeOf(size));
+        QTEST(labelText(*window, "lblPctError"), "pctError");
+        QCOMPARE(window->figures().tyres[RightColumn].size, testsupport::sizeOf(size));
+    }
+
+    // The bars and their values say what they choose, in which unit, with
+    // French spacing; the hint about the other windows follows.
+    void selectorToolTips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const QChar nbsp(0x00A0);
+        const QList<std::pair<const char *, QString>> rows = {
+            {"vscWidth0", QString("Largeur%1: 215%1mm").arg(nbsp)},
+            {"lblWidth0", QString("Largeur%1: 215%1mm").arg(nbsp)},
+            {"vscWidth1", QString("Largeur%1: 205%1mm").arg(nbsp)},
+            {"lblRatio1", QString("Série%1: 55% de la largeur").arg(nbsp)},
+            {"vscRatio0", QString("Série%1: 55% de la largeur").arg(nbsp)},
+            {"vscWheelSize1", QString("Jante%1: 15%1pouces").arg(nbsp)},
+            {"lblWheelSize0", QString("Jante%1: 15%1pouces").arg(nbsp)},
+        };
+        for (const auto &[name, text] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << text;
+    }
+    void selectorToolTips()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        const auto window = startedWindow();
+        testsupport::clickPart(bar(*window, "vscWidth0"), QStyle::SC_ScrollBarSubLine);
+        auto *control = window->findChild<QWidget *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->toolTip(), text);
+        window->setWindowsHint(QStringLiteral("Clic droit\u00A0: autres fenêtres"));
+        QCOMPARE(control->toolTip(), text + QStringLiteral("\nClic droit\u00A0: autres fenêtres"));
+        // Shown where the pointer rests.
+        QHelpEvent help(QEvent::ToolTip, control->rect().center(), control->mapToGlobal(control->rect().center()));
+        QApplication::sendEvent(control, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), control->toolTip());
+        QToolTip::hideText();
+    }
+
+    // A long maker line in the title shrinks the title alone: the captions
+    // that share its designed size keep theirs.
+    void longMakerLine_data()
+    {
+        QTest::addColumn<QString>("makerLine");
+        QTest::newRow("33 characters") << "© 2026 Garage Dupont & Fils, Lyon";
+        QTest::newRow("60 characters") << "© 2026 Garage Dupont & Fils, 14 rue Garibaldi, 69006 Lyon 6e";
+    }
+    void longMakerLine()
+    {
+        QFETCH(QString, makerLine);
+        const auto usual = startedWindow();
+        frmMain window;
+        window.setMakerLine(makerLine);
+        window.Load();
+        testsupport::showActive(window);
+        QCOMPARE(labelText(window, "lblTitle"), makerLine);
+        for (const char *caption : {"lblLabelDiameter0", "lblLabelPerimeter1", "lblLabelPctError", "lblWidth0"})
+            QCOMPARE(window.findChild<QLabel *>(caption)->font().pixelSize(),
+                usual->findChild<QLabel *>(caption)->font().pixelSize());
+        const auto *title = window.findChild<QLabel *>("lblTitle");
+        const QFontMetricsF metrics(title->font(), title);
+        QVERIFY2(metrics.horizontalAdvance(makerLine) <= title->contentsRect().width(),
+            qPrintable(QStringLiteral("%1 px in %2").arg(metrics.horizontalAdvance(makerLine)).arg(title->width())));
+        QVERIFY(title->font().pixelSize() >= minimumFittedPixelSize);
     }
 
     // The figures of every refresh reach whoever listens, after the texts.

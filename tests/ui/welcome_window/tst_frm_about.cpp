@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_about.h"
 #include "gui_test_main.h"
+#include "metrics.h"
 
 #include "build_info.h"
 
@@ -9,6 +10,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace tyrecompare;
 using namespace std::chrono_literals;
@@ -23,6 +26,33 @@ QPixmap iconPicture()
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgba(8 * x, 8 * y, 128, 255));
     return QPixmap::fromImage(image);
+}
+
+// A dark tyre on a transparent square, as the program's icon is.
+QPixmap darkTyre()
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if ((x - 15.5) * (x - 15.5) + (y - 15.5) * (y - 15.5) <= 15.5 * 15.5)
+                image.setPixel(x, y, qRgba(35, 35, 35, 255));
+        }
+    return QPixmap::fromImage(image);
+}
+
+// Relative luminance and contrast ratio as WCAG defines them.
+double luminance(QColor colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 // What a label shows, in device pixels.
@@ -78,6 +108,72 @@ private slots:
         const QRect screen = about.screen()->geometry();
         QVERIFY(qAbs(about.frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(about.frameGeometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    // A maker line of up to 60 characters shows whole: the font shrinks as
+    // far as it must, the line going on two where that keeps it larger.
+    void longMakerLine_data()
+    {
+        QTest::addColumn<QString>("makerLine");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("the build's own") << QString::fromUtf8(buildinfo::makerLine) << 3;
+        QTest::newRow("33 characters") << "© 2026 Garage Dupont & Fils, Lyon" << 4;
+        QTest::newRow("60 characters") << "© 2026 Garage Dupont & Fils, 14 rue Garibaldi, 69006 Lyon 6e" << 4;
+        QTest::newRow("one long word") << "©2026-Garage-Dupont-et-Fils-Lyon" << 3;
+    }
+    void longMakerLine()
+    {
+        QFETCH(QString, makerLine);
+        QFETCH(int, lines);
+        frmAbout about(iconPicture(), 50ms, makerLine);
+        auto *message = about.findChild<QLabel *>("lblMessage");
+        const QStringList shown = message->text().split("\r\n");
+        QCOMPARE(shown.size(), lines);
+        QCOMPARE(shown.mid(2).join(' '), makerLine);
+        QCOMPARE(QAccessible::queryAccessibleInterface(message)->text(QAccessible::Name), message->text());
+        // Every line whole, measured as drawn on this screen.
+        const QFontMetricsF metrics(message->font(), message);
+        for (const QString &line : shown)
+            QVERIFY2(metrics.horizontalAdvance(line) <= message->contentsRect().width(),
+                qPrintable(QStringLiteral("%1: %2 px in %3")
+                               .arg(line)
+                               .arg(metrics.horizontalAdvance(line))
+                               .arg(message->contentsRect().width())));
+        QVERIFY(lines * metrics.lineSpacing() <= message->contentsRect().height());
+        QVERIFY(message->font().pixelSize() <= 11);
+        QVERIFY(message->font().pixelSize() >= minimumFittedPixelSize);
+        if (makerLine == QString::fromUtf8(buildinfo::makerLine))
+            QCOMPARE(message->font().pixelSize(), 11);
+    }
+
+    // The dark icon keeps its outline on a dark face as on a light one.
+    void iconStandsOut_data()
+    {
+        QTest::addColumn<QColor>("face");
+        QTest::newRow("light") << QColor(239, 239, 239);
+        QTest::newRow("dark") << QColor(53, 53, 53);
+        QTest::newRow("high contrast dark") << QColor(Qt::black);
+    }
+    void iconStandsOut()
+    {
+        QFETCH(QColor, face);
+        frmAbout about(darkTyre(), 50ms);
+        QPalette palette = about.palette();
+        palette.setColor(QPalette::Window, face);
+        about.setPalette(palette);
+        const QImage shot = about.grab().toImage();
+        const qreal scale = shot.devicePixelRatio();
+        const QRect icon = about.findChild<QLabel *>("imaApplicationIcon")->geometry();
+        // Just inside the tyre's edge and just outside it, on four sides.
+        const QPointF centre = QRectF(icon).center();
+        for (const QPointF direction : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)}) {
+            const QColor tyre = shot.pixelColor(((centre + direction * 13.5) * scale).toPoint());
+            const QColor around = shot.pixelColor(((centre + direction * 16.5) * scale).toPoint());
+            const double ratio = contrast(tyre, around);
+            // 3:1, WCAG's least for the parts of a picture that matter.
+            QVERIFY2(ratio >= 3,
+                qPrintable(QStringLiteral("%1 against %2: %3:1").arg(tyre.name(), around.name()).arg(ratio)));
+        }
     }
 
     // A screen reader finds the box by name and reads its message.

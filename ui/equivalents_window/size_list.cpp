@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "size_list.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <numeric>
+
+namespace tyrecompare {
+
+namespace {
+
+// Qt keeps room for the sort arrow in every section; only the sorted one
+// draws it, and the others would take a window's width for nothing.
+class SizeListHeader : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        if (isSortIndicatorShown() && logicalIndex != sortIndicatorSection() && orientation() == Qt::Horizontal)
+            size.rwidth() -= size.height() + style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        return size;
+    }
+};
+
+} // namespace
+
+SizeList::SizeList(QWidget *parent)
+    : QTableView(parent)
+{
+    setHorizontalHeader(new SizeListHeader(Qt::Horizontal, this));
+    // As the table's own header is: a click sorts by the column.
+    horizontalHeader()->setSectionsClickable(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Sideways by the pixel: a column shows whole whichever it is.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // No English scroll-bar menu in a French window.
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void SizeList::fitColumns()
+{
+    if (!model())
+        return;
+    const int columns = model()->columnCount();
+    m_contentWidths.resize(static_cast<std::size_t>(columns), 0);
+    const QAbstractItemView *view = this; // where sizeHintForColumn is public
+    for (int column = 0; column < columns; ++column) {
+        int &width = m_contentWidths[static_cast<std::size_t>(column)];
+        width = std::max({width, horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column)});
+    }
+    updateGeometry();
+    shareWidth();
+}
+
+int SizeList::widthFor(int contents) const
+{
+    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + contents;
+}
+
+void SizeList::shareWidth()
+{
+    const int columns = static_cast<int>(m_contentWidths.size());
+    if (columns == 0)
+        return;
+    const int contents = std::accumulate(m_contentWidths.begin(), m_contentWidths.end(), 0);
+    // The spare width goes to every column alike, the odd pixels to the first.
+    const int spare = std::max(0, viewport()->width() - contents);
+    for (int column = 0; column < columns; ++column) {
+        const int share = spare / columns + (column < spare % columns ? 1 : 0);
+        horizontalHeader()->resizeSection(column, m_contentWidths[static_cast<std::size_t>(column)] + share);
+    }
+}
+
+QSize SizeList::sizeHint() const
+{
+    return {
+        widthFor(std::accumulate(m_contentWidths.begin(), m_contentWidths.end(), 0)), QTableView::sizeHint().height()};
+}
+
+// Narrower than its columns (a small screen, the window beside another),
+// the list scrolls sideways; it always shows its first column whole, and
+// five rows under the header and that scroll bar.
+QSize SizeList::minimumSizeHint() const
+{
+    const int rows = shownRows * verticalHeader()->defaultSectionSize();
+    return {widthFor(m_contentWidths.empty() ? 0 : m_contentWidths.front()),
+        2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows + horizontalScrollBar()->sizeHint().height()};
+}
+
+QModelIndex SizeList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // The rows are whole: Home and End mean the first and the last one.
+    if (cursorAction == MoveHome || cursorAction == MoveEnd)
+        modifiers |= Qt::ControlModifier;
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+bool SizeList::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        shareWidth();
+    return QTableView::viewportEvent(event);
+}
+
+} // namespace tyrecompare
