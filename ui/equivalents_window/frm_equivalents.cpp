@@ -266,19 +266,29 @@ void frmEquivalents::showResults()
     const bool rule = criterion() == summerRule || criterion() == winterRule;
     const QString within = rim + (rule ? QStringLiteral(" équivalentes") : QString()) + criterionWords(reference);
     if (count == 0) {
-        const bool widest = criterion() == tolerances.back();
         QString advice;
-        if (rule && isLightTruckRim(m_reference.wheelSize))
+        if (rule && isLightTruckRim(m_reference.wheelSize)) {
             advice = QStringLiteral(" La règle ne vaut que pour les pneus de tourisme, pas pour les pneus "
                                     "d’utilitaires des jantes de %1 et %2 pouces.")
                          .arg(fromUtf8(formatGeneral(16.5f, decimalSeparator())),
                              fromUtf8(formatGeneral(17.5f, decimalSeparator())));
-        else if (!widest && oneRim)
-            advice = QStringLiteral(" Essayez une tolérance plus large ou toutes les jantes.");
-        else if (!widest)
-            advice = QStringLiteral(" Essayez une tolérance plus large.");
-        else if (oneRim)
-            advice = QStringLiteral(" Essayez toutes les jantes.");
+        } else {
+            QStringList tries;
+            if (criterion() == summerRule)
+                tries << QStringLiteral("la règle des pneus hiver");
+            if (rule)
+                tries << QStringLiteral("une tolérance");
+            else if (criterion() != tolerances.back())
+                tries << QStringLiteral("une tolérance plus large");
+            if (oneRim)
+                tries << QStringLiteral("toutes les jantes");
+            if (!tries.isEmpty()) {
+                const QString last = tries.takeLast();
+                advice = QStringLiteral(" Essayez ")
+                    + (tries.isEmpty() ? last : tries.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last)
+                    + QLatin1Char('.');
+            }
+        }
         lblNoResult->setText(QStringLiteral("Aucune autre dimension%1 n’est%2%3.")
                                  .arg(rim, rule ? QStringLiteral(" équivalente") : QString(), criterionWords(reference))
             + advice);

@@ -234,6 +234,17 @@ private slots:
         QCOMPARE(sentence->text(),
             "Aucune autre dimension en R10 n’est à ±3% de 345/85 R22. Essayez une tolérance plus large ou "
             "toutes les jantes.");
+
+        // Under the rule, the advice points to the winter rule and to a
+        // tolerance: a 345 mm, 22-inch original admits nothing wider or larger.
+        tolerance->setCurrentIndex(tolerance->findText("Règle TNPF"));
+        rim->setCurrentIndex(rim->findText("Toutes les jantes"));
+        QVERIFY(sentence->isVisible());
+        QCOMPARE(sentence->text(),
+            "Aucune autre dimension n’est équivalente à 345/85 R22 selon la règle TNPF des pneus été. Essayez la "
+            "règle des pneus hiver ou une tolérance.");
+        tolerance->setCurrentIndex(tolerance->findText("Règle TNPF hiver"));
+        QVERIFY(!sentence->isVisible());
     }
 
     // Escape closes; the tolerance, the rim and the window's size are still
