@@ -86,3 +86,12 @@ def launch(executable):
     app = wait_for(lambda: application(os.path.basename(executable)), 20)
     check(app is not None, "the program is on the accessibility bus")
     return program, app
+
+
+def point_at(node):
+    """Puts the pointer in the middle of a window: without a window manager
+    the keyboard follows the pointer."""
+    component = node.queryComponent()
+    x, y = component.getPosition(pyatspi.DESKTOP_COORDS)
+    width, height = component.getSize()
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)

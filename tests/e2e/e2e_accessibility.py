@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from atspi_support import by_name, check, descendants, exit_code, launch, main_window, text_of, wait_for
+from atspi_support import by_name, check, descendants, exit_code, launch, main_window, point_at, text_of, wait_for
 
 
 def showing(node):
@@ -76,11 +76,7 @@ def check_equivalents(app, window, selectors):
     check(bool(picture) and "215/55 R15" in picture[0].description,
           "the picture is described in words: %r" % (picture and picture[0].description))
 
-    # Without a window manager the keyboard follows the pointer.
-    component = dialog.queryComponent()
-    x, y = component.getPosition(pyatspi.DESKTOP_COORDS)
-    width, height = component.getSize()
-    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+    point_at(dialog)
     time.sleep(0.2)
     press(0xFF54)  # Down
     time.sleep(0.2)
@@ -153,10 +149,7 @@ def main():
                   "%s reads %s (got %s)" % (readout_name, shown, node and text_of(node)))
 
         # The focus starts on the right-hand width: the Up key moves it.
-        component = window.queryComponent()
-        x, y = component.getPosition(pyatspi.DESKTOP_COORDS)
-        width, height = component.getSize()
-        pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+        point_at(window)
         time.sleep(0.2)
         pyatspi.Registry.generateKeyboardEvent(0xFF52, None, pyatspi.KEY_SYM)  # Up
 

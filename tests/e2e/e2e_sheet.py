@@ -13,7 +13,7 @@ import time
 
 import pyatspi
 
-from atspi_support import check, descendants, exit_code, launch, main_window, text_of, wait_for
+from atspi_support import check, descendants, exit_code, launch, main_window, point_at, text_of, wait_for
 
 
 def press(keysym):
@@ -40,11 +40,7 @@ def main():
         check(window is not None, "the main window is on the accessibility bus")
         if window is None:
             return
-        # Without a window manager the keyboard follows the pointer.
-        component = window.queryComponent()
-        x, y = component.getPosition(pyatspi.DESKTOP_COORDS)
-        width, height = component.getSize()
-        pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+        point_at(window)
         time.sleep(0.2)
         press(0xFF52)  # Up: the right-hand width to 215
         time.sleep(0.3)
