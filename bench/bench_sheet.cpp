@@ -22,13 +22,17 @@ const TyreSize original = tables.lookUpSize(10, 7, 6); // 205/55 R16
 const TyreSize replacement = tables.lookUpSize(13, 5, 8); // 225/45 R17
 const TyreSize other = tables.lookUpSize(14, 5, 8); // 230/45 R17
 
-// Made, given both sizes, shown and painted once, as a user first sees it.
+// Where the program opens its windows: beside a main window.
+QWidget *anchor = nullptr;
+
+// Made, given both sizes, opened beside the main window and painted once,
+// as a user first sees it.
 void openSheet(benchmark::State &state)
 {
     for (auto _ : state) {
         frmSheet sheet;
         sheet.showSizes(original, replacement);
-        sheet.show();
+        sheet.present(anchor);
         benchmark::DoNotOptimize(sheet.grab());
     }
 }
@@ -42,6 +46,7 @@ void openPlainDialog(benchmark::State &state)
         auto *layout = new QVBoxLayout(&dialog);
         layout->addWidget(new QLabel(QStringLiteral("Fiche de comparaison"), &dialog));
         dialog.show();
+        dialog.raise();
         benchmark::DoNotOptimize(dialog.grab());
     }
 }
@@ -52,7 +57,7 @@ BENCHMARK(openPlainDialog)->Unit(benchmark::kMicrosecond);
 void followClick(benchmark::State &state)
 {
     frmSheet sheet;
-    sheet.show();
+    sheet.present(anchor);
     QWidget *page = sheet.findChild<QWidget *>("picSheet");
     bool flip = false;
     for (auto _ : state) {
@@ -68,7 +73,7 @@ void repaintOnly(benchmark::State &state)
 {
     frmSheet sheet;
     sheet.showSizes(original, replacement);
-    sheet.show();
+    sheet.present(anchor);
     QWidget *page = sheet.findChild<QWidget *>("picSheet");
     for (auto _ : state)
         benchmark::DoNotOptimize(page->grab());
@@ -95,6 +100,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     tyrecompare::registerBundledFonts();
+    // A main window's size, in the middle of the screen.
+    QWidget main;
+    main.resize(194, 305);
+    main.show();
+    anchor = &main;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -89,16 +89,21 @@ void drawTyres(QPainter &painter, const QRectF &area, const std::array<TyreFigur
             tint.setAlphaF(0.3f);
             painter.fillPath(ring(centre, outer, rimRadius), tint);
         } else {
-            painter.fillPath(ring(centre, outer, outer - tread), colours.tread);
-            painter.fillPath(ring(centre, outer - tread, rimRadius), colours.sidewall);
-            painter.fillPath(disc(centre, rimRadius), colours.rim);
-            painter.fillPath(disc(centre, rimRadius * 0.3), colours.hub);
+            // Each disc over the last, from the tread in: cheaper to fill
+            // than rings, and the same to the eye.
+            painter.setPen(Qt::NoPen);
+            const std::array<std::pair<qreal, QColor>, 4> discs = {{{outer, colours.tread},
+                {outer - tread, colours.sidewall}, {rimRadius, colours.rim}, {rimRadius * 0.3, colours.hub}}};
+            for (const auto &[radius, colour] : discs) {
+                painter.setBrush(colour);
+                painter.drawEllipse(centre, radius, radius);
+            }
         }
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(colours.accent[c], 2 * pixel));
-        painter.drawPath(disc(centre, outer));
+        painter.drawEllipse(centre, outer, outer);
         painter.setPen(QPen(colours.accent[c], 1.5 * pixel, outlineOnly ? Qt::DashLine : Qt::SolidLine));
-        painter.drawPath(disc(centre, rimRadius));
+        painter.drawEllipse(centre, rimRadius, rimRadius);
 
         // The sidewall height as a bracket across the top sidewall; the two
         // brackets sit apart when the tyres overlap.

@@ -148,16 +148,14 @@ frmSheet::frmSheet(QWidget *parent)
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &frmSheet::saveAsPdf);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &frmSheet::print);
 
-    const SizeTables tables = SizeTables::filled();
-    m_left = m_right = tables.defaultSize();
-    refresh();
+    m_left = m_right = SizeTables::filled().defaultSize();
 }
 
 frmSheet::~frmSheet() = default;
 
 void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
 {
-    if (left == m_left && right == m_right)
+    if (left == m_left && right == m_right && !m_content.text.title.empty())
         return;
     m_left = left;
     m_right = right;
@@ -173,6 +171,8 @@ void frmSheet::refresh()
 
 void frmSheet::present(const QWidget *beside)
 {
+    if (m_content.text.title.empty())
+        refresh();
     if (!m_placed) {
         // As large as the screen allows beside the other window, up to the
         // page at its printed size; the page scales to the room it gets.

@@ -6,6 +6,7 @@
 #include "metrics.h"
 #include "tyre_drawing.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QPainter>
 
@@ -44,27 +45,36 @@ public:
     qreal y() const { return m_y; }
     void skip(qreal points) { m_y += pt(points); }
 
-    // The carried face first, so that a PDF looks the same from every system.
-    static QFont font(qreal points, bool bold = false)
+    // The carried face first, so that a PDF looks the same from every
+    // system. Made once per size: a font made anew is looked up anew.
+    static const QFont &font(qreal points, bool bold = false)
     {
-        QFont font;
-        font.setFamilies(QStringList{QStringLiteral("FreeSans")} + interfaceFontFamilies());
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        // No ligatures: a PDF reader must find "flanc" in the text it copies.
-        font.setStyleStrategy(QFont::PreferNoShaping);
-        return font;
+        static QHash<QPair<qreal, bool>, QFont> made;
+        auto found = made.find({points, bold});
+        if (found == made.end()) {
+            QFont font;
+            font.setFamilies(QStringList{QStringLiteral("FreeSans")} + interfaceFontFamilies());
+            font.setPointSizeF(points);
+            font.setBold(bold);
+            // No ligatures: a PDF reader must find "flanc" in the text it copies.
+            font.setStyleStrategy(QFont::PreferNoShaping);
+            found = made.insert({points, bold}, font);
+        }
+        return *found;
     }
 
-    // Text wrapped within a column of the page; returns its height.
+    // Text within a column of the page, wrapped where it is too long for
+    // one line; returns its height.
     qreal text(const QString &text, qreal left, qreal width, const QFont &font, const QColor &colour = ink,
         Qt::Alignment alignment = Qt::AlignLeft) const
     {
-        m_painter.setFont(font);
+        use(font);
         m_painter.setPen(colour);
+        int flags = int(alignment | Qt::AlignTop);
+        if (m_metrics.horizontalAdvance(text) > width)
+            flags |= Qt::TextWordWrap;
         QRectF used;
-        m_painter.drawText(
-            QRectF(left, m_y, width, pt(1000)), int(alignment | Qt::AlignTop | Qt::TextWordWrap), text, &used);
+        m_painter.drawText(QRectF(left, m_y, width, pt(1000)), flags, text, &used);
         return used.height();
     }
 
@@ -98,10 +108,23 @@ public:
     }
 
 private:
+    // Setting a font, or measuring with it, looks its face up for the
+    // device: once for each change of font, not for each cell.
+    void use(const QFont &font) const
+    {
+        if (&font == m_font)
+            return;
+        m_painter.setFont(font);
+        m_metrics = QFontMetricsF(font, m_painter.device());
+        m_font = &font;
+    }
+
     QPainter &m_painter;
     qreal m_pt;
     QRectF m_area;
     qreal m_y;
+    mutable const QFont *m_font = nullptr;
+    mutable QFontMetricsF m_metrics{QFont()};
 };
 
 } // namespace
