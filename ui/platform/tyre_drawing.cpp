@@ -90,14 +90,18 @@ void drawTyres(QPainter &painter, const QRectF &area, const std::array<TyreFigur
             painter.fillPath(ring(centre, outer, rimRadius), tint);
         } else {
             // Each disc over the last, from the tread in: cheaper to fill
-            // than rings, and the same to the eye.
+            // than rings, and the same to the eye. The outlines drawn over
+            // the tread's and the rim's edges smooth them, and the sidewall
+            // meets the tread dark on dark: only the hub needs smoothing.
             painter.setPen(Qt::NoPen);
             const std::array<std::pair<qreal, QColor>, 4> discs = {{{outer, colours.tread},
                 {outer - tread, colours.sidewall}, {rimRadius, colours.rim}, {rimRadius * 0.3, colours.hub}}};
             for (const auto &[radius, colour] : discs) {
+                painter.setRenderHint(QPainter::Antialiasing, colour == colours.hub);
                 painter.setBrush(colour);
                 painter.drawEllipse(centre, radius, radius);
             }
+            painter.setRenderHint(QPainter::Antialiasing);
         }
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(colours.accent[c], 2 * pixel));

@@ -70,11 +70,16 @@ public:
     {
         use(font);
         m_painter.setPen(colour);
-        int flags = int(alignment | Qt::AlignTop);
-        if (m_metrics.horizontalAdvance(text) > width)
-            flags |= Qt::TextWordWrap;
+        const qreal advance = m_metrics.horizontalAdvance(text);
+        if (advance <= width) {
+            // One line: drawn straight, without laying out a paragraph.
+            const qreal x = alignment.testFlag(Qt::AlignRight) ? left + width - advance : left;
+            m_painter.drawText(QPointF(x, m_y + m_metrics.ascent()), text);
+            return m_metrics.height();
+        }
         QRectF used;
-        m_painter.drawText(QRectF(left, m_y, width, pt(1000)), flags, text, &used);
+        m_painter.drawText(
+            QRectF(left, m_y, width, pt(1000)), int(alignment | Qt::AlignTop | Qt::TextWordWrap), text, &used);
         return used.height();
     }
 
