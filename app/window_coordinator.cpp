@@ -17,8 +17,6 @@ WindowCoordinator::WindowCoordinator(frmMain &main)
     : QObject(&main)
     , m_main(main)
 {
-    m_menu = new QMenu(&m_main);
-    m_menu->setObjectName(QStringLiteral("mnuContext"));
     // Every request for a menu, from the mouse or the keyboard, on the
     // window or on a control that passes it on, arrives here.
     m_main.setContextMenuPolicy(Qt::DefaultContextMenu);
@@ -46,7 +44,7 @@ QAction *WindowCoordinator::addMenuEntry(const QString &text, const QKeySequence
     action->setShortcutVisibleInContextMenu(true);
     // On the window too, so that the shortcut works while the menu is shut.
     m_main.addAction(action);
-    m_menu->addAction(action);
+    m_entries.append(action);
     return action;
 }
 
@@ -63,9 +61,15 @@ bool WindowCoordinator::eventFilter(QObject *watched, QEvent *event)
 
 void WindowCoordinator::showMenu(const QPoint &at, bool fromKeyboard)
 {
+    // Made the first time it is asked for: nothing at start-up.
+    if (!m_menu) {
+        m_menu = new QMenu(&m_main);
+        m_menu->setObjectName(QStringLiteral("mnuContext"));
+        m_menu->addActions(m_entries);
+    }
     m_menu->popup(at);
-    if (fromKeyboard && !m_menu->actions().isEmpty())
-        m_menu->setActiveAction(m_menu->actions().constFirst());
+    if (fromKeyboard && !m_entries.isEmpty())
+        m_menu->setActiveAction(m_entries.constFirst());
 }
 
 // Where the user is looking: the focused control, not wherever the pointer
@@ -81,7 +85,7 @@ QPoint WindowCoordinator::keyboardMenuPosition() const
 QString WindowCoordinator::windowsHint() const
 {
     QString hint = QStringLiteral("Clic droit, touche Menu ou Maj+F10\u00A0: autres fenêtres");
-    for (const QAction *entry : m_menu->actions()) {
+    for (const QAction *entry : m_entries) {
         QString name = entry->text();
         name.remove(QStringLiteral("…"));
         hint += QStringLiteral("\n%1\u00A0: %2").arg(entry->shortcut().toString(QKeySequence::NativeText), name);

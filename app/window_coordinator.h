@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -45,6 +46,7 @@ private:
     QString windowsHint() const;
 
     frmMain &m_main;
+    QList<QAction *> m_entries;
     QMenu *m_menu = nullptr;
     QPointer<frmEquivalents> m_equivalents;
     QPointer<frmSheet> m_sheet;
