@@ -73,6 +73,20 @@ std::string inches(double value, std::string_view separator, bool withSign)
     return number + (std::fabs(value) < 2 ? " pouce" : " pouces");
 }
 
+// Every diameter the tables form is a whole number of tenths of a millimetre
+// (widths and ratios are multiples of 5, rims whole or half inches), so the
+// interval is written as the tenths it holds: its ends rounded inwards.
+// Rounded to the nearest, an end could read as the very diameter it leaves
+// out ("626,0 mm, de 610,2 à 626,0 mm : non").
+std::string diameterBound(double millimetres, bool low, std::string_view separator)
+{
+    // The ends are exact to a thousandth of a millimetre; the margin only
+    // absorbs the binary error of the division that made them.
+    const double tenths = millimetres * 10.0;
+    const double inwards = low ? std::ceil(tenths - 1e-6) : std::floor(tenths + 1e-6);
+    return oneDecimal(static_cast<float>(inwards / 10.0), separator);
+}
+
 std::string criterionText(
     const char *what, const std::string &value, const std::string &low, const std::string &high, bool met)
 {
@@ -137,8 +151,8 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
         "a) Indice de charge : au moins celui du pneu d’origine, à vérifier sur les pneus",
         "b) "
             + criterionText("Diamètre", mm(static_cast<float>(verdict.diameter.value)),
-                oneDecimal(static_cast<float>(verdict.diameter.low), separator),
-                mm(static_cast<float>(verdict.diameter.high)), verdict.diameter.met),
+                diameterBound(verdict.diameter.low, true, separator),
+                diameterBound(verdict.diameter.high, false, separator) + " mm", verdict.diameter.met),
         "c) "
             + criterionText("Largeur", signedGeneral(verdict.width.value, separator) + " mm",
                 signedGeneral(verdict.width.low, separator), signedGeneral(verdict.width.high, separator) + " mm",

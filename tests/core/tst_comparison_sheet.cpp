@@ -64,13 +64,14 @@ private slots:
                                           << "b) Diamètre : 773.9 mm, de 766.3 à 788.5 mm : oui"
                                           << "c) Largeur : -20 mm, de -20 à +50 mm : oui"
                                           << "d) Jante : 0 pouce, de -1 à +3 pouces : oui";
-        // 205/55 R16: D = 631.9, allowed 625.135 to 638.665.
+        // 205/55 R16: D = 631.9, allowed 625.135 to 638.665; every diameter
+        // is a whole number of tenths, so those from 625.2 to 638.6 pass.
         QTest::newRow("rim five inches up") << Size{205, 55, 16} << Size{205, 25, 21} << false << "non"
-                                            << "b) Diamètre : 635.9 mm, de 625.1 à 638.7 mm : oui"
+                                            << "b) Diamètre : 635.9 mm, de 625.2 à 638.6 mm : oui"
                                             << "c) Largeur : 0 mm, de 0 à +50 mm : oui"
                                             << "d) Jante : +5 pouces, de 0 à +3 pouces : non";
         QTest::newRow("one inch down, winter") << Size{205, 55, 16} << Size{190, 65, 15} << true << "oui"
-                                               << "b) Diamètre : 628.0 mm, de 625.1 à 638.7 mm : oui"
+                                               << "b) Diamètre : 628.0 mm, de 625.2 à 638.6 mm : oui"
                                                << "c) Largeur : -15 mm, de -20 à +50 mm : oui"
                                                << "d) Jante : -1 pouce, de -1 à +3 pouces : oui";
         // 220/50 R15: D = 601.0, tolerance 0.06 x 110 = 6.6; 235/40 R16 is
@@ -79,9 +80,20 @@ private slots:
                                           << "b) Diamètre : 594.4 mm, de 594.4 à 607.6 mm : oui"
                                           << "c) Largeur : +15 mm, de 0 à +50 mm : oui"
                                           << "d) Jante : +1 pouce, de 0 à +3 pouces : oui";
+        // Just outside an end that lies between two tenths: the end is shown
+        // rounded inwards, never as the diameter it leaves out. 175/75 R14:
+        // 618.1 +/- 7.875; 155/60 R14: 541.6 +/- 5.58.
+        QTest::newRow("a tenth above the upper end") << Size{175, 75, 14} << Size{175, 70, 15} << false << "non"
+                                                     << "b) Diamètre : 626.0 mm, de 610.3 à 625.9 mm : non"
+                                                     << "c) Largeur : 0 mm, de 0 à +50 mm : oui"
+                                                     << "d) Jante : +1 pouce, de 0 à +3 pouces : oui";
+        QTest::newRow("below the lower end") << Size{155, 60, 14} << Size{155, 50, 15} << false << "non"
+                                             << "b) Diamètre : 536.0 mm, de 536.1 à 547.1 mm : non"
+                                             << "c) Largeur : 0 mm, de 0 à +50 mm : oui"
+                                             << "d) Jante : +1 pouce, de 0 à +3 pouces : oui";
         // Light-truck rims: the passenger rule does not apply.
         QTest::newRow("light-truck candidate") << Size{205, 55, 16} << Size{215, 50, 16.5f} << false << "non"
-                                               << "b) Diamètre : 634.1 mm, de 625.1 à 638.7 mm : oui"
+                                               << "b) Diamètre : 634.1 mm, de 625.2 à 638.6 mm : oui"
                                                << "c) Largeur : +10 mm, de 0 à +50 mm : oui"
                                                << "d) Jante : +0.5 pouce, de 0 à +3 pouces : oui";
     }
