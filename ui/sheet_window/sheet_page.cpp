@@ -141,6 +141,7 @@ SheetContent sheetContent(
     SheetContent content;
     content.text = sheetText(figures, decimalSeparator);
     content.tyres = figures.comparison.tyres;
+    content.equivalent = figures.verdict.equivalent();
     const QString version = QStringLiteral("%1.%2.%3")
                                 .arg(buildinfo::versionMajor)
                                 .arg(buildinfo::versionMinor)
@@ -188,8 +189,7 @@ void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, cons
     writer.paragraph(q(text.speedRemark), body, ink, 16);
 
     writer.paragraph(q(text.ruleTitle), heading, ink, 6);
-    const bool equivalent = text.verdict.ends_with("oui");
-    writer.paragraph(q(text.verdict), PageWriter::font(14, true), equivalent ? yes : no, 6);
+    writer.paragraph(q(text.verdict), PageWriter::font(14, true), content.equivalent ? yes : no, 6);
     for (const std::string &criterion : text.criteria)
         writer.paragraph(q(criterion), body, ink, 3);
     writer.skip(4);

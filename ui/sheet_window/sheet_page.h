@@ -17,6 +17,8 @@ struct SheetContent
 {
     SheetText text;
     std::array<TyreFigures, columnCount> tyres;
+    // The verdict, which the page shows in green or red.
+    bool equivalent = false;
     QString footer;
 };
 
