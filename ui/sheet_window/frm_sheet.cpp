@@ -33,8 +33,15 @@ QSizeF pageInUnits(const QPaintDevice *device)
 
 QString askFile(QWidget *parent, const QString &suggested)
 {
-    return QFileDialog::getSaveFileName(
+    QFileDialog dialog(
         parent, QStringLiteral("Enregistrer la fiche en PDF"), suggested, QStringLiteral("Documents PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix itself, so that it asks before replacing
+    // the file that will really be written ("fiche" typed, "fiche.pdf" there).
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 bool askPrinter(QWidget *parent, QPrinter &printer)

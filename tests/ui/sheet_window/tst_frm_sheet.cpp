@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -206,6 +208,50 @@ private slots:
         });
         QTest::mouseClick(shown.window.findChild<QPushButton *>("cmdPrint"), Qt::LeftButton);
         checkOnePagePdf(path);
+    }
+
+    // The real file dialog, given a name without its suffix, asks before
+    // replacing the PDF file of that name; declined, the older file stays.
+    void saveDialogAsksBeforeReplacing()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows shows its own file dialog, which is no Qt widget to answer");
+#endif
+        QTemporaryDir folder;
+        const QString older = folder.filePath("fiche.pdf");
+        {
+            QFile file(older);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("an older file");
+        }
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        bool sawDialog = false;
+        QString question;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog ? dialog->findChild<QLineEdit *>("fileNameEdit") : nullptr;
+            if (!name)
+                return;
+            sawDialog = true;
+            name->setText(folder.filePath("fiche"));
+            // The dialog's question comes up as Enter is handled: declined,
+            // the dialog stays open, and is then cancelled.
+            QTimer::singleShot(0, [&question] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    question = box->text();
+                    box->button(QMessageBox::No)->click();
+                }
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QTest::keyClick(&shown.window, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(sawDialog);
+        QVERIFY2(question.contains("fiche.pdf"), qPrintable(question));
+        QFile file(older);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("an older file"));
     }
 
     // The real print dialog comes up; cancelled, nothing is printed.
