@@ -63,9 +63,9 @@ frmEquivalents::frmEquivalents(QWidget *parent)
         cboTolerance->addItem(criterionText(percent), percent);
     cboTolerance->setCurrentIndex(cboTolerance->findData(defaultCriterion));
     cboTolerance->setToolTip(QStringLiteral(
-        "Règle TNPF\u00A0: diamètre à ±3% de la hauteur de flanc près, largeur égale ou jusqu’à 50\u00A0mm "
-        "de plus, jante égale ou jusqu’à 3 pouces de plus (hiver\u00A0: jusqu’à 20\u00A0mm plus étroit et un pouce "
-        "plus petit). Tolérance\u00A0: écart de diamètre seul."));
+        "Règle TNPF\u00A0: diamètre à ±6% de la hauteur de flanc près (3% par flanc), largeur égale ou "
+        "jusqu’à 50\u00A0mm de plus, jante égale ou jusqu’à 3 pouces de plus (hiver\u00A0: jusqu’à 20\u00A0mm plus "
+        "étroit et un pouce plus petit). Tolérance\u00A0: écart de diamètre seul."));
     auto *lblTolerance = new QLabel(QStringLiteral("&Critère\u00A0:"), this);
     lblTolerance->setBuddy(cboTolerance);
 
