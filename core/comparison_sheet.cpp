@@ -165,7 +165,8 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
     if (verdict.lightTruck)
         text.ruleNote = "La règle ne vaut que pour les pneus de tourisme : les jantes de " + general(16.5, separator)
             + " et " + general(17.5, separator)
-            + " pouces portent des pneus d’utilitaires (LT, C), équivalents à aucune dimension selon elle.";
+            + " pouces portent des pneus d’utilitaires (LT, C), qu’elle ne tient pour équivalents à aucune autre "
+              "dimension.";
     text.loadIndexReminder = "Vérifiez sur les flancs que l’indice de charge du pneu de remplacement est au moins "
                              "celui du pneu d’origine.";
     return text;
