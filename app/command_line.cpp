@@ -150,11 +150,8 @@ int runCommandLine()
     }
     if (parser.isSet(version)) {
         write(stdout,
-            QStringLiteral("%1 %2.%3.%4\n")
-                .arg(QString::fromUtf8(buildinfo::projectName))
-                .arg(buildinfo::versionMajor)
-                .arg(buildinfo::versionMinor)
-                .arg(buildinfo::versionPatch));
+            QStringLiteral("%1 %2\n").arg(
+                QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version)));
         return 0;
     }
     if (!parser.isSet(compare))

@@ -142,14 +142,10 @@ SheetContent sheetContent(
     content.text = sheetText(figures, decimalSeparator);
     content.tyres = figures.comparison.tyres;
     content.equivalent = figures.verdict.equivalent();
-    const QString version = QStringLiteral("%1.%2.%3")
-                                .arg(buildinfo::versionMajor)
-                                .arg(buildinfo::versionMinor)
-                                .arg(buildinfo::versionPatch);
-    content.footer
-        = QStringLiteral("%1 %2 — %3 — %4")
-              .arg(QString::fromUtf8(buildinfo::projectName), version, QString::fromUtf8(buildinfo::makerLine),
-                  QLocale(QLocale::French, QLocale::France).toString(date, QStringLiteral("d MMMM yyyy")));
+    content.footer = QStringLiteral("%1 %2 — %3 — %4")
+                         .arg(QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version),
+                             QString::fromUtf8(buildinfo::makerLine),
+                             QLocale(QLocale::French, QLocale::France).toString(date, QStringLiteral("d MMMM yyyy")));
     return content;
 }
 
