@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package, checks its computed dependencies and has
-# Debian's own checker find no error and no warning in it.
-# Called as: cmake -DBUILD_DIR=... -DLINTIAN=... -P check_package.cmake
+# Builds the Debian package, checks its computed dependencies, has Debian's
+# own checker find no error and no warning in it and hardening-check find
+# its program built with every hardening flag (stack protector, fortified
+# functions, PIE, read-only relocations, immediate binding).
+# Called as: cmake -DBUILD_DIR=... -DWORK_DIR=... -DLINTIAN=... -DHARDENING_CHECK=... -P check_package.cmake
 file(GLOB stale ${BUILD_DIR}/tyrecompare_*.deb)
 if(stale)
     file(REMOVE ${stale})
@@ -38,4 +40,16 @@ execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info ${pack
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "lintian found errors or warnings in the package")
+endif()
+
+# The program as packaged, stripped.
+set(unpacked ${WORK_DIR}/unpacked)
+file(REMOVE_RECURSE ${unpacked})
+execute_process(COMMAND dpkg-deb --extract ${packages} ${unpacked} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb --extract failed: ${result}")
+endif()
+execute_process(COMMAND ${HARDENING_CHECK} ${unpacked}/usr/bin/tyrecompare RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "hardening-check finds the packaged program built without some hardening")
 endif()
