@@ -50,8 +50,8 @@ qt_features=(
     -DFEATURE_vulkan=OFF
     -DFEATURE_raster_64bit=OFF
     -DFEATURE_raster_fp=OFF
-    # No drag and drop, touch gestures, session management, tray icon or undo.
-    -DFEATURE_draganddrop=OFF
+    # No touch gestures, session management, tray icon or undo. (Drag and drop
+    # stays although unused: Qt 6.4's QApplication does not build without it.)
     -DFEATURE_gestures=OFF
     -DFEATURE_sessionmanager=OFF
     -DFEATURE_systemtrayicon=OFF
