@@ -7,48 +7,61 @@
 #       -DOUTPUT=<file> -P third_party_notices.cmake
 
 # What Qt bundles, by its qt_attribution.json Id and folder in Qt's source,
-# and the member of Qt's static libraries that carries it: it is linked when
-# the link map names that member. Every attribution of the modules and
-# plugins the program links is listed.
+# and the member of Qt's static libraries that carries it (a pattern): it is
+# linked when the link map names that member. Every attribution of the
+# modules and plugins the program links is listed.
 set(attributions
-    "doubleconversion|src/3rdparty/double-conversion|libQt6Core\\.a\\((bignum|bignum-dtoa|cached-powers|double-to-string|fast-dtoa|fixed-dtoa|string-to-double|strtod)\\.cc\\.obj\\)"
-    "easing|src/3rdparty/easing|libQt6Core\\.a\\(qeasingcurve\\.cpp\\.obj\\)"
-    "siphash|src/corelib/tools|libQt6Core\\.a\\(qhash\\.cpp\\.obj\\)"
-    "unicode-character-database|src/corelib/text|libQt6Core\\.a\\(qchar\\.cpp\\.obj\\)"
-    "unicode-cldr|src/corelib/text|libQt6Core\\.a\\((qlocale|qtimezoneprivate)\\.cpp\\.obj\\)"
-    "tinycbor|src/3rdparty/tinycbor|libQt6Core\\.a\\(qcborstream(reader|writer)\\.cpp\\.obj\\)"
-    "md4|src/3rdparty/md4|libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
-    "md5|src/3rdparty/md5|libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
-    "sha1|src/3rdparty/sha1|libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
-    "sha3_endian|src/3rdparty/sha3|libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
-    "sha3_keccak|src/3rdparty/sha3|libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
-    "rfc6234|src/3rdparty/rfc6234|libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
-    "blake2|src/3rdparty/blake2|libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
-    "zlib|src/3rdparty/zlib|libQt6BundledZLIB\\.a\\("
-    "pcre2|src/3rdparty/pcre2|libQt6BundledPcre2\\.a\\("
-    "pcre2-sljit|src/3rdparty/pcre2|libQt6BundledPcre2\\.a\\(pcre2_jit_compile\\.c\\.obj\\)"
-    "harfbuzz-ng|src/3rdparty/harfbuzz-ng|libQt6BundledHarfbuzz\\.a\\("
-    "freetype|src/3rdparty/freetype|libQt6BundledFreetype\\.a\\("
-    "freetype-zlib|src/3rdparty/freetype|libQt6BundledFreetype\\.a\\(ftgzip\\.c\\.obj\\)"
-    "freetype-bdf|src/3rdparty/freetype|libQt6BundledFreetype\\.a\\(bdf\\.c\\.obj\\)"
-    "freetype-pcf|src/3rdparty/freetype|libQt6BundledFreetype\\.a\\(pcf\\.c\\.obj\\)"
-    "libpng|src/3rdparty/libpng|libQt6BundledLibpng\\.a\\("
-    "md4c|src/3rdparty/md4c|libQt6Gui\\.a\\(qtextmarkdownimporter\\.cpp\\.obj\\)"
-    "grayraster|src/gui/painting|libQt6Gui\\.a\\(qgrayraster\\.c\\.obj\\)"
-    "smooth-scaling-algorithm|src/gui/painting|libQt6Gui\\.a\\(qimagescale(_sse4)?\\.cpp\\.obj\\)"
-    "xserverhelper|src/gui/painting|libQt6Gui\\.a\\(qregion\\.cpp\\.obj\\)"
-    "aglfn|src/gui/text|libQt6Gui\\.a\\(qfontsubset\\.cpp\\.obj\\)"
-    "icc-sRGB-color-profile|src/3rdparty/icc|qrc_qpdf\\.cpp\\.obj"
-    "opengl-headers|src/gui/opengl|libQt6Gui\\.a\\(qopengl[a-z_]*\\.cpp\\.obj\\)"
-    "vulkan-xml-spec|src/gui/vulkan|libQt6Gui\\.a\\(qvulkan[a-z_]*\\.cpp\\.obj\\)")
+    "doubleconversion src/3rdparty/double-conversion libQt6Core\\.a\\((bignum|bignum-dtoa|cached-powers|double-to-string|fast-dtoa|fixed-dtoa|string-to-double|strtod)\\.cc\\.obj\\)"
+    "easing src/3rdparty/easing libQt6Core\\.a\\(qeasingcurve\\.cpp\\.obj\\)"
+    "siphash src/corelib/tools libQt6Core\\.a\\(qhash\\.cpp\\.obj\\)"
+    "unicode-character-database src/corelib/text libQt6Core\\.a\\(qstring\\.cpp\\.obj\\)"
+    "unicode-cldr src/corelib/text libQt6Core\\.a\\((qlocale|qtimezoneprivate)\\.cpp\\.obj\\)"
+    "tinycbor src/3rdparty/tinycbor libQt6Core\\.a\\(qcborstream(reader|writer)\\.cpp\\.obj\\)"
+    "md4 src/3rdparty/md4 libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
+    "md5 src/3rdparty/md5 libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
+    "sha1 src/3rdparty/sha1 libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
+    "sha3_endian src/3rdparty/sha3 libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
+    "sha3_keccak src/3rdparty/sha3 libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
+    "rfc6234 src/3rdparty/rfc6234 libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
+    "blake2 src/3rdparty/blake2 libQt6Core\\.a\\(qcryptographichash\\.cpp\\.obj\\)"
+    "zlib src/3rdparty/zlib libQt6BundledZLIB\\.a\\("
+    "pcre2 src/3rdparty/pcre2 libQt6BundledPcre2\\.a\\("
+    "pcre2-sljit src/3rdparty/pcre2 \\.text\\$sljit_"
+    "harfbuzz-ng src/3rdparty/harfbuzz-ng libQt6BundledHarfbuzz\\.a\\("
+    "freetype src/3rdparty/freetype libQt6BundledFreetype\\.a\\("
+    "freetype-zlib src/3rdparty/freetype libQt6BundledFreetype\\.a\\(ftgzip\\.c\\.obj\\)"
+    "freetype-bdf src/3rdparty/freetype libQt6BundledFreetype\\.a\\(bdf\\.c\\.obj\\)"
+    "freetype-pcf src/3rdparty/freetype libQt6BundledFreetype\\.a\\(pcf\\.c\\.obj\\)"
+    "libpng src/3rdparty/libpng libQt6BundledLibpng\\.a\\("
+    "md4c src/3rdparty/md4c libQt6Gui\\.a\\(qtextmarkdownimporter\\.cpp\\.obj\\)"
+    "grayraster src/gui/painting libQt6Gui\\.a\\(qgrayraster\\.c\\.obj\\)"
+    "smooth-scaling-algorithm src/gui/painting libQt6Gui\\.a\\(qimagescale(_sse4)?\\.cpp\\.obj\\)"
+    "xserverhelper src/gui/painting libQt6Gui\\.a\\(qregion\\.cpp\\.obj\\)"
+    "aglfn src/gui/text libQt6Gui\\.a\\(qfontsubset\\.cpp\\.obj\\)"
+    "icc-sRGB-color-profile src/3rdparty/icc qrc_qpdf\\.cpp\\.obj"
+    "opengl-headers src/gui/opengl libQt6Gui\\.a\\(qopengl[a-z_]*\\.cpp\\.obj\\)"
+    "vulkan-xml-spec src/gui/vulkan libQt6Gui\\.a\\(qvulkan[a-z_]*\\.cpp\\.obj\\)")
 
-foreach(variable MAP NOTICES FONT_COPYRIGHT OUTPUT)
-    if(NOT EXISTS "${${variable}}" AND NOT variable STREQUAL "OUTPUT")
-        message(FATAL_ERROR "third_party_notices.cmake: ${variable} '${${variable}}' does not exist")
+cmake_minimum_required(VERSION 3.25)
+foreach(input MAP NOTICES FONT_COPYRIGHT)
+    if(NOT EXISTS "${${input}}")
+        message(FATAL_ERROR "third_party_notices.cmake: ${input} '${${input}}' does not exist")
     endif()
 endforeach()
 
-file(READ "${MAP}" map)
+# What the linker took: the archive members it pulled in, the object files it
+# was given (LOAD lines) and, from the memory map that follows, the code of
+# PCRE2's JIT compiler if it kept any (the static Qt may be built without).
+file(STRINGS "${MAP}" lines REGEX "^(/.*\\.a\\(.*\\)|LOAD .*|Linker script and memory map| \\.text\\$sljit_.*)$")
+set(map "")
+set(in_memory_map FALSE)
+foreach(line IN LISTS lines)
+    if(line STREQUAL "Linker script and memory map")
+        set(in_memory_map TRUE)
+    elseif(in_memory_map OR NOT line MATCHES "^ ")
+        string(APPEND map "${line}\n")
+    endif()
+endforeach()
 file(READ "${NOTICES}/qt6-base.version" qt_version)
 string(STRIP "${qt_version}" qt_version)
 set(rule "========================================================================")
@@ -89,10 +102,10 @@ string(APPEND text "${lgpl}\n")
 set(printed_licences "")
 set(linked "")
 foreach(entry IN LISTS attributions)
-    string(REPLACE "|" ";" fields "${entry}")
-    list(GET fields 0 id)
-    list(GET fields 1 folder)
-    list(GET fields 2 marker)
+    string(REGEX MATCH "^([^ ]+) ([^ ]+) (.+)$" fields "${entry}")
+    set(id "${CMAKE_MATCH_1}")
+    set(folder "${CMAKE_MATCH_2}")
+    set(marker "${CMAKE_MATCH_3}")
     if(NOT map MATCHES "${marker}")
         continue()
     endif()
@@ -180,25 +193,13 @@ endforeach()
 
 # FreeSans: the licence paragraph of Debian's copyright file, which comes with
 # the font itself.
-file(STRINGS "${FONT_COPYRIGHT}" lines ENCODING UTF-8)
-set(font_licence "")
-set(in_paragraph FALSE)
-foreach(line IN LISTS lines)
-    if(line MATCHES "^License: GPL-3\\+ with Special Font Exception")
-        set(in_paragraph TRUE)
-        continue()
-    endif()
-    if(in_paragraph)
-        if(NOT line MATCHES "^ ")
-            break()
-        endif()
-        string(REGEX REPLACE "^ " "" line "${line}")
-        if(line STREQUAL ".")
-            set(line "")
-        endif()
-        string(APPEND font_licence "${line}\n")
-    endif()
-endforeach()
+file(READ "${FONT_COPYRIGHT}" copyright)
+string(REGEX MATCH "\nLicense: GPL-3\\+ with Special Font Exception\n(( [^\n]*\n)+)" paragraph "${copyright}")
+set(font_licence "${CMAKE_MATCH_1}")
+# Debian's copyright format indents each line by one space and writes an
+# empty line as " .".
+string(REGEX REPLACE "(^|\n) \\.(\n)" "\\1\\2" font_licence "${font_licence}")
+string(REGEX REPLACE "(^|\n) " "\\1" font_licence "${font_licence}")
 if(NOT font_licence MATCHES "special exception")
     message(FATAL_ERROR "No font exception found in ${FONT_COPYRIGHT}")
 endif()

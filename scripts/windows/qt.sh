@@ -15,7 +15,9 @@ qt_features=(
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
     -DFEATURE_optimize_size=ON
-    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+    # PCRE2 without its just-in-time compiler: the program matches no
+    # regular expression where speed would matter.
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections -DPCRE2_DISABLE_JIT"
     "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
     # Modules the program and its tests never link. Print support stays: the
     # program is to print and write PDF files on Windows too.
@@ -102,6 +104,11 @@ qt_features=(
     -DFEATURE_fontdialog=OFF
     -DFEATURE_errormessage=OFF
     -DFEATURE_progressdialog=OFF
+    -DFEATURE_progressbar=OFF
+    -DFEATURE_statusbar=OFF
+    -DFEATURE_sizegrip=OFF
+    -DFEATURE_whatsthis=OFF
+    -DFEATURE_completer=OFF
 )
 
 # What the program and its tests link: the modules, the windows platform and
