@@ -2,19 +2,41 @@
 # Sourced by the other scripts: installs Debian packages that are missing.
 # shellcheck shell=bash
 
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-freefont-ttf)
+# dpkg-dev and file: the hardening flags (dpkg-buildflags) and the Debian
+# package's dependencies (dpkg-shlibdeps, which CPack finds programs with file).
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-freefont-ttf dpkg-dev file)
 # fonts-dejavu-core: the face that stands in when the tests hide FreeSans;
 # x11-apps: xwd, for the screenshots the font test checks.
-test_packages=(fonts-dejavu-core x11-apps xvfb xauth libxcb1-dev dbus dbus-bin at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev lintian)
+# devscripts: hardening-check, which reads the packaged program.
+# poppler-utils: the written comparison sheets read back as text;
+# openbox: a window manager that frames the windows placed side by side.
+test_packages=(fonts-dejavu-core x11-apps xvfb xauth libxcb1-dev dbus dbus-bin at-spi2-core python3-pyatspi
+    desktop-file-utils appstream lintian devscripts poppler-utils openbox)
 
 # The Windows build (scripts/windows/build.sh): MinGW-w64 for the static Qt and
 # the program, the host moc/rcc/uic of the same Qt release, apt-get source's
-# unpacker, Wine and a virtual display for the tests, the package makers.
-windows_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools fonts-freefont-ttf
-    libxcb1-dev dbus-bin python3 g++-mingw-w64-x86-64-posix dpkg-dev xz-utils wine wine64 xvfb xauth nsis zip)
+# unpacker (dpkg-source) and the host architecture's name (dpkg-architecture);
+# then, for the tests and packages: Wine on a virtual display, the X watcher
+# built for this machine, Python for reading the zip, the package makers,
+# Poppler's tools for reading the sheets the program wrote.
+windows_build_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools fonts-freefont-ttf
+    g++-mingw-w64-x86-64-posix dpkg-dev xz-utils)
+windows_test_packages=(g++ pkg-config libxcb1-dev python3 wine wine64 xvfb xauth nsis zip poppler-utils)
 
 # The locales the tests run the window under.
 test_locales=(en_US.UTF-8 fr_FR.UTF-8 de_DE.UTF-8)
+
+# Runs a command as root: directly when root, else through sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        echo "Needs root ($*), and sudo is not installed: run as root or install sudo." >&2
+        return 1
+    fi
+}
 
 ensure_packages() {
     local missing=()
@@ -26,10 +48,9 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing ${missing[*]}" >&2
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    # env sets the variable on the far side of sudo, which would drop it.
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 ensure_locales() {
@@ -44,11 +65,9 @@ ensure_locales() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Generating locales ${missing[*]}" >&2
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     for name in "${missing[@]}"; do
-        "${sudo[@]}" sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
-        grep -q "^${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        as_root sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
     done
-    "${sudo[@]}" locale-gen
+    as_root locale-gen
 }

@@ -15,20 +15,26 @@ qt_features=(
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
     -DFEATURE_optimize_size=ON
-    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+    # PCRE2 without its just-in-time compiler: the program matches no
+    # regular expression where speed would matter.
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections -DPCRE2_DISABLE_JIT"
     "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
+    # Modules the program and its tests never link. Print support stays: the
+    # program is to print and write PDF files on Windows too.
     -DFEATURE_sql=OFF
     -DFEATURE_network=OFF
     -DFEATURE_dbus=OFF
-    -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
     # The source package has no Wintab header.
     -DFEATURE_tabletevent=OFF
-    # Only PNG is read (built into Qt Gui); no image format plugins.
+    # Only PNG, BMP and XPM are read (built into Qt Gui); no image format plugins.
     -DFEATURE_jpeg=OFF
     -DFEATURE_gif=OFF
     -DFEATURE_ico=OFF
+    -DFEATURE_imageformat_ppm=OFF
+    -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_movie=OFF
     # The copies bundled in the source, never a library of the build machine.
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_pcre2=OFF
@@ -36,14 +42,80 @@ qt_features=(
     -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_freetype=OFF
     -DFEATURE_system_doubleconversion=OFF
-    -DFEATURE_system_textmarkdownreader=OFF
+    # "Qt Lite": what neither the program nor its tests use, and neither the
+    # Windows, Windows Vista and Fusion styles, the windows and offscreen
+    # platforms nor the print dialog need (inputdialog, mainwindow and
+    # toolbar stay for that reason: the Vista style and Qt Widgets' own
+    # compatibility code include their headers).
+    # Widgets paint with the raster engine, on 32-bit images.
+    -DINPUT_opengl=no
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_raster_64bit=OFF
+    -DFEATURE_raster_fp=OFF
+    # No touch gestures, session management, tray icon or undo. (Drag and drop
+    # stays although unused: Qt 6.4's QApplication does not build without it.)
+    -DFEATURE_gestures=OFF
+    -DFEATURE_sessionmanager=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_undocommand=OFF
+    # Every text the program shows is plain: no style sheets in rich text,
+    # no documents read or written in other formats, no MIME types.
+    -DFEATURE_cssparser=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_xmlstream=OFF
+    -DFEATURE_mimetype=OFF
+    # Dates only in local time and the Gregorian calendar; no processes,
+    # shared memory, futures or rarer proxy models.
+    -DFEATURE_timezone=OFF
+    -DFEATURE_hijricalendar=OFF
+    -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_jalalicalendar=OFF
+    -DFEATURE_process=OFF
+    -DFEATURE_sharedmemory=OFF
+    -DFEATURE_systemsemaphore=OFF
+    -DFEATURE_future=OFF
+    -DFEATURE_transposeproxymodel=OFF
+    -DFEATURE_concatenatetablesproxymodel=OFF
+    # Widgets and dialogs the program never shows; no style sheets (the
+    # window sets its colours through palettes).
+    -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_dockwidget=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_scroller=OFF
+    -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_textbrowser=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_columnview=OFF
+    -DFEATURE_datawidgetmapper=OFF
+    -DFEATURE_listwidget=OFF
+    -DFEATURE_treewidget=OFF
+    -DFEATURE_tablewidget=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_errormessage=OFF
+    -DFEATURE_progressdialog=OFF
+    -DFEATURE_progressbar=OFF
+    -DFEATURE_statusbar=OFF
+    -DFEATURE_sizegrip=OFF
+    -DFEATURE_whatsthis=OFF
+    -DFEATURE_completer=OFF
 )
 
 # What the program and its tests link: the modules, the windows platform and
 # style, and the offscreen platform the tests use (their dependencies come
 # along). Left unbuilt and uninstalled: the Direct2D and minimal platforms and
 # what only they or other systems' platforms use.
-qt_targets=(Core Gui Widgets Test EntryPointImplementation
+qt_targets=(Core Gui Widgets PrintSupport Test EntryPointImplementation
     QWindowsIntegrationPlugin QWindowsVistaStylePlugin QOffscreenIntegrationPlugin)
 qt_unused_dirs=(src/openglwidgets src/platformsupport src/plugins/platforms/direct2d src/plugins/platforms/minimal)
 
@@ -64,7 +136,7 @@ qt_recipe_hash() {
 # The configure recipe names the folder; the complete one, with what is built
 # and installed, is the stamp of a finished build.
 qt_stamp() {
-    { qt_recipe_hash; printf '%s\n' "${qt_targets[@]}" "${qt_unused_dirs[@]}"; } | sha256sum | cut -c1-12
+    { qt_recipe_hash; printf '%s\n' "${qt_targets[@]}" "${qt_unused_dirs[@]}" notices; } | sha256sum | cut -c1-12
 }
 
 qt_prefix() {
@@ -101,6 +173,39 @@ qt_fetch_source() {
     apt-get "${options[@]}" update
     mkdir -p "$into"
     (cd "$into" && apt-get "${options[@]}" source "qt6-base=$version")
+}
+
+# Configures the static Qt: qt_configure <source> <build folder> <prefix> [CMake options].
+qt_configure() {
+    local source=$1 build=$2 prefix=$3 multiarch
+    # The host tools (moc, rcc, uic) and their CMake files, of this machine's
+    # own architecture.
+    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+    # Qt's toolchain file refers back to this copy, so it must outlive the build.
+    mkdir -p "$prefix"
+    cp "$windows_toolchain_source" "$prefix/mingw-w64-x86_64.cmake"
+    cmake -S "$source" -B "$build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+        "${qt_features[@]}" "${@:4}"
+}
+
+# What the Windows packages' notices are made from: Qt's licence texts, and
+# each qt_attribution.json (the code Qt bundles) with the licence files beside
+# it. qt_copy_notices <source> <folder>
+qt_copy_notices() {
+    local source=$1 into=$2
+    rm -rf "$into"
+    mkdir -p "$into"
+    (
+        cd "$source"
+        find LICENSES -type f
+        find src \( -name qt_attribution.json -o -iname '*licen[cs]e*' -o -name 'COPYING*' -o -path '*/docs/FTL.TXT' \) \
+            -type f -not -path '*/tests/*' -not -path '*/examples/*' -not -path '*/doc/*'
+    ) | tar -C "$source" -cf - -T - | tar -C "$into" -xf -
+    qt_source_version >"$into/qt6-base.version"
 }
 
 # Whether the cache holds a finished static Qt for the current recipe.
@@ -144,16 +249,8 @@ ensure_windows_qt() {
         return 1
     }
 
-    # Qt's toolchain file refers back to this copy, so it must outlive the build.
     rm -rf "$prefix"
-    mkdir -p "$prefix"
-    cp "$windows_toolchain_source" "$prefix/mingw-w64-x86_64.cmake"
-    cmake -S "$source" -B "$work/build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        "${qt_features[@]}" >&2
+    qt_configure "$source" "$work/build" "$prefix" >&2
     # Static libraries come with object libraries of their own (the object that
     # registers a plugin, compiled-in resources), installed beside them.
     local targets pattern
@@ -170,6 +267,7 @@ ensure_windows_qt() {
         done
         cmake -DCMAKE_INSTALL_LOCAL_ONLY=ON -P "$script" >&2
     done < <(find "$work/build" -name cmake_install.cmake | sort)
+    qt_copy_notices "$source" "$prefix/notices"
     rm -rf "$work"
     qt_stamp >"$prefix/.complete"
     echo "Static Qt built in $(($(date +%s) - started)) s" >&2

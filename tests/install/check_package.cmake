@@ -1,7 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package, checks its computed dependencies and has
-# Debian's own checker find no error and no warning in it.
-# Called as: cmake -DBUILD_DIR=... -DLINTIAN=... -P check_package.cmake
+# Builds the Debian package, checks its computed dependencies, has Debian's
+# own checker find no error and no warning in it, and checks its program's
+# hardening: hardening-check finds it position-independent, stack-protected,
+# with read-only relocations and immediate binding, and every source of the
+# program was compiled with the stack protector and _FORTIFY_SOURCE.
+# Called as: cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DWORK_DIR=... -DLINTIAN=... -DHARDENING_CHECK=...
+#                  -P check_package.cmake
 file(GLOB stale ${BUILD_DIR}/tyrecompare_*.deb)
 if(stale)
     file(REMOVE ${stale})
@@ -39,3 +43,49 @@ execute_process(COMMAND ${LINTIAN} --fail-on error,warning --display-info ${pack
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "lintian found errors or warnings in the package")
 endif()
+
+# The program as packaged, stripped.
+set(unpacked ${WORK_DIR}/unpacked)
+file(REMOVE_RECURSE ${unpacked})
+execute_process(COMMAND dpkg-deb --extract ${packages} ${unpacked} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb --extract failed: ${result}")
+endif()
+# Two of hardening-check's checks are left to the flags below: Debian 12's
+# dpkg-buildflags gives no control-flow protection (nor does Debian build Qt
+# with it), and the fortified-functions check reports false alarms when, as
+# here, the compiler could prove no call's size and kept plain memcpy (its
+# manual says so).
+execute_process(COMMAND ${HARDENING_CHECK} --verbose --nocfprotection --nofortify ${unpacked}/usr/bin/tyrecompare
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "hardening-check finds the packaged program built without some hardening")
+endif()
+file(READ ${BUILD_DIR}/compile_commands.json commands)
+string(JSON count LENGTH "${commands}")
+math(EXPR last "${count} - 1")
+set(checked 0)
+foreach(index RANGE ${last})
+    string(JSON file GET "${commands}" ${index} file)
+    string(FIND "${file}" "${SOURCE_DIR}/" at)
+    if(NOT at EQUAL 0)
+        continue()
+    endif()
+    string(LENGTH "${SOURCE_DIR}/" length)
+    string(SUBSTRING "${file}" ${length} -1 relative)
+    if(NOT relative MATCHES "^(core|ui|app)/.*\\.cpp$")
+        continue()
+    endif()
+    string(JSON command GET "${commands}" ${index} command)
+    foreach(flag -D_FORTIFY_SOURCE= -fstack-protector-strong)
+        string(FIND "${command}" "${flag}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${file} is compiled without ${flag}")
+        endif()
+    endforeach()
+    math(EXPR checked "${checked} + 1")
+endforeach()
+if(checked EQUAL 0)
+    message(FATAL_ERROR "no source of the program found in ${BUILD_DIR}/compile_commands.json")
+endif()
+message(STATUS "${checked} sources of the program compiled with -D_FORTIFY_SOURCE and -fstack-protector-strong")

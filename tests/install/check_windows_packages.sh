@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows packages and checks them: the zip holds the program, its
-# readme and its licence; the installer, run silently under Wine, puts the program into
-# Program Files with a Start-menu shortcut and an "Apps & features" entry, the
-# installed program starts, and the silent uninstaller removes all three.
+# readme, its licence and the third-party notices; the installer, run silently
+# under Wine, puts the program and the same notices into Program Files with a
+# Start-menu shortcut and an "Apps & features" entry, the installed program
+# starts, and the silent uninstaller removes all three.
 # Called as: check_windows_packages.sh <build dir> <work dir> <wine.sh> <wine prefix>
 set -euo pipefail
 build=$1
@@ -28,8 +29,8 @@ installer=$(ls "$work"/tyrecompare-*-win64.exe)
 contents=$(python3 -c 'import sys, zipfile; print("\n".join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))' "$zip")
 echo "zip: $contents"
 top=$(basename "$zip" .zip)
-[ "$contents" = "$top/LICENSE.txt"$'\n'"$top/README.txt"$'\n'"$top/tyrecompare.exe" ] ||
-    fail "the zip holds more or less than the program, its readme and its licence"
+[ "$contents" = "$top/LICENSE.txt"$'\n'"$top/README.txt"$'\n'"$top/THIRD-PARTY-NOTICES.txt"$'\n'"$top/tyrecompare.exe" ] ||
+    fail "the zip holds more or less than the program, its readme, its licence and the third-party notices"
 
 "${wine[@]}" "$installer" /S
 wineserver --wait
@@ -44,6 +45,9 @@ uninstall_entry() {
 }
 [ "$(uninstall_entry)" -gt 0 ] || fail "no uninstaller entry in the registry"
 cmp -s "$program" "$build/tyrecompare.exe" || fail "the installed program is not the one built"
+for file in LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    [ -f "$drive/Program Files/tyrecompare/$file" ] || fail "no $file beside the installed program"
+done
 
 # The installed program starts and keeps running until it is ended.
 "${wine[@]}" "C:\\Program Files\\tyrecompare\\tyrecompare.exe" &
