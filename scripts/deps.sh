@@ -15,11 +15,12 @@ test_packages=(fonts-dejavu-core x11-apps xvfb xauth libxcb1-dev dbus dbus-bin a
 
 # The Windows build (scripts/windows/build.sh): MinGW-w64 for the static Qt and
 # the program, the host moc/rcc/uic of the same Qt release, apt-get source's
-# unpacker (dpkg-source) and the host architecture's name (dpkg-architecture);
+# unpacker (dpkg-source) and the host architecture's name (dpkg-architecture),
+# fontTools to cut the carried face down;
 # then, for the tests and packages: Wine on a virtual display, the X watcher
 # built for this machine, Python for reading the zip, the package makers,
 # Poppler's tools for reading the sheets the program wrote.
-windows_build_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools fonts-freefont-ttf
+windows_build_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools fonts-freefont-ttf fonttools
     g++-mingw-w64-x86-64-posix dpkg-dev xz-utils)
 windows_test_packages=(g++ pkg-config libxcb1-dev python3 wine wine64 xvfb xauth nsis zip poppler-utils)
 

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows packages: a portable zip (the program and a short readme) and an
+# The Windows packages: a portable zip (the program, a short readme, the licence
+# and the third-party notices) and an
 # NSIS installer into Program Files with a Start-menu shortcut and an
 # uninstaller registered under "Apps & features".
 set(CPACK_GENERATOR ZIP NSIS)

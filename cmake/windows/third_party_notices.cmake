@@ -42,6 +42,16 @@ set(attributions
     "opengl-headers src/gui/opengl libQt6Gui\\.a\\(qopengl[a-z_]*\\.cpp\\.obj\\)"
     "vulkan-xml-spec src/gui/vulkan libQt6Gui\\.a\\(qvulkan[a-z_]*\\.cpp\\.obj\\)")
 
+# What Qt's source attributes but never reaches this program: other systems'
+# code, modules and plugins it does not link, the test library (linked by the
+# tests alone), disabled image formats and build tools. Every Id of every
+# qt_attribution.json must be in one list or the other, so that a new Qt
+# release cannot add a bundled library without its notice.
+set(never_linked
+    VulkanMemoryAllocator android-native-style android-gradle-wrapper forkfd libjpeg libpsl psl pixman vera_font
+    dejayvu xcb-xinput qeventdispatcher_cf libdbus-1-headers opengl-es2-headers cocoa-platform-plugin valgrind cycle
+    linuxperf)
+
 cmake_minimum_required(VERSION 3.25)
 foreach(input MAP NOTICES FONT_COPYRIGHT)
     if(NOT EXISTS "${${input}}")
@@ -62,6 +72,23 @@ foreach(line IN LISTS lines)
         string(APPEND map "${line}\n")
     endif()
 endforeach()
+set(known ${never_linked})
+foreach(entry IN LISTS attributions)
+    string(REGEX MATCH "^[^ ]+" id "${entry}")
+    list(APPEND known "${id}")
+endforeach()
+file(GLOB_RECURSE attribution_files "${NOTICES}/*/qt_attribution.json")
+foreach(file IN LISTS attribution_files)
+    file(STRINGS "${file}" id_lines REGEX "\"Id\"[ \t]*:")
+    foreach(line IN LISTS id_lines)
+        string(REGEX REPLACE ".*\"Id\"[ \t]*:[ \t]*\"([^\"]+)\".*" "\\1" id "${line}")
+        if(NOT id IN_LIST known)
+            message(FATAL_ERROR "${file}: Qt attributes '${id}', which this script does not know: "
+                                "add it to the attributions, or to never_linked with the reason")
+        endif()
+    endforeach()
+endforeach()
+
 file(READ "${NOTICES}/qt6-base.version" qt_version)
 string(STRIP "${qt_version}" qt_version)
 set(rule "========================================================================")
@@ -83,7 +110,7 @@ release. The program file also carries, linked into it, the code and data
 below, each under its own licence.
 
 ${rule}
-Qt ${qt_version} (Qt Core, Qt GUI, Qt Widgets, their Windows platform and style)
+Qt ${qt_version} (Qt Core, Qt GUI, Qt Widgets, Qt Print Support, their Windows platform and style)
 ${rule}
 
 Copyright (C) The Qt Company Ltd. and other contributors.
@@ -210,6 +237,10 @@ ${rule}
 
 https://savannah.gnu.org/projects/freefont/
 Copyright (C) 2002-2012 GNU FreeFont contributors.
+
+Modified: reduced to the Latin, punctuation, currency, arrow and mathematical
+characters with fontTools' pyftsubset; the outlines, metrics and names are
+those of Debian's fonts-freefont-ttf, whose source holds the whole face.
 
 Licence: GNU General Public License, version 3 or later (LICENSE.txt), with
 the special font exception:

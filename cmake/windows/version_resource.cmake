@@ -2,6 +2,8 @@
 # The resource script of a Windows program file: the tyre icon, the manifest
 # and a version resource naming the maker, from resources/windows.
 # tyrecompare_configure_resource_script(<output .rc> <maker line> <manifest>)
+include(${CMAKE_CURRENT_LIST_DIR}/../string_literals.cmake)
+
 function(tyrecompare_configure_resource_script output maker_line manifest)
     # The company is the maker line without its leading "© <year>".
     string(REGEX REPLACE "^© *[0-9]* *" "" company "${maker_line}")

@@ -136,7 +136,11 @@ qt_recipe_hash() {
 # The configure recipe names the folder; the complete one, with what is built
 # and installed, is the stamp of a finished build.
 qt_stamp() {
-    { qt_recipe_hash; printf '%s\n' "${qt_targets[@]}" "${qt_unused_dirs[@]}" notices; } | sha256sum | cut -c1-12
+    {
+        qt_recipe_hash
+        printf '%s\n' "${qt_targets[@]}" "${qt_unused_dirs[@]}"
+        declare -f qt_configure qt_copy_notices qt_build
+    } | sha256sum | cut -c1-12
 }
 
 qt_prefix() {
@@ -175,7 +179,7 @@ qt_fetch_source() {
     (cd "$into" && apt-get "${options[@]}" source "qt6-base=$version")
 }
 
-# Configures the static Qt: qt_configure <source> <build folder> <prefix> [CMake options].
+# Configures the static Qt: qt_configure <source> <build folder> <prefix>
 qt_configure() {
     local source=$1 build=$2 prefix=$3 multiarch
     # The host tools (moc, rcc, uic) and their CMake files, of this machine's
@@ -189,7 +193,7 @@ qt_configure() {
         -DCMAKE_INSTALL_PREFIX="$prefix" \
         -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-        "${qt_features[@]}" "${@:4}"
+        "${qt_features[@]}"
 }
 
 # What the Windows packages' notices are made from: Qt's licence texts, and
@@ -200,7 +204,7 @@ qt_copy_notices() {
     rm -rf "$into"
     mkdir -p "$into"
     (
-        cd "$source"
+        cd "$source" || exit 1
         find LICENSES -type f
         find src \( -name qt_attribution.json -o -iname '*licen[cs]e*' -o -name 'COPYING*' -o -path '*/docs/FTL.TXT' \) \
             -type f -not -path '*/tests/*' -not -path '*/examples/*' -not -path '*/doc/*'
@@ -217,15 +221,26 @@ windows_qt_cached() {
 }
 
 # Prints the prefix of a ready static Qt, building it first when the cache
-# lacks one for the current recipe.
+# lacks one for the current recipe. One build at a time: a second run waits
+# for the first and then finds its Qt.
 ensure_windows_qt() {
     local prefix
     prefix=$(qt_prefix)
-    if windows_qt_cached; then
-        echo "Static Qt for Windows from the cache: $prefix" >&2
-        echo "$prefix"
-        return 0
-    fi
+    mkdir -p "$windows_cache"
+    (
+        flock 9
+        if windows_qt_cached; then
+            echo "Static Qt for Windows from the cache: $prefix" >&2
+        else
+            qt_build "$prefix"
+        fi
+    ) 9>"$prefix.lock"
+    echo "$prefix"
+}
+
+# Builds and installs the static Qt into <prefix>: qt_build <prefix>
+qt_build() {
+    local prefix=$1
     local version upstream started
     version=$(qt_source_version)
     upstream=${version%%-*}
@@ -234,16 +249,17 @@ ensure_windows_qt() {
     echo "*** No static Qt for Windows in the cache ($prefix): building it now, once." >&2
     echo "*** This is the long step (tens of minutes on two cores); later runs reuse it." >&2
 
-    # An interrupted build resumes in its work folder.
+    # An interrupted build resumes in its work folder; the source counts only
+    # once fetched and unpacked whole (it is moved into place at the end).
     local work=$prefix.work
-    local source
-    source=$(find "$work/src" -maxdepth 1 -type d -name "qt6-base-$upstream*" 2>/dev/null | head -n 1 || true)
-    if [ -z "$source" ]; then
+    if [ ! -d "$work/src" ]; then
         rm -rf "$work"
         mkdir -p "$work"
-        qt_fetch_source "$version" "$work/src" >&2
-        source=$(find "$work/src" -maxdepth 1 -type d -name "qt6-base-$upstream*" | head -n 1)
+        qt_fetch_source "$version" "$work/src.partial" >&2
+        mv "$work/src.partial" "$work/src"
     fi
+    local source
+    source=$(find "$work/src" -maxdepth 1 -type d -name "qt6-base-$upstream*" | head -n 1)
     [ -n "$source" ] || {
         echo "apt-get source qt6-base=$version gave no source tree" >&2
         return 1
@@ -271,5 +287,4 @@ ensure_windows_qt() {
     rm -rf "$work"
     qt_stamp >"$prefix/.complete"
     echo "Static Qt built in $(($(date +%s) - started)) s" >&2
-    echo "$prefix"
 }

@@ -5,6 +5,7 @@
 # with read-only relocations and immediate binding, and every source of the
 # program was compiled with the stack protector and _FORTIFY_SOURCE.
 # Called as: cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DWORK_DIR=... -DLINTIAN=... -DHARDENING_CHECK=...
+#                  -DHARDENED=<1 when the build has the hardening flags>
 #                  -P check_package.cmake
 file(GLOB stale ${BUILD_DIR}/tyrecompare_*.deb)
 if(stale)
@@ -50,6 +51,10 @@ file(REMOVE_RECURSE ${unpacked})
 execute_process(COMMAND dpkg-deb --extract ${packages} ${unpacked} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "dpkg-deb --extract failed: ${result}")
+endif()
+if(NOT HARDENED)
+    message(STATUS "hardening not checked: this build is configured without Debian's hardening flags")
+    return()
 endif()
 # Two of hardening-check's checks are left to the flags below: Debian 12's
 # dpkg-buildflags gives no control-flow protection (nor does Debian build Qt

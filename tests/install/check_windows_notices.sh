@@ -22,7 +22,8 @@ grep -q 'Version 3, 29 June 2007' "$notices" || fail "the LGPL text is not versi
 grep -q 'As a special exception, if you create a document which uses this font' "$notices" ||
     fail "FreeSans' font exception is missing"
 # Section titles are the lines between two rules.
-titles=$(awk '/^====/ { rule = !rule; next } rule { print }' "$notices" | tr -d '\r')
+titles=$(tr -d '\r' <"$notices" | awk '/^====/ && before ~ /^====/ { print line } { before = line; line = $0 }')
+[ -n "$titles" ] || fail "no section titles found in $notices"
 echo "sections:"$'\n'"$titles"
 
 archives=$(find "$qt_lib" -maxdepth 1 -name 'libQt6Bundled*.a' -printf '%f\n' | sort)

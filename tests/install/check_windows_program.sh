@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what the Windows program file carries: a GUI program (no console
 # window), no DLL but the system's (runtime and Qt linked in), the tyre icon,
-# the version resource and the manifest.
-# Called as: check_windows_program.sh <tyrecompare.exe> <version>
+# the version resource and the manifest; and that it stays within its size.
+# Called as: check_windows_program.sh <tyrecompare.exe> <version> <most bytes>
 set -euo pipefail
 program=$1
 version=$2
+most_bytes=$3
 
 fail() {
     echo "FAIL: $*" >&2
@@ -33,4 +34,6 @@ grep -q 'RT_MANIFEST' <<<"$resources" || fail "no manifest"
 for needed in PerMonitorV2 Microsoft.Windows.Common-Controls; do
     grep -q "$needed" <<<"$resources" || fail "the manifest lacks $needed"
 done
-echo "PASS: GUI program, system DLLs only, icon, version $version, manifest ($(stat -c %s "$program") bytes)"
+bytes=$(stat -c %s "$program")
+[ "$bytes" -le "$most_bytes" ] || fail "$bytes bytes, more than the $most_bytes allowed"
+echo "PASS: GUI program, system DLLs only, icon, version $version, manifest, $bytes bytes (at most $most_bytes)"
