@@ -6,11 +6,12 @@
 # package's dependencies (dpkg-shlibdeps, which CPack finds programs with file).
 build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-freefont-ttf dpkg-dev file)
 # fonts-dejavu-core: the face that stands in when the tests hide FreeSans;
-# x11-apps: xwd, for the screenshots the font test checks.
+# x11-apps: xwd, for the screenshots the font test checks; x11-utils: xprop
+# and xwininfo, with which the placement test reads the framed windows.
 # devscripts: hardening-check, which reads the packaged program.
 # poppler-utils: the written comparison sheets read back as text;
 # openbox: a window manager that frames the windows placed side by side.
-test_packages=(fonts-dejavu-core x11-apps xvfb xauth libxcb1-dev dbus dbus-bin at-spi2-core python3-pyatspi
+test_packages=(fonts-dejavu-core x11-apps x11-utils xvfb xauth libxcb1-dev dbus dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream lintian devscripts poppler-utils openbox)
 
 # The Windows build (scripts/windows/build.sh): MinGW-w64 for the static Qt and
