@@ -50,8 +50,12 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing ${missing[*]}" >&2
+    # The package lists once per script, however many steps install.
+    if [ -z "${apt_lists_updated:-}" ]; then
+        as_root apt-get update
+        apt_lists_updated=1
+    fi
     # env sets the variable on the far side of sudo, which would drop it.
-    as_root apt-get update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
