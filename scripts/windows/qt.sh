@@ -273,8 +273,7 @@ qt_build() {
     pattern=$(IFS='|' && echo "${qt_targets[*]}")
     mapfile -t targets < <(ninja -C "$work/build" -t targets all |
         sed -nE "s/^(($pattern)(_init|_resources_[0-9]+)?): phony$/\1/p")
-    # One job more than processors: a job waiting on the disk leaves none idle.
-    cmake --build "$work/build" --parallel "$(($(nproc) + 1))" --target "${targets[@]}" >&2
+    cmake --build "$work/build" --parallel "$(nproc)" --target "${targets[@]}" >&2
     # Each folder's own install rules, leaving out the folders never built.
     local script relative unused
     while read -r script; do
