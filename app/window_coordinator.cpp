@@ -128,9 +128,10 @@ void WindowCoordinator::openEquivalents()
             [this](const TyreSize &size) { m_main.selectSize(RightColumn, size); });
         // The sheet of a row compares it in the right-hand column, where the
         // sheet, which follows the main window, then finds it.
-        connect(m_equivalents, &frmEquivalents::sheetRequested, this, [this](const TyreSize &size) {
+        connect(m_equivalents, &frmEquivalents::sheetRequested, this, [this](const TyreSize &size, Season season) {
             m_main.selectSize(RightColumn, size);
             openSheet();
+            m_sheet->setSeason(season);
         });
     }
     const ComparisonFigures &figures = m_main.figures();

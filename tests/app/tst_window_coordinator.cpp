@@ -10,6 +10,8 @@
 #include "window_coordinator.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -267,21 +269,37 @@ private slots:
     }
 
     // The equivalents window's "Fiche de comparaison…": the row goes into
-    // the right-hand column and the sheet compares it.
+    // the right-hand column and the sheet compares it under the rule the
+    // list was drawn up by, so a row of the list is equivalent there too.
+    void sheetOfAnEquivalent_data()
+    {
+        QTest::addColumn<int>("criterion");
+        QTest::addColumn<bool>("winter");
+        QTest::newRow("summer rule") << int(frmEquivalents::summerRule) << false;
+        QTest::newRow("winter rule") << int(frmEquivalents::winterRule) << true;
+    }
     void sheetOfAnEquivalent()
     {
+        QFETCH(int, criterion);
+        QFETCH(bool, winter);
         Program program;
         frmMain &window = *program.main;
         frmEquivalents *equivalents = openByShortcut(window);
         QVERIFY(equivalents);
+        auto *choice = equivalents->findChild<QComboBox *>("cboTolerance");
+        choice->setCurrentIndex(choice->findData(criterion));
         auto *table = equivalents->findChild<QTableView *>("grdSizes");
-        table->setCurrentIndex(table->model()->index(1, 0));
-        const QString size = cell(*table, 1, EquivalentsModel::SizeText);
+        // The last row: under the winter rule, one the summer rule refuses.
+        const int row = table->model()->rowCount() - 1;
+        table->setCurrentIndex(table->model()->index(row, 0));
+        const QString size = cell(*table, row, EquivalentsModel::SizeText);
         QTest::mouseClick(equivalents->findChild<QPushButton *>("cmdSheet"), Qt::LeftButton);
         frmSheet *sheet = program.coordinator.sheet();
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->isVisible());
         QCOMPARE(QString::fromStdString(sheet->content().text.rightSize), size);
+        QCOMPARE(sheet->findChild<QCheckBox *>("chkWinter")->isChecked(), winter);
+        QCOMPARE(QString::fromStdString(sheet->content().text.verdict), "Équivalence TNPF : oui");
         QCOMPARE(QStringLiteral("%1/%2 R%3")
                      .arg(labelText(window, "lblWidth1"), labelText(window, "lblRatio1"),
                          labelText(window, "lblWheelSize1")),

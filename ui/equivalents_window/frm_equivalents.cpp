@@ -166,7 +166,8 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     connect(cmdSheet, &QPushButton::clicked, this, [this] {
         const QModelIndex current = grdSizes->currentIndex();
         if (current.isValid())
-            emit sheetRequested(m_model->sizeAt(m_filter->mapToSource(current).row()).tyre.size);
+            emit sheetRequested(m_model->sizeAt(m_filter->mapToSource(current).row()).tyre.size,
+                criterion() == winterRule ? Season::Winter : Season::Summer);
     });
     // Only a current row has a sheet.
     connect(grdSizes->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -57,8 +57,9 @@ protected:
 signals:
     // Enter or a double click on a row.
     void sizeChosen(const tyrecompare::TyreSize &size);
-    // "Fiche de comparaison…" for the current row.
-    void sheetRequested(const tyrecompare::TyreSize &size);
+    // "Fiche de comparaison…" for the current row, under the winter rule
+    // when the list was drawn up by it.
+    void sheetRequested(const tyrecompare::TyreSize &size, tyrecompare::Season season);
 
 private:
     void follow(bool rightMoved);

@@ -169,6 +169,11 @@ void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
     refresh();
 }
 
+void frmSheet::setSeason(Season season)
+{
+    chkWinter->setChecked(season == Season::Winter);
+}
+
 void frmSheet::refresh()
 {
     m_content = sheetContent(m_left, m_right, chkWinter->isChecked() ? Season::Winter : Season::Summer,

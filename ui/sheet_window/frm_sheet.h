@@ -50,6 +50,8 @@ public:
     ~frmSheet() override;
 
     void showSizes(const TyreSize &left, const TyreSize &right);
+    // The rule the verdict follows, as the "Pneus hiver" box sets it.
+    void setSeason(Season season);
 
     // Shows the window beside the given one the first time, where the user
     // left it afterwards, and gives it the focus.
