@@ -39,8 +39,7 @@ set(attributions
     "xserverhelper src/gui/painting libQt6Gui\\.a\\(qregion\\.cpp\\.obj\\)"
     "aglfn src/gui/text libQt6Gui\\.a\\(qfontsubset\\.cpp\\.obj\\)"
     "icc-sRGB-color-profile src/3rdparty/icc qrc_qpdf\\.cpp\\.obj"
-    "opengl-headers src/gui/opengl libQt6Gui\\.a\\(qopengl[a-z_]*\\.cpp\\.obj\\)"
-    "vulkan-xml-spec src/gui/vulkan libQt6Gui\\.a\\(qvulkan[a-z_]*\\.cpp\\.obj\\)")
+    "opengl-headers src/gui/opengl libQt6Gui\\.a\\(qopengl[a-z_]*\\.cpp\\.obj\\)")
 
 # What Qt's source attributes but never reaches this program: other systems'
 # code, modules and plugins it does not link, the test library (linked by the
@@ -51,6 +50,9 @@ set(never_linked
     VulkanMemoryAllocator android-native-style android-gradle-wrapper forkfd libjpeg libpsl psl pixman vera_font
     dejayvu xcb-xinput qeventdispatcher_cf libdbus-1-headers opengl-es2-headers cocoa-platform-plugin valgrind cycle
     linuxperf)
+# Whole folders of the same kind: Qt's Vulkan support, switched off in the
+# static Qt, with its registry's attribution.
+set(never_linked_folders src/gui/vulkan)
 
 cmake_minimum_required(VERSION 3.25)
 foreach(input MAP NOTICES FONT_COPYRIGHT)
@@ -78,6 +80,9 @@ foreach(entry IN LISTS attributions)
     list(APPEND known "${id}")
 endforeach()
 file(GLOB_RECURSE attribution_files "${NOTICES}/*/qt_attribution.json")
+foreach(folder IN LISTS never_linked_folders)
+    list(FILTER attribution_files EXCLUDE REGEX "^${NOTICES}/${folder}/")
+endforeach()
 foreach(file IN LISTS attribution_files)
     file(STRINGS "${file}" id_lines REGEX "\"Id\"[ \t]*:")
     foreach(line IN LISTS id_lines)
