@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QTranslator>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -103,15 +104,29 @@ void prepareCommandLineRun()
 
 bool isCommandLineRun(int argc, const char *const argv[])
 {
-    static constexpr std::array<std::string_view, 9> options
-        = {"--compare", "--pdf", "--winter", "--help", "--help-all", "--version", "-h", "-v", "-?"};
+    // The toolkit's own options (a style, a platform, right-to-left...) still
+    // open the window; any other argument is for the command line, which
+    // refuses in French what it does not know rather than ignore it.
+    static constexpr std::array<std::string_view, 12> toolkitWithValue = {"-platform", "-platformpluginpath",
+        "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-session", "-style",
+        "-stylesheet", "-display", "-geometry"};
+    static constexpr std::array<std::string_view, 5> toolkitAlone
+        = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-qmljsdebugger"};
     for (int i = 1; i < argc; ++i) {
         std::string_view argument(argv[i]);
-        argument = argument.substr(0, argument.find('='));
-        for (const std::string_view option : options) {
-            if (argument == option)
-                return true;
+        // The toolkit takes its options with one dash or two.
+        if (argument.substr(0, 2) == "--" && argument.size() > 2)
+            argument.remove_prefix(1);
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        if (std::find(toolkitWithValue.begin(), toolkitWithValue.end(), name) != toolkitWithValue.end()) {
+            if (equals == std::string_view::npos)
+                ++i; // its value
+            continue;
         }
+        if (std::find(toolkitAlone.begin(), toolkitAlone.end(), name) != toolkitAlone.end())
+            continue;
+        return true;
     }
     return false;
 }
@@ -154,11 +169,14 @@ int runCommandLine()
                 QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version)));
         return 0;
     }
+    const QStringList sizes = parser.positionalArguments();
+    if (!parser.isSet(compare) && !sizes.isEmpty())
+        return refuse(QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
+                          .arg(sizes.join(QLatin1Char(' ')), example));
     if (!parser.isSet(compare))
         return refuse(QStringLiteral("--pdf et --winter accompagnent --compare et ses deux dimensions, par exemple "
                                      "%1 --pdf fiche.pdf.")
                           .arg(example));
-    const QStringList sizes = parser.positionalArguments();
     if (sizes.size() != 2)
         return refuse(QStringLiteral("--compare attend deux dimensions, celle d’origine puis celle de "
                                      "remplacement, par exemple %1.")

@@ -4,8 +4,9 @@
 namespace tyrecompare {
 
 // Whether the program was started for its command line (--compare, --help,
-// --version...) rather than for its windows; decided before the
-// application object exists, from the raw arguments.
+// --version, or anything else but the toolkit's own options) rather than for
+// its windows; decided before the application object exists, from the raw
+// arguments.
 bool isCommandLineRun(int argc, const char *const argv[]);
 
 // Before the application object: a platform that needs no display, and

@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "frm_main.h"
 #include "startup.h"
+#include "toolkit_language.h"
 #include "window_coordinator.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     tyrecompare::registerBundledFonts();
     if (commandLine)
         return tyrecompare::runCommandLine();
+    tyrecompare::speakFrenchInToolkitDialogs();
     // Lets desktops match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tyrecompare.TyreCompare"));
     tyrecompare::frmMain window;

@@ -5,6 +5,7 @@
 #include "number_text.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace tyrecompare {
 
@@ -27,7 +28,14 @@ SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season se
             = {shown, static_cast<float>(shown * static_cast<double>(r.diameter) / static_cast<double>(l.diameter))};
     }
     // A larger tyre covers more ground per turn than the speedometer counts.
-    sheet.readsBelowActual = r.diameter > l.diameter;
+    // Judged on the speeds as the table shows them, to the tenth: a gap the
+    // table cannot show is none the driver could see either.
+    for (const SpeedReading &speed : sheet.speeds) {
+        const std::int64_t actual = tenthsShown(speed.actual);
+        const std::int64_t shown = std::int64_t{speed.shown} * 10;
+        sheet.readsBelowActual = sheet.readsBelowActual || actual > shown;
+        sheet.readsAboveActual = sheet.readsAboveActual || actual < shown;
+    }
     sheet.verdict = equivalenceVerdict(left, right, season);
     return sheet;
 }
@@ -138,8 +146,10 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
     if (sheet.readsBelowActual)
         text.speedRemark = "Attention : avec le pneu de remplacement, le compteur indique moins que la vitesse réelle, "
                            "ce que le règlement ONU n° 39 interdit.";
-    else if (r.diameter < l.diameter)
+    else if (sheet.readsAboveActual)
         text.speedRemark = "Le compteur indique plus que la vitesse réelle, ce qui est permis.";
+    else if (r.diameter != l.diameter)
+        text.speedRemark = "Le compteur indique la vitesse réelle, au dixième de km/h près.";
     else
         text.speedRemark = "Le compteur indique la vitesse réelle.";
 

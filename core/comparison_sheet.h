@@ -35,8 +35,10 @@ struct SheetFigures
     float clearanceChange = 0;
     std::array<SpeedReading, speedometerReadings.size()> speeds{};
     // The speedometer would show less than the true speed, which UN
-    // Regulation No. 39 forbids.
+    // Regulation No. 39 forbids; or more. Both to the tenth of a km/h the
+    // speeds are shown with.
     bool readsBelowActual = false;
+    bool readsAboveActual = false;
     EquivalenceVerdict verdict;
 };
 

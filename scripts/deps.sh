@@ -3,8 +3,9 @@
 # shellcheck shell=bash
 
 # dpkg-dev and file: the hardening flags (dpkg-buildflags) and the Debian
-# package's dependencies (dpkg-shlibdeps, which CPack finds programs with file).
-build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-freefont-ttf dpkg-dev file)
+# package's dependencies (dpkg-shlibdeps, which CPack finds programs with file);
+# qt6-translations-l10n: Qt's own French, which the program file carries.
+build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n fonts-freefont-ttf dpkg-dev file)
 # fonts-dejavu-core: the face that stands in when the tests hide FreeSans;
 # x11-apps: xwd, for the screenshots the font test checks; x11-utils: xprop
 # and xwininfo, with which the placement test reads the framed windows.
@@ -15,14 +16,14 @@ test_packages=(fonts-dejavu-core x11-apps x11-utils xvfb xauth libxcb1-dev dbus 
     desktop-file-utils appstream lintian devscripts poppler-utils openbox)
 
 # The Windows build (scripts/windows/build.sh): MinGW-w64 for the static Qt and
-# the program, the host moc/rcc/uic of the same Qt release, apt-get source's
-# unpacker (dpkg-source) and the host architecture's name (dpkg-architecture),
-# fontTools to cut the carried face down;
+# the program, the host moc/rcc/uic of the same Qt release and its French,
+# apt-get source's unpacker (dpkg-source) and the host architecture's name
+# (dpkg-architecture), fontTools to cut the carried face down;
 # then, for the tests and packages: Wine on a virtual display, the X watcher
 # built for this machine, Python for reading the zip, the package makers,
 # Poppler's tools for reading the sheets the program wrote.
-windows_build_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools fonts-freefont-ttf fonttools
-    g++-mingw-w64-x86-64-posix dpkg-dev xz-utils)
+windows_build_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-translations-l10n fonts-freefont-ttf
+    fonttools g++-mingw-w64-x86-64-posix dpkg-dev xz-utils)
 windows_test_packages=(g++ pkg-config libxcb1-dev python3 wine wine64 xvfb xauth nsis zip poppler-utils)
 
 # The locales the tests run the window under.

@@ -42,6 +42,10 @@ qt_features=(
     -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_freetype=OFF
     -DFEATURE_system_doubleconversion=OFF
+    # Text is shaped by the font engines alone: every text the program shows
+    # or prints is French, in the Latin script, which needs no OpenType
+    # shaping (and HarfBuzz was the costliest bundled library to build).
+    -DFEATURE_harfbuzz=OFF
     # "Qt Lite": what neither the program nor its tests use, and neither the
     # Windows, Windows Vista and Fusion styles, the windows and offscreen
     # platforms nor the print dialog need (inputdialog, mainwindow and
@@ -91,6 +95,8 @@ qt_features=(
     -DFEATURE_lcdnumber=OFF
     -DFEATURE_splashscreen=OFF
     -DFEATURE_toolbox=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_datetimeedit=OFF
     -DFEATURE_fontcombobox=OFF
     -DFEATURE_keysequenceedit=OFF
     -DFEATURE_textbrowser=OFF

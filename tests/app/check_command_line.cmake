@@ -78,9 +78,11 @@ set(refusals
     "three sizes|--compare attend deux dimensions|--compare^205/55R16^225/45R17^225/45R18"
     "no --compare|accompagnent --compare|--pdf^refus.pdf"
     "unknown option|option inconnue « colour »|--colour^--compare^205/55R16^225/45R17"
+    "unknown option alone|option inconnue « bogus »|--bogus"
+    "sizes without --compare|« 205/55R16 225/45R17 » : les dimensions suivent --compare|205/55R16^225/45R17"
     "no file name|--pdf attend le chemin|--compare^205/55R16^225/45R17^--pdf="
-    "unwritable path|impossible d’écrire|--compare^205/55R16^225/45R17^--pdf^absent/refus.pdf"
-    "a folder in the way|impossible d’écrire|--compare^205/55R16^225/45R17^--pdf^dossier")
+    "unwritable path|absent » n’existe pas)|--compare^205/55R16^225/45R17^--pdf^absent/refus.pdf"
+    "a folder in the way|impossible d’écrire « dossier » (c’est un dossier)|--compare^205/55R16^225/45R17^--pdf^dossier")
 file(MAKE_DIRECTORY ${WORK_DIR}/dossier)
 foreach(case IN LISTS refusals)
     string(REPLACE "|" ";" parts "${case}")

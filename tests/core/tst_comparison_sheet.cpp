@@ -176,6 +176,38 @@ private slots:
         QVERIFY(lines.contains(q(text.verdict)));
     }
 
+    // The speedometer remark says what the table shows: a tenth of a
+    // millimetre of diameter moves no speed by a shown tenth of a km/h.
+    void speedRemark_data()
+    {
+        QTest::addColumn<Size>("left");
+        QTest::addColumn<Size>("right");
+        QTest::addColumn<bool>("readsLow");
+        QTest::addColumn<QString>("remark");
+
+        QTest::newRow("larger, reads low") << Size{205, 55, 16} << Size{225, 45, 17} << true
+                                           << "Attention : avec le pneu de remplacement, le compteur indique moins "
+                                              "que la vitesse réelle, ce que le règlement ONU n° 39 interdit.";
+        QTest::newRow("smaller, reads high") << Size{225, 45, 17} << Size{205, 55, 16} << false
+                                             << "Le compteur indique plus que la vitesse réelle, ce qui est permis.";
+        QTest::newRow("same diameter") << Size{205, 55, 15} << Size{205, 55, 15} << false
+                                       << "Le compteur indique la vitesse réelle.";
+        // 621.5 against 621.6 mm: 130.02 km/h, shown 130.0.
+        QTest::newRow("0.1 mm larger") << Size{185, 65, 15} << Size{190, 70, 14} << false
+                                       << "Le compteur indique la vitesse réelle, au dixième de km/h près.";
+        // 634.5 against 634.3 mm: 129.96 km/h, shown 130.0.
+        QTest::newRow("0.2 mm smaller") << Size{195, 65, 15} << Size{225, 45, 17} << false
+                                        << "Le compteur indique la vitesse réelle, au dixième de km/h près.";
+    }
+    void speedRemark()
+    {
+        QFETCH(Size, left);
+        QFETCH(Size, right);
+        const SheetFigures figures = sheetFigures(sizeOf(left), sizeOf(right), Season::Summer);
+        QTEST(figures.readsBelowActual, "readsLow");
+        QTEST(q(sheetText(figures, ".").speedRemark), "remark");
+    }
+
     // Sizes as people type them, and what is refused.
     void designations_data()
     {

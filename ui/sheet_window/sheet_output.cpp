@@ -4,6 +4,8 @@
 #include "build_info.h"
 #include "sheet_page.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -22,6 +24,26 @@ void paintOn(QPainter &painter, QPaintDevice &device, const SheetContent &conten
     paintSheet(painter, QRectF(0, 0, device.width(), device.height()), unitsPerPoint, content);
 }
 
+// Why a file could not be written, in French: the system's own wording
+// follows the system's language, and the program speaks French throughout.
+QString whyNotWritten(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (file.isDir())
+        return QStringLiteral("c’est un dossier");
+    if (!folder.isDir())
+        return QStringLiteral("le dossier « %1 » n’existe pas").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return QStringLiteral("accès refusé");
+    return QStringLiteral("l’écriture a échoué, le disque est peut-être plein");
+}
+
+QString notWritten(const QString &path)
+{
+    return QStringLiteral("impossible d’écrire « %1 » (%2)").arg(path, whyNotWritten(path));
+}
+
 } // namespace
 
 QString sheetTitle(const SheetContent &content)
@@ -34,7 +56,7 @@ QString writeSheetPdf(const QString &path, const SheetContent &content)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("impossible d’écrire « %1 » (%2)").arg(path, file.errorString());
+        return notWritten(path);
     {
         QPdfWriter pdf(&file);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -49,7 +71,7 @@ QString writeSheetPdf(const QString &path, const SheetContent &content)
         painter.end();
     }
     if (!file.commit())
-        return QStringLiteral("impossible d’écrire « %1 » (%2)").arg(path, file.errorString());
+        return notWritten(path);
     return {};
 }
 

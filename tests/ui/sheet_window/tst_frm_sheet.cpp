@@ -143,8 +143,8 @@ private slots:
         QTest::newRow("suffix added, by Ctrl+S") << "fiche-sans-suffixe" << true << true << "";
         QTest::newRow("over an older file") << "ancienne.pdf" << false << true << "";
         QTest::newRow("cancelled") << "" << false << false << "";
-        QTest::newRow("a folder in the way") << "dossier.pdf" << false << false << "impossible d’écrire";
-        QTest::newRow("no such folder") << "absent/fiche.pdf" << false << false << "impossible d’écrire";
+        QTest::newRow("a folder in the way") << "dossier.pdf" << false << false << "(c’est un dossier)";
+        QTest::newRow("no such folder") << "absent/fiche.pdf" << false << false << "absent » n’existe pas)";
     }
     void saveAsPdf()
     {

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit_language.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace tyrecompare {
+
+bool speakFrenchInToolkitDialogs()
+{
+    // Read in place from the program file; it lives as long as the program.
+    static QTranslator translator;
+    if (!translator.isEmpty())
+        return true;
+    if (!translator.load(QStringLiteral(":/tyrecompare/translations/qtbase_fr.qm")))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
+}
+
+} // namespace tyrecompare
