@@ -107,9 +107,9 @@ bool isCommandLineRun(int argc, const char *const argv[])
     // The toolkit's own options (a style, a platform, right-to-left...) still
     // open the window; any other argument is for the command line, which
     // refuses in French what it does not know rather than ignore it.
-    static constexpr std::array<std::string_view, 12> toolkitWithValue = {"-platform", "-platformpluginpath",
-        "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-session", "-style",
-        "-stylesheet", "-display", "-geometry"};
+    static constexpr std::array<std::string_view, 12> toolkitWithValue
+        = {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
+            "-qwindowtitle", "-session", "-style", "-stylesheet", "-display", "-geometry"};
     static constexpr std::array<std::string_view, 5> toolkitAlone
         = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-qmljsdebugger"};
     for (int i = 1; i < argc; ++i) {

@@ -89,7 +89,8 @@ private slots:
         QTest::addColumn<bool>("commandLine");
 
         QTest::newRow("no argument") << QStringList{} << false;
-        QTest::newRow("toolkit options") << QStringList{"-style", "fusion", "-reverse", "--platform=offscreen"} << false;
+        QTest::newRow("toolkit options") << QStringList{"-style", "fusion", "-reverse", "--platform=offscreen"}
+                                         << false;
         QTest::newRow("a style named like an option") << QStringList{"-style", "--compare"} << false;
         QTest::newRow("compare") << QStringList{"--compare", "205/55R16", "225/45R17"} << true;
         QTest::newRow("help") << QStringList{"-h"} << true;
