@@ -2,9 +2,12 @@
 #include "tyre_drawing.h"
 
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tyrecompare {
 
@@ -23,6 +26,53 @@ QPainterPath ring(QPointF centre, qreal outer, qreal inner)
     path.addEllipse(centre, inner, inner);
     path.setFillRule(Qt::OddEvenFill);
     return path;
+}
+
+// The painter's scale to device pixels when it draws on a screen, without
+// rotation or shear; 0 on paper or under any other transform.
+qreal pixelScale(const QPainter &painter)
+{
+    if (painter.paintEngine()->type() != QPaintEngine::Raster)
+        return 0;
+    const QTransform transform = painter.combinedTransform();
+    if (transform.type() > QTransform::TxScale || transform.m11() != transform.m22() || transform.m11() <= 0)
+        return 0;
+    return transform.m11();
+}
+
+// On a screen, a line thinner than one and a half pixels is drawn one pixel
+// wide: the toolkit then draws it straight along its curve, several times
+// faster than it fills a stroked outline, and the eye sees no difference.
+qreal lineWidth(const QPainter &painter, qreal width)
+{
+    const qreal scale = pixelScale(painter);
+    return scale > 0 && width * scale < 1.5 ? 0.99 / scale : width;
+}
+
+// A disc whose edge an outline of the given colour covers. On a screen it
+// is laid on whole pixels, where the toolkit fills it span by span instead
+// of through a path, several times faster, and its rim is drawn in the
+// outline's colour: the pixels by which rounding moves its edge then blend
+// into the outline drawn over it rather than jut out of it. On paper it
+// stays exact.
+void drawPlainDisc(QPainter &painter, QPointF centre, qreal radius, const QColor &colour, const QColor &edge)
+{
+    QRectF disc(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QTransform world = painter.worldTransform();
+    if (pixelScale(painter) > 0 && world.type() <= QTransform::TxScale) {
+        const QRectF onDevice = world.mapRect(disc);
+        disc = QRectF(QPointF(std::round(onDevice.left()), std::round(onDevice.top())),
+            QPointF(std::round(onDevice.right()), std::round(onDevice.bottom())));
+        painter.setWorldTransform(QTransform());
+        if (edge.isValid())
+            painter.setPen(QPen(edge, 0));
+    }
+    painter.drawEllipse(disc);
+    painter.restore();
 }
 
 } // namespace
@@ -94,19 +144,17 @@ void drawTyres(QPainter &painter, const QRectF &area, const std::array<TyreFigur
             // the tread's and the rim's edges smooth them, and the sidewall
             // meets the tread dark on dark: only the hub needs smoothing.
             painter.setPen(Qt::NoPen);
-            const std::array<std::pair<qreal, QColor>, 4> discs = {{{outer, colours.tread},
-                {outer - tread, colours.sidewall}, {rimRadius, colours.rim}, {rimRadius * 0.3, colours.hub}}};
-            for (const auto &[radius, colour] : discs) {
-                painter.setRenderHint(QPainter::Antialiasing, colour == colours.hub);
-                painter.setBrush(colour);
-                painter.drawEllipse(centre, radius, radius);
-            }
-            painter.setRenderHint(QPainter::Antialiasing);
+            drawPlainDisc(painter, centre, outer, colours.tread, colours.accent[c]);
+            drawPlainDisc(painter, centre, outer - tread, colours.sidewall, QColor());
+            drawPlainDisc(painter, centre, rimRadius, colours.rim, colours.accent[c]);
+            painter.setBrush(colours.hub);
+            painter.drawEllipse(centre, rimRadius * 0.3, rimRadius * 0.3);
         }
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(colours.accent[c], 2 * pixel));
+        painter.setPen(QPen(colours.accent[c], lineWidth(painter, 2 * pixel)));
         painter.drawEllipse(centre, outer, outer);
-        painter.setPen(QPen(colours.accent[c], 1.5 * pixel, outlineOnly ? Qt::DashLine : Qt::SolidLine));
+        painter.setPen(
+            QPen(colours.accent[c], lineWidth(painter, 1.5 * pixel), outlineOnly ? Qt::DashLine : Qt::SolidLine));
         painter.drawEllipse(centre, rimRadius, rimRadius);
 
         // The sidewall height as a bracket across the top sidewall; the two
@@ -120,19 +168,43 @@ void drawTyres(QPainter &painter, const QRectF &area, const std::array<TyreFigur
         bracket.lineTo(x + tick, centre.y() - rimRadius);
         bracket.moveTo(x - tick, centre.y() - outer);
         bracket.lineTo(x + tick, centre.y() - outer);
-        painter.setPen(QPen(outlineOnly ? colours.accent[c] : colours.marks, 1.5 * pixel));
+        painter.setPen(QPen(outlineOnly ? colours.accent[c] : colours.marks, lineWidth(painter, 1.5 * pixel)));
         painter.drawPath(bracket);
 
         // The top of each tyre carried across, so the difference in height
         // shows at a glance.
-        if (!overlaid) {
-            painter.setPen(QPen(colours.accent[c], pixel, Qt::DashLine));
-            painter.drawLine(QPointF(drawnLeft, centre.y() - outer), QPointF(drawnRight, centre.y() - outer));
-        }
+        if (!overlaid)
+            drawHorizontalLine(painter, drawnLeft, drawnRight, centre.y() - outer, pixel, colours.accent[c], true);
     }
-    if (!overlaid) {
-        painter.setPen(QPen(colours.text, pixel));
-        painter.drawLine(QPointF(drawnLeft, ground), QPointF(drawnRight, ground));
+    if (!overlaid)
+        drawHorizontalLine(painter, drawnLeft, drawnRight, ground, pixel, colours.text);
+    painter.restore();
+}
+
+void drawHorizontalLine(
+    QPainter &painter, qreal left, qreal right, qreal y, qreal width, const QColor &colour, bool dashed)
+{
+    QRectF line(left, y - width / 2, right - left, width);
+    const qreal dash = 4 * width;
+    qreal period = 6 * width;
+    painter.save();
+    // On a screen: on whole pixels, at least one thick, where filling a
+    // rectangle is a plain copy.
+    const QTransform world = painter.worldTransform();
+    if (pixelScale(painter) > 0 && world.type() <= QTransform::TxScale) {
+        const QRectF onDevice = world.mapRect(line);
+        const qreal top = std::round(onDevice.top());
+        line = QRectF(onDevice.left(), top, onDevice.width(), std::max<qreal>(1, std::round(onDevice.bottom()) - top));
+        period *= world.m11();
+        painter.setWorldTransform(QTransform());
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    if (!dashed) {
+        painter.fillRect(line, colour);
+    } else {
+        const qreal length = dash * period / (6 * width);
+        for (qreal x = line.left(); x < line.right(); x += period)
+            painter.fillRect(QRectF(x, line.top(), std::min(length, line.right() - x), line.height()), colour);
     }
     painter.restore();
 }

@@ -49,4 +49,10 @@ TyrePlacement placeTyres(
 void drawTyres(QPainter &painter, const QRectF &area, const std::array<TyreFigures, columnCount> &tyres, bool overlaid,
     const TyreColours &colours, qreal margin, qreal pixel = 1);
 
+// A horizontal line from left to right, width thick, solid or dashed like a
+// dash-line pen (dashes of four widths, gaps of two). Filled as rectangles:
+// the same on paper, and on a screen several times cheaper than a stroke.
+void drawHorizontalLine(
+    QPainter &painter, qreal left, qreal right, qreal y, qreal width, const QColor &colour, bool dashed = false);
+
 } // namespace tyrecompare

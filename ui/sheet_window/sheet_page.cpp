@@ -107,8 +107,7 @@ public:
 
     void line(qreal after = 4)
     {
-        m_painter.setPen(QPen(rule, pt(0.5)));
-        m_painter.drawLine(QPointF(m_area.left(), m_y), QPointF(m_area.right(), m_y));
+        drawHorizontalLine(m_painter, m_area.left(), m_area.right(), m_y, pt(0.5), rule);
         m_y += pt(after);
     }
 
@@ -197,7 +196,8 @@ void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, cons
     const QFont small = PageWriter::font(8);
     const QFontMetricsF smallMetrics(small, painter.device());
     const qreal footerTop = writer.area().bottom() - smallMetrics.height();
-    const qreal keyHeight = QFontMetricsF(body, painter.device()).height() * 1.6;
+    const QFontMetricsF bodyMetrics(body, painter.device());
+    const qreal keyHeight = bodyMetrics.height() * 1.6;
     const qreal room = std::max<qreal>(0, footerTop - writer.y() - keyHeight - writer.pt(8));
     const qreal height = std::min(room, writer.pt(190));
     const qreal width = std::min(writer.area().width(), height * 2.6);
@@ -218,18 +218,19 @@ void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, cons
             + q(c == LeftColumn ? text.leftSize : text.rightSize);
         const qreal swatch = writer.pt(8);
         const qreal gap = writer.pt(4);
-        const qreal captionWidth = QFontMetricsF(body, painter.device()).horizontalAdvance(caption);
+        const qreal captionWidth = bodyMetrics.horizontalAdvance(caption);
         const qreal left = half.center().x() - (swatch + gap + captionWidth) / 2;
         painter.fillRect(QRectF(left, keyTop + writer.pt(2), swatch, swatch), colours.accent[c]);
         painter.setPen(ink);
-        painter.drawText(QRectF(left + swatch + gap, keyTop, captionWidth + gap, keyHeight),
-            int(Qt::AlignLeft | Qt::AlignTop), caption);
+        painter.drawText(QPointF(left + swatch + gap, keyTop + bodyMetrics.ascent()), caption);
     }
 
+    // One line, centred; drawn at a point, which lays out no paragraph.
     painter.setFont(small);
     painter.setPen(quiet);
-    painter.drawText(QRectF(writer.area().left(), footerTop, writer.area().width(), smallMetrics.height() * 2),
-        int(Qt::AlignHCenter | Qt::AlignTop), content.footer);
+    const qreal footerWidth = smallMetrics.horizontalAdvance(content.footer);
+    painter.drawText(QPointF(writer.area().center().x() - footerWidth / 2, footerTop + smallMetrics.ascent()),
+        content.footer);
     painter.restore();
 }
 
