@@ -22,7 +22,14 @@ qt=$(ensure_windows_qt)
 # The program's build registers its tests, so their tools come first.
 ensure_packages "${windows_test_packages[@]}"
 ensure_locales "${test_locales[@]}"
-cmake --preset windows -DTYRECOMPARE_WINDOWS_QT="$qt" "$@"
+# A build folder that found another Qt is configured anew: CMake would keep
+# the Qt it found first.
+fresh=()
+if [ -f build/windows/CMakeCache.txt ] &&
+    ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" build/windows/CMakeCache.txt; then
+    fresh=(--fresh)
+fi
+cmake --preset windows "${fresh[@]}" -DTYRECOMPARE_WINDOWS_QT="$qt" "$@"
 cmake --build --preset windows
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --preset windows
 (cd build/windows && cpack)
