@@ -104,40 +104,33 @@ void prepareCommandLineRun()
 
 bool isCommandLineRun(int argc, const char *const argv[])
 {
-    // The toolkit's own options (a style, a platform, right-to-left...) still
-    // open the window; any other argument is for the command line, which
-    // refuses in French what it does not know rather than ignore it.
-    static constexpr std::array<std::string_view, 12> toolkitWithValue
-        = {"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
-            "-qwindowtitle", "-session", "-style", "-stylesheet", "-display", "-geometry"};
-    static constexpr std::array<std::string_view, 5> toolkitAlone
-        = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-qmljsdebugger"};
+    static constexpr std::array<std::string_view, 9> options
+        = {"--compare", "--pdf", "--winter", "--help", "--help-all", "--version", "-h", "-v", "-?"};
     for (int i = 1; i < argc; ++i) {
         std::string_view argument(argv[i]);
-        // The toolkit takes its options with one dash or two.
-        if (argument.substr(0, 2) == "--" && argument.size() > 2)
-            argument.remove_prefix(1);
-        const std::size_t equals = argument.find('=');
-        const std::string_view name = argument.substr(0, equals);
-        if (std::find(toolkitWithValue.begin(), toolkitWithValue.end(), name) != toolkitWithValue.end()) {
-            if (equals == std::string_view::npos)
-                ++i; // its value
-            continue;
-        }
-        if (std::find(toolkitAlone.begin(), toolkitAlone.end(), name) != toolkitAlone.end())
-            continue;
-        return true;
+        argument = argument.substr(0, argument.find('='));
+        if (std::find(options.begin(), options.end(), argument) != options.end())
+            return true;
     }
     return false;
 }
 
+bool hasArgumentsLeft()
+{
+    return QCoreApplication::arguments().size() > 1;
+}
+
 int runCommandLine()
 {
+    // Also where the toolkit started first, for arguments it did not know.
+    qInstallMessageHandler(keepSeriousMessages);
     connectConsole();
     ParserWords words;
     QCoreApplication::installTranslator(&words);
 
     QCommandLineParser parser;
+    // "-bogus" is one unknown option, not five unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Compare deux dimensions de pneus : la fiche de comparaison (diamètres, compteur, garde au "
                        "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf. Sans option, le "
@@ -173,10 +166,13 @@ int runCommandLine()
     if (!parser.isSet(compare) && !sizes.isEmpty())
         return refuse(QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
                           .arg(sizes.join(QLatin1Char(' ')), example));
-    if (!parser.isSet(compare))
+    if (!parser.isSet(compare) && (parser.isSet(pdf) || parser.isSet(winter)))
         return refuse(QStringLiteral("--pdf et --winter accompagnent --compare et ses deux dimensions, par exemple "
                                      "%1 --pdf fiche.pdf.")
                           .arg(example));
+    if (!parser.isSet(compare))
+        return refuse(QStringLiteral("« %1 » : rien à faire sans --compare et deux dimensions, par exemple %2.")
+                          .arg(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')), example));
     if (sizes.size() != 2)
         return refuse(QStringLiteral("--compare attend deux dimensions, celle d’origine puis celle de "
                                      "remplacement, par exemple %1.")

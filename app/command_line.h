@@ -4,10 +4,15 @@
 namespace tyrecompare {
 
 // Whether the program was started for its command line (--compare, --help,
-// --version, or anything else but the toolkit's own options) rather than for
-// its windows; decided before the application object exists, from the raw
-// arguments.
+// --version...) rather than for its windows; decided before the application
+// object exists, from the raw arguments, so that no display is needed.
 bool isCommandLineRun(int argc, const char *const argv[]);
+
+// After the application object has taken the toolkit's own options (a
+// style, a platform, right-to-left...): whether arguments are left that
+// neither it nor the program knows. Those go to runCommandLine(), which
+// refuses them rather than open the window as though they were not there.
+bool hasArgumentsLeft();
 
 // Before the application object: a platform that needs no display, and
 // standard error kept for the program's own sentences (the toolkit's notes,

@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
         tyrecompare::prepareCommandLineRun();
     QApplication application(argc, argv);
     tyrecompare::registerBundledFonts();
-    if (commandLine)
+    if (commandLine || tyrecompare::hasArgumentsLeft())
         return tyrecompare::runCommandLine();
     tyrecompare::speakFrenchInToolkitDialogs();
     // Lets desktops match the window to its launcher entry and icon.

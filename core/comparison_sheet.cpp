@@ -148,7 +148,7 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
                            "ce que le règlement ONU n° 39 interdit.";
     else if (sheet.readsAboveActual)
         text.speedRemark = "Le compteur indique plus que la vitesse réelle, ce qui est permis.";
-    else if (r.diameter != l.diameter)
+    else if (tenthsShown(r.diameter) != tenthsShown(l.diameter))
         text.speedRemark = "Le compteur indique la vitesse réelle, au dixième de km/h près.";
     else
         text.speedRemark = "Le compteur indique la vitesse réelle.";

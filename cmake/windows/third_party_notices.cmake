@@ -2,9 +2,10 @@
 # Writes the third-party notices the Windows packages carry beside the
 # program: Qt's licence, the licence of each piece of code Qt bundles that the
 # linker actually put into tyrecompare.exe (read from its link map), and the
-# licence of the FreeSans typeface the program file carries.
+# licences of the FreeSans typeface and of Qt's French translation, which the
+# program file carries.
 # cmake -DMAP=<link map> -DNOTICES=<static Qt>/notices -DFONT_COPYRIGHT=<fonts-freefont-ttf copyright>
-#       -DOUTPUT=<file> -P third_party_notices.cmake
+#       -DTRANSLATIONS_COPYRIGHT=<qt6-translations-l10n copyright> -DOUTPUT=<file> -P third_party_notices.cmake
 
 # What Qt bundles, by its qt_attribution.json Id and folder in Qt's source,
 # and the member of Qt's static libraries that carries it (a pattern): it is
@@ -223,18 +224,23 @@ foreach(entry IN LISTS attributions)
     endforeach()
 endforeach()
 
+# A licence paragraph of a Debian copyright file, unindented: Debian's format
+# indents each line by one space and writes an empty line as " .".
+function(debian_licence_paragraph copyright_file licence expected out)
+    file(READ "${copyright_file}" copyright)
+    string(REGEX MATCH "\nLicense: ${licence}\n(( [^\n]*\n)+)" paragraph "${copyright}")
+    set(paragraph "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "(^|\n) \\.(\n)" "\\1\\2" paragraph "${paragraph}")
+    string(REGEX REPLACE "(^|\n) " "\\1" paragraph "${paragraph}")
+    if(NOT paragraph MATCHES "${expected}")
+        message(FATAL_ERROR "No \"${expected}\" in the licence \"${licence}\" of ${copyright_file}")
+    endif()
+    set(${out} "${paragraph}" PARENT_SCOPE)
+endfunction()
+
 # FreeSans: the licence paragraph of Debian's copyright file, which comes with
 # the font itself.
-file(READ "${FONT_COPYRIGHT}" copyright)
-string(REGEX MATCH "\nLicense: GPL-3\\+ with Special Font Exception\n(( [^\n]*\n)+)" paragraph "${copyright}")
-set(font_licence "${CMAKE_MATCH_1}")
-# Debian's copyright format indents each line by one space and writes an
-# empty line as " .".
-string(REGEX REPLACE "(^|\n) \\.(\n)" "\\1\\2" font_licence "${font_licence}")
-string(REGEX REPLACE "(^|\n) " "\\1" font_licence "${font_licence}")
-if(NOT font_licence MATCHES "special exception")
-    message(FATAL_ERROR "No font exception found in ${FONT_COPYRIGHT}")
-endif()
+debian_licence_paragraph("${FONT_COPYRIGHT}" "GPL-3\\+ with Special Font Exception" "special exception" font_licence)
 string(APPEND text "
 ${rule}
 GNU FreeFont: FreeSans (the typeface carried for systems without Microsoft Sans Serif)
@@ -252,9 +258,25 @@ the special font exception:
 
 ${font_licence}")
 
+# Qt's French, carried for Qt's own texts: the licence paragraph of Debian's
+# copyright file, which comes with the translations.
+debian_licence_paragraph("${TRANSLATIONS_COPYRIGHT}" "GPL-3 with Qt-1.0 exception" "GPL Exception 1.0"
+    translation_licence)
+string(APPEND text "
+${rule}
+Qt's French translation (qtbase_fr.qm, Debian's qt6-translations-l10n)
+${rule}
+
+Copyright (C) 2017-2021 The Qt Company Ltd.
+
+Licence: GNU General Public License, version 3, with The Qt Company GPL
+Exception 1.0:
+
+${translation_licence}")
+
 # Windows readers expect CRLF line ends.
 string(REPLACE "\r\n" "\n" text "${text}")
 string(REPLACE "\n" "\r\n" text "${text}")
 file(WRITE "${OUTPUT}" "${text}")
 list(JOIN linked ", " linked)
-message(STATUS "Third-party notices for what the program links: Qt, ${linked}, FreeSans")
+message(STATUS "Third-party notices for what the program links: Qt, ${linked}, FreeSans, Qt's French translation")

@@ -8,9 +8,20 @@ string(REPLACE "|" ";" program "${PROGRAM}")
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
+# Arguments the program does not know reach it only once Qt has taken its
+# own, on a platform; where a display may be missing, an off-screen one, in a
+# session as a desktop gives it (with a runtime folder, which Qt would
+# otherwise remark on before the program's sentence).
+set(with_platform ${program})
+if(HEADLESS)
+    file(MAKE_DIRECTORY ${WORK_DIR}/runtime)
+    file(CHMOD ${WORK_DIR}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    set(with_platform ${CMAKE_COMMAND} -E env ${HEADLESS} XDG_RUNTIME_DIR=${WORK_DIR}/runtime ${program})
+endif()
+
 set(failures "")
 function(run name expected_status)
-    execute_process(COMMAND ${program} ${ARGN} WORKING_DIRECTORY ${WORK_DIR}
+    execute_process(COMMAND ${with_platform} ${ARGN} WORKING_DIRECTORY ${WORK_DIR}
                     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     message(STATUS "${name}: status ${status}\n${out}${err}")
     if(NOT status EQUAL expected_status)
@@ -63,6 +74,9 @@ endif()
 
 run(version 0 --version)
 expect(version "tyrecompare 1.0.0" "${out}")
+# Qt's own options are Qt's, beside the program's.
+run(version_after_qt_options 0 -style fusion -reverse --version)
+expect(version_after_qt_options "tyrecompare 1.0.0" "${out}")
 run(help 0 --help)
 expect(help "Utilisation :" "${out}")
 expect(help "--pdf <fichier>" "${out}")
@@ -79,9 +93,13 @@ set(refusals
     "no --compare|accompagnent --compare|--pdf^refus.pdf"
     "unknown option|option inconnue « colour »|--colour^--compare^205/55R16^225/45R17"
     "unknown option alone|option inconnue « bogus »|--bogus"
+    "unknown option with one dash|option inconnue « bogus »|-bogus"
+    "unknown option after Qt's own|option inconnue « bogus »|-style^fusion^--bogus"
     "sizes without --compare|« 205/55R16 225/45R17 » : les dimensions suivent --compare|205/55R16^225/45R17"
+    "nothing asked|« -- » : rien à faire sans --compare|--"
     "no file name|--pdf attend le chemin|--compare^205/55R16^225/45R17^--pdf="
     "unwritable path|absent » n’existe pas)|--compare^205/55R16^225/45R17^--pdf^absent/refus.pdf"
+    "a file where a folder should be|fiche.pdf » n’est pas un dossier)|--compare^205/55R16^225/45R17^--pdf^fiche.pdf/refus.pdf"
     "a folder in the way|impossible d’écrire « dossier » (c’est un dossier)|--compare^205/55R16^225/45R17^--pdf^dossier")
 file(MAKE_DIRECTORY ${WORK_DIR}/dossier)
 foreach(case IN LISTS refusals)

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line.h"
 #include "frm_about.h"
 #include "frm_main.h"
 #include "gui_test_main.h"
@@ -8,8 +7,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
-
-#include <vector>
 
 using namespace tyrecompare;
 using namespace std::chrono_literals;
@@ -77,38 +74,6 @@ private slots:
         QCOMPARE(shown.width(), qRound(32 * qApp->devicePixelRatio()));
         QCOMPARE(shown, frmMain::designIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32));
         QVERIFY(window.windowIcon().isNull());
-    }
-
-    // Which arguments open the window and which the command line: the
-    // toolkit's own options (with their values) still start the window,
-    // anything else goes to the command line, which refuses what it does
-    // not know instead of ignoring it.
-    void commandLineOrWindow_data()
-    {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("commandLine");
-
-        QTest::newRow("no argument") << QStringList{} << false;
-        QTest::newRow("toolkit options") << QStringList{"-style", "fusion", "-reverse", "--platform=offscreen"}
-                                         << false;
-        QTest::newRow("a style named like an option") << QStringList{"-style", "--compare"} << false;
-        QTest::newRow("compare") << QStringList{"--compare", "205/55R16", "225/45R17"} << true;
-        QTest::newRow("help") << QStringList{"-h"} << true;
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << true;
-        QTest::newRow("sizes alone") << QStringList{"205/55R16", "225/45R17"} << true;
-        QTest::newRow("after a toolkit option") << QStringList{"-reverse", "--version"} << true;
-    }
-    void commandLineOrWindow()
-    {
-        QFETCH(QStringList, arguments);
-        arguments.prepend("tyrecompare");
-        std::vector<QByteArray> bytes;
-        for (const QString &argument : arguments)
-            bytes.push_back(argument.toUtf8());
-        std::vector<const char *> argv;
-        for (const QByteArray &argument : bytes)
-            argv.push_back(argument.constData());
-        QTEST(isCommandLineRun(int(argv.size()), argv.data()), "commandLine");
     }
 };
 

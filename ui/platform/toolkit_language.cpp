@@ -10,11 +10,11 @@ bool speakFrenchInToolkitDialogs()
 {
     // Read in place from the program file; it lives as long as the program.
     static QTranslator translator;
-    if (!translator.isEmpty())
-        return true;
-    if (!translator.load(QStringLiteral(":/tyrecompare/translations/qtbase_fr.qm")))
-        return false;
-    return QCoreApplication::installTranslator(&translator);
+    static bool installed = false;
+    if (!installed)
+        installed = translator.load(QStringLiteral(":/tyrecompare/translations/qtbase_fr.qm"))
+            && QCoreApplication::installTranslator(&translator);
+    return installed;
 }
 
 } // namespace tyrecompare

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tyre_drawing.h"
 
-#include <QPainter>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 
@@ -32,12 +32,22 @@ QPainterPath ring(QPointF centre, qreal outer, qreal inner)
 // rotation or shear; 0 on paper or under any other transform.
 qreal pixelScale(const QPainter &painter)
 {
-    if (painter.paintEngine()->type() != QPaintEngine::Raster)
+    if (painter.paintEngine()->type() != QPaintEngine::Raster || painter.deviceTransform().type() > QTransform::TxScale)
         return 0;
     const QTransform transform = painter.combinedTransform();
     if (transform.type() > QTransform::TxScale || transform.m11() != transform.m22() || transform.m11() <= 0)
         return 0;
     return transform.m11();
+}
+
+// Maps a rectangle to device pixels and makes the painter draw in them
+// (its world transform undoes the device's), for shapes laid on whole
+// pixels on a screen, whatever the screen's scale.
+QRectF drawInDevicePixels(QPainter &painter, const QRectF &rect)
+{
+    const QRectF onDevice = painter.combinedTransform().mapRect(rect);
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    return onDevice;
 }
 
 // On a screen, a line thinner than one and a half pixels is drawn one pixel
@@ -62,12 +72,10 @@ void drawPlainDisc(QPainter &painter, QPointF centre, qreal radius, const QColor
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QTransform world = painter.worldTransform();
-    if (pixelScale(painter) > 0 && world.type() <= QTransform::TxScale) {
-        const QRectF onDevice = world.mapRect(disc);
+    if (pixelScale(painter) > 0) {
+        const QRectF onDevice = drawInDevicePixels(painter, disc);
         disc = QRectF(QPointF(std::round(onDevice.left()), std::round(onDevice.top())),
             QPointF(std::round(onDevice.right()), std::round(onDevice.bottom())));
-        painter.setWorldTransform(QTransform());
         if (edge.isValid())
             painter.setPen(QPen(edge, 0));
     }
@@ -184,27 +192,25 @@ void drawTyres(QPainter &painter, const QRectF &area, const std::array<TyreFigur
 void drawHorizontalLine(
     QPainter &painter, qreal left, qreal right, qreal y, qreal width, const QColor &colour, bool dashed)
 {
+    if (!(width > 0) || !(right > left))
+        return;
     QRectF line(left, y - width / 2, right - left, width);
-    const qreal dash = 4 * width;
-    qreal period = 6 * width;
+    qreal unit = width; // a dash is four of them, a gap two
     painter.save();
     // On a screen: on whole pixels, at least one thick, where filling a
     // rectangle is a plain copy.
-    const QTransform world = painter.worldTransform();
-    if (pixelScale(painter) > 0 && world.type() <= QTransform::TxScale) {
-        const QRectF onDevice = world.mapRect(line);
+    if (const qreal scale = pixelScale(painter); scale > 0) {
+        const QRectF onDevice = drawInDevicePixels(painter, line);
         const qreal top = std::round(onDevice.top());
         line = QRectF(onDevice.left(), top, onDevice.width(), std::max<qreal>(1, std::round(onDevice.bottom()) - top));
-        period *= world.m11();
-        painter.setWorldTransform(QTransform());
+        unit *= scale;
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     if (!dashed) {
         painter.fillRect(line, colour);
     } else {
-        const qreal length = dash * period / (6 * width);
-        for (qreal x = line.left(); x < line.right(); x += period)
-            painter.fillRect(QRectF(x, line.top(), std::min(length, line.right() - x), line.height()), colour);
+        for (qreal x = line.left(); x < line.right(); x += 6 * unit)
+            painter.fillRect(QRectF(x, line.top(), std::min(4 * unit, line.right() - x), line.height()), colour);
     }
     painter.restore();
 }

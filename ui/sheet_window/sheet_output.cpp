@@ -24,24 +24,35 @@ void paintOn(QPainter &painter, QPaintDevice &device, const SheetContent &conten
     paintSheet(painter, QRectF(0, 0, device.width(), device.height()), unitsPerPoint, content);
 }
 
-// Why a file could not be written, in French: the system's own wording
-// follows the system's language, and the program speaks French throughout.
-QString whyNotWritten(const QString &path)
+// Why a file could not be written, in French like the rest of the program
+// (the system's own wording follows the system's language): the causes a
+// user can act on, told by what stands at the path and by the stage that
+// failed; any other with the system's words in brackets.
+QString whyNotWritten(const QSaveFile &file, bool committing)
 {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (file.isDir())
+    const QFileInfo target(file.fileName());
+    const QFileInfo folder(target.absolutePath());
+    if (target.isDir())
         return QStringLiteral("c’est un dossier");
-    if (!folder.isDir())
+    if (!folder.exists())
         return QStringLiteral("le dossier « %1 » n’existe pas").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+    if (!folder.isDir())
+        return QStringLiteral("« %1 » n’est pas un dossier").arg(QDir::toNativeSeparators(folder.filePath()));
+    // (Where the system checks rights by lists, as Windows does, the folder
+    // looks writable and the system's own words say it.)
+    if (!committing && !folder.isWritable())
         return QStringLiteral("accès refusé");
-    return QStringLiteral("l’écriture a échoué, le disque est peut-être plein");
+    if (committing && file.error() == QFileDevice::WriteError)
+        return QStringLiteral("l’écriture a échoué, le disque est peut-être plein");
+    if (committing && file.error() == QFileDevice::RenameError)
+        return QStringLiteral("le fichier est peut-être ouvert dans un autre programme");
+    return QStringLiteral("le système a refusé : %1").arg(file.errorString());
 }
 
-QString notWritten(const QString &path)
+QString notWritten(const QSaveFile &file, bool committing)
 {
-    return QStringLiteral("impossible d’écrire « %1 » (%2)").arg(path, whyNotWritten(path));
+    return QStringLiteral("impossible d’écrire « %1 » (%2)")
+        .arg(QDir::toNativeSeparators(file.fileName()), whyNotWritten(file, committing));
 }
 
 } // namespace
@@ -56,7 +67,7 @@ QString writeSheetPdf(const QString &path, const SheetContent &content)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return notWritten(path);
+        return notWritten(file, false);
     {
         QPdfWriter pdf(&file);
         pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -71,7 +82,7 @@ QString writeSheetPdf(const QString &path, const SheetContent &content)
         painter.end();
     }
     if (!file.commit())
-        return notWritten(path);
+        return notWritten(file, true);
     return {};
 }
 

@@ -229,8 +229,8 @@ void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, cons
     painter.setFont(small);
     painter.setPen(quiet);
     const qreal footerWidth = smallMetrics.horizontalAdvance(content.footer);
-    painter.drawText(QPointF(writer.area().center().x() - footerWidth / 2, footerTop + smallMetrics.ascent()),
-        content.footer);
+    painter.drawText(
+        QPointF(writer.area().center().x() - footerWidth / 2, footerTop + smallMetrics.ascent()), content.footer);
     painter.restore();
 }
 

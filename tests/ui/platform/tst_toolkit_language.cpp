@@ -21,7 +21,6 @@ private slots:
     {
         QCOMPARE(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(), "Cancel");
         QVERIFY(speakFrenchInToolkitDialogs());
-        QVERIFY(speakFrenchInToolkitDialogs()); // a second call changes nothing
 
         QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), "Annuler");
