@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace tyrecompare {
 
@@ -94,12 +95,50 @@ void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QStri
         write(stderr, message + QLatin1Char('\n'));
 }
 
+// The toolkit's notes from before it is known whether the window or the
+// command line runs: passed on once the window is sure, or (but for the
+// serious ones) dropped for the command line.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler handlerBeforeHolding = nullptr;
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        handlerBeforeHolding(type, context, message);
+        return;
+    }
+    heldMessages.push_back({type, context.file, context.function, context.category, context.line, message});
+}
+
 } // namespace
 
 void prepareCommandLineRun()
 {
     prepareHeadlessPlatform();
     qInstallMessageHandler(keepSeriousMessages);
+}
+
+void holdToolkitMessages()
+{
+    handlerBeforeHolding = qInstallMessageHandler(holdMessage);
+}
+
+void releaseToolkitMessages()
+{
+    qInstallMessageHandler(handlerBeforeHolding);
+    for (const HeldMessage &held : heldMessages) {
+        const QMessageLogContext context(
+            held.file.constData(), held.line, held.function.constData(), held.category.constData());
+        handlerBeforeHolding(held.type, context, held.text);
+    }
+    heldMessages.clear();
 }
 
 bool isCommandLineRun(int argc, const char *const argv[])
@@ -122,8 +161,12 @@ bool hasArgumentsLeft()
 
 int runCommandLine()
 {
-    // Also where the toolkit started first, for arguments it did not know.
+    // Also where the toolkit started first, for arguments it did not know:
+    // of its notes so far, only the serious ones.
     qInstallMessageHandler(keepSeriousMessages);
+    for (const HeldMessage &held : heldMessages)
+        keepSeriousMessages(held.type, QMessageLogContext(), held.text);
+    heldMessages.clear();
     connectConsole();
     ParserWords words;
     QCoreApplication::installTranslator(&words);

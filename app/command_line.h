@@ -8,6 +8,13 @@ namespace tyrecompare {
 // object exists, from the raw arguments, so that no display is needed.
 bool isCommandLineRun(int argc, const char *const argv[]);
 
+// Before the application object, for a run that may yet open the window:
+// the toolkit's notes are held until it is known which runs, then passed on
+// for the window (releaseToolkitMessages) or left out of the command line's
+// standard error, which is kept for the program's own sentences.
+void holdToolkitMessages();
+void releaseToolkitMessages();
+
 // After the application object has taken the toolkit's own options (a
 // style, a platform, right-to-left...): whether arguments are left that
 // neither it nor the program knows. Those go to runCommandLine(), which

@@ -13,10 +13,13 @@ int main(int argc, char *argv[])
     const bool commandLine = tyrecompare::isCommandLineRun(argc, argv);
     if (commandLine)
         tyrecompare::prepareCommandLineRun();
+    else
+        tyrecompare::holdToolkitMessages();
     QApplication application(argc, argv);
     tyrecompare::registerBundledFonts();
     if (commandLine || tyrecompare::hasArgumentsLeft())
         return tyrecompare::runCommandLine();
+    tyrecompare::releaseToolkitMessages();
     tyrecompare::speakFrenchInToolkitDialogs();
     // Lets desktops match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tyrecompare.TyreCompare"));

@@ -6,7 +6,8 @@
 # tyrecompare.exe, runs the Windows test suite under Wine on a virtual
 # display, and writes the portable zip and the installer into build/windows.
 # Each step installs what it needs first, and only then.
-# Arguments go to CMake's configure step, e.g. -DTYRECOMPARE_WERROR=ON.
+# Arguments go to CMake's configure step, e.g. -DTYRECOMPARE_WERROR=ON;
+# "--qt-only" makes sure of the static Qt and stops there.
 set -euo pipefail
 # A failure inside $( ) must stop the script too, not leave a broken Qt
 # marked as built in the cache.
@@ -18,6 +19,10 @@ source scripts/windows/qt.sh
 started=$(date +%s)
 ensure_packages "${windows_build_packages[@]}"
 qt=$(ensure_windows_qt)
+if [ "${1:-}" = "--qt-only" ]; then
+    echo "Static Qt for Windows ready: $qt"
+    exit 0
+fi
 
 # The program's build registers its tests, so their tools come first.
 ensure_packages "${windows_test_packages[@]}"

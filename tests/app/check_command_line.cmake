@@ -9,14 +9,10 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
 # Arguments the program does not know reach it only once Qt has taken its
-# own, on a platform; where a display may be missing, an off-screen one, in a
-# session as a desktop gives it (with a runtime folder, which Qt would
-# otherwise remark on before the program's sentence).
+# own, on a platform; where a display may be missing, an off-screen one.
 set(with_platform ${program})
 if(HEADLESS)
-    file(MAKE_DIRECTORY ${WORK_DIR}/runtime)
-    file(CHMOD ${WORK_DIR}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-    set(with_platform ${CMAKE_COMMAND} -E env ${HEADLESS} XDG_RUNTIME_DIR=${WORK_DIR}/runtime ${program})
+    set(with_platform ${CMAKE_COMMAND} -E env ${HEADLESS} ${program})
 endif()
 
 set(failures "")
