@@ -3,7 +3,6 @@
 #include "command_line.h"
 #include "frm_main.h"
 #include "startup.h"
-#include "toolkit_language.h"
 #include "window_coordinator.h"
 
 #include <QApplication>
@@ -20,7 +19,6 @@ int main(int argc, char *argv[])
     if (commandLine || tyrecompare::hasArgumentsLeft())
         return tyrecompare::runCommandLine();
     tyrecompare::releaseToolkitMessages();
-    tyrecompare::speakFrenchInToolkitDialogs();
     // Lets desktops match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tyrecompare.TyreCompare"));
     tyrecompare::frmMain window;

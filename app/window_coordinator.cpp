@@ -4,6 +4,7 @@
 #include "frm_equivalents.h"
 #include "frm_main.h"
 #include "frm_sheet.h"
+#include "toolkit_language.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,6 +102,7 @@ frmSheet *WindowCoordinator::sheet() const
 void WindowCoordinator::openSheet()
 {
     if (!m_sheet) {
+        speakFrenchInToolkitDialogs();
         m_sheet = new frmSheet(&m_main);
         connect(&m_main, &frmMain::refreshed, m_sheet, [this](const ComparisonFigures &figures) {
             m_sheet->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
@@ -119,6 +121,7 @@ frmEquivalents *WindowCoordinator::equivalents() const
 void WindowCoordinator::openEquivalents()
 {
     if (!m_equivalents) {
+        speakFrenchInToolkitDialogs();
         // Owned by the main window, above which it stays.
         m_equivalents = new frmEquivalents(&m_main);
         connect(&m_main, &frmMain::refreshed, m_equivalents, [this](const ComparisonFigures &figures) {

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -88,6 +89,21 @@ class TestWindowCoordinator : public QObject
     Q_OBJECT
 
 private slots:
+    // Qt's own words (the file and print dialogs' buttons, text fields'
+    // menus) turn French with the first window that can show them, not
+    // before: the main window shows none of them and starts without the
+    // translation. First, while no window has been opened in this process.
+    void toolkitFrenchFromTheFirstWindow()
+    {
+        Program program;
+        const auto cancel
+            = [] { return QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(); };
+        QCOMPARE(cancel(), "Cancel");
+        QTest::keyClick(program.main.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(program.main->findChild<frmSheet *>());
+        QCOMPARE(cancel(), "Annuler");
+    }
+
     // Right click anywhere, on the bars too, and the Menu key: the same
     // French menu, never the toolkit's English scroll-bar menu.
     void openByContextMenu_data()
