@@ -117,6 +117,18 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     heldMessages.push_back({type, context.file, context.function, context.category, context.line, message});
 }
 
+// From now on, and for what was held, the given handler.
+void passHeldMessagesTo(QtMessageHandler handler)
+{
+    qInstallMessageHandler(handler);
+    for (const HeldMessage &held : heldMessages) {
+        const QMessageLogContext context(
+            held.file.constData(), held.line, held.function.constData(), held.category.constData());
+        handler(held.type, context, held.text);
+    }
+    heldMessages.clear();
+}
+
 } // namespace
 
 void prepareCommandLineRun()
@@ -132,13 +144,7 @@ void holdToolkitMessages()
 
 void releaseToolkitMessages()
 {
-    qInstallMessageHandler(handlerBeforeHolding);
-    for (const HeldMessage &held : heldMessages) {
-        const QMessageLogContext context(
-            held.file.constData(), held.line, held.function.constData(), held.category.constData());
-        handlerBeforeHolding(held.type, context, held.text);
-    }
-    heldMessages.clear();
+    passHeldMessagesTo(handlerBeforeHolding);
 }
 
 bool isCommandLineRun(int argc, const char *const argv[])
@@ -163,10 +169,7 @@ int runCommandLine()
 {
     // Also where the toolkit started first, for arguments it did not know:
     // of its notes so far, only the serious ones.
-    qInstallMessageHandler(keepSeriousMessages);
-    for (const HeldMessage &held : heldMessages)
-        keepSeriousMessages(held.type, QMessageLogContext(), held.text);
-    heldMessages.clear();
+    passHeldMessagesTo(keepSeriousMessages);
     connectConsole();
     ParserWords words;
     QCoreApplication::installTranslator(&words);
