@@ -40,14 +40,21 @@ qreal pixelScale(const QPainter &painter)
     return transform.m11();
 }
 
-// Maps a rectangle to device pixels and makes the painter draw in them
-// (its world transform undoes the device's), for shapes laid on whole
-// pixels on a screen, whatever the screen's scale.
-QRectF drawInDevicePixels(QPainter &painter, const QRectF &rect)
+// Maps a rectangle out of the painter's world transform, which it then
+// drops, so that what follows is drawn in the device's own units; gives the
+// size of a device pixel in those units (a half on a screen scaled by two).
+QRectF drawInDeviceUnits(QPainter &painter, const QRectF &rect, qreal &pixel)
 {
-    const QRectF onDevice = painter.combinedTransform().mapRect(rect);
-    painter.setWorldTransform(painter.deviceTransform().inverted());
-    return onDevice;
+    const QRectF mapped = painter.worldTransform().mapRect(rect);
+    painter.setWorldTransform(QTransform());
+    pixel = 1 / painter.deviceTransform().m11();
+    return mapped;
+}
+
+// A coordinate on the nearest boundary between device pixels.
+qreal onPixels(qreal value, qreal pixel)
+{
+    return std::round(value / pixel) * pixel;
 }
 
 // On a screen, a line thinner than one and a half pixels is drawn one pixel
@@ -73,9 +80,10 @@ void drawPlainDisc(QPainter &painter, QPointF centre, qreal radius, const QColor
     painter.setBrush(colour);
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (pixelScale(painter) > 0) {
-        const QRectF onDevice = drawInDevicePixels(painter, disc);
-        disc = QRectF(QPointF(std::round(onDevice.left()), std::round(onDevice.top())),
-            QPointF(std::round(onDevice.right()), std::round(onDevice.bottom())));
+        qreal pixel = 1;
+        const QRectF mapped = drawInDeviceUnits(painter, disc, pixel);
+        disc = QRectF(QPointF(onPixels(mapped.left(), pixel), onPixels(mapped.top(), pixel)),
+            QPointF(onPixels(mapped.right(), pixel), onPixels(mapped.bottom(), pixel)));
         if (edge.isValid())
             painter.setPen(QPen(edge, 0));
     }
@@ -199,10 +207,12 @@ void drawHorizontalLine(
     painter.save();
     // On a screen: on whole pixels, at least one thick, where filling a
     // rectangle is a plain copy.
-    if (const qreal scale = pixelScale(painter); scale > 0) {
-        const QRectF onDevice = drawInDevicePixels(painter, line);
-        const qreal top = std::round(onDevice.top());
-        line = QRectF(onDevice.left(), top, onDevice.width(), std::max<qreal>(1, std::round(onDevice.bottom()) - top));
+    if (pixelScale(painter) > 0) {
+        const qreal scale = painter.worldTransform().m11();
+        qreal pixel = 1;
+        const QRectF mapped = drawInDeviceUnits(painter, line, pixel);
+        const qreal top = onPixels(mapped.top(), pixel);
+        line = QRectF(mapped.left(), top, mapped.width(), std::max(pixel, onPixels(mapped.bottom(), pixel) - top));
         unit *= scale;
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
