@@ -39,6 +39,43 @@ def wait_for(find, seconds):
     return None
 
 
+class Listening:
+    """Events of one kind, kept only between start() and stop().
+
+    Made before the program starts: a Qt program asks which events are listened
+    to when it joins the bus, and learns of later listeners only some time
+    after, sending nothing meanwhile."""
+
+    def __init__(self, kind, read):
+        self.kind = kind
+        self.read = read
+        self.heard = []
+        self.armed = False
+        pyatspi.Registry.registerEventListener(self._on_event, kind)
+
+    def _on_event(self, event):
+        if self.armed:
+            value = self.read(event)
+            if value is not None:
+                self.heard.append(value)
+
+    def start(self):
+        self.heard = []
+        self.armed = True
+
+    def stop(self):
+        wait_for(lambda: None, 0.2)  # what arrived meanwhile is heard
+        self.armed = False
+        return self.heard
+
+
+def focus_entered(event):
+    """(role, name) of what gained the focus, None for focus lost."""
+    if event.detail1 and event.source is not None:
+        return event.source.getRole(), event.source.name
+    return None
+
+
 def descendants(node):
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)

@@ -11,7 +11,8 @@ import time
 
 import pyatspi
 
-from atspi_support import by_name, check, descendants, exit_code, launch, main_window, point_at, text_of, wait_for
+from atspi_support import (Listening, by_name, check, descendants, exit_code, focus_entered, launch, main_window,
+                           point_at, text_of, wait_for)
 
 
 def showing(node):
@@ -30,26 +31,21 @@ def press(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
-def check_equivalents(app, window, selectors):
+def check_equivalents(app, window, selectors, focus):
     """From the keyboard alone: the Menu key, the French menu, the equivalent
     sizes as a table with named headers, and a row put into the right-hand
     column with Enter."""
     # A popup menu is no child of the application: a screen reader learns of
     # it from the focus moving onto its entry.
-    focused = []
-
-    def on_focus(event):
-        if event.detail1 and event.source is not None:
-            focused.append((event.source.getRole(), event.source.name))
-
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    focus.start()
+    focused = focus.heard
     press(0xFF67)  # Menu
     first = wait_for(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None), 5)
     check(first is not None and first[1] == "Fiche de comparaison…",
           "the Menu key brings up the French menu, its first entry active and read as %r" % (first and first[1],))
     press(0xFF54)  # Down
     entry = wait_for(lambda: focused[-1] if focused and focused[-1] != first else None, 5)
-    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    focus.stop()
     check(entry is not None and entry[1] == "Dimensions équivalentes…",
           "Down reads the next entry, %r" % (entry and entry[1],))
     press(0xFF0D)  # Return
@@ -103,6 +99,7 @@ def check_equivalents(app, window, selectors):
 def main():
     executable = sys.argv[1]
     name = os.path.basename(executable)
+    focus = Listening("object:state-changed:focused", focus_entered)
     program, app = launch(executable)
     try:
         if app is None:
@@ -163,7 +160,7 @@ def main():
         difference = by_name(window, "Écart de diamètre")
         check(text_of(difference) == "1.8%", "after Up the difference reads 1.8%% (got %s)" % text_of(difference))
 
-        check_equivalents(app, window, selectors)
+        check_equivalents(app, window, selectors, focus)
     finally:
         program.terminate()
         program.wait(10)

@@ -24,7 +24,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_support import by_name, check, descendants, exit_code, launch, main_window, text_of, wait_for
+from atspi_support import (Listening, by_name, check, descendants, exit_code, focus_entered, launch, main_window,
+                           text_of, wait_for)
 from e2e_fonts import screenshot, write_png
 
 # CTest's code for a test that could not run here.
@@ -98,6 +99,10 @@ def main():
         "xprop", "-root", "_NET_SUPPORTING_WM_CHECK") else None, 10)
     check(managed is True, "Openbox manages the display")
 
+    focus = Listening("object:state-changed:focused", focus_entered)
+    inserted = Listening("object:text-changed:insert",
+                         lambda event: event.any_data if event.source is not None
+                         and event.source.name == "Écart de diamètre" else None)
     program, app = launch(executable)
     try:
         if app is None:
@@ -118,13 +123,8 @@ def main():
 
         # Shift+F10: the menu opens on its first entry, the sheet, so that
         # one Down and Enter open the second.
-        focused = []
-
-        def on_focus(event):
-            if event.detail1 and event.source is not None:
-                focused.append((event.source.getRole(), event.source.name))
-
-        pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+        focus.start()
+        focused = focus.heard
         key(SHIFT_KEY_CODE, pyatspi.KEY_PRESS)
         key(F10)
         key(SHIFT_KEY_CODE, pyatspi.KEY_RELEASE)
@@ -132,7 +132,7 @@ def main():
         # does not always pass that on in time, so it is waited for, not
         # checked: Enter alone opening the window is the proof.
         entry = wait_for(tolerant(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None)), 2)
-        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+        focus.stop()
         print("focused after Shift+F10: %r" % (entry,), flush=True)
         key(DOWN)
         key(RETURN)
@@ -165,21 +165,14 @@ def main():
                   "the two windows stand level, unless the screen's bottom edge stops it")
 
         # Enter on the list's top row: the difference reaches a screen reader once.
-        heard = []
-
-        def on_text(event):
-            if event.source is not None and event.source.name == "Écart de diamètre":
-                heard.append(event.any_data)
-
         tables = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_TABLE]
         cells = tables[0].queryTable() if tables else None
         top = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)] if cells else []
-        pyatspi.Registry.registerEventListener(on_text, "object:text-changed:insert")
+        inserted.start()
         key(RETURN)
         wait_for(tolerant(lambda: True if top and text_of(difference) == top[3] else None), 5)
         time.sleep(0.5)  # any later change would arrive meanwhile
-        wait_for(lambda: None, 0.2)  # and be heard
-        pyatspi.Registry.deregisterEventListener(on_text, "object:text-changed:insert")
+        heard = inserted.stop()
         check(bool(top) and text_of(difference) == top[3],
               "Enter puts the top row %r into the right-hand column: %s" % (top[:1], text_of(difference)))
         check(heard == [top[3]] if top else False,
