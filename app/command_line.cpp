@@ -2,11 +2,9 @@
 #include "command_line.h"
 
 #include "build_info.h"
-#include "comparison_sheet.h"
 #include "console.h"
 #include "core_text.h"
-#include "sheet_output.h"
-#include "sheet_page.h"
+#include "sheet_module.h"
 #include "size_designation.h"
 
 #include <QCommandLineParser>
@@ -25,6 +23,8 @@ namespace tyrecompare {
 namespace {
 
 constexpr int usageError = 2;
+// A part of the program is missing: not the user's input.
+constexpr int installationFault = 1;
 
 // The parser's own words, in French like the rest of the program.
 class ParserWords : public QTranslator
@@ -242,23 +242,29 @@ int runCommandLine()
 
     const Season season = parser.isSet(winter) ? Season::Winter : Season::Summer;
     const QByteArray separator = userDecimalSeparator();
-    const SheetContent content
-        = sheetContent(tyres[LeftColumn], tyres[RightColumn], season, viewOf(separator), QDate::currentDate());
+    const QString path = parser.value(pdf);
+    if (parser.isSet(pdf) && path.isEmpty())
+        return refuse(QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple --pdf fiche.pdf."));
+    QString whyNot;
+    const SheetModule *sheet = sheetModule(&whyNot);
+    if (!sheet) {
+        write(stderr,
+            QStringLiteral("%1 : la fiche de comparaison manque : %2.\n")
+                .arg(QCoreApplication::applicationName(), whyNot));
+        return installationFault;
+    }
     if (parser.isSet(pdf)) {
-        const QString path = parser.value(pdf);
-        if (path.isEmpty())
-            return refuse(QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple --pdf fiche.pdf."));
-        const QString failure = writeSheetPdf(path, content);
+        const QString failure = sheet->writePdf(
+            path, tyres[LeftColumn], tyres[RightColumn], season, viewOf(separator), QDate::currentDate());
         if (!failure.isEmpty())
             return refuse(failure
                 + QStringLiteral(" ; donnez le chemin d’un fichier PDF dans un dossier existant où vous pouvez "
                                  "écrire."));
         return 0;
     }
-    QString text;
-    for (const std::string &line : content.text.lines())
-        text += QString::fromStdString(line) + QLatin1Char('\n');
-    write(stdout, text);
+    const QStringList lines
+        = sheet->lines(tyres[LeftColumn], tyres[RightColumn], season, viewOf(separator), QDate::currentDate());
+    write(stdout, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     return 0;
 }
 

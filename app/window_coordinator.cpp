@@ -3,13 +3,14 @@
 
 #include "frm_equivalents.h"
 #include "frm_main.h"
-#include "frm_sheet.h"
+#include "sheet_module.h"
 #include "toolkit_language.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QShortcut>
 
 namespace tyrecompare {
@@ -94,17 +95,25 @@ QString WindowCoordinator::windowsHint() const
     return hint;
 }
 
-frmSheet *WindowCoordinator::sheet() const
+SheetWindow *WindowCoordinator::sheet() const
 {
-    return m_sheet;
+    return m_sheetWindow ? m_sheet : nullptr;
 }
 
 void WindowCoordinator::openSheet()
 {
-    if (!m_sheet) {
+    if (!m_sheetWindow) {
         speakFrenchInToolkitDialogs();
-        m_sheet = new frmSheet(&m_main);
-        connect(&m_main, &frmMain::refreshed, m_sheet, [this](const ComparisonFigures &figures) {
+        QString whyNot;
+        const SheetModule *module = sheetModule(&whyNot);
+        if (!module) {
+            QMessageBox::warning(&m_main, QStringLiteral("Fiche de comparaison"),
+                QStringLiteral("La fiche de comparaison ne peut pas s’ouvrir : %1.").arg(whyNot));
+            return;
+        }
+        m_sheet = module->newWindow(&m_main);
+        m_sheetWindow = m_sheet->widget();
+        connect(&m_main, &frmMain::refreshed, m_sheetWindow, [this](const ComparisonFigures &figures) {
             m_sheet->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
         });
     }
@@ -134,7 +143,8 @@ void WindowCoordinator::openEquivalents()
         connect(m_equivalents, &frmEquivalents::sheetRequested, this, [this](const TyreSize &size, Season season) {
             m_main.selectSize(RightColumn, size);
             openSheet();
-            m_sheet->setSeason(season);
+            if (SheetWindow *opened = sheet())
+                opened->setSeason(season);
         });
     }
     const ComparisonFigures &figures = m_main.figures();

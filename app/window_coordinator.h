@@ -12,7 +12,7 @@ namespace tyrecompare {
 
 class frmMain;
 class frmEquivalents;
-class frmSheet;
+class SheetWindow;
 
 // The windows around the main window and what connects them: the main
 // window's French context menu (right click, the Menu key or Shift+F10,
@@ -31,7 +31,7 @@ public:
     void openEquivalents();
     void openSheet();
     frmEquivalents *equivalents() const;
-    frmSheet *sheet() const;
+    SheetWindow *sheet() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -49,7 +49,10 @@ private:
     QList<QAction *> m_entries;
     QMenu *m_menu = nullptr;
     QPointer<frmEquivalents> m_equivalents;
-    QPointer<frmSheet> m_sheet;
+    // The sheet's window, and the same window as the sheet's interface,
+    // valid while the window lives.
+    QPointer<QWidget> m_sheetWindow;
+    SheetWindow *m_sheet = nullptr;
 };
 
 } // namespace tyrecompare

@@ -270,7 +270,7 @@ private slots:
         Program program;
         frmMain &window = *program.main;
         QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
-        frmSheet *sheet = program.coordinator.sheet();
+        auto *sheet = dynamic_cast<frmSheet *>(program.coordinator.sheet());
         QVERIFY(sheet);
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
         QCOMPARE(QString::fromStdString(sheet->content().text.rightSize), "205/55 R15");
@@ -310,7 +310,7 @@ private slots:
         table->setCurrentIndex(table->model()->index(row, 0));
         const QString size = cell(*table, row, EquivalentsModel::SizeText);
         QTest::mouseClick(equivalents->findChild<QPushButton *>("cmdSheet"), Qt::LeftButton);
-        frmSheet *sheet = program.coordinator.sheet();
+        auto *sheet = dynamic_cast<frmSheet *>(program.coordinator.sheet());
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->isVisible());
         QCOMPARE(QString::fromStdString(sheet->content().text.rightSize), size);

@@ -27,6 +27,15 @@ foreach(file IN LISTS expected)
 endforeach()
 message(STATUS "installed tree complete: ${expected}")
 
+# The installed program finds its sheet wherever the tree is put.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${prefix}/bin/tyrecompare
+                        --compare 205/55R16 225/45R17
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0 OR NOT out MATCHES "Équivalence TNPF : oui")
+    message(FATAL_ERROR "the installed program gives no sheet (${result}): ${out}${err}")
+endif()
+message(STATUS "the installed program gives the sheet")
+
 execute_process(COMMAND desktop-file-validate ${prefix}/share/applications/${id}.desktop
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -23,7 +23,7 @@ endif()
 execute_process(COMMAND dpkg-deb --field ${packages} Depends OUTPUT_VARIABLE depends
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
 message(STATUS "Depends: ${depends}")
-foreach(needed libqt6widgets6 libqt6gui6 libc6 fonts-freefont-ttf)
+foreach(needed libqt6widgets6 libqt6gui6 libqt6printsupport6 libc6 fonts-freefont-ttf)
     if(NOT depends MATCHES "${needed}")
         message(FATAL_ERROR "the package does not depend on ${needed}")
     endif()
@@ -52,6 +52,14 @@ execute_process(COMMAND dpkg-deb --extract ${packages} ${unpacked} RESULT_VARIAB
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "dpkg-deb --extract failed: ${result}")
 endif()
+# It runs as unpacked, its sheet module where the package put it.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${unpacked}/usr/bin/tyrecompare
+                        --compare 205/55R16 225/45R17
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0 OR NOT out MATCHES "Équivalence TNPF : oui")
+    message(FATAL_ERROR "the packaged program gives no sheet (${result}): ${out}${err}")
+endif()
+file(GLOB modules ${unpacked}/usr/lib/*/tyrecompare/*.so ${unpacked}/usr/lib/tyrecompare/*.so)
 if(NOT HARDENED)
     message(STATUS "hardening not checked: this build is configured without Debian's hardening flags")
     return()
@@ -61,10 +69,10 @@ endif()
 # with it), and the fortified-functions check reports false alarms when, as
 # here, the compiler could prove no call's size and kept plain memcpy (its
 # manual says so).
-execute_process(COMMAND ${HARDENING_CHECK} --verbose --nocfprotection --nofortify ${unpacked}/usr/bin/tyrecompare
+execute_process(COMMAND ${HARDENING_CHECK} --verbose --nocfprotection --nofortify ${unpacked}/usr/bin/tyrecompare ${modules}
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-    message(FATAL_ERROR "hardening-check finds the packaged program built without some hardening")
+    message(FATAL_ERROR "hardening-check finds the packaged program or its module built without some hardening")
 endif()
 file(READ ${BUILD_DIR}/compile_commands.json commands)
 string(JSON count LENGTH "${commands}")

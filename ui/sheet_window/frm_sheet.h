@@ -2,6 +2,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "sheet_module.h"
 #include "sheet_page.h"
 
 #include <QByteArray>
@@ -41,7 +42,7 @@ private:
 // right-hand one as its replacement, with their figures, the speedometer,
 // the ground clearance and the TNPF verdict, summer or winter; saved as PDF
 // or printed. Not modal; it shows the two sizes it is given.
-class frmSheet : public QDialog
+class frmSheet : public QDialog, public SheetWindow
 {
     Q_OBJECT
 
@@ -49,13 +50,11 @@ public:
     explicit frmSheet(QWidget *parent = nullptr);
     ~frmSheet() override;
 
-    void showSizes(const TyreSize &left, const TyreSize &right);
+    QWidget *widget() override { return this; }
+    void showSizes(const TyreSize &left, const TyreSize &right) override;
     // The rule the verdict follows, as the "Pneus hiver" box sets it.
-    void setSeason(Season season);
-
-    // Shows the window beside the given one the first time, where the user
-    // left it afterwards, and gives it the focus.
-    void present(const QWidget *beside);
+    void setSeason(Season season) override;
+    void present(const QWidget *beside) override;
 
     const SheetContent &content() const { return m_content; }
 

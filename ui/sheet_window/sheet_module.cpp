@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sheet_module.h"
+
+#include "frm_sheet.h"
+#include "sheet_output.h"
+#include "sheet_page.h"
+
+#include <QtGlobal>
+
+namespace tyrecompare {
+
+namespace {
+
+SheetWindow *newWindow(QWidget *parent)
+{
+    return new frmSheet(parent);
+}
+
+QStringList lines(
+    const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, const QDate &date)
+{
+    QStringList result;
+    for (const std::string &line : sheetContent(left, right, season, decimalSeparator, date).text.lines())
+        result << QString::fromStdString(line);
+    return result;
+}
+
+QString writePdf(const QString &path, const TyreSize &left, const TyreSize &right, Season season,
+    std::string_view decimalSeparator, const QDate &date)
+{
+    return writeSheetPdf(path, sheetContent(left, right, season, decimalSeparator, date));
+}
+
+} // namespace
+
+} // namespace tyrecompare
+
+extern "C" Q_DECL_EXPORT const tyrecompare::SheetModule *tyrecompare_sheet_module()
+{
+    static const tyrecompare::SheetModule module{&tyrecompare::newWindow, &tyrecompare::lines, &tyrecompare::writePdf};
+    return &module;
+}
