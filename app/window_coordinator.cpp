@@ -107,8 +107,10 @@ void WindowCoordinator::openSheet()
         QString whyNot;
         const SheetModule *module = sheetModule(&whyNot);
         if (!module) {
-            QMessageBox::warning(&m_main, QStringLiteral("Fiche de comparaison"),
-                QStringLiteral("La fiche de comparaison ne peut pas s’ouvrir : %1.").arg(whyNot));
+            // Over the window it was asked from, the main window or another.
+            QWidget *asking = QApplication::activeWindow();
+            QMessageBox::warning(asking ? asking : &m_main, QStringLiteral("Fiche de comparaison"),
+                QStringLiteral("La fiche de comparaison ne peut pas s’ouvrir\u00A0: %1.").arg(whyNot));
             return;
         }
         m_sheet = module->newWindow(&m_main);

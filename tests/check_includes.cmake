@@ -2,7 +2,7 @@
 # Checks which folders each source folder includes headers from, by name:
 # core includes only its own headers and the standard library; platform adds
 # Qt; each window folder adds platform, the build information and the icons;
-# app may include every window.
+# app may include every window, the sheet through its interface alone.
 # Called as: cmake -DSOURCE_DIR=... -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -11,7 +11,11 @@ set(allowed_ui/platform ui/platform core generated)
 foreach(window main_window welcome_window equivalents_window sheet_window)
     set(allowed_ui/${window} ui/${window} ui/platform core generated resources/icons)
 endforeach()
-set(allowed_app app ui/main_window ui/welcome_window ui/equivalents_window ui/sheet_window ui/platform core generated)
+# The sheet is reached through its interface alone, which holds no code.
+list(APPEND allowed_ui/sheet_window ui/sheet_window/interface)
+set(allowed_ui/sheet_window/interface ui/sheet_window/interface core)
+set(allowed_app app ui/main_window ui/welcome_window ui/equivalents_window ui/sheet_window/interface ui/platform
+    core generated)
 
 # Where each header of the project lives.
 file(GLOB_RECURSE headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/core/*.h ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.h.in
@@ -27,7 +31,8 @@ foreach(header IN LISTS headers)
 endforeach()
 
 set(faults "")
-foreach(area core ui/platform ui/main_window ui/welcome_window ui/equivalents_window ui/sheet_window app)
+foreach(area core ui/platform ui/main_window ui/welcome_window ui/equivalents_window ui/sheet_window
+             ui/sheet_window/interface app)
     file(GLOB sources ${SOURCE_DIR}/${area}/*.h ${SOURCE_DIR}/${area}/*.cpp)
     foreach(source IN LISTS sources)
         file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")

@@ -122,22 +122,39 @@ foreach(case IN LISTS refusals)
     endif()
 endforeach()
 
-# Where the sheet is a module of its own: a program that cannot find it says
-# so, with exit status 1, and writes nothing.
+# Where the sheet is a module of its own, a program that cannot use it says
+# so, with exit status 1, and writes nothing: missing beside a copy of the
+# program, though the search path and the working folder hold it (they are
+# never searched), then there but unusable.
 if(SHEET_MODULE)
     list(GET program -1 executable)
-    file(MAKE_DIRECTORY ${WORK_DIR}/alone)
-    file(COPY ${executable} DESTINATION ${WORK_DIR}/alone)
     get_filename_component(name ${executable} NAME)
-    list(REMOVE_AT program -1)
-    list(APPEND program ${WORK_DIR}/alone/${name})
-    set(with_platform ${CMAKE_COMMAND} -E env ${HEADLESS} ${program})
-    run("without the sheet module" 1 --compare 205/55R16 225/45R17 --pdf refus.pdf)
-    expect("without the sheet module" "la fiche de comparaison manque : ${SHEET_MODULE} est introuvable" "${err}")
-    expect("without the sheet module" "réinstallez le programme" "${err}")
-    if(EXISTS ${WORK_DIR}/refus.pdf)
-        list(APPEND failures "without the sheet module: a file was written")
-    endif()
+    get_filename_component(built ${executable} DIRECTORY)
+    set(alone ${WORK_DIR}/alone)
+    file(MAKE_DIRECTORY ${alone})
+    file(COPY ${executable} DESTINATION ${alone})
+    function(run_alone case expected)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env ${HEADLESS} LD_LIBRARY_PATH=${built} ${alone}/${name}
+                                --compare 205/55R16 225/45R17 --pdf ${WORK_DIR}/refus.pdf
+                        WORKING_DIRECTORY ${built} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        message(STATUS "${case}: status ${status}\n${out}${err}")
+        if(NOT status EQUAL 1)
+            list(APPEND failures "${case}: exit status ${status}, expected 1")
+        endif()
+        foreach(text "la fiche de comparaison manque : " "${expected}" "réinstallez le programme")
+            string(FIND "${err}" "${text}" at)
+            if(at EQUAL -1)
+                list(APPEND failures "${case}: no \"${text}\"")
+            endif()
+        endforeach()
+        if(EXISTS ${WORK_DIR}/refus.pdf)
+            list(APPEND failures "${case}: a file was written")
+        endif()
+        set(failures "${failures}" PARENT_SCOPE)
+    endfunction()
+    run_alone("without the sheet module" "${SHEET_MODULE} est introuvable")
+    file(TOUCH ${alone}/${SHEET_MODULE})
+    run_alone("with an empty sheet module" "${SHEET_MODULE} » ne se charge pas")
 endif()
 
 if(failures)

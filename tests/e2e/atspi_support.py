@@ -47,7 +47,6 @@ class Listening:
     after, sending nothing meanwhile."""
 
     def __init__(self, kind, read):
-        self.kind = kind
         self.read = read
         self.heard = []
         self.armed = False
@@ -60,8 +59,13 @@ class Listening:
                 self.heard.append(value)
 
     def start(self):
+        """Arms the listener once what arrived before is let go; gives the
+        list that fills."""
+        while GLib.MainContext.default().iteration(False):
+            pass
         self.heard = []
         self.armed = True
+        return self.heard
 
     def stop(self):
         wait_for(lambda: None, 0.2)  # what arrived meanwhile is heard

@@ -37,8 +37,7 @@ def check_equivalents(app, window, selectors, focus):
     column with Enter."""
     # A popup menu is no child of the application: a screen reader learns of
     # it from the focus moving onto its entry.
-    focus.start()
-    focused = focus.heard
+    focused = focus.start()
     press(0xFF67)  # Menu
     first = wait_for(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None), 5)
     check(first is not None and first[1] == "Fiche de comparaison…",

@@ -123,8 +123,7 @@ def main():
 
         # Shift+F10: the menu opens on its first entry, the sheet, so that
         # one Down and Enter open the second.
-        focus.start()
-        focused = focus.heard
+        focused = focus.start()
         key(SHIFT_KEY_CODE, pyatspi.KEY_PRESS)
         key(F10)
         key(SHIFT_KEY_CODE, pyatspi.KEY_RELEASE)

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sheet_module.h"
 
+#include "build_info.h"
 #include "frm_sheet.h"
 #include "sheet_output.h"
 #include "sheet_page.h"
-
-#include <QtGlobal>
 
 namespace tyrecompare {
 
@@ -35,8 +34,9 @@ QString writePdf(const QString &path, const TyreSize &left, const TyreSize &righ
 
 } // namespace tyrecompare
 
-extern "C" Q_DECL_EXPORT const tyrecompare::SheetModule *tyrecompare_sheet_module()
+extern "C" const tyrecompare::SheetModule *tyrecompare_sheet_module()
 {
-    static const tyrecompare::SheetModule module{&tyrecompare::newWindow, &tyrecompare::lines, &tyrecompare::writePdf};
+    static const tyrecompare::SheetModule module{
+        tyrecompare::buildinfo::version, &tyrecompare::newWindow, &tyrecompare::lines, &tyrecompare::writePdf};
     return &module;
 }

@@ -34,6 +34,9 @@ protected:
 
 struct SheetModule
 {
+    // The program's version the module was built with, first so that any
+    // module can be asked: a module of another version is refused.
+    const char *version;
     // A new window, owned by its parent.
     SheetWindow *(*newWindow)(QWidget *parent);
     // The sheet as plain text, a line each.
