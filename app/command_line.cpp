@@ -65,10 +65,10 @@ void write(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-int refuse(const QString &sentence)
+int refuse(const QString &sentence, int status = usageError)
 {
     write(stderr, QStringLiteral("%1 : %2\n").arg(QCoreApplication::applicationName(), sentence));
-    return usageError;
+    return status;
 }
 
 // The sizes the tables know, as the refusal of an unknown one names them.
@@ -247,12 +247,8 @@ int runCommandLine()
         return refuse(QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple --pdf fiche.pdf."));
     QString whyNot;
     const SheetModule *sheet = sheetModule(&whyNot);
-    if (!sheet) {
-        write(stderr,
-            QStringLiteral("%1 : la fiche de comparaison manque : %2.\n")
-                .arg(QCoreApplication::applicationName(), whyNot));
-        return installationFault;
-    }
+    if (!sheet)
+        return refuse(QStringLiteral("la fiche de comparaison manque : %1.").arg(whyNot), installationFault);
     if (parser.isSet(pdf)) {
         const QString failure = sheet->writePdf(
             path, tyres[LeftColumn], tyres[RightColumn], season, viewOf(separator), QDate::currentDate());

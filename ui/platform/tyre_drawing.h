@@ -44,9 +44,9 @@ TyrePlacement placeTyres(
 // or one over the other: rim, sidewall and tread, each outline in its
 // tyre's colour, and the sidewall height as a bracket. Exact vector shapes
 // on paper; on a screen the plain shapes sit on whole pixels and hairlines
-// are one pixel wide, which the eye cannot tell apart and costs far less. The margin is the gap
-// between and around the tyres and pixel the width of a thin line, both in
-// the painter's units.
+// are one pixel wide, which the eye cannot tell apart and costs far less.
+// The margin is the gap between and around the tyres and pixel the width of
+// a thin line, both in the painter's units.
 void drawTyres(QPainter &painter, const QRectF &area, const std::array<TyreFigures, columnCount> &tyres, bool overlaid,
     const TyreColours &colours, qreal margin, qreal pixel = 1);
 

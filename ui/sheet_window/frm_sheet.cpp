@@ -73,10 +73,7 @@ void SheetPreview::setContent(const SheetContent &content)
 
 QString SheetPreview::documentText() const
 {
-    QStringList lines;
-    for (const std::string &line : m_content.text.lines())
-        lines << QString::fromStdString(line);
-    return lines.join(QLatin1Char('\n'));
+    return sheetLines(m_content).join(QLatin1Char('\n'));
 }
 
 QSize SheetPreview::sizeHint() const

@@ -18,10 +18,7 @@ SheetWindow *newWindow(QWidget *parent)
 QStringList lines(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, const QDate &date)
 {
-    QStringList result;
-    for (const std::string &line : sheetContent(left, right, season, decimalSeparator, date).text.lines())
-        result << QString::fromStdString(line);
-    return result;
+    return sheetLines(sheetContent(left, right, season, decimalSeparator, date));
 }
 
 QString writePdf(const QString &path, const TyreSize &left, const TyreSize &right, Season season,

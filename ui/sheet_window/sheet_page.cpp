@@ -133,6 +133,14 @@ private:
 
 } // namespace
 
+QStringList sheetLines(const SheetContent &content)
+{
+    QStringList lines;
+    for (const std::string &line : content.text.lines())
+        lines << fromUtf8(line);
+    return lines;
+}
+
 SheetContent sheetContent(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date)
 {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -24,6 +25,10 @@ struct SheetContent
 
 SheetContent sheetContent(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date);
+
+// The sheet as plain text, a line each, as screen readers and the command
+// line read it.
+QStringList sheetLines(const SheetContent &content);
 
 // An A4 page, in typographic points.
 inline constexpr QSizeF a4Points(595.276, 841.890);
