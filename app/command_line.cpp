@@ -2,29 +2,31 @@
 #include "command_line.h"
 
 #include "build_info.h"
+#include "bundled_fonts.h"
 #include "console.h"
 #include "core_text.h"
-#include "sheet_module.h"
+#include "sheet_output.h"
+#include "sheet_page.h"
 #include "size_designation.h"
+#include "toolkit_options.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <QTranslator>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string_view>
-#include <vector>
+#include <variant>
 
 namespace tyrecompare {
 
 namespace {
 
 constexpr int usageError = 2;
-// A part of the program is missing: not the user's input.
-constexpr int installationFault = 1;
+constexpr int outputError = 1;
 
 // The parser's own words, in French like the rest of the program.
 class ParserWords : public QTranslator
@@ -34,7 +36,7 @@ public:
     {
         if (std::string_view(context) != "QCommandLineParser")
             return {};
-        static const std::array<std::pair<std::string_view, const char *>, 10> words = {{
+        static const std::array<std::pair<std::string_view, const char *>, 11> words = {{
             {"Displays version information.", "Affiche la version du programme."},
             {"Displays help on commandline options.", "Affiche cette aide."},
             {"Displays help including Qt specific options.", "Affiche cette aide et les options propres à Qt."},
@@ -45,30 +47,50 @@ public:
             {"[options]", "[options]"},
             {"Usage: %1", "Utilisation : %1"},
             {"Options:", "Options :"},
+            {"Arguments:", "Arguments :"},
         }};
         for (const auto &[english, french] : words) {
             if (english == sourceText)
                 return QString::fromUtf8(french);
         }
-        if (std::string_view(sourceText) == "Arguments:")
-            return QStringLiteral("Arguments :");
         return {};
     }
 
     bool isEmpty() const override { return false; }
 };
 
-void write(std::FILE *stream, const QString &text)
+// Writes it all; false if the stream refused it, with the system's code
+// left for the reason.
+bool put(std::FILE *stream, const QByteArray &bytes)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-    std::fflush(stream);
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const bool whole = std::fwrite(bytes.constData(), 1, size, stream) == size;
+    return std::fflush(stream) == 0 && whole && !std::ferror(stream);
 }
 
+// Where the sentence cannot be written either, the status still tells.
 int refuse(const QString &sentence, int status = usageError)
 {
-    write(stderr, QStringLiteral("%1 : %2\n").arg(QCoreApplication::applicationName(), sentence));
+    put(stderr, QStringLiteral("%1 : %2\n").arg(QCoreApplication::applicationName(), sentence).toUtf8());
     return status;
+}
+
+int deliver(const QByteArray &bytes, const StandardStreams &streams)
+{
+    if (!streams.outputOpen)
+        return refuse(QStringLiteral("impossible d’écrire sur la sortie standard, qui est fermée."), outputError);
+    if (!put(stdout, bytes))
+        return refuse(QStringLiteral("impossible d’écrire sur la sortie standard (%1).").arg(lastSystemErrorInFrench()),
+            outputError);
+    return 0;
+}
+
+const QString example = QStringLiteral("--compare 205/55R16 225/45R17");
+
+void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        put(stderr, (message + QLatin1Char('\n')).toUtf8());
 }
 
 // The sizes the tables know, as the refusal of an unknown one names them.
@@ -87,181 +109,187 @@ QString knownSizes()
         .arg(wheels.join(QStringLiteral(", ")));
 }
 
-const QString example = QStringLiteral("--compare 205/55R16 225/45R17");
-
-void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+// What the command asks for, once the arguments are understood.
+struct HelpRequest
 {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        write(stderr, message + QLatin1Char('\n'));
-}
-
-// The toolkit's notes from before it is known whether the window or the
-// command line runs: passed on once the window is sure, or (but for the
-// serious ones) dropped for the command line.
-struct HeldMessage
-{
-    QtMsgType type;
-    QByteArray file, function, category;
-    int line;
-    QString text;
+    bool withToolkitOptions = false;
 };
-std::vector<HeldMessage> heldMessages;
-QtMessageHandler handlerBeforeHolding = nullptr;
-
-void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+struct VersionRequest
 {
-    if (type == QtFatalMsg) {
-        handlerBeforeHolding(type, context, message);
-        return;
-    }
-    heldMessages.push_back({type, context.file, context.function, context.category, context.line, message});
-}
-
-// From now on, and for what was held, the given handler.
-void passHeldMessagesTo(QtMessageHandler handler)
+};
+struct SheetRequest
 {
-    qInstallMessageHandler(handler);
-    for (const HeldMessage &held : heldMessages) {
-        const QMessageLogContext context(
-            held.file.constData(), held.line, held.function.constData(), held.category.constData());
-        handler(held.type, context, held.text);
-    }
-    heldMessages.clear();
-}
+    std::array<TyreSize, columnCount> tyres;
+    Season season = Season::Summer;
+    // Empty for the text; "-" for a PDF on standard output.
+    QString pdf;
+};
+using Request = std::variant<HelpRequest, VersionRequest, SheetRequest>;
 
-} // namespace
-
-void prepareCommandLineRun()
+class CommandLine
 {
-    prepareHeadlessPlatform();
-    qInstallMessageHandler(keepSeriousMessages);
-}
+public:
+    CommandLine();
 
-void holdToolkitMessages()
+    // The request, or the sentence that refuses the arguments.
+    std::variant<Request, QString> parse(const QStringList &arguments);
+    int run(const Request &request, const StandardStreams &streams) const;
+
+private:
+    std::variant<Request, QString> check(const QStringList &arguments) const;
+
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help;
+    QCommandLineOption m_version;
+    QCommandLineOption m_compare{QStringLiteral("compare"),
+        QStringLiteral("Compare la dimension d’origine à celle de remplacement, écrites LARGEUR/SÉRIE puis R et la "
+                       "jante, avec ou sans espace, par exemple 205/55R16, \"205/55 R16\" ou 215/75R17.5.")};
+    QCommandLineOption m_pdf{QStringLiteral("pdf"),
+        QStringLiteral("Écrit la fiche dans ce fichier PDF (une page A4) au lieu de l’afficher en texte ; « - » "
+                       "l’écrit sur la sortie standard."),
+        QStringLiteral("fichier")};
+    QCommandLineOption m_winter{
+        QStringLiteral("winter"), QStringLiteral("Applique la règle TNPF des pneus hiver (M+S).")};
+};
+
+CommandLine::CommandLine()
+    : m_help(m_parser.addHelpOption())
+    , m_version(m_parser.addVersionOption())
 {
-    handlerBeforeHolding = qInstallMessageHandler(holdMessage);
-}
-
-void releaseToolkitMessages()
-{
-    passHeldMessagesTo(handlerBeforeHolding);
-}
-
-bool isCommandLineRun(int argc, const char *const argv[])
-{
-    static constexpr std::array<std::string_view, 9> options
-        = {"--compare", "--pdf", "--winter", "--help", "--help-all", "--version", "-h", "-v", "-?"};
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument(argv[i]);
-        argument = argument.substr(0, argument.find('='));
-        if (std::find(options.begin(), options.end(), argument) != options.end())
-            return true;
-    }
-    return false;
-}
-
-bool hasArgumentsLeft()
-{
-    return QCoreApplication::arguments().size() > 1;
-}
-
-int runCommandLine()
-{
-    // Also where the toolkit started first, for arguments it did not know:
-    // of its notes so far, only the serious ones.
-    passHeldMessagesTo(keepSeriousMessages);
-    connectConsole();
-    ParserWords words;
-    QCoreApplication::installTranslator(&words);
-
-    QCommandLineParser parser;
     // "-bogus" is one unknown option, not five unknown letters.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.setApplicationDescription(
         QStringLiteral("Compare deux dimensions de pneus : la fiche de comparaison (diamètres, compteur, garde au "
                        "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf. Sans option, le "
                        "programme ouvre sa fenêtre."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption compare(QStringLiteral("compare"),
-        QStringLiteral("Compare la dimension d’origine à celle de remplacement, écrites LARGEUR/SÉRIE puis R et la "
-                       "jante, avec ou sans espace, par exemple 205/55R16, \"205/55 R16\" ou 215/75R17.5."));
-    const QCommandLineOption pdf(QStringLiteral("pdf"),
-        QStringLiteral("Écrit la fiche dans ce fichier PDF (une page A4) au lieu de l’afficher en texte."),
-        QStringLiteral("fichier"));
-    const QCommandLineOption winter(
-        QStringLiteral("winter"), QStringLiteral("Applique la règle TNPF des pneus hiver (M+S)."));
-    parser.addOptions({compare, pdf, winter});
-    parser.addPositionalArgument(QStringLiteral("origine"), QStringLiteral("La dimension d’origine, avec --compare."));
-    parser.addPositionalArgument(
-        QStringLiteral("remplacement"), QStringLiteral("La dimension de remplacement, avec --compare."));
+    m_parser.addOptions({m_compare, m_pdf, m_winter});
+    // The usage line shows the sizes after --compare, where they belong.
+    m_parser.addPositionalArgument(QStringLiteral("dimensions"),
+        QStringLiteral("La dimension d’origine puis celle de remplacement, après --compare."),
+        QStringLiteral("[--compare origine remplacement [--winter] [--pdf fichier]]"));
+}
 
-    if (!parser.parse(QCoreApplication::arguments()))
-        return refuse(parser.errorText() + QStringLiteral(" ; voyez --help, par exemple %1.").arg(example));
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        write(stdout, parser.helpText());
-        return 0;
+std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
+{
+    if (!m_parser.parse(arguments))
+        return m_parser.errorText() + QStringLiteral(" ; voyez --help, par exemple %1.").arg(example);
+    return check(arguments);
+}
+
+std::variant<Request, QString> CommandLine::check(const QStringList &arguments) const
+{
+    if (m_parser.isSet(m_help) || m_parser.isSet(QStringLiteral("help-all")))
+        return HelpRequest{m_parser.isSet(QStringLiteral("help-all"))};
+    if (m_parser.isSet(m_version))
+        return VersionRequest{};
+    const QStringList sizes = m_parser.positionalArguments();
+    if (!m_parser.isSet(m_compare)) {
+        if (!sizes.isEmpty())
+            return QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
+                .arg(sizes.join(QLatin1Char(' ')), example);
+        if (m_parser.isSet(m_pdf) || m_parser.isSet(m_winter))
+            return QStringLiteral("--pdf et --winter accompagnent --compare et ses deux dimensions, par exemple "
+                                  "%1 --pdf fiche.pdf.")
+                .arg(example);
+        return QStringLiteral("« %1 » : rien à faire sans --compare et deux dimensions, par exemple %2.")
+            .arg(arguments.mid(1).join(QLatin1Char(' ')), example);
     }
-    if (parser.isSet(version)) {
-        write(stdout,
-            QStringLiteral("%1 %2\n").arg(
-                QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version)));
-        return 0;
-    }
-    const QStringList sizes = parser.positionalArguments();
-    if (!parser.isSet(compare) && !sizes.isEmpty())
-        return refuse(QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
-                          .arg(sizes.join(QLatin1Char(' ')), example));
-    if (!parser.isSet(compare) && (parser.isSet(pdf) || parser.isSet(winter)))
-        return refuse(QStringLiteral("--pdf et --winter accompagnent --compare et ses deux dimensions, par exemple "
-                                     "%1 --pdf fiche.pdf.")
-                          .arg(example));
-    if (!parser.isSet(compare))
-        return refuse(QStringLiteral("« %1 » : rien à faire sans --compare et deux dimensions, par exemple %2.")
-                          .arg(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')), example));
     if (sizes.size() != 2)
-        return refuse(QStringLiteral("--compare attend deux dimensions, celle d’origine puis celle de "
-                                     "remplacement, par exemple %1.")
-                          .arg(example));
+        return QStringLiteral("--compare attend deux dimensions, celle d’origine puis celle de remplacement, par "
+                              "exemple %1.")
+            .arg(example);
 
-    std::array<TyreSize, columnCount> tyres;
+    SheetRequest sheet;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const QString &written = sizes[c];
         const std::optional<SizeDesignation> designation = readDesignation(written.toStdString());
         if (!designation)
-            return refuse(QStringLiteral("« %1 » n’est pas une dimension de pneu ; écrivez LARGEUR/SÉRIE puis R et "
-                                         "la jante, avec ou sans espace, par exemple 205/55R16, \"205/55 R16\" ou "
-                                         "215/75R17.5.")
-                              .arg(written));
+            return QStringLiteral("« %1 » n’est pas une dimension de pneu ; écrivez LARGEUR/SÉRIE puis R et la "
+                                  "jante, avec ou sans espace, par exemple 205/55R16, \"205/55 R16\" ou 215/75R17.5.")
+                .arg(written);
         const std::optional<TyreSize> size = sizeFor(*designation, SizeTables::filled());
         if (!size)
-            return refuse(QStringLiteral("« %1 » n’est pas dans les tables, qui connaissent %2.")
-                              .arg(written.trimmed(), knownSizes()));
-        tyres[c] = *size;
+            return QStringLiteral("« %1 » n’est pas dans les tables, qui connaissent %2.")
+                .arg(written.trimmed(), knownSizes());
+        sheet.tyres[c] = *size;
     }
+    sheet.season = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
+    if (m_parser.isSet(m_pdf)) {
+        sheet.pdf = m_parser.value(m_pdf);
+        if (sheet.pdf.isEmpty())
+            return QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple --pdf fiche.pdf.");
+        // "--pdf --winter" forgot the file name; a file really named so is
+        // written "./--winter".
+        if (sheet.pdf.startsWith(QLatin1Char('-')) && sheet.pdf != QStringLiteral("-"))
+            return QStringLiteral("--pdf attend le chemin du fichier à écrire, pas l’option « %1 » ; pour un "
+                                  "fichier de ce nom, écrivez ./%1.")
+                .arg(sheet.pdf);
+    }
+    return sheet;
+}
 
-    const Season season = parser.isSet(winter) ? Season::Winter : Season::Summer;
-    const QByteArray separator = userDecimalSeparator();
-    const QString path = parser.value(pdf);
-    if (parser.isSet(pdf) && path.isEmpty())
-        return refuse(QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple --pdf fiche.pdf."));
-    QString whyNot;
-    const SheetModule *sheet = sheetModule(&whyNot);
-    if (!sheet)
-        return refuse(QStringLiteral("la fiche de comparaison manque : %1.").arg(whyNot), installationFault);
-    if (parser.isSet(pdf)) {
-        const QString failure = sheet->writePdf(
-            path, tyres[LeftColumn], tyres[RightColumn], season, viewOf(separator), QDate::currentDate());
-        if (!failure.isEmpty())
-            return refuse(failure
-                + QStringLiteral(" ; donnez le chemin d’un fichier PDF dans un dossier existant où vous pouvez "
-                                 "écrire."));
-        return 0;
+int CommandLine::run(const Request &request, const StandardStreams &streams) const
+{
+    if (const auto *help = std::get_if<HelpRequest>(&request)) {
+        QString text = m_parser.helpText();
+        if (help->withToolkitOptions)
+            text += QLatin1Char('\n') + toolkitOptionsHelp();
+        return deliver(text.toUtf8(), streams);
     }
-    const QStringList lines
-        = sheet->lines(tyres[LeftColumn], tyres[RightColumn], season, viewOf(separator), QDate::currentDate());
-    write(stdout, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    if (std::holds_alternative<VersionRequest>(request))
+        return deliver(QStringLiteral("%1 %2\n")
+                           .arg(QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version))
+                           .toUtf8(),
+            streams);
+
+    const auto &sheet = std::get<SheetRequest>(request);
+    const QByteArray separator = userDecimalSeparator();
+    const SheetContent content = sheetContent(
+        sheet.tyres[LeftColumn], sheet.tyres[RightColumn], sheet.season, viewOf(separator), QDate::currentDate());
+    if (sheet.pdf.isEmpty())
+        return deliver((sheetLines(content).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), streams);
+    if (sheet.pdf == QStringLiteral("-")) {
+        useBinaryOutput();
+        return deliver(sheetPdf(content), streams);
+    }
+    const QString failure = writeSheetPdf(sheet.pdf, content);
+    if (!failure.isEmpty())
+        return refuse(failure
+            + QStringLiteral(" ; donnez le chemin d’un fichier PDF dans un dossier existant où vous pouvez écrire."));
     return 0;
+}
+
+} // namespace
+
+bool asksForWindow(int argc, const char *const argv[])
+{
+    return onlyToolkitOptions(argc, argv);
+}
+
+int runCommandLine(int argc, char *argv[])
+{
+    const StandardStreams streams = holdStandardStreams();
+    prepareHeadlessPlatform();
+    qInstallMessageHandler(keepSeriousMessages);
+    int undecodable = -1;
+    const QStringList arguments = commandLineArguments(argc, argv, &undecodable);
+    // The toolkit is given none of the arguments: they are all the command's.
+    int toolkitArgc = 1;
+    QGuiApplication application(toolkitArgc, argv);
+    connectConsole();
+    registerBundledFonts();
+    ParserWords words;
+    QCoreApplication::installTranslator(&words);
+
+    if (undecodable >= 0)
+        return refuse(QStringLiteral("« %1 » n’est pas écrit en UTF-8 ; il désignerait un autre fichier que "
+                                     "celui que vous avez donné. Renommez-le.")
+                          .arg(arguments[undecodable]));
+    CommandLine commandLine;
+    const std::variant<Request, QString> parsed = commandLine.parse(arguments);
+    if (const auto *refusal = std::get_if<QString>(&parsed))
+        return refuse(*refusal);
+    return commandLine.run(std::get<Request>(parsed), streams);
 }
 
 } // namespace tyrecompare

@@ -9,21 +9,16 @@
 
 int main(int argc, char *argv[])
 {
-    const bool commandLine = tyrecompare::isCommandLineRun(argc, argv);
-    if (commandLine)
-        tyrecompare::prepareCommandLineRun();
-    else
-        tyrecompare::holdToolkitMessages();
+    if (!tyrecompare::asksForWindow(argc, argv))
+        return tyrecompare::runCommandLine(argc, argv);
     QApplication application(argc, argv);
     tyrecompare::registerBundledFonts();
-    if (commandLine || tyrecompare::hasArgumentsLeft())
-        return tyrecompare::runCommandLine();
-    tyrecompare::releaseToolkitMessages();
     // Lets desktops match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tyrecompare.TyreCompare"));
     tyrecompare::frmMain window;
     tyrecompare::loadMainWindow(window);
-    tyrecompare::WindowCoordinator coordinator(window);
+    // Owned by the window, with the windows it opens.
+    new tyrecompare::WindowCoordinator(&window);
     window.show();
     return QApplication::exec();
 }

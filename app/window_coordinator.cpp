@@ -3,21 +3,20 @@
 
 #include "frm_equivalents.h"
 #include "frm_main.h"
-#include "sheet_module.h"
+#include "frm_sheet.h"
 #include "toolkit_language.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QShortcut>
 
 namespace tyrecompare {
 
-WindowCoordinator::WindowCoordinator(frmMain &main)
-    : QObject(&main)
-    , m_main(main)
+WindowCoordinator::WindowCoordinator(frmMain *main)
+    : QObject(main)
+    , m_main(*main)
 {
     // Every request for a menu, from the mouse or the keyboard, on the
     // window or on a control that passes it on, arrives here.
@@ -95,38 +94,18 @@ QString WindowCoordinator::windowsHint() const
     return hint;
 }
 
-SheetWindow *WindowCoordinator::sheet() const
-{
-    return m_sheetWindow ? m_sheet : nullptr;
-}
-
 void WindowCoordinator::openSheet()
 {
-    if (!m_sheetWindow) {
+    if (!m_sheet) {
         speakFrenchInToolkitDialogs();
-        QString whyNot;
-        const SheetModule *module = sheetModule(&whyNot);
-        if (!module) {
-            // Over the window it was asked from, the main window or another.
-            QWidget *asking = QApplication::activeWindow();
-            QMessageBox::warning(asking ? asking : &m_main, QStringLiteral("Fiche de comparaison"),
-                QStringLiteral("La fiche de comparaison ne peut pas s’ouvrir\u00A0: %1.").arg(whyNot));
-            return;
-        }
-        m_sheet = module->newWindow(&m_main);
-        m_sheetWindow = m_sheet->widget();
-        connect(&m_main, &frmMain::refreshed, m_sheetWindow, [this](const ComparisonFigures &figures) {
-            m_sheet->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
+        m_sheet = new frmSheet(&m_main);
+        connect(&m_main, &frmMain::refreshed, m_sheet, [sheet = m_sheet](const ComparisonFigures &figures) {
+            sheet->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
         });
     }
     const ComparisonFigures &figures = m_main.figures();
     m_sheet->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
     m_sheet->present(&m_main);
-}
-
-frmEquivalents *WindowCoordinator::equivalents() const
-{
-    return m_equivalents;
 }
 
 void WindowCoordinator::openEquivalents()
@@ -135,18 +114,18 @@ void WindowCoordinator::openEquivalents()
         speakFrenchInToolkitDialogs();
         // Owned by the main window, above which it stays.
         m_equivalents = new frmEquivalents(&m_main);
-        connect(&m_main, &frmMain::refreshed, m_equivalents, [this](const ComparisonFigures &figures) {
-            m_equivalents->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
-        });
+        connect(&m_main, &frmMain::refreshed, m_equivalents,
+            [equivalents = m_equivalents](const ComparisonFigures &figures) {
+                equivalents->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
+            });
         connect(m_equivalents, &frmEquivalents::sizeChosen, &m_main,
-            [this](const TyreSize &size) { m_main.selectSize(RightColumn, size); });
+            [main = &m_main](const TyreSize &size) { main->selectSize(RightColumn, size); });
         // The sheet of a row compares it in the right-hand column, where the
         // sheet, which follows the main window, then finds it.
         connect(m_equivalents, &frmEquivalents::sheetRequested, this, [this](const TyreSize &size, Season season) {
             m_main.selectSize(RightColumn, size);
             openSheet();
-            if (SheetWindow *opened = sheet())
-                opened->setSeason(season);
+            m_sheet->setSeason(season);
         });
     }
     const ComparisonFigures &figures = m_main.figures();

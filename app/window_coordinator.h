@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 class QAction;
 class QMenu;
@@ -12,26 +11,27 @@ namespace tyrecompare {
 
 class frmMain;
 class frmEquivalents;
-class SheetWindow;
+class frmSheet;
 
 // The windows around the main window and what connects them: the main
 // window's French context menu (right click, the Menu key or Shift+F10,
 // anywhere in it), the windows its entries open, and what each window
 // reports to the others. The windows themselves know nothing of each other.
+// A child of the main window, like the windows it opens: it goes with them.
 class WindowCoordinator : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit WindowCoordinator(frmMain &main);
+    explicit WindowCoordinator(frmMain *main);
     ~WindowCoordinator() override;
 
     // "Dimensions équivalentes" and "Fiche de comparaison", each made the
     // first time it is asked for; they follow the main window.
     void openEquivalents();
     void openSheet();
-    frmEquivalents *equivalents() const;
-    SheetWindow *sheet() const;
+    frmEquivalents *equivalents() const { return m_equivalents; }
+    frmSheet *sheet() const { return m_sheet; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -47,12 +47,10 @@ private:
 
     frmMain &m_main;
     QList<QAction *> m_entries;
+    // Children of the main window, made when first asked for.
     QMenu *m_menu = nullptr;
-    QPointer<frmEquivalents> m_equivalents;
-    // The sheet's window, and the same window as the sheet's interface,
-    // valid while the window lives.
-    QPointer<QWidget> m_sheetWindow;
-    SheetWindow *m_sheet = nullptr;
+    frmEquivalents *m_equivalents = nullptr;
+    frmSheet *m_sheet = nullptr;
 };
 
 } // namespace tyrecompare

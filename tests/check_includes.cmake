@@ -2,7 +2,7 @@
 # Checks which folders each source folder includes headers from, by name:
 # core includes only its own headers and the standard library; platform adds
 # Qt; each window folder adds platform, the build information and the icons;
-# app may include every window, the sheet through its interface alone.
+# app may include every window.
 # Called as: cmake -DSOURCE_DIR=... -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -11,10 +11,7 @@ set(allowed_ui/platform ui/platform core generated)
 foreach(window main_window welcome_window equivalents_window sheet_window)
     set(allowed_ui/${window} ui/${window} ui/platform core generated resources/icons)
 endforeach()
-# The sheet is reached through its interface alone, which holds no code.
-list(APPEND allowed_ui/sheet_window ui/sheet_window/interface)
-set(allowed_ui/sheet_window/interface ui/sheet_window/interface core)
-set(allowed_app app ui/main_window ui/welcome_window ui/equivalents_window ui/sheet_window/interface ui/platform
+set(allowed_app app ui/main_window ui/welcome_window ui/equivalents_window ui/sheet_window ui/platform
     core generated)
 
 # Where each header of the project lives.
@@ -31,8 +28,7 @@ foreach(header IN LISTS headers)
 endforeach()
 
 set(faults "")
-foreach(area core ui/platform ui/main_window ui/welcome_window ui/equivalents_window ui/sheet_window
-             ui/sheet_window/interface app)
+foreach(area core ui/platform ui/main_window ui/welcome_window ui/equivalents_window ui/sheet_window app)
     file(GLOB sources ${SOURCE_DIR}/${area}/*.h ${SOURCE_DIR}/${area}/*.cpp)
     foreach(source IN LISTS sources)
         file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include")

@@ -2,17 +2,19 @@
 # The command line of the real program: the sheet as text, as a PDF file,
 # and each wrong input refused with a French sentence, exit status 2 and
 # nothing written.
-# Called as: cmake "-DPROGRAM=<emulator|...|program>" -DWORK_DIR=... -P check_command_line.cmake
+# Called as: cmake "-DPROGRAM=<emulator|...|program>" -DWORK_DIR=... [-DLINUX=1 -DPDFTOTEXT=...]
+#            -P check_command_line.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" program "${PROGRAM}")
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
-# Arguments the program does not know reach it only once Qt has taken its
-# own, on a platform; where a display may be missing, an off-screen one.
+# A command needs no display: on Linux every run goes without one, as over
+# SSH or in a service. (Wine itself needs one for the Windows build.)
 set(with_platform ${program})
-if(HEADLESS)
-    set(with_platform ${CMAKE_COMMAND} -E env ${HEADLESS} ${program})
+if(LINUX)
+    set(with_platform ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+        ${program})
 endif()
 
 set(failures "")
@@ -70,12 +72,21 @@ endif()
 
 run(version 0 --version)
 expect(version "tyrecompare 1.0.0" "${out}")
-# Qt's own options are Qt's, beside the program's.
-run(version_after_qt_options 0 -style fusion -reverse --version)
-expect(version_after_qt_options "tyrecompare 1.0.0" "${out}")
+# Options are long whether written with one dash or two.
+run(one_dash 0 -compare 205/55R16 225/45R17)
+expect(one_dash "Équivalence TNPF : oui" "${out}")
 run(help 0 --help)
 expect(help "Utilisation :" "${out}")
 expect(help "--pdf <fichier>" "${out}")
+expect(help "[--compare origine remplacement [--winter] [--pdf fichier]]" "${out}")
+set(help_text "${out}")
+run(help_all 0 --help-all)
+expect(help_all "--pdf <fichier>" "${out}")
+expect(help_all "-platform <plateforme>" "${out}")
+string(FIND "${help_text}" "-platform" at)
+if(NOT at EQUAL -1)
+    list(APPEND failures "help: lists Qt's own options, which --help-all adds")
+endif()
 
 # Each wrong input: one sentence naming what is accepted, status 2, no file.
 # Each case: its name | the sentence | the arguments, separated by ^.
@@ -90,7 +101,9 @@ set(refusals
     "unknown option|option inconnue « colour »|--colour^--compare^205/55R16^225/45R17"
     "unknown option alone|option inconnue « bogus »|--bogus"
     "unknown option with one dash|option inconnue « bogus »|-bogus"
-    "unknown option after Qt's own|option inconnue « bogus »|-style^fusion^--bogus"
+    "unknown option after Qt's own|options inconnues : style, bogus|-style^fusion^--bogus"
+    "Qt's option beside a command|option inconnue « style »|-style^fusion^--compare^205/55R16^225/45R17"
+    "an option for a file name|pas l’option « --winter »|--compare^205/55R16^225/45R17^--pdf^--winter"
     "sizes without --compare|« 205/55R16 225/45R17 » : les dimensions suivent --compare|205/55R16^225/45R17"
     "nothing asked|« -- » : rien à faire sans --compare|--"
     "no file name|--pdf attend le chemin|--compare^205/55R16^225/45R17^--pdf="
@@ -122,39 +135,12 @@ foreach(case IN LISTS refusals)
     endif()
 endforeach()
 
-# Where the sheet is a module of its own, a program that cannot use it says
-# so, with exit status 1, and writes nothing: missing beside a copy of the
-# program, though the search path and the working folder hold it (they are
-# never searched), then there but unusable.
-if(SHEET_MODULE)
-    list(GET program -1 executable)
-    get_filename_component(name ${executable} NAME)
-    get_filename_component(built ${executable} DIRECTORY)
-    set(alone ${WORK_DIR}/alone)
-    file(MAKE_DIRECTORY ${alone})
-    file(COPY ${executable} DESTINATION ${alone})
-    function(run_alone case expected)
-        execute_process(COMMAND ${CMAKE_COMMAND} -E env ${HEADLESS} LD_LIBRARY_PATH=${built} ${alone}/${name}
-                                --compare 205/55R16 225/45R17 --pdf ${WORK_DIR}/refus.pdf
-                        WORKING_DIRECTORY ${built} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-        message(STATUS "${case}: status ${status}\n${out}${err}")
-        if(NOT status EQUAL 1)
-            list(APPEND failures "${case}: exit status ${status}, expected 1")
-        endif()
-        foreach(text "la fiche de comparaison manque : " "${expected}" "réinstallez le programme")
-            string(FIND "${err}" "${text}" at)
-            if(at EQUAL -1)
-                list(APPEND failures "${case}: no \"${text}\"")
-            endif()
-        endforeach()
-        if(EXISTS ${WORK_DIR}/refus.pdf)
-            list(APPEND failures "${case}: a file was written")
-        endif()
-        set(failures "${failures}" PARENT_SCOPE)
-    endfunction()
-    run_alone("without the sheet module" "${SHEET_MODULE} est introuvable")
-    file(TOUCH ${alone}/${SHEET_MODULE})
-    run_alone("with an empty sheet module" "${SHEET_MODULE} » ne se charge pas")
+if(EXISTS ${WORK_DIR}/--winter)
+    list(APPEND failures "an option for a file name: a file named --winter was written")
+endif()
+
+if(LINUX)
+    include(${CMAKE_CURRENT_LIST_DIR}/check_command_line_unix.cmake)
 endif()
 
 if(failures)

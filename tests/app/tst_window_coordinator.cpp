@@ -32,7 +32,8 @@ using testsupport::labelText;
 struct Program
 {
     std::unique_ptr<frmMain> main = testsupport::startedWindow();
-    WindowCoordinator coordinator{*main};
+    // Owned by the main window, as in the program.
+    WindowCoordinator *coordinator = new WindowCoordinator(main.get());
 };
 
 frmEquivalents *openByShortcut(frmMain &window)
@@ -270,7 +271,7 @@ private slots:
         Program program;
         frmMain &window = *program.main;
         QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
-        auto *sheet = dynamic_cast<frmSheet *>(program.coordinator.sheet());
+        auto *sheet = program.coordinator->sheet();
         QVERIFY(sheet);
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
         QCOMPARE(QString::fromStdString(sheet->content().text.rightSize), "205/55 R15");
@@ -310,7 +311,7 @@ private slots:
         table->setCurrentIndex(table->model()->index(row, 0));
         const QString size = cell(*table, row, EquivalentsModel::SizeText);
         QTest::mouseClick(equivalents->findChild<QPushButton *>("cmdSheet"), Qt::LeftButton);
-        auto *sheet = dynamic_cast<frmSheet *>(program.coordinator.sheet());
+        auto *sheet = program.coordinator->sheet();
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->isVisible());
         QCOMPARE(QString::fromStdString(sheet->content().text.rightSize), size);

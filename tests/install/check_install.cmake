@@ -27,7 +27,7 @@ foreach(file IN LISTS expected)
 endforeach()
 message(STATUS "installed tree complete: ${expected}")
 
-# The installed program finds its sheet wherever the tree is put.
+# The installed program runs from wherever the tree is put.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${prefix}/bin/tyrecompare
                         --compare 205/55R16 225/45R17
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)

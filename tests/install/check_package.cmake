@@ -52,16 +52,12 @@ execute_process(COMMAND dpkg-deb --extract ${packages} ${unpacked} RESULT_VARIAB
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "dpkg-deb --extract failed: ${result}")
 endif()
-# It runs as unpacked, its sheet module where the package put it.
+# It runs as unpacked.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${unpacked}/usr/bin/tyrecompare
                         --compare 205/55R16 225/45R17
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0 OR NOT out MATCHES "Équivalence TNPF : oui")
     message(FATAL_ERROR "the packaged program gives no sheet (${result}): ${out}${err}")
-endif()
-file(GLOB modules ${unpacked}/usr/lib/*/tyrecompare/*.so)
-if(NOT modules)
-    message(FATAL_ERROR "the package lacks the sheet's module")
 endif()
 if(NOT HARDENED)
     message(STATUS "hardening not checked: this build is configured without Debian's hardening flags")
@@ -72,10 +68,10 @@ endif()
 # with it), and the fortified-functions check reports false alarms when, as
 # here, the compiler could prove no call's size and kept plain memcpy (its
 # manual says so).
-execute_process(COMMAND ${HARDENING_CHECK} --verbose --nocfprotection --nofortify ${unpacked}/usr/bin/tyrecompare ${modules}
+execute_process(COMMAND ${HARDENING_CHECK} --verbose --nocfprotection --nofortify ${unpacked}/usr/bin/tyrecompare
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-    message(FATAL_ERROR "hardening-check finds the packaged program or its module built without some hardening")
+    message(FATAL_ERROR "hardening-check finds the packaged program built without some hardening")
 endif()
 file(READ ${BUILD_DIR}/compile_commands.json commands)
 string(JSON count LENGTH "${commands}")

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "accessibility.h"
-#include "sheet_module.h"
 #include "sheet_page.h"
 
 #include <QByteArray>
@@ -42,7 +41,7 @@ private:
 // right-hand one as its replacement, with their figures, the speedometer,
 // the ground clearance and the TNPF verdict, summer or winter; saved as PDF
 // or printed. Not modal; it shows the two sizes it is given.
-class frmSheet : public QDialog, public SheetWindow
+class frmSheet : public QDialog
 {
     Q_OBJECT
 
@@ -50,11 +49,12 @@ public:
     explicit frmSheet(QWidget *parent = nullptr);
     ~frmSheet() override;
 
-    QWidget *widget() override { return this; }
-    void showSizes(const TyreSize &left, const TyreSize &right) override;
+    void showSizes(const TyreSize &left, const TyreSize &right);
     // The rule the verdict follows, as the "Pneus hiver" box sets it.
-    void setSeason(Season season) override;
-    void present(const QWidget *beside) override;
+    void setSeason(Season season);
+    // Shows the window beside the given one the first time, where the user
+    // left it afterwards, and gives it the focus.
+    void present(const QWidget *beside);
 
     const SheetContent &content() const { return m_content; }
 

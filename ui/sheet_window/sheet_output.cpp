@@ -2,8 +2,10 @@
 #include "sheet_output.h"
 
 #include "build_info.h"
+#include "console.h"
 #include "sheet_page.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -24,35 +26,28 @@ void paintOn(QPainter &painter, QPaintDevice &device, const SheetContent &conten
     paintSheet(painter, QRectF(0, 0, device.width(), device.height()), unitsPerPoint, content);
 }
 
-// Why a file could not be written, in French like the rest of the program
-// (the system's own wording follows the system's language): the causes a
-// user can act on, told by what stands at the path and by the stage that
-// failed; any other with the system's words in brackets.
-QString whyNotWritten(const QSaveFile &file, bool committing)
+// What stands at the path or above it that no write can get past, in
+// French; empty when nothing does. QSaveFile renames its new file over
+// whatever is at the path, so anything but a regular file is refused here.
+QString obstacle(const QString &path)
 {
-    const QFileInfo target(file.fileName());
-    const QFileInfo folder(target.absolutePath());
+    const QFileInfo target(path);
     if (target.isDir())
         return QStringLiteral("c’est un dossier");
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("ce n’est pas un fichier ordinaire (un périphérique, un tube nommé ou une socket), "
+                              "qui est laissé tel quel");
+    const QFileInfo folder(target.absolutePath());
     if (!folder.exists())
         return QStringLiteral("le dossier « %1 » n’existe pas").arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isDir())
         return QStringLiteral("« %1 » n’est pas un dossier").arg(QDir::toNativeSeparators(folder.filePath()));
-    // (Where the system checks rights by lists, as Windows does, the folder
-    // looks writable and the system's own words say it.)
-    if (!committing && !folder.isWritable())
-        return QStringLiteral("accès refusé");
-    if (committing && file.error() == QFileDevice::WriteError)
-        return QStringLiteral("l’écriture a échoué, le disque est peut-être plein");
-    if (committing && file.error() == QFileDevice::RenameError)
-        return QStringLiteral("le fichier est peut-être ouvert dans un autre programme");
-    return QStringLiteral("le système a refusé : %1").arg(file.errorString());
+    return {};
 }
 
-QString notWritten(const QSaveFile &file, bool committing)
+QString notWritten(const QString &path, const QString &why)
 {
-    return QStringLiteral("impossible d’écrire « %1 » (%2)")
-        .arg(QDir::toNativeSeparators(file.fileName()), whyNotWritten(file, committing));
+    return QStringLiteral("impossible d’écrire « %1 » (%2)").arg(QDir::toNativeSeparators(path), why);
 }
 
 } // namespace
@@ -63,26 +58,37 @@ QString sheetTitle(const SheetContent &content)
         .arg(QString::fromStdString(content.text.leftSize), QString::fromStdString(content.text.rightSize));
 }
 
+QByteArray sheetPdf(const SheetContent &content)
+{
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf.setTitle(sheetTitle(content));
+    pdf.setCreator(QString::fromUtf8(buildinfo::projectName));
+    QPainter painter(&pdf);
+    paintOn(painter, pdf, content);
+    painter.end();
+    return document;
+}
+
 QString writeSheetPdf(const QString &path, const SheetContent &content)
 {
+    if (const QString why = obstacle(path); !why.isEmpty())
+        return notWritten(path, why);
+    const QByteArray document = sheetPdf(content);
+    // Each stage's failure is told by the system's code, read at once.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return notWritten(file, false);
-    {
-        QPdfWriter pdf(&file);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        pdf.setTitle(sheetTitle(content));
-        pdf.setCreator(QString::fromUtf8(buildinfo::projectName));
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            file.cancelWriting();
-            return QStringLiteral("impossible de préparer la page PDF de « %1 »").arg(path);
-        }
-        paintOn(painter, pdf, content);
-        painter.end();
+        return notWritten(path, lastSystemErrorInFrench());
+    if (file.write(document) != document.size()) {
+        const QString why = lastSystemErrorInFrench();
+        file.cancelWriting();
+        return notWritten(path, why);
     }
     if (!file.commit())
-        return notWritten(file, true);
+        return notWritten(path, lastSystemErrorInFrench());
     return {};
 }
 

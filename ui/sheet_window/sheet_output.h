@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QPrinter;
@@ -9,9 +10,14 @@ namespace tyrecompare {
 
 struct SheetContent;
 
-// Writes the sheet as a one-page A4 PDF. The file is written whole or not
-// at all: until the new one is complete, an existing file stays as it was.
-// Gives an empty text on success, otherwise what went wrong, in French.
+// The sheet as a one-page A4 PDF document.
+QByteArray sheetPdf(const SheetContent &content);
+
+// Writes the sheet as a PDF file. The file is written whole or not at all:
+// until the new one is complete, an existing file stays as it was. Only a
+// regular file is ever replaced: a folder, a device, a named pipe or a
+// socket at the path is refused and left as it is. Gives an empty text on
+// success, otherwise what went wrong, in French.
 QString writeSheetPdf(const QString &path, const SheetContent &content);
 
 // Prints the sheet on one page of the printer as it is set up; false if the

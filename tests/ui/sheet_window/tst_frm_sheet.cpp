@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace tyrecompare;
 
 namespace {
@@ -145,6 +149,10 @@ private slots:
         QTest::newRow("cancelled") << "" << false << false << "";
         QTest::newRow("a folder in the way") << "dossier.pdf" << false << false << "(c’est un dossier)";
         QTest::newRow("no such folder") << "absent/fiche.pdf" << false << false << "absent » n’existe pas)";
+#ifdef Q_OS_UNIX
+        // Replacing it would leave its reader with nothing.
+        QTest::newRow("a named pipe in the way") << "tube.pdf" << false << false << "ce n’est pas un fichier ordinaire";
+#endif
     }
     void saveAsPdf()
     {
@@ -157,6 +165,10 @@ private slots:
         const QString expected = chosen.endsWith(".pdf") ? chosen : chosen + ".pdf";
         if (answer == "dossier.pdf")
             QVERIFY(QDir(folder.path()).mkdir(answer));
+#ifdef Q_OS_UNIX
+        if (answer == "tube.pdf")
+            QCOMPARE(mkfifo(QFile::encodeName(expected).constData(), 0600), 0);
+#endif
         if (answer == "ancienne.pdf") {
             QFile older(expected);
             QVERIFY(older.open(QIODevice::WriteOnly));
@@ -185,11 +197,13 @@ private slots:
             QVERIFY(QFile::copy(expected, outputFolder() + "/saved.pdf"));
         } else if (answer == "dossier.pdf") {
             QVERIFY(QFileInfo(expected).isDir());
+        } else if (answer == "tube.pdf") {
+            QVERIFY(QFileInfo::exists(expected) && !QFileInfo(expected).isFile());
         } else if (!chosen.isEmpty()) {
             QVERIFY(!QFile::exists(expected));
         }
         // Nothing left behind but the sheet itself.
-        QStringList left = QDir(folder.path()).entryList(QDir::Files);
+        QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::System);
         left.removeAll(QFileInfo(expected).fileName());
         QCOMPARE(left, QStringList());
     }

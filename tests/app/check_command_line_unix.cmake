@@ -1,0 +1,103 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line as scripts use it on Linux: output piped, a full disk, a
+# closed stream, and targets that are not regular files, which must be left
+# exactly as they were. Included by check_command_line.cmake.
+
+# Standard output that cannot take the text: a French sentence, status 1.
+function(expect_output_failure name reason)
+    set(out "")
+    if(NOT err MATCHES "^tyrecompare : impossible d’écrire sur la sortie standard")
+        list(APPEND failures "${name}: no sentence about standard output: ${err}")
+    endif()
+    expect("${name}" "${reason}" "${err}")
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+execute_process(COMMAND ${with_platform} --compare 205/55R16 225/45R17 OUTPUT_FILE /dev/full
+                RESULT_VARIABLE status ERROR_VARIABLE err)
+message(STATUS "full disk: status ${status}\n${err}")
+if(NOT status EQUAL 1)
+    list(APPEND failures "full disk: exit status ${status}, expected 1")
+endif()
+expect_output_failure("full disk" "le disque est plein")
+
+execute_process(COMMAND ${with_platform} --compare 205/55R16 225/45R17 --pdf - OUTPUT_FILE /dev/full
+                RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 1)
+    list(APPEND failures "PDF onto a full disk: exit status ${status}, expected 1")
+endif()
+expect_output_failure("PDF onto a full disk" "le disque est plein")
+
+# env runs the program in its place, with the stream still closed.
+set(direct env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${program})
+execute_process(COMMAND sh -c "exec \"$@\" >&-" sh ${direct} --version
+                RESULT_VARIABLE status ERROR_VARIABLE err)
+message(STATUS "closed output: status ${status}\n${err}")
+if(NOT status EQUAL 1)
+    list(APPEND failures "closed output: exit status ${status}, expected 1")
+endif()
+expect_output_failure("closed output" "qui est fermée")
+
+# The PDF on standard output, read by another program through a pipe.
+execute_process(COMMAND ${with_platform} --compare 205/55R16 225/45R17 --pdf -
+                COMMAND ${PDFTOTEXT} -enc UTF-8 - -
+                RESULTS_VARIABLE statuses OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "PDF piped: ${statuses}\n${err}")
+if(NOT statuses STREQUAL "0;0")
+    list(APPEND failures "PDF piped: exit statuses ${statuses}")
+endif()
+expect("PDF piped" "Fiche de comparaison" "${out}")
+expect("PDF piped" "Équivalence TNPF" "${out}")
+if(EXISTS ${WORK_DIR}/-)
+    list(APPEND failures "PDF piped: a file named - was written")
+endif()
+
+# What is not a regular file is refused, status 2, and stays as it was: a
+# named pipe (a reader would get nothing, and a writer would wait for one),
+# a link to it, and as root a character device.
+set(specials "")
+execute_process(COMMAND mkfifo ${WORK_DIR}/tube RESULT_VARIABLE made)
+if(made EQUAL 0)
+    file(CREATE_LINK ${WORK_DIR}/tube ${WORK_DIR}/lien-tube SYMBOLIC)
+    list(APPEND specials "tube|-p" "lien-tube|-p")
+endif()
+execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(user STREQUAL "0")
+    # The null device's numbers: writing to it would be harmless, replacing it not.
+    execute_process(COMMAND mknod ${WORK_DIR}/peripherique c 1 3 RESULT_VARIABLE made)
+    if(made EQUAL 0)
+        list(APPEND specials "peripherique|-c")
+    endif()
+else()
+    message(STATUS "not root: no character device made")
+endif()
+foreach(special IN LISTS specials)
+    string(REPLACE "|" ";" parts "${special}")
+    list(GET parts 0 name)
+    list(GET parts 1 kind)
+    run("onto ${name}" 2 --compare 205/55R16 225/45R17 --pdf ${name})
+    expect("onto ${name}" "ce n’est pas un fichier ordinaire" "${err}")
+    execute_process(COMMAND test ${kind} ${WORK_DIR}/${name} RESULT_VARIABLE still)
+    if(NOT still EQUAL 0)
+        list(APPEND failures "onto ${name}: no longer what it was (test ${kind})")
+    endif()
+endforeach()
+
+# A name the file system cannot hold, said in French.
+string(REPEAT "n" 300 long)
+run("name too long" 2 --compare 205/55R16 225/45R17 --pdf ${long}.pdf)
+expect("name too long" "le nom est trop long" "${err}")
+
+# A name holding a byte that is not UTF-8 would be saved under another name.
+execute_process(COMMAND sh -c "exec \"$@\" \"$(printf 'fiche\\377.pdf')\"" sh ${direct}
+                        --compare 205/55R16 225/45R17 --pdf
+                WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE status ERROR_VARIABLE err)
+message(STATUS "not UTF-8: status ${status}\n${err}")
+if(NOT status EQUAL 2)
+    list(APPEND failures "not UTF-8: exit status ${status}, expected 2")
+endif()
+expect("not UTF-8" "n’est pas écrit en UTF-8" "${err}")
+file(GLOB written ${WORK_DIR}/fiche?*.pdf)
+if(written)
+    list(APPEND failures "not UTF-8: written as ${written}")
+endif()
