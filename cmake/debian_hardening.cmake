@@ -3,7 +3,6 @@
 # packages with hardening=+all: stack protector, _FORTIFY_SOURCE, format
 # checks, full RELRO and immediate binding. Optimisation, debug information
 # and source paths stay the build type's.
-find_program(DPKG_BUILDFLAGS dpkg-buildflags)
 if(NOT DPKG_BUILDFLAGS)
     message(FATAL_ERROR "dpkg-buildflags (Debian package dpkg-dev) gives the hardening flags: install it, "
                         "or configure with -DTYRECOMPARE_DEBIAN_HARDENING=OFF")
