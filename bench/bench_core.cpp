@@ -26,8 +26,8 @@ struct CountingView : ComparisonView
     void setRatioText(SizeColumn, std::string_view t) override { length += t.size(); }
     void setWheelSizeText(SizeColumn, std::string_view t) override { length += t.size(); }
     void setDiameterText(SizeColumn, std::string_view t) override { length += t.size(); }
-    void setPerimeterText(SizeColumn, std::string_view t) override { length += t.size(); }
-    void setPctErrorText(std::string_view t) override { length += t.size(); }
+    void setCircumferenceText(SizeColumn, std::string_view t) override { length += t.size(); }
+    void setDifferenceText(std::string_view t) override { length += t.size(); }
 };
 
 // One full refresh: both columns and the difference, eleven texts, and the

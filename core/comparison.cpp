@@ -22,6 +22,12 @@ float diameterDifference(float leftDiameter, float rightDiameter)
     return static_cast<float>((right - static_cast<double>(leftDiameter)) / right);
 }
 
+float diameterChange(float originalDiameter, float replacementDiameter)
+{
+    const double original = originalDiameter;
+    return static_cast<float>((static_cast<double>(replacementDiameter) - original) / original);
+}
+
 float sidewallHeight(const TyreSize &size)
 {
     return static_cast<float>(static_cast<double>(size.width) * static_cast<double>(size.ratio) / 100.0);
@@ -32,9 +38,12 @@ float revolutionsPerKilometre(float circumference)
     return static_cast<float>(1'000'000.0 / static_cast<double>(circumference));
 }
 
-float speedometerAtHundred(float leftDiameter, float rightDiameter)
+float trueSpeed(float reading, float originalDiameter, float replacementDiameter)
 {
-    return static_cast<float>(100.0 * static_cast<double>(leftDiameter) / static_cast<double>(rightDiameter));
+    // The wheel turns as often per counted kilometre, and covers more ground
+    // per turn in proportion to its diameter.
+    return static_cast<float>(static_cast<double>(reading) * static_cast<double>(replacementDiameter)
+        / static_cast<double>(originalDiameter));
 }
 
 TyreFigures figuresOf(const TyreSize &size)
@@ -51,7 +60,7 @@ TyreFigures figuresOf(const TyreSize &size)
 ComparisonFigures compare(const TyreFigures &left, const TyreFigures &right)
 {
     return {{left, right}, diameterDifference(left.diameter, right.diameter),
-        speedometerAtHundred(left.diameter, right.diameter)};
+        diameterChange(left.diameter, right.diameter), trueSpeed(100.0f, left.diameter, right.diameter)};
 }
 
 TyreTexts tyreTexts(const TyreFigures &tyre, std::string_view separator)
@@ -106,10 +115,10 @@ std::optional<ComparisonFigures> Comparison::UpdateControls(ComparisonView &view
         view.setWheelSizeText(c, texts.wheelSize);
         view.setWidthText(c, texts.width);
         view.setDiameterText(c, texts.diameter);
-        view.setPerimeterText(c, texts.perimeter);
+        view.setCircumferenceText(c, texts.circumference);
     }
     const ComparisonFigures figures = compare(tyres[LeftColumn], tyres[RightColumn]);
-    view.setPctErrorText(formatPercent(figures.difference, separator));
+    view.setDifferenceText(formatPercent(figures.difference, separator));
     return figures;
 }
 

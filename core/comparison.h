@@ -23,8 +23,14 @@ float overallDiameter(const TyreSize &size);
 float circumference(float diameter);
 
 // How much the right-hand diameter differs from the left-hand one,
-// relative to the right-hand diameter (0.044 is 4.4 %).
+// relative to the right-hand diameter (0.044 is 4.4 %): the main window's
+// "% Erreur".
 float diameterDifference(float leftDiameter, float rightDiameter);
+
+// How much a replacement's diameter differs from the original's, relative
+// to the original (0.106 is 10.6 % larger): what the sheet, the list of
+// equivalent sizes and every speedometer figure reckon with.
+float diameterChange(float originalDiameter, float replacementDiameter);
 
 // Height of one sidewall in mm: width x ratio / 100.
 float sidewallHeight(const TyreSize &size);
@@ -32,9 +38,9 @@ float sidewallHeight(const TyreSize &size);
 // Wheel turns over one kilometre, from the circumference in mm.
 float revolutionsPerKilometre(float circumference);
 
-// What a speedometer calibrated for the left-hand tyre shows at a real
-// 100 km/h when the right-hand tyre is fitted.
-float speedometerAtHundred(float leftDiameter, float rightDiameter);
+// The true speed, in km/h, when a speedometer set for the original tyre
+// reads the given speed on the replacement.
+float trueSpeed(float reading, float originalDiameter, float replacementDiameter);
 
 // Everything worked out for one tyre, once; every text and detail shown of
 // it comes from here.
@@ -52,15 +58,16 @@ TyreFigures figuresOf(const TyreSize &size);
 struct ComparisonFigures
 {
     std::array<TyreFigures, columnCount> tyres;
-    float difference = 0; // relative to the right-hand diameter
-    float speedometerAtHundred = 0; // km/h shown at a real 100 km/h
+    float difference = 0; // relative to the right-hand diameter, "% Erreur"
+    float change = 0; // relative to the left-hand (original) diameter
+    float trueSpeedAtHundred = 0; // km/h with 100 km/h on the left-hand tyre's speedometer
 };
 ComparisonFigures compare(const TyreFigures &left, const TyreFigures &right);
 
 // The five texts of one column, as the refresh writes them.
 struct TyreTexts
 {
-    DisplayText width, ratio, wheelSize, diameter, perimeter;
+    DisplayText width, ratio, wheelSize, diameter, circumference;
 };
 TyreTexts tyreTexts(const TyreFigures &tyre, std::string_view decimalSeparator);
 
@@ -81,8 +88,8 @@ public:
     virtual void setRatioText(SizeColumn column, std::string_view text) = 0;
     virtual void setWheelSizeText(SizeColumn column, std::string_view text) = 0;
     virtual void setDiameterText(SizeColumn column, std::string_view text) = 0;
-    virtual void setPerimeterText(SizeColumn column, std::string_view text) = 0;
-    virtual void setPctErrorText(std::string_view text) = 0;
+    virtual void setCircumferenceText(SizeColumn column, std::string_view text) = 0;
+    virtual void setDifferenceText(std::string_view text) = 0;
 };
 
 // The texts that decide how wide each kind of label must be: every entry of
@@ -92,7 +99,7 @@ public:
 // and, either way round, the differences furthest from zero.
 struct LongestTexts
 {
-    std::vector<std::string> width, ratio, wheelSize, diameter, perimeter, pctError;
+    std::vector<std::string> width, ratio, wheelSize, diameter, circumference, difference;
 };
 LongestTexts longestTexts(const SizeTables &tables, std::string_view decimalSeparator);
 

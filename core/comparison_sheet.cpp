@@ -24,8 +24,7 @@ SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season se
     sheet.clearanceChange = static_cast<float>(static_cast<double>(sheet.diameterChange) / 2.0);
     for (std::size_t i = 0; i < speedometerReadings.size(); ++i) {
         const int shown = speedometerReadings[i];
-        sheet.speeds[i]
-            = {shown, static_cast<float>(shown * static_cast<double>(r.diameter) / static_cast<double>(l.diameter))};
+        sheet.speeds[i] = {shown, trueSpeed(static_cast<float>(shown), l.diameter, r.diameter)};
     }
     // A larger tyre covers more ground per turn than the speedometer counts.
     // Judged on the speeds as the table shows them, to the tenth: a gap the
@@ -74,11 +73,13 @@ std::string yesNo(bool yes)
     return yes ? "oui" : "non";
 }
 
-// French: below two, the singular ("0,5 pouce", "1 pouce", "2 pouces").
-std::string inches(double value, std::string_view separator, bool withSign)
+// A change in percent with its sign, "+10.6%"; none for nothing.
+std::string signedPercent(float fraction, std::string_view separator)
 {
-    const std::string number = withSign ? signedGeneral(value, separator) : general(value, separator);
-    return number + (std::fabs(value) < 2 ? " pouce" : " pouces");
+    std::string text(formatPercent(fraction, separator));
+    if (text.front() != '-' && tenthsShown(fraction * 100.0f) != 0)
+        text.insert(text.begin(), '+');
+    return text;
 }
 
 // Every diameter the tables form is a whole number of tenths of a millimetre
@@ -125,12 +126,12 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
             signedGeneral(sheet.widthChange, separator) + " mm"},
         {"Hauteur de flanc", mm(l.sidewallHeight), mm(r.sidewallHeight), mmChange(sheet.sidewallChange)},
         {"Diamètre", mm(l.diameter), mm(r.diameter),
-            mmChange(sheet.diameterChange) + " (" + std::string(formatPercent(sheet.comparison.difference, separator))
-                + ")"},
+            mmChange(sheet.diameterChange) + " (" + signedPercent(sheet.comparison.change, separator) + ")"},
         {"Circonférence", mm(l.circumference), mm(r.circumference), mmChange(sheet.circumferenceChange)},
         {"Tours par kilomètre", oneDecimal(l.revolutionsPerKilometre, separator),
             oneDecimal(r.revolutionsPerKilometre, separator), ""},
     };
+    text.changeNote = "Écarts par rapport au pneu d’origine.";
     if (tenthsShown(sheet.clearanceChange) == 0)
         text.clearance = "Garde au sol : inchangée.";
     else
@@ -143,10 +144,16 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
         text.shownSpeeds.push_back(std::to_string(speed.shown));
         text.actualSpeeds.push_back(oneDecimal(speed.actual, separator));
     }
-    if (sheet.readsBelowActual)
-        text.speedRemark = "Attention : avec le pneu de remplacement, le compteur indique moins que la vitesse réelle, "
-                           "ce que le règlement ONU n° 39 interdit.";
-    else if (sheet.readsAboveActual)
+    if (sheet.readsBelowActual) {
+        const SpeedReading &fastest = sheet.speeds.back();
+        text.speedRemark = "Attention : avec le pneu de remplacement, le compteur indique moins que la vitesse réelle. "
+                           "À "
+            + std::to_string(fastest.shown) + " km/h au compteur, la voiture roule à "
+            + oneDecimal(fastest.actual, separator) + " km/h, soit "
+            + oneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), separator)
+            + " km/h de plus. Un compteur homologué (règlement ONU n° 39) ne doit jamais indiquer moins que la "
+              "vitesse réelle : tenez-en compte, ou faites-le régler pour ces pneus.";
+    } else if (sheet.readsAboveActual)
         text.speedRemark = "Le compteur indique plus que la vitesse réelle, ce qui est permis.";
     else if (tenthsShown(r.diameter) != tenthsShown(l.diameter))
         text.speedRemark = "Le compteur indique la vitesse réelle, au dixième de km/h près.";
@@ -168,15 +175,14 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
                 signedGeneral(verdict.width.low, separator), signedGeneral(verdict.width.high, separator) + " mm",
                 verdict.width.met),
         "d) "
-            + criterionText("Jante", inches(verdict.wheelSize.value, separator, true),
-                signedGeneral(verdict.wheelSize.low, separator), inches(verdict.wheelSize.high, separator, true),
+            + criterionText("Jante", inchesText(verdict.wheelSize.value, separator, true),
+                signedGeneral(verdict.wheelSize.low, separator), inchesText(verdict.wheelSize.high, separator, true),
                 verdict.wheelSize.met),
     };
     if (verdict.lightTruck)
-        text.ruleNote = "La règle ne vaut que pour les pneus de tourisme : les jantes de " + general(16.5, separator)
-            + " et " + general(17.5, separator)
-            + " pouces portent des pneus d’utilitaires (LT, C), qu’elle ne tient pour équivalents à aucune autre "
-              "dimension.";
+        text.ruleNote = "La règle ne vaut que pour les pneus de tourisme : les jantes de "
+            + lightTruckWheelSizesText(separator)
+            + " portent des pneus d’utilitaires (LT, C), qu’elle ne tient pour équivalents à aucune autre dimension.";
     text.loadIndexReminder = "Vérifiez sur les flancs que l’indice de charge du pneu de remplacement est au moins "
                              "celui du pneu d’origine.";
     return text;
@@ -191,6 +197,7 @@ std::vector<std::string> SheetText::lines() const
             line += " ; " + changeHeading + " " + row.change;
         all.push_back(line);
     }
+    all.push_back(changeNote);
     all.push_back(clearance);
     all.push_back(speedTitle);
     for (std::size_t i = 0; i < shownSpeeds.size(); ++i)

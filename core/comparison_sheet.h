@@ -15,7 +15,7 @@ namespace tyrecompare {
 inline constexpr std::array<int, 6> speedometerReadings = {30, 50, 80, 90, 110, 130};
 
 // A speedometer set for the original (left-hand) tyre, with the other one
-// fitted: at a reading, the car actually goes reading x D_right / D_left.
+// fitted: at a reading, the car actually goes at trueSpeed().
 struct SpeedReading
 {
     int shown = 0; // km/h on the speedometer
@@ -34,9 +34,9 @@ struct SheetFigures
     // How much higher the car stands: half the change of diameter, mm.
     float clearanceChange = 0;
     std::array<SpeedReading, speedometerReadings.size()> speeds{};
-    // The speedometer would show less than the true speed, which UN
-    // Regulation No. 39 forbids; or more. Both to the tenth of a km/h the
-    // speeds are shown with.
+    // The speedometer would show less than the true speed, which an approved
+    // speedometer never does (UN Regulation No. 39); or more. Both to the
+    // tenth of a km/h the speeds are shown with.
     bool readsBelowActual = false;
     bool readsAboveActual = false;
     EquivalenceVerdict verdict;
@@ -60,6 +60,7 @@ struct SheetText
     std::string leftHeading, rightHeading, changeHeading;
     std::string leftSize, rightSize; // "205/55 R16"
     std::vector<SheetRow> rows;
+    std::string changeNote; // what the changes are reckoned against
     std::string clearance; // the change of ground clearance, in a sentence
 
     std::string speedTitle;

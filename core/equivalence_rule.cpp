@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equivalence_rule.h"
 
+#include "number_text.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -40,31 +43,89 @@ RuleCheck check(std::int64_t value, std::int64_t low, std::int64_t high, double 
         value >= low && value <= high};
 }
 
+std::string general(double value, std::string_view separator)
+{
+    return std::string(formatGeneral(static_cast<float>(value), separator));
+}
+
+// "jusqu’à 50 mm plus large", "égale": how far a limit reaches from the
+// original, in words.
+std::string widthWords(int change)
+{
+    return "jusqu’à " + std::to_string(std::abs(change)) + " mm " + (change < 0 ? "plus étroite" : "plus large");
+}
+
+std::string wheelSizeWords(int change)
+{
+    return "jusqu’à " + inchesText(std::abs(change), ".") + (change < 0 ? " plus petite" : " plus grande");
+}
+
 } // namespace
 
-bool isLightTruckRim(float wheelSize)
+bool isLightTruckWheelSize(float wheelSize)
 {
-    return tenthsOfInch(wheelSize) % 10 == 5;
+    return std::any_of(lightTruckWheelSizes.begin(), lightTruckWheelSizes.end(),
+        [wheelSize](float lightTruck) { return tenthsOfInch(lightTruck) == tenthsOfInch(wheelSize); });
 }
 
 EquivalenceVerdict equivalenceVerdict(const TyreSize &original, const TyreSize &candidate, Season season)
 {
-    const bool winter = season == Season::Winter;
+    const RuleLimits limits = ruleLimits(season);
     EquivalenceVerdict verdict;
     verdict.season = season;
-    verdict.lightTruck = isLightTruckRim(original.wheelSize) || isLightTruckRim(candidate.wheelSize);
+    verdict.lightTruck = isLightTruckWheelSize(original.wheelSize) || isLightTruckWheelSize(candidate.wheelSize);
 
     const std::int64_t diameter = diameterUnits(original);
-    // 3 % of the section height on each side: 0.03 x 2 x H = 6 H / 100.
-    const std::int64_t tolerance = sectionHeightUnits(original) * 6 / 100;
+    // The tolerance on each sidewall, twice: 2 x 3 % of H.
+    const std::int64_t tolerance = sectionHeightUnits(original) * 2 * sidewallTolerancePercent / 100;
     verdict.diameter = check(diameterUnits(candidate), diameter - tolerance, diameter + tolerance, unitsPerMillimetre);
 
     const std::int64_t widthChange = wholeMillimetres(candidate.width) - wholeMillimetres(original.width);
-    verdict.width = check(widthChange, winter ? -20 : 0, 50, 1.0);
+    verdict.width = check(widthChange, limits.widthChangeLow, limits.widthChangeHigh, 1.0);
 
     const std::int64_t rimChange = tenthsOfInch(candidate.wheelSize) - tenthsOfInch(original.wheelSize);
-    verdict.wheelSize = check(rimChange, winter ? -10 : 0, 30, 10.0);
+    verdict.wheelSize = check(rimChange, limits.wheelSizeChangeLow * 10, limits.wheelSizeChangeHigh * 10, 10.0);
     return verdict;
+}
+
+std::string inchesText(double value, std::string_view separator, bool withSign)
+{
+    std::string number = general(value, separator);
+    if (withSign && value > 0)
+        number.insert(number.begin(), '+');
+    return number + (std::fabs(value) < 2 ? " pouce" : " pouces");
+}
+
+std::string winterAllowance()
+{
+    const RuleLimits winter = ruleLimits(Season::Winter);
+    return "une largeur " + widthWords(winter.widthChangeLow) + " et une jante "
+        + wheelSizeWords(winter.wheelSizeChangeLow);
+}
+
+std::string ruleSummary()
+{
+    const RuleLimits summer = ruleLimits(Season::Summer);
+    // "égale ou jusqu’à 50 mm plus large", or both ends in words.
+    const auto range = [](int low, int high, std::string (*words)(int)) {
+        return (low == 0 ? std::string("égale") : words(low)) + " ou " + words(high);
+    };
+    return "Règle TNPF : diamètre à " + std::to_string(sidewallTolerancePercent)
+        + "% de la hauteur de flanc près, de chaque côté ; largeur "
+        + range(summer.widthChangeLow, summer.widthChangeHigh, widthWords) + " ; jante "
+        + range(summer.wheelSizeChangeLow, summer.wheelSizeChangeHigh, wheelSizeWords) + ". En hiver, aussi "
+        + winterAllowance() + ".";
+}
+
+std::string lightTruckWheelSizesText(std::string_view separator)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lightTruckWheelSizes.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == lightTruckWheelSizes.size() ? " et " : ", ";
+        text += general(lightTruckWheelSizes[i], separator);
+    }
+    return text + " pouces";
 }
 
 } // namespace tyrecompare

@@ -3,6 +3,10 @@
 
 #include "size_tables.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 namespace tyrecompare {
 
 // The French rule for replacing a passenger tyre by another size (the TNPF
@@ -10,13 +14,30 @@ namespace tyrecompare {
 // equivalent to the original when
 //   a) its load index is at least the original's (not in our tables: the
 //      user must check it),
-//   b) its diameter lies within the original's tolerance, 3 % of the section
-//      height on each side: D +/- 0.03 x 2 x H,
-//   c) its width is 0 to +50 mm from the original's (winter: -20 to +50),
-//   d) its rim is 0 to +3 inches from the original's (winter: -1 to +3).
+//   b) its diameter lies within the original's tolerance, a share of the
+//      section height on each side,
+//   c) its width lies within the season's limits from the original's,
+//   d) its rim lies within the season's limits from the original's.
 // It is not made for light-truck tyres; in our tables those are the ones on
-// 16.5 and 17.5 inch rims.
+// the half-inch rims.
 enum class Season { Summer, Winter };
+
+// The rule's limits; every text that states them is worded from here.
+inline constexpr int sidewallTolerancePercent = 3; // of the section height, on each side
+struct RuleLimits
+{
+    int widthChangeLow; // mm
+    int widthChangeHigh; // mm
+    int wheelSizeChangeLow; // inches
+    int wheelSizeChangeHigh; // inches
+};
+inline constexpr RuleLimits ruleLimits(Season season)
+{
+    return season == Season::Winter ? RuleLimits{-20, 50, -1, 3} : RuleLimits{0, 50, 0, 3};
+}
+inline constexpr std::array<float, 2> lightTruckWheelSizes = {16.5f, 17.5f};
+
+bool isLightTruckWheelSize(float wheelSize);
 
 // One criterion: the candidate's figure and the interval it must lie in,
 // both ends included.
@@ -43,11 +64,21 @@ struct EquivalenceVerdict
     bool equivalent() const { return !lightTruck && diameter.met && width.met && wheelSize.met; }
 };
 
-bool isLightTruckRim(float wheelSize);
-
 // Whether the candidate may replace the original, criterion by criterion.
 // Worked in whole ten-thousandths of a millimetre, so that a size on the
 // very edge of an interval is judged exactly.
 EquivalenceVerdict equivalenceVerdict(const TyreSize &original, const TyreSize &candidate, Season season);
+
+// The rule in French, from its limits, with the user's decimal separator:
+// "a width up to 20 mm narrower and a rim up to 1 inch smaller", what the
+// winter rule allows beyond the summer one;
+std::string winterAllowance();
+// criteria b) to d) of both seasons in one sentence;
+std::string ruleSummary();
+// the light-truck rims, "16,5 et 17,5 pouces".
+std::string lightTruckWheelSizesText(std::string_view decimalSeparator);
+
+// "0,5 pouce", "1 pouce", "2 pouces": below two, the singular.
+std::string inchesText(double value, std::string_view decimalSeparator, bool withSign = false);
 
 } // namespace tyrecompare

@@ -22,11 +22,11 @@ std::vector<EquivalentSize> collect(const SizeTables &tables, const TyreSize &re
         // The candidate stands in the right-hand column, as the refresh
         // would compute it there.
         const ComparisonFigures pair = compare(referenceFigures, figuresOf(candidate));
-        found.push_back({pair.tyres[RightColumn], pair.difference, pair.speedometerAtHundred});
+        found.push_back({pair.tyres[RightColumn], pair.change, pair.trueSpeedAtHundred});
     });
     const auto order = [](const EquivalentSize &row) {
         const TyreSize &size = row.tyre.size;
-        return std::tuple(std::fabs(row.difference), size.wheelSizePosition, size.widthPosition, size.ratioPosition);
+        return std::tuple(std::fabs(row.change), size.wheelSizePosition, size.widthPosition, size.ratioPosition);
     };
     std::sort(found.begin(), found.end(),
         [&order](const EquivalentSize &a, const EquivalentSize &b) { return order(a) < order(b); });
@@ -38,9 +38,8 @@ std::vector<EquivalentSize> collect(const SizeTables &tables, const TyreSize &re
 std::vector<EquivalentSize> findEquivalentSizes(const SizeTables &tables, const TyreSize &reference, float tolerance)
 {
     return collect(tables, reference, [tolerance](const TyreFigures &referenceFigures, const TyreSize &candidate) {
-        // The diameter alone decides, as the difference the window shows.
-        const float difference = diameterDifference(referenceFigures.diameter, overallDiameter(candidate));
-        return std::fabs(difference) <= tolerance;
+        // The diameter alone decides, as the change the list shows.
+        return std::fabs(diameterChange(referenceFigures.diameter, overallDiameter(candidate))) <= tolerance;
     });
 }
 
@@ -49,6 +48,14 @@ std::vector<EquivalentSize> findRuleEquivalents(const SizeTables &tables, const 
     return collect(tables, reference, [season](const TyreFigures &referenceFigures, const TyreSize &candidate) {
         return equivalenceVerdict(referenceFigures.size, candidate, season).equivalent();
     });
+}
+
+std::vector<EquivalentSize> findEquivalents(
+    const SizeTables &tables, const TyreSize &reference, const EquivalenceCriterion &criterion)
+{
+    if (const auto *season = std::get_if<Season>(&criterion))
+        return findRuleEquivalents(tables, reference, *season);
+    return findEquivalentSizes(tables, reference, static_cast<float>(std::get<Tolerance>(criterion).percent) / 100.0f);
 }
 
 namespace {
@@ -66,11 +73,11 @@ DisplayText sizeText(const TyreSize &size)
     text.append('/');
     text.append(formatGeneral(size.ratio, designationPoint));
     text.append(' ');
-    text.append(rimText(size.wheelSize));
+    text.append(wheelSizeText(size.wheelSize));
     return text;
 }
 
-DisplayText rimText(float wheelSize)
+DisplayText wheelSizeText(float wheelSize)
 {
     DisplayText text;
     text.append('R');

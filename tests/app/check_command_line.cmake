@@ -40,7 +40,7 @@ endfunction()
 
 # The text form, with either way of writing a size.
 run(text 0 --compare 205/55R16 "225/45 R17")
-foreach(line "Pneu d’origine (gauche) : 205/55 R16" "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (0.4%)"
+foreach(line "Pneu d’origine (gauche) : 205/55 R16" "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)"
         "130 km/h au compteur : 130.5 km/h réels" "Règle d’équivalence TNPF, pneus été" "Équivalence TNPF : oui"
         "b) Diamètre : 634.3 mm, de 625.2 à 638.6 mm : oui")
     expect(text "${line}" "${out}")

@@ -254,8 +254,8 @@ private slots:
                          labelText(window, "lblWheelSize1")),
             cell(*table, row, EquivalentsModel::SizeText));
         QCOMPARE(labelText(window, "lblDiameter1"), cell(*table, row, EquivalentsModel::Diameter));
-        QCOMPARE(labelText(window, "lblPerimeter1"), cell(*table, row, EquivalentsModel::Perimeter));
-        QCOMPARE(labelText(window, "lblPctError"), cell(*table, row, EquivalentsModel::PctError));
+        QCOMPARE(labelText(window, "lblPerimeter1"), cell(*table, row, EquivalentsModel::Circumference));
+        QCOMPARE(labelText(window, "lblPctError"), cell(*table, row, EquivalentsModel::Change));
         QCOMPARE(labelText(window, "lblWidth0"), "205");
         // The bars moved: a screen reader hears the size.
         const QAccessibleInterface *rim
@@ -290,21 +290,22 @@ private slots:
     // list was drawn up by, so a row of the list is equivalent there too.
     void sheetOfAnEquivalent_data()
     {
-        QTest::addColumn<int>("criterion");
+        QTest::addColumn<QString>("criterion");
         QTest::addColumn<bool>("winter");
-        QTest::newRow("summer rule") << int(frmEquivalents::summerRule) << false;
-        QTest::newRow("winter rule") << int(frmEquivalents::winterRule) << true;
+        QTest::newRow("summer rule") << "Règle TNPF" << false;
+        QTest::newRow("winter rule") << "Règle TNPF hiver" << true;
     }
     void sheetOfAnEquivalent()
     {
-        QFETCH(int, criterion);
+        QFETCH(QString, criterion);
         QFETCH(bool, winter);
         Program program;
         frmMain &window = *program.main;
         frmEquivalents *equivalents = openByShortcut(window);
         QVERIFY(equivalents);
         auto *choice = equivalents->findChild<QComboBox *>("cboTolerance");
-        choice->setCurrentIndex(choice->findData(criterion));
+        choice->setCurrentIndex(choice->findText(criterion));
+        QCOMPARE(choice->currentText(), criterion);
         auto *table = equivalents->findChild<QTableView *>("grdSizes");
         // The last row: under the winter rule, one the summer rule refuses.
         const int row = table->model()->rowCount() - 1;

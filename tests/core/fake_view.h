@@ -15,10 +15,10 @@ struct FakeView : tyrecompare::ComparisonView
         tyrecompare::Position width = 0;
         tyrecompare::Position ratio = 0;
         tyrecompare::Position wheelSize = 0;
-        std::string widthText, ratioText, wheelSizeText, diameterText, perimeterText;
+        std::string widthText, ratioText, wheelSizeText, diameterText, circumferenceText;
     };
     std::array<Column, tyrecompare::columnCount> columns;
-    std::string pctErrorText;
+    std::string differenceText;
     std::string separator = ".";
     int writes = 0; // the eleven display texts
 
@@ -41,11 +41,11 @@ struct FakeView : tyrecompare::ComparisonView
         write(columns[c].wheelSizeText, t);
     }
     void setDiameterText(tyrecompare::SizeColumn c, std::string_view t) override { write(columns[c].diameterText, t); }
-    void setPerimeterText(tyrecompare::SizeColumn c, std::string_view t) override
+    void setCircumferenceText(tyrecompare::SizeColumn c, std::string_view t) override
     {
-        write(columns[c].perimeterText, t);
+        write(columns[c].circumferenceText, t);
     }
-    void setPctErrorText(std::string_view t) override { write(pctErrorText, t); }
+    void setDifferenceText(std::string_view t) override { write(differenceText, t); }
 
 private:
     void write(std::string &target, std::string_view text)

@@ -78,9 +78,9 @@ private slots:
 
         QTEST(q(view.columns[0].diameterText), "leftDiameter");
         QTEST(q(view.columns[1].diameterText), "rightDiameter");
-        QTEST(q(view.columns[0].perimeterText), "leftPerimeter");
-        QTEST(q(view.columns[1].perimeterText), "rightPerimeter");
-        QTEST(q(view.pctErrorText), "difference");
+        QTEST(q(view.columns[0].circumferenceText), "leftPerimeter");
+        QTEST(q(view.columns[1].circumferenceText), "rightPerimeter");
+        QTEST(q(view.differenceText), "difference");
         // The values as written, whole numbers without a separator.
         const std::array<Size, columnCount> sizes = {left, right};
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(figures->tyres[RightColumn].size, sizeOf(right));
         QCOMPARE(
             q(formatOneDecimal(figures->tyres[LeftColumn].diameter, view.separator)), q(view.columns[0].diameterText));
-        QCOMPARE(q(formatPercent(figures->difference, view.separator)), q(view.pctErrorText));
+        QCOMPARE(q(formatPercent(figures->difference, view.separator)), q(view.differenceText));
     }
 
     // While the bars are being set up their positions are no positions of
@@ -104,11 +104,11 @@ private slots:
         Comparison comparison{SizeTables::filled(), true};
         FakeView view;
         view.columns[0] = {32767, 0, -5, "old", "old", "old", "old", "old"};
-        view.pctErrorText = "old";
+        view.differenceText = "old";
         QVERIFY(!comparison.UpdateControls(view));
         QCOMPARE(view.writes, 0);
         QCOMPARE(q(view.columns[0].diameterText), "old");
-        QCOMPARE(q(view.pctErrorText), "old");
+        QCOMPARE(q(view.differenceText), "old");
 
         comparison.Initialising = false;
         setColumn(view, LeftColumn, {205, 55, 15});
@@ -127,19 +127,30 @@ private slots:
         QTest::addColumn<Size>("right");
         QTest::addColumn<QStringList>("sidewalls");
         QTest::addColumn<QStringList>("revolutions");
-        QTest::addColumn<QString>("speedometer");
+        QTest::addColumn<QString>("trueSpeed"); // with 100 km/h on the left-hand tyre's speedometer
+        QTest::addColumn<QString>("change"); // of diameter, in % of the left-hand one
         QTest::newRow("defaults") << Size{205, 55, 15} << Size{205, 55, 15} << QStringList{"112.8", "112.8"}
-                                  << QStringList{"524.8", "524.8"} << "100.0";
+                                  << QStringList{"524.8", "524.8"} << "100.0"
+                                  << "0.0%";
         QTest::newRow("larger right") << Size{205, 55, 15} << Size{195, 65, 15} << QStringList{"112.8", "126.8"}
-                                      << QStringList{"524.8", "501.7"} << "95.6";
+                                      << QStringList{"524.8", "501.7"} << "104.6"
+                                      << "4.6%";
         QTest::newRow("swapped") << Size{195, 65, 15} << Size{205, 55, 15} << QStringList{"126.8", "112.8"}
-                                 << QStringList{"501.7", "524.8"} << "104.6";
+                                 << QStringList{"501.7", "524.8"} << "95.6"
+                                 << "-4.4%";
         QTest::newRow("smallest left") << Size{125, 25, 10} << Size{345, 85, 22} << QStringList{"31.3", "293.3"}
-                                       << QStringList{"1005.7", "277.9"} << "27.6";
+                                       << QStringList{"1005.7", "277.9"} << "361.9"
+                                       << "261.9%";
         QTest::newRow("largest left") << Size{345, 85, 22} << Size{125, 25, 10} << QStringList{"293.3", "31.3"}
-                                      << QStringList{"277.9", "1005.7"} << "361.9";
+                                      << QStringList{"277.9", "1005.7"} << "27.6"
+                                      << "-72.4%";
         QTest::newRow("close sizes") << Size{205, 55, 16} << Size{225, 45, 17} << QStringList{"112.8", "101.3"}
-                                     << QStringList{"503.7", "501.8"} << "99.6";
+                                     << QStringList{"503.7", "501.8"} << "100.4"
+                                     << "0.4%";
+        // 631.9 mm to 698.9 mm: 10.6 % larger, where "% Erreur" reads 9.6 %.
+        QTest::newRow("much larger") << Size{205, 55, 16} << Size{225, 65, 16} << QStringList{"112.8", "146.3"}
+                                     << QStringList{"503.7", "455.4"} << "110.6"
+                                     << "10.6%";
     }
     void details()
     {
@@ -147,7 +158,8 @@ private slots:
         QFETCH(Size, right);
         QFETCH(QStringList, sidewalls);
         QFETCH(QStringList, revolutions);
-        QFETCH(QString, speedometer);
+        QFETCH(QString, trueSpeed);
+        QFETCH(QString, change);
         const ComparisonFigures figures = compare(figuresOf(sizeOf(left)), figuresOf(sizeOf(right)));
 
         const auto shown = [](float value) { return q(std::string(formatOneDecimal(value, "."))); };
@@ -155,7 +167,8 @@ private slots:
             QCOMPARE(shown(figures.tyres[c].sidewallHeight), sidewalls[c]);
             QCOMPARE(shown(figures.tyres[c].revolutionsPerKilometre), revolutions[c]);
         }
-        QCOMPARE(shown(figures.speedometerAtHundred), speedometer);
+        QCOMPARE(shown(figures.trueSpeedAtHundred), trueSpeed);
+        QCOMPARE(q(std::string(formatPercent(figures.change, "."))), change);
     }
 
     // The texts the window's fonts are fitted to: every table entry, and the
@@ -186,8 +199,8 @@ private slots:
             QStringList(
                 {"10", "12", "13", "14", "15", "16", s("16.5"), "17", s("17.5"), "18", "19", "20", "21", "22"}));
         QCOMPARE(list(longest.diameter), QStringList({s("316.5"), s("1145.3")}));
-        QCOMPARE(list(longest.perimeter), QStringList({s("994.3"), s("3598.1")}));
-        QCOMPARE(list(longest.pctError), QStringList({s("72.4%"), s("-261.9%")}));
+        QCOMPARE(list(longest.circumference), QStringList({s("994.3"), s("3598.1")}));
+        QCOMPARE(list(longest.difference), QStringList({s("72.4%"), s("-261.9%")}));
     }
 
     // The single-precision steps, one by one.

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace tyrecompare;
 
@@ -130,7 +131,7 @@ private slots:
         QTest::newRow("larger right") << Size{205, 55, 16} << Size{225, 45, 17} << "."
                                       << QStringList{"Dimension|205/55 R16|225/45 R17|", "Largeur|205 mm|225 mm|+20 mm",
                                              "Hauteur de flanc|112.8 mm|101.3 mm|-11.5 mm",
-                                             "Diamètre|631.9 mm|634.3 mm|+2.4 mm (0.4%)",
+                                             "Diamètre|631.9 mm|634.3 mm|+2.4 mm (+0.4%)",
                                              "Circonférence|1985.2 mm|1992.7 mm|+7.5 mm",
                                              "Tours par kilomètre|503.7|501.8|"}
                                       << "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre)."
@@ -142,6 +143,15 @@ private slots:
                    "Circonférence|1992,7 mm|1985,2 mm|-7,5 mm", "Tours par kilomètre|501,8|503,7|"}
             << "Garde au sol : -1,2 mm (la moitié de l’écart de diamètre)."
             << QStringList{"29,9", "49,8", "79,7", "89,7", "109,6", "129,5"} << false;
+        // 10.6 % larger than the original: the percent and the speeds agree.
+        QTest::newRow("much larger") << Size{205, 55, 16} << Size{225, 65, 16} << "."
+                                     << QStringList{"Dimension|205/55 R16|225/65 R16|", "Largeur|205 mm|225 mm|+20 mm",
+                                            "Hauteur de flanc|112.8 mm|146.3 mm|+33.5 mm",
+                                            "Diamètre|631.9 mm|698.9 mm|+67.0 mm (+10.6%)",
+                                            "Circonférence|1985.2 mm|2195.7 mm|+210.5 mm",
+                                            "Tours par kilomètre|503.7|455.4|"}
+                                     << "Garde au sol : +33.5 mm (la moitié de l’écart de diamètre)."
+                                     << QStringList{"33.2", "55.3", "88.5", "99.5", "121.7", "143.8"} << true;
         QTest::newRow("same size") << Size{205, 55, 15} << Size{205, 55, 15} << "."
                                    << QStringList{"Dimension|205/55 R15|205/55 R15|", "Largeur|205 mm|205 mm|0 mm",
                                           "Hauteur de flanc|112.8 mm|112.8 mm|0.0 mm",
@@ -167,8 +177,11 @@ private slots:
         QCOMPARE(list(text.shownSpeeds), QStringList({"30", "50", "80", "90", "110", "130"}));
         QTEST(list(text.actualSpeeds), "actualSpeeds");
         QCOMPARE(figures.readsBelowActual, readsLow);
-        // The remark says it plainly when the speedometer reads low.
-        QCOMPARE(q(text.speedRemark).contains("règlement ONU n° 39 interdit"), readsLow);
+        // The remark says it plainly when the speedometer reads low, and
+        // calls no replacement forbidden: that is the rule's verdict alone.
+        QCOMPARE(q(text.speedRemark).contains("ne doit jamais indiquer moins que la vitesse réelle"), readsLow);
+        QVERIFY(!q(text.speedRemark).contains("interdit"));
+        QCOMPARE(q(text.changeNote), "Écarts par rapport au pneu d’origine.");
         // Every figure reaches the lines read aloud and printed as text.
         const QStringList lines = list(text.lines());
         for (const SheetRow &row : text.rows)
@@ -185,9 +198,12 @@ private slots:
         QTest::addColumn<bool>("readsLow");
         QTest::addColumn<QString>("remark");
 
-        QTest::newRow("larger, reads low") << Size{205, 55, 16} << Size{225, 45, 17} << true
-                                           << "Attention : avec le pneu de remplacement, le compteur indique moins "
-                                              "que la vitesse réelle, ce que le règlement ONU n° 39 interdit.";
+        QTest::newRow("larger, reads low")
+            << Size{205, 55, 16} << Size{225, 65, 16} << true
+            << "Attention : avec le pneu de remplacement, le compteur indique moins que la vitesse réelle. À 130 km/h "
+               "au compteur, la voiture roule à 143.8 km/h, soit 13.8 km/h de plus. Un compteur homologué (règlement "
+               "ONU n° 39) ne doit jamais indiquer moins que la vitesse réelle : tenez-en compte, ou faites-le régler "
+               "pour ces pneus.";
         QTest::newRow("smaller, reads high") << Size{225, 45, 17} << Size{205, 55, 16} << false
                                              << "Le compteur indique plus que la vitesse réelle, ce qui est permis.";
         QTest::newRow("same diameter") << Size{205, 55, 15} << Size{205, 55, 15} << false
@@ -244,9 +260,22 @@ private slots:
             QCOMPARE(q(sizeText(*found)), size);
     }
 
-    // The rule as a filter over every size: each listed size is equivalent,
-    // judged here again by whole ten-thousandths of a millimetre, and each
-    // equivalent size is listed; winter lists more.
+    // The rule in words, as the windows' tooltips give it, worded from its
+    // limits.
+    void ruleInWords()
+    {
+        QCOMPARE(q(ruleSummary()),
+            "Règle TNPF : diamètre à 3% de la hauteur de flanc près, de chaque côté ; largeur égale ou jusqu’à 50 mm "
+            "plus large ; jante égale ou jusqu’à 3 pouces plus grande. En hiver, aussi une largeur jusqu’à 20 mm plus "
+            "étroite et une jante jusqu’à 1 pouce plus petite.");
+        QCOMPARE(q(lightTruckWheelSizesText(",")), "16,5 et 17,5 pouces");
+        for (const float wheelSize : lightTruckWheelSizes)
+            QVERIFY(isLightTruckWheelSize(wheelSize));
+        QVERIFY(!isLightTruckWheelSize(17.0f));
+    }
+
+    // The rule as a filter over every size: the list holds exactly the
+    // sizes the verdict calls equivalent, closest first; winter lists more.
     void ruleAsFilter_data()
     {
         QTest::addColumn<Size>("original");
@@ -263,29 +292,27 @@ private slots:
         QFETCH(bool, any);
         const SizeTables tables = SizeTables::filled();
         const TyreSize reference = sizeOf(original);
-        const auto units = [](const TyreSize &s) {
-            return qint64(s.width) * qint64(s.ratio) * 200 + qRound64(double(s.wheelSize) * 10) * 25400;
-        };
+        std::size_t summerCount = 0;
         for (const Season season : {Season::Summer, Season::Winter}) {
-            const bool winter = season == Season::Winter;
             QSet<QString> expected;
             tables.forEachSize([&](const TyreSize &c) {
-                const qint64 tolerance = qint64(reference.width) * qint64(reference.ratio) * 6;
-                const qint64 widthChange = qint64(c.width) - qint64(reference.width);
-                const qint64 rimChange
-                    = qRound64(double(c.wheelSize) * 10) - qRound64(double(reference.wheelSize) * 10);
-                const bool lightTruck = qRound64(double(c.wheelSize) * 10) % 10 != 0
-                    || qRound64(double(reference.wheelSize) * 10) % 10 != 0;
-                if (!(c == reference) && !lightTruck && std::abs(units(c) - units(reference)) <= tolerance
-                    && widthChange >= (winter ? -20 : 0) && widthChange <= 50 && rimChange >= (winter ? -10 : 0)
-                    && rimChange <= 30)
+                if (!(c == reference) && equivalenceVerdict(reference, c, season).equivalent())
                     expected.insert(q(sizeText(c)));
             });
+            const std::vector<EquivalentSize> rows = findEquivalents(tables, reference, season);
             QSet<QString> listed;
-            for (const EquivalentSize &row : findRuleEquivalents(tables, reference, season))
-                listed.insert(q(sizeText(row.tyre.size)));
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                listed.insert(q(sizeText(rows[i].tyre.size)));
+                if (i > 0)
+                    QVERIFY(std::fabs(rows[i - 1].change) <= std::fabs(rows[i].change));
+            }
             QCOMPARE(listed, expected);
+            QCOMPARE(static_cast<int>(listed.size()), static_cast<int>(rows.size()));
             QCOMPARE(!listed.isEmpty(), any);
+            if (season == Season::Summer)
+                summerCount = rows.size();
+            else
+                QVERIFY(rows.size() >= summerCount);
         }
     }
 };

@@ -154,7 +154,7 @@ Fault checkColumn(const TyreTexts &texts, const Combination &c)
             + std::string(texts.wheelSize.view()) + "'";
     if (Fault fault = checkNear(texts.diameter, c.diameter, "diameter"))
         return fault;
-    return checkNear(texts.perimeter, c.diameter * 3.1416, "circumference");
+    return checkNear(texts.circumference, c.diameter * 3.1416, "circumference");
 }
 
 // The difference of a pair: its form, its value within rounding of the
@@ -180,7 +180,7 @@ struct RecordingView : ComparisonView
 {
     std::array<TyreSize, columnCount> sizes;
     std::array<std::array<std::string, 5>, columnCount> texts;
-    std::string pctError;
+    std::string difference;
 
     Position widthPosition(SizeColumn c) const override { return sizes[c].widthPosition; }
     Position ratioPosition(SizeColumn c) const override { return sizes[c].ratioPosition; }
@@ -190,8 +190,8 @@ struct RecordingView : ComparisonView
     void setRatioText(SizeColumn c, std::string_view t) override { texts[c][1] = t; }
     void setWheelSizeText(SizeColumn c, std::string_view t) override { texts[c][2] = t; }
     void setDiameterText(SizeColumn c, std::string_view t) override { texts[c][3] = t; }
-    void setPerimeterText(SizeColumn c, std::string_view t) override { texts[c][4] = t; }
-    void setPctErrorText(std::string_view t) override { pctError = t; }
+    void setCircumferenceText(SizeColumn c, std::string_view t) override { texts[c][4] = t; }
+    void setDifferenceText(std::string_view t) override { difference = t; }
 };
 
 } // namespace
@@ -220,7 +220,7 @@ private slots:
         std::vector<TyreFigures> figures;
         for (const Combination &c : combinations)
             figures.push_back(figuresOf(c.size));
-        const std::vector<Shape> longest = shapes(longestTexts(SizeTables::filled(), ".").pctError);
+        const std::vector<Shape> longest = shapes(longestTexts(SizeTables::filled(), ".").difference);
 
         long long pairs = 0;
         for (std::size_t l = 0; l < figures.size(); ++l) {
@@ -254,12 +254,12 @@ private slots:
                 QVERIFY(figures);
                 for (const SizeColumn c : {LeftColumn, RightColumn}) {
                     const TyreTexts expected = tyreTexts(figuresOf(view.sizes[c]), ".");
-                    const std::array<std::string_view, 5> written
-                        = {expected.width, expected.ratio, expected.wheelSize, expected.diameter, expected.perimeter};
+                    const std::array<std::string_view, 5> written = {
+                        expected.width, expected.ratio, expected.wheelSize, expected.diameter, expected.circumference};
                     for (std::size_t t = 0; t < written.size(); ++t)
                         QCOMPARE(view.texts[c][t], std::string(written[t]));
                 }
-                QCOMPARE(view.pctError,
+                QCOMPARE(view.difference,
                     std::string(formatPercent(compare(figuresOf(left.size), figuresOf(right.size)).difference, ".")));
             }
         }
@@ -272,15 +272,15 @@ private slots:
         const SizeTables tables = SizeTables::filled();
         const LongestTexts longest = longestTexts(tables, ".");
         const std::vector<Shape> diameters = shapes(longest.diameter);
-        const std::vector<Shape> perimeters = shapes(longest.perimeter);
+        const std::vector<Shape> circumferences = shapes(longest.circumference);
         for (const Combination &c : allCombinations(tables)) {
             const TyreTexts texts = tyreTexts(figuresOf(c.size), ".");
             QVERIFY2(covered(texts.diameter, diameters), std::string(texts.diameter.view()).c_str());
-            QVERIFY2(covered(texts.perimeter, perimeters), std::string(texts.perimeter.view()).c_str());
+            QVERIFY2(covered(texts.circumference, circumferences), std::string(texts.circumference.view()).c_str());
         }
         // And the check can fail: one digit more is not covered.
         QVERIFY(!covered("11453.1", diameters));
-        QVERIFY(!covered("-1261.9%", shapes(longest.pctError)));
+        QVERIFY(!covered("-1261.9%", shapes(longest.difference)));
     }
 };
 

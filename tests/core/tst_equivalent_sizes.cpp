@@ -19,17 +19,17 @@ QString q(std::string_view s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// One row as the window lists it: size, diameter, circumference, difference
-// and speedometer.
+// One row as the window lists it: size, diameter, circumference, change of
+// diameter and the true speed at 100 km/h on the speedometer.
 QString rowText(const EquivalentSize &row)
 {
     return QStringList{q(sizeText(row.tyre.size)), q(formatOneDecimal(row.tyre.diameter, ".")),
-        q(formatOneDecimal(row.tyre.circumference, ".")), q(formatPercent(row.difference, ".")),
-        q(formatOneDecimal(row.speedometer, "."))}
+        q(formatOneDecimal(row.tyre.circumference, ".")), q(formatPercent(row.change, ".")),
+        q(formatOneDecimal(row.trueSpeed, "."))}
         .join(' ');
 }
 
-// The diameter and difference written out again here, from the tables'
+// The diameter and change written out again here, from the tables'
 // plain values, so that the search is checked against arithmetic it does
 // not share.
 float independentDiameter(double width, double ratio, float rim)
@@ -55,23 +55,25 @@ private slots:
 
         QTest::newRow("smallest size, 1 %: nothing fits") << Size{125, 25, 10} << 0.01f << 0 << QStringList{};
         QTest::newRow("smallest size, 2 %")
-            << Size{125, 25, 10} << 0.02f << 1 << QStringList{"135/25 R10 321.5 1010.0 1.6% 98.4"};
+            << Size{125, 25, 10} << 0.02f << 1 << QStringList{"135/25 R10 321.5 1010.0 1.6% 101.6"};
         QTest::newRow("largest size, 1 %: nothing fits") << Size{345, 85, 22} << 0.01f << 0 << QStringList{};
+        // 1111.3 mm against 1145.3 mm is 2.97 % smaller: on the edge, in.
         QTest::newRow("largest size, 3 %")
-            << Size{345, 85, 22} << 0.03f << 2
-            << QStringList{"335/85 R22 1128.3 3544.7 -1.5% 101.5", "345/85 R21 1119.9 3518.3 -2.3% 102.3"};
-        // Equal differences are ordered by rim, then width, then ratio; a
-        // small negative difference is written without its sign.
-        QTest::newRow("205/55 R16, 1 %") << Size{205, 55, 16} << 0.01f << 165
+            << Size{345, 85, 22} << 0.03f << 3
+            << QStringList{"335/85 R22 1128.3 3544.7 -1.5% 98.5", "345/85 R21 1119.9 3518.3 -2.2% 97.8",
+                   "325/85 R22 1111.3 3491.3 -3.0% 97.0"};
+        // Equal changes are ordered by rim, then width, then ratio; a small
+        // negative change is written without its sign.
+        QTest::newRow("205/55 R16, 1 %") << Size{205, 55, 16} << 0.01f << 167
                                          << QStringList{"315/60 R10 632.0 1985.5 0.0% 100.0",
                                                 "125/75 R17.5 632.0 1985.5 0.0% 100.0",
                                                 "155/40 R20 632.0 1985.5 0.0% 100.0",
                                                 "125/80 R17 631.8 1984.9 0.0% 100.0",
                                                 "335/45 R13 631.7 1984.5 0.0% 100.0"};
         QTest::newRow("205/55 R15, 3 %: same diameter first")
-            << Size{205, 55, 15} << 0.03f << 465
+            << Size{205, 55, 15} << 0.03f << 459
             << QStringList{"235/75 R10 606.5 1905.4 0.0% 100.0", "135/60 R17.5 606.5 1905.4 0.0% 100.0",
-                   "125/75 R16.5 606.6 1905.7 0.0% 100.0"};
+                   "125/80 R16 606.4 1905.1 0.0% 100.0"};
     }
     void knownReferences()
     {
@@ -104,10 +106,10 @@ private slots:
                         continue;
                     const float diameter
                         = independentDiameter(tables.WidthTable(w), tables.RatioTable(r), tables.WheelSizeTable(s));
-                    const auto difference
+                    const auto change
                         = static_cast<float>((static_cast<double>(diameter) - static_cast<double>(referenceDiameter))
-                            / static_cast<double>(diameter));
-                    if (std::fabs(difference) <= tolerance)
+                            / static_cast<double>(referenceDiameter));
+                    if (std::fabs(change) <= tolerance)
                         expected.insert({w, r, s});
                 }
             }
@@ -120,22 +122,23 @@ private slots:
         view.place(LeftColumn, referenceSize);
         const auto order = [](const EquivalentSize &row) {
             const TyreSize &size = row.tyre.size;
-            return std::tuple(
-                std::fabs(row.difference), size.wheelSizePosition, size.widthPosition, size.ratioPosition);
+            return std::tuple(std::fabs(row.change), size.wheelSizePosition, size.widthPosition, size.ratioPosition);
         };
         for (std::size_t i = 0; i < found.size(); ++i) {
             const EquivalentSize &row = found[i];
             const TyreSize &size = row.tyre.size;
             listed.insert({size.widthPosition, size.ratioPosition, size.wheelSizePosition});
-            QVERIFY(std::fabs(row.difference) <= tolerance);
-            const QString percent = q(formatPercent(row.difference, "."));
+            QVERIFY(std::fabs(row.change) <= tolerance);
+            const QString percent = q(formatPercent(row.change, "."));
             QVERIFY2(std::fabs(percent.chopped(1).toDouble()) <= 3.0, qPrintable(percent));
 
             view.place(RightColumn, size);
-            comparison.UpdateControls(view);
-            QCOMPARE(percent, q(view.pctErrorText));
+            const std::optional<ComparisonFigures> figures = comparison.UpdateControls(view);
+            QVERIFY(figures);
+            QCOMPARE(row.change, figures->change);
+            QCOMPARE(row.trueSpeed, figures->trueSpeedAtHundred);
             QCOMPARE(q(formatOneDecimal(row.tyre.diameter, ".")), q(view.columns[RightColumn].diameterText));
-            QCOMPARE(q(formatOneDecimal(row.tyre.circumference, ".")), q(view.columns[RightColumn].perimeterText));
+            QCOMPARE(q(formatOneDecimal(row.tyre.circumference, ".")), q(view.columns[RightColumn].circumferenceText));
             QCOMPARE(q(formatGeneral(size.wheelSize, ".")), q(view.columns[RightColumn].wheelSizeText));
 
             if (i > 0)
@@ -143,7 +146,7 @@ private slots:
         }
         QCOMPARE(listed.size(), found.size());
         QCOMPARE(listed, expected);
-        QCOMPARE(found.size(), std::size_t{501});
+        QCOMPARE(found.size(), std::size_t{500});
     }
 
     void sizeTexts_data()
@@ -162,7 +165,7 @@ private slots:
     {
         QFETCH(Size, size);
         QTEST(q(sizeText(sizeOf(size))), "text");
-        QTEST(q(rimText(sizeOf(size).wheelSize)), "rim");
+        QTEST(q(wheelSizeText(sizeOf(size).wheelSize)), "rim");
     }
 };
 

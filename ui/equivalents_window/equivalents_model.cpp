@@ -19,8 +19,10 @@ const std::array<Header, EquivalentsModel::ColumnCount> headers = {{
     {"Dimension", "Largeur/série et jante en pouces"},
     {"Diamètre", "Diamètre extérieur en millimètres"},
     {"Circonférence", "Circonférence en millimètres"},
-    {"% Erreur", "Écart de diamètre, comme le montre la fenêtre principale avec cette dimension à droite"},
-    {"Compteur à\n100\u00A0km/h", "Ce qu’indique le compteur, réglé pour le pneu de gauche, à 100\u00A0km/h réels"},
+    {"Écart de\ndiamètre", "Écart de diamètre par rapport au pneu de gauche, le pneu d’origine"},
+    {"Vitesse réelle\nà 100\u00A0km/h",
+        "La vitesse réelle quand le compteur, réglé pour le pneu de gauche, indique "
+        "100\u00A0km/h"},
 }};
 
 } // namespace
@@ -55,12 +57,12 @@ QString EquivalentsModel::text(const EquivalentSize &size, int column) const
         return fromUtf8(sizeText(size.tyre.size));
     case Diameter:
         return fromUtf8(formatOneDecimal(size.tyre.diameter, separator));
-    case Perimeter:
+    case Circumference:
         return fromUtf8(formatOneDecimal(size.tyre.circumference, separator));
-    case PctError:
-        return fromUtf8(formatPercent(size.difference, separator));
-    case Speedometer:
-        return fromUtf8(formatOneDecimal(size.speedometer, separator));
+    case Change:
+        return fromUtf8(formatPercent(size.change, separator));
+    case TrueSpeed:
+        return fromUtf8(formatOneDecimal(size.trueSpeed, separator));
     default:
         return {};
     }
@@ -87,12 +89,12 @@ QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
         }
         case Diameter:
             return size.tyre.diameter;
-        case Perimeter:
+        case Circumference:
             return size.tyre.circumference;
-        case PctError:
-            return size.difference;
-        case Speedometer:
-            return size.speedometer;
+        case Change:
+            return size.change;
+        case TrueSpeed:
+            return size.trueSpeed;
         default:
             return {};
         }

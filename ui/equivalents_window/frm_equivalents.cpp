@@ -25,18 +25,11 @@ namespace {
 
 // The percent sign follows the number directly, as in every figure the
 // list shows ("2.4%").
-QString toleranceText(int percent)
+QString criterionText(const EquivalenceCriterion &criterion)
 {
-    return QStringLiteral("±%1%").arg(percent);
-}
-
-QString criterionText(int criterion)
-{
-    if (criterion == frmEquivalents::summerRule)
-        return QStringLiteral("Règle TNPF");
-    if (criterion == frmEquivalents::winterRule)
-        return QStringLiteral("Règle TNPF hiver");
-    return toleranceText(criterion);
+    if (const auto *season = std::get_if<Season>(&criterion))
+        return *season == Season::Summer ? QStringLiteral("Règle TNPF") : QStringLiteral("Règle TNPF hiver");
+    return QStringLiteral("±%1%").arg(std::get<Tolerance>(criterion).percent);
 }
 
 } // namespace
@@ -47,7 +40,13 @@ frmEquivalents::frmEquivalents(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmEquivalents"));
     setWindowTitle(QStringLiteral("Dimensions équivalentes"));
+    createControls();
+    layOut();
+    connectControls();
+}
 
+void frmEquivalents::createControls()
+{
     lblReference = new QLabel(this);
     lblReference->setObjectName(QStringLiteral("lblReference"));
     lblReference->setTextFormat(Qt::PlainText);
@@ -57,25 +56,15 @@ frmEquivalents::frmEquivalents(QWidget *parent)
 
     cboTolerance = new QComboBox(this);
     cboTolerance->setObjectName(QStringLiteral("cboTolerance"));
-    for (const int criterion : {summerRule, winterRule})
-        cboTolerance->addItem(criterionText(criterion), criterion);
-    for (const int percent : tolerances)
-        cboTolerance->addItem(criterionText(percent), percent);
-    cboTolerance->setCurrentIndex(cboTolerance->findData(defaultCriterion));
-    cboTolerance->setToolTip(QStringLiteral(
-        "Règle TNPF\u00A0: diamètre à ±6% de la hauteur de flanc près (3% par flanc), largeur égale ou "
-        "jusqu’à 50\u00A0mm de plus, jante égale ou jusqu’à 3 pouces de plus (hiver\u00A0: jusqu’à 20\u00A0mm plus "
-        "étroit et un pouce plus petit). Tolérance\u00A0: écart de diamètre seul."));
-    auto *lblTolerance = new QLabel(QStringLiteral("&Critère\u00A0:"), this);
-    lblTolerance->setBuddy(cboTolerance);
+    for (const EquivalenceCriterion &criterion : criteria)
+        cboTolerance->addItem(criterionText(criterion));
+    cboTolerance->setToolTip(fromUtf8(ruleSummary()) + QStringLiteral(" Tolérance\u00A0: écart de diamètre seul."));
 
     cboWheelSize = new QComboBox(this);
     cboWheelSize->setObjectName(QStringLiteral("cboWheelSize"));
     cboWheelSize->addItem(QStringLiteral("Toutes les jantes"), EquivalentsFilter::allWheelSizes);
     for (Position p = m_tables.WheelSizeTable.lowerBound(); p <= m_tables.WheelSizeTable.upperBound(); ++p)
-        cboWheelSize->addItem(fromUtf8(rimText(m_tables.WheelSizeTable(p))), p);
-    auto *lblWheelSize = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
-    lblWheelSize->setBuddy(cboWheelSize);
+        cboWheelSize->addItem(fromUtf8(wheelSizeText(m_tables.WheelSizeTable(p))), p);
 
     m_model = new EquivalentsModel(m_decimalSeparator, this);
     m_filter = new EquivalentsFilter(this);
@@ -119,6 +108,16 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     cmdSheet->setObjectName(QStringLiteral("cmdSheet"));
     cmdSheet->setToolTip(QStringLiteral("La fiche de la dimension choisie contre le pneu de gauche"));
     cmdSheet->setAutoDefault(false);
+    // Only a current row has a sheet.
+    cmdSheet->setEnabled(false);
+}
+
+void frmEquivalents::layOut()
+{
+    auto *lblTolerance = new QLabel(QStringLiteral("&Critère\u00A0:"), this);
+    lblTolerance->setBuddy(cboTolerance);
+    auto *lblWheelSize = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
+    lblWheelSize->setBuddy(cboWheelSize);
 
     // The two choices one under the other, so that the window stays narrow
     // enough to sit beside the main window.
@@ -148,7 +147,10 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     setTabOrder(cboWheelSize, grdSizes);
     setTabOrder(grdSizes, chkOverlay);
     setTabOrder(chkOverlay, cmdSheet);
+}
 
+void frmEquivalents::connectControls()
+{
     // A new list starts at its best match.
     connect(cboTolerance, &QComboBox::currentIndexChanged, this, [this] {
         search(m_reference);
@@ -165,14 +167,14 @@ frmEquivalents::frmEquivalents(QWidget *parent)
     connect(chkOverlay, &QCheckBox::toggled, picScale, &TyrePicture::setOverlaid);
     connect(cmdSheet, &QPushButton::clicked, this, [this] {
         const QModelIndex current = grdSizes->currentIndex();
+        // The sheet follows the rule the list was drawn up by, summer by default.
+        const auto *season = std::get_if<Season>(&criterion());
         if (current.isValid())
-            emit sheetRequested(m_model->sizeAt(m_filter->mapToSource(current).row()).tyre.size,
-                criterion() == winterRule ? Season::Winter : Season::Summer);
+            emit sheetRequested(
+                m_model->sizeAt(m_filter->mapToSource(current).row()).tyre.size, season ? *season : Season::Summer);
     });
-    // Only a current row has a sheet.
     connect(grdSizes->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex &current) { cmdSheet->setEnabled(current.isValid()); });
-    cmdSheet->setEnabled(false);
     connect(grdSizes->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &frmEquivalents::showResults);
 }
 
@@ -183,19 +185,19 @@ std::string_view frmEquivalents::decimalSeparator() const
     return viewOf(m_decimalSeparator);
 }
 
-int frmEquivalents::criterion() const
+const EquivalenceCriterion &frmEquivalents::criterion() const
 {
-    return cboTolerance->currentData().toInt();
+    return criteria[static_cast<std::size_t>(std::max(0, cboTolerance->currentIndex()))];
 }
 
-// " à ±3 % de 205/55 R16", " équivalente(s) à 205/55 R16 selon la règle TNPF
-// des pneus été": what the count line and the no-result sentence say.
+// " à ±3% de 205/55 R16", " à 205/55 R16 selon la règle TNPF des pneus
+// été": what the count line and the no-result sentence say.
 QString frmEquivalents::criterionWords(const QString &reference) const
 {
-    if (criterion() == summerRule || criterion() == winterRule)
+    if (const auto *season = std::get_if<Season>(&criterion()))
         return QStringLiteral(" à %1 selon la règle TNPF des pneus %2")
-            .arg(reference, criterion() == summerRule ? QStringLiteral("été") : QStringLiteral("hiver"));
-    return QStringLiteral(" à %1 de %2").arg(toleranceText(criterion()), reference);
+            .arg(reference, *season == Season::Summer ? QStringLiteral("été") : QStringLiteral("hiver"));
+    return QStringLiteral(" à %1 de %2").arg(criterionText(criterion()), reference);
 }
 
 void frmEquivalents::showSizes(const TyreSize &left, const TyreSize &right)
@@ -249,11 +251,7 @@ void frmEquivalents::follow(bool rightMoved)
 void frmEquivalents::search(const TyreSize &reference)
 {
     m_reference = reference;
-    if (criterion() == summerRule || criterion() == winterRule)
-        m_model->setSizes(
-            findRuleEquivalents(m_tables, reference, criterion() == summerRule ? Season::Summer : Season::Winter));
-    else
-        m_model->setSizes(findEquivalentSizes(m_tables, reference, static_cast<float>(criterion()) / 100.0f));
+    m_model->setSizes(findEquivalents(m_tables, reference, criterion()));
     lblReference->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference)));
     showResults();
 }
@@ -264,22 +262,21 @@ void frmEquivalents::showResults()
     const QString reference = fromUtf8(sizeText(m_reference));
     const bool oneRim = m_filter->wheelSize() != EquivalentsFilter::allWheelSizes;
     const QString rim = oneRim ? QStringLiteral(" en ") + cboWheelSize->currentText() : QString();
-    const bool rule = criterion() == summerRule || criterion() == winterRule;
+    const bool rule = std::holds_alternative<Season>(criterion());
     const QString within = rim + (rule ? QStringLiteral(" équivalentes") : QString()) + criterionWords(reference);
     if (count == 0) {
         QString advice;
-        if (rule && isLightTruckRim(m_reference.wheelSize)) {
+        if (rule && isLightTruckWheelSize(m_reference.wheelSize)) {
             advice = QStringLiteral(" La règle ne vaut que pour les pneus de tourisme, pas pour les pneus "
-                                    "d’utilitaires des jantes de %1 et %2 pouces.")
-                         .arg(fromUtf8(formatGeneral(16.5f, decimalSeparator())),
-                             fromUtf8(formatGeneral(17.5f, decimalSeparator())));
+                                    "d’utilitaires des jantes de %1.")
+                         .arg(fromUtf8(lightTruckWheelSizesText(decimalSeparator())));
         } else {
             QStringList tries;
-            if (criterion() == summerRule)
+            if (criterion() == EquivalenceCriterion(Season::Summer))
                 tries << QStringLiteral("la règle des pneus hiver");
             if (rule)
                 tries << QStringLiteral("une tolérance");
-            else if (criterion() != tolerances.back())
+            else if (criterion() != criteria.back())
                 tries << QStringLiteral("une tolérance plus large");
             if (oneRim)
                 tries << QStringLiteral("toutes les jantes");

@@ -33,14 +33,11 @@ public:
     explicit frmEquivalents(QWidget *parent = nullptr);
     ~frmEquivalents() override;
 
-    // What makes a size equivalent: the French TNPF rule, for summer or
-    // winter tyres, or a difference of diameter within a tolerance.
-    static constexpr int summerRule = -1;
-    static constexpr int winterRule = -2;
-    static constexpr std::array<int, 4> tolerances = {1, 2, 3, 5}; // percent
-    // The rule first: it is what the technical inspection applies, so its
-    // list is what may be fitted; the looser tolerances are one step away.
-    static constexpr int defaultCriterion = summerRule;
+    // The criteria offered, in this order. The rule first: it is what the
+    // technical inspection applies, so its list is what may be fitted; the
+    // looser tolerances are one step away.
+    static constexpr std::array<EquivalenceCriterion, 6> criteria
+        = {Season::Summer, Season::Winter, Tolerance{1}, Tolerance{2}, Tolerance{3}, Tolerance{5}};
 
     // The sizes of the left-hand tyre (the list's reference) and of the
     // right-hand one (its row is marked). Taken at once; the list is
@@ -62,13 +59,16 @@ signals:
     void sheetRequested(const tyrecompare::TyreSize &size, tyrecompare::Season season);
 
 private:
+    void createControls();
+    void layOut();
+    void connectControls();
     void follow(bool rightMoved);
     void search(const TyreSize &reference);
     void showResults();
     void showTop();
     void fitMinimumHeight();
     void markRightColumn();
-    int criterion() const;
+    const EquivalenceCriterion &criterion() const;
     QString criterionWords(const QString &reference) const;
     std::string_view decimalSeparator() const;
 

@@ -142,7 +142,7 @@ const std::array<frmMain::LabelRow, 9> &frmMain::labelRows()
         {.name = "lblPerimeter",
             .rects = {{{120, 3240, 1335, 375}, {1440, 3240, 1335, 375}}},
             .readout = "Circonférence en millimètres",
-            .longest = &LongestTexts::perimeter,
+            .longest = &LongestTexts::circumference,
             .target = &frmMain::lblPerimeter},
         {.name = "lblLabelPctError",
             .rects = {{{720, 3840, 1455, 255}}},
@@ -153,7 +153,7 @@ const std::array<frmMain::LabelRow, 9> &frmMain::labelRows()
             .rects = {{{720, 4080, 1455, 375}}},
             .count = 1,
             .readout = "Écart de diamètre",
-            .longest = &LongestTexts::pctError,
+            .longest = &LongestTexts::difference,
             .target = &frmMain::lblPctError},
     }};
     return rows;
@@ -443,12 +443,12 @@ void frmMain::setDiameterText(SizeColumn column, std::string_view text)
     lblDiameter[column]->setReadout(fromUtf8(text));
 }
 
-void frmMain::setPerimeterText(SizeColumn column, std::string_view text)
+void frmMain::setCircumferenceText(SizeColumn column, std::string_view text)
 {
     lblPerimeter[column]->setReadout(fromUtf8(text));
 }
 
-void frmMain::setPctErrorText(std::string_view text)
+void frmMain::setDifferenceText(std::string_view text)
 {
     lblPctError->setReadout(fromUtf8(text));
 }
@@ -492,8 +492,9 @@ void frmMain::showDetails(const ComparisonFigures &figures)
         lblPerimeter[c]->setToolTip(
             QStringLiteral("Tours par kilomètre\u00A0: %1").arg(oneDecimal(tyre.revolutionsPerKilometre)));
     }
-    lblPctError->setToolTip(QStringLiteral("À 100\u00A0km/h réels, le compteur indique %1\u00A0km/h")
-                                .arg(oneDecimal(figures.speedometerAtHundred)));
+    lblPctError->setToolTip(QStringLiteral("Écart de diamètre relatif au pneu de droite\nCompteur réglé pour le pneu "
+                                           "de gauche\u00A0: à 100\u00A0km/h au compteur, %1\u00A0km/h réels")
+                                .arg(oneDecimal(figures.trueSpeedAtHundred)));
 }
 
 } // namespace tyrecompare

@@ -97,8 +97,8 @@ private:
     void setRatioText(SizeColumn column, std::string_view text) override;
     void setWheelSizeText(SizeColumn column, std::string_view text) override;
     void setDiameterText(SizeColumn column, std::string_view text) override;
-    void setPerimeterText(SizeColumn column, std::string_view text) override;
-    void setPctErrorText(std::string_view text) override;
+    void setCircumferenceText(SizeColumn column, std::string_view text) override;
+    void setDifferenceText(std::string_view text) override;
 
     bool controlsPresent() const;
 

@@ -123,8 +123,8 @@ frmSheet::frmSheet(QWidget *parent)
 
     chkWinter = new QCheckBox(QStringLiteral("Pneus &hiver (M+S)"), this);
     chkWinter->setObjectName(QStringLiteral("chkWinter"));
-    chkWinter->setToolTip(QStringLiteral("La règle TNPF des pneus hiver admet aussi une largeur jusqu’à 20\u00A0mm "
-                                         "plus étroite et une jante d’un pouce plus petite."));
+    chkWinter->setToolTip(
+        QStringLiteral("La règle TNPF des pneus hiver admet aussi %1.").arg(fromUtf8(winterAllowance())));
     cmdSave = new QPushButton(QStringLiteral("&Enregistrer en PDF…"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdSave->setToolTip(QStringLiteral("Enregistrer la fiche dans un fichier PDF (Ctrl+S)"));

@@ -176,6 +176,7 @@ void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, cons
     for (const SheetRow &row : text.rows)
         writer.row({q(row.label), q(row.left), q(row.right), q(row.change)}, figureColumns, body);
     writer.line(6);
+    writer.paragraph(q(text.changeNote), body, quiet, 4);
     writer.paragraph(q(text.clearance), body, ink, 16);
 
     writer.paragraph(q(text.speedTitle), heading, ink, 6);

@@ -30,8 +30,7 @@ using testsupport::labelText;
 using testsupport::sizeOf;
 
 // The window shown beside a stand-in for the main window, given two sizes,
-// with a criterion chosen (a tolerance in percent, or a rule), or the one
-// it starts with.
+// with a tolerance in percent chosen, or the criterion it starts with.
 struct Shown
 {
     static constexpr int initialCriterion = 0;
@@ -46,7 +45,8 @@ struct Shown
         testsupport::showActive(anchor);
         if (criterion != initialCriterion) {
             auto *choice = window.findChild<QComboBox *>("cboTolerance");
-            choice->setCurrentIndex(choice->findData(criterion));
+            choice->setCurrentText(QStringLiteral("±%1%").arg(criterion));
+            QCOMPARE_NE(choice->currentIndex(), 0);
         }
         window.showSizes(sizeOf(left), sizeOf(right));
         window.present(&anchor);
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(!shown.window.isModal());
         QCOMPARE(shown.window.windowTitle(), "Dimensions équivalentes");
         QCOMPARE(labelText(shown.window, "lblReference"), "Pneu de gauche\u00A0: 205/55 R15");
-        QCOMPARE(shown.table->model()->rowCount(), 465);
+        QCOMPARE(shown.table->model()->rowCount(), 459);
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::SizeText), "235/75 R10");
 
         shown.window.showSizes(sizeOf({215, 55, 15}), sizeOf({205, 55, 15}));
@@ -288,9 +288,9 @@ private slots:
 
         clickDiameter();
         QCOMPARE(header->sortIndicatorSection(), int(EquivalentsModel::Diameter));
-        QCOMPARE(cell(*shown.table, 0, EquivalentsModel::Diameter), "589.0"); // the smallest
+        QCOMPARE(cell(*shown.table, 0, EquivalentsModel::Diameter), "588.7"); // the smallest
         QCOMPARE(labelText(shown.window, "lblCount"),
-            QStringLiteral("465 dimensions à ±3% de 205/55 R15. Double-clic ou Entrée\u00A0: la comparer dans "
+            QStringLiteral("459 dimensions à ±3% de 205/55 R15. Double-clic ou Entrée\u00A0: la comparer dans "
                            "la colonne de droite."));
         clickDiameter();
         QVERIFY(!labelText(shown.window, "lblCount").contains(closest));
@@ -512,7 +512,7 @@ private slots:
         for (int row = 0; row < table.model()->rowCount(); ++row) {
             QVERIFY(cell(table, row, EquivalentsModel::SizeText).endsWith(" R17.5"));
             QVERIFY(cell(table, row, EquivalentsModel::Diameter).contains(separator));
-            QVERIFY(cell(table, row, EquivalentsModel::PctError).contains(separator));
+            QVERIFY(cell(table, row, EquivalentsModel::Change).contains(separator));
         }
 
         const QStringList key = shown.window.findChild<TyrePicture *>("picScale")->keyTexts();
@@ -534,7 +534,7 @@ private slots:
         }
         texts << labelText(shown.window, "lblCount") << shown.table->accessibleDescription();
         for (int row = 0; row < shown.table->model()->rowCount(); ++row)
-            texts << cell(*shown.table, row, EquivalentsModel::PctError);
+            texts << cell(*shown.table, row, EquivalentsModel::Change);
         shown.window.showSizes(sizeOf({345, 85, 22}), sizeOf({205, 55, 15}));
         tolerance->setCurrentIndex(tolerance->findText("±1%"));
         texts << labelText(shown.window, "lblNoResult");
@@ -598,17 +598,17 @@ private slots:
         };
         filter.sort(EquivalentsModel::Diameter);
         // The user's decimal separator, as in the main window.
-        QCOMPARE(filter.index(0, EquivalentsModel::Diameter).data().toString(), "915,8");
+        QCOMPARE(filter.index(0, EquivalentsModel::Diameter).data().toString(), "913,2");
         QVERIFY(number(0, EquivalentsModel::Diameter) < 1000);
         QVERIFY(number(filter.rowCount() - 1, EquivalentsModel::Diameter) > 1000);
-        for (const int column : {EquivalentsModel::Diameter, EquivalentsModel::PctError}) {
+        for (const int column : {EquivalentsModel::Diameter, EquivalentsModel::Change}) {
             filter.sort(column);
             for (int row = 1; row < filter.rowCount(); ++row)
                 QVERIFY(number(row - 1, column) <= number(row, column));
         }
-        filter.sort(EquivalentsModel::Speedometer, Qt::DescendingOrder);
+        filter.sort(EquivalentsModel::TrueSpeed, Qt::DescendingOrder);
         for (int row = 1; row < filter.rowCount(); ++row)
-            QVERIFY(number(row - 1, EquivalentsModel::Speedometer) >= number(row, EquivalentsModel::Speedometer));
+            QVERIFY(number(row - 1, EquivalentsModel::TrueSpeed) >= number(row, EquivalentsModel::TrueSpeed));
 
         // By size as it reads: width, then ratio, then rim.
         filter.sort(EquivalentsModel::SizeText);
@@ -621,10 +621,13 @@ private slots:
         QVERIFY(filter.rowCount() > 0);
         for (int row = 0; row < filter.rowCount(); ++row)
             QVERIFY(filter.index(row, 0).data().toString().endsWith(" R18"));
-        QCOMPARE(filter.index(0, EquivalentsModel::PctError).data(Qt::TextAlignmentRole).value<Qt::Alignment>()
+        QCOMPARE(filter.index(0, EquivalentsModel::Change).data(Qt::TextAlignmentRole).value<Qt::Alignment>()
                 & Qt::AlignHorizontal_Mask,
             Qt::AlignRight);
-        QCOMPARE(model.headerData(EquivalentsModel::PctError, Qt::Horizontal).toString(), "% Erreur");
+        QCOMPARE(model.headerData(EquivalentsModel::Change, Qt::Horizontal).toString(), "Écart de\ndiamètre");
+        QVERIFY(model.headerData(EquivalentsModel::Change, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains("par rapport au pneu de gauche, le pneu d’origine"));
     }
 
     // What a screen reader gets: a named table with its column headers, and
@@ -641,8 +644,9 @@ private slots:
         QStringList headers;
         for (int column = 0; column < cells->columnCount(); ++column)
             headers << cells->columnDescription(column);
-        QCOMPARE(
-            headers, QStringList({"Dimension", "Diamètre", "Circonférence", "% Erreur", "Compteur à\n100\u00A0km/h"}));
+        QCOMPARE(headers,
+            QStringList(
+                {"Dimension", "Diamètre", "Circonférence", "Écart de\ndiamètre", "Vitesse réelle\nà 100\u00A0km/h"}));
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), "315/60 R10");
 
         auto *drawing = shown.window.findChild<TyrePicture *>();

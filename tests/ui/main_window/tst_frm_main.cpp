@@ -195,8 +195,11 @@ private slots:
             window->findChild<QLabel *>("lblDiameter1")->toolTip(), QString("Hauteur de flanc%1: 112.8%1mm").arg(nbsp));
         QCOMPARE(
             window->findChild<QLabel *>("lblPerimeter0")->toolTip(), QString("Tours par kilomètre%1: 515.5").arg(nbsp));
+        // 617.5 mm on the left, 606.5 mm on the right: 100 x 606.5 / 617.5.
         QCOMPARE(window->findChild<QLabel *>("lblPctError")->toolTip(),
-            QString("À 100%1km/h réels, le compteur indique 101.8%1km/h").arg(nbsp));
+            QString("Écart de diamètre relatif au pneu de droite\nCompteur réglé pour le pneu de gauche%1: à "
+                    "100%1km/h au compteur, 98.2%1km/h réels")
+                .arg(nbsp));
     }
 
     // What assistive technology reads: names that say what each control is
@@ -579,7 +582,8 @@ private slots:
         QCOMPARE(labelText(*window, "lblWheelSize0"), s("16.5"));
         QCOMPARE(labelText(*window, "lblPctError"), s("-6.3%"));
         QCOMPARE(window->findChild<QLabel *>("lblPctError")->toolTip(),
-            s("À 100\u00A0km/h réels, le compteur indique 106.3\u00A0km/h"));
+            s("Écart de diamètre relatif au pneu de droite\nCompteur réglé pour le pneu de gauche\u00A0: à "
+              "100\u00A0km/h au compteur, 94.1\u00A0km/h réels"));
         for (const char *name : {"vscWidth1", "vscRatio1", "vscWheelSize1"})
             QTest::keyClick(bar(*window, name), Qt::Key_Home);
         QCOMPARE(labelText(*window, "lblPerimeter1"), s("3598.1"));

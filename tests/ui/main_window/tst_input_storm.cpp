@@ -52,8 +52,8 @@ struct Expectation : ComparisonView
     void setRatioText(SizeColumn c, std::string_view t) override { texts[2 + c] = q(t); }
     void setWheelSizeText(SizeColumn c, std::string_view t) override { texts[4 + c] = q(t); }
     void setDiameterText(SizeColumn c, std::string_view t) override { texts[6 + c] = q(t); }
-    void setPerimeterText(SizeColumn c, std::string_view t) override { texts[8 + c] = q(t); }
-    void setPctErrorText(std::string_view t) override { texts[10] = q(t); }
+    void setCircumferenceText(SizeColumn c, std::string_view t) override { texts[8 + c] = q(t); }
+    void setDifferenceText(std::string_view t) override { texts[10] = q(t); }
 
     std::string separator = QLocale().decimalPoint().toStdString();
 };

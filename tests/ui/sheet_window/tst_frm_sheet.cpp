@@ -109,7 +109,7 @@ private slots:
         const QStringList lines = shown.spoken().split('\n');
         for (const char *line :
             {"Pneu d’origine (gauche) : 205/55 R16", "Pneu de remplacement (droite) : 225/45 R17",
-                "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (0.4%)", "Tours par kilomètre : 503.7 ; 501.8",
+                "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)", "Tours par kilomètre : 503.7 ; 501.8",
                 "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre).", "130 km/h au compteur : 130.5 km/h réels",
                 "Équivalence TNPF : oui", "b) Diamètre : 634.3 mm, de 625.2 à 638.6 mm : oui"})
             QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
