@@ -82,7 +82,7 @@ void setTextColour(QLabel *label)
 // a computed value, kept by the window in its target.
 struct frmMain::LabelRow
 {
-    using Target = std::variant<std::monostate, ReadoutGroup frmMain::*, QPointer<ReadoutLabel> frmMain::*>;
+    using Target = std::variant<std::monostate, ReadoutGroup frmMain::*, ReadoutLabel * frmMain::*>;
 
     const char *name;
     std::array<TwipsRect, columnCount> rects;
@@ -252,7 +252,7 @@ void frmMain::createControls()
                 readout->setAccessibleName(spokenName(row.readout, column, row.count));
                 if (const auto *group = std::get_if<ReadoutGroup frmMain::*>(&row.target))
                     (this->*(*group))[column] = readout;
-                else if (const auto *single = std::get_if<QPointer<ReadoutLabel> frmMain::*>(&row.target))
+                else if (const auto *single = std::get_if<ReadoutLabel * frmMain::*>(&row.target))
                     this->*(*single) = readout;
                 label = readout;
                 texts = toStringList(longest.*row.longest);
@@ -281,6 +281,7 @@ void frmMain::createControls()
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
     setTabOrder(focusOrder.back(), focusOrder.front());
 
+    m_controlsMade = true;
     fitFonts();
     // A face installed or bundled later may have other widths.
     connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &frmMain::fitFonts);
@@ -294,20 +295,16 @@ void frmMain::fitFonts()
     const std::array<qreal, 3> designPoints = {windowFontPoints, largeFontPoints, windowFontPoints};
     for (std::size_t role = 0; role < m_fitted.size(); ++role) {
         QList<TextBox> boxes;
-        for (const FittedLabel &fitted : std::as_const(m_fitted[role])) {
-            if (fitted.label)
-                boxes.append({fitted.label->contentsRect().size(), fitted.longest});
-        }
+        for (const FittedLabel &fitted : std::as_const(m_fitted[role]))
+            boxes.append({fitted.label->contentsRect().size(), fitted.longest});
         QFont font = interfaceFont(designPoints[role]);
         font.setPixelSize(fittingPixelSize(font, boxes, this));
         if (static_cast<FontRole>(role) == FontRole::Window) {
             setFont(font);
             continue;
         }
-        for (const FittedLabel &fitted : std::as_const(m_fitted[role])) {
-            if (fitted.label)
-                fitted.label->setFont(font);
-        }
+        for (const FittedLabel &fitted : std::as_const(m_fitted[role]))
+            fitted.label->setFont(font);
     }
 }
 
@@ -363,18 +360,9 @@ void frmMain::InitControls()
     vscWidth[1]->setFocus();
 }
 
-bool frmMain::controlsPresent() const
-{
-    const auto present = [](const auto &group) {
-        return std::none_of(group.begin(), group.end(), [](const auto &control) { return control.isNull(); });
-    };
-    return present(vscWidth) && present(vscRatio) && present(vscWheelSize) && present(lblWidth) && present(lblRatio)
-        && present(lblWheelSize) && present(lblDiameter) && present(lblPerimeter) && !lblPctError.isNull();
-}
-
 void frmMain::UpdateControls()
 {
-    if (!controlsPresent())
+    if (!m_controlsMade)
         return;
     const std::optional<ComparisonFigures> figures = m_comparison.UpdateControls(*this);
     if (!figures)
@@ -386,7 +374,7 @@ void frmMain::UpdateControls()
 
 void frmMain::selectSize(SizeColumn column, const TyreSize &size)
 {
-    if (!controlsPresent())
+    if (!m_controlsMade)
         return;
     const std::array<std::pair<VerticalScrollBar *, Position>, 3> moves = {{{vscWidth[column], size.widthPosition},
         {vscRatio[column], size.ratioPosition}, {vscWheelSize[column], size.wheelSizePosition}}};
@@ -456,7 +444,7 @@ void frmMain::setDifferenceText(std::string_view text)
 void frmMain::setWindowsHint(const QString &hint)
 {
     m_windowsHint = hint;
-    if (controlsPresent())
+    if (m_controlsMade)
         showDetails(m_figures);
 }
 

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QList>
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -38,14 +37,14 @@ public:
     void Load(const std::function<void()> &greeting = {});
 
     // Recomputes both columns and the difference from the six bars. Safe at
-    // any time: until every control exists (or once any is gone) it changes
-    // nothing, as while Initialising.
+    // any time: until the controls are made it changes nothing, as while
+    // Initialising.
     void UpdateControls();
 
     // Puts a size into a column by moving its three bars, then refreshes
     // once, as after a click: the labels, refreshed() and screen readers
     // hear of the chosen size alone. Like UpdateControls, it changes nothing
-    // while a control is missing.
+    // before the controls are made.
     void selectSize(SizeColumn column, const TyreSize &size);
 
     // The figures of the last refresh.
@@ -100,30 +99,29 @@ private:
     void setCircumferenceText(SizeColumn column, std::string_view text) override;
     void setDifferenceText(std::string_view text) override;
 
-    bool controlsPresent() const;
-
     // The size tables and the Initialising flag live here for the window's
     // whole lifetime.
     Comparison m_comparison;
     ComparisonFigures m_figures;
     QByteArray m_decimalSeparator;
     QMetaObject::Connection m_screenDpi;
+    // The controls exist from Load() on.
+    bool m_controlsMade = false;
 
     // The labels whose font is fitted, by font role, each with the longest
     // texts it may show.
     struct FittedLabel
     {
-        QPointer<QLabel> label;
+        QLabel *label;
         QStringList longest;
     };
     std::array<QList<FittedLabel>, 3> m_fitted;
     QString m_windowsHint;
     QString m_makerLine;
 
-    // Guarded pointers: they read null before the controls are made and
-    // after one has been deleted.
-    using ScrollBarGroup = std::array<QPointer<VerticalScrollBar>, columnCount>;
-    using ReadoutGroup = std::array<QPointer<ReadoutLabel>, columnCount>;
+    // Children of the window, made by Load().
+    using ScrollBarGroup = std::array<VerticalScrollBar *, columnCount>;
+    using ReadoutGroup = std::array<ReadoutLabel *, columnCount>;
     ScrollBarGroup vscWidth{};
     ScrollBarGroup vscRatio{};
     ScrollBarGroup vscWheelSize{};
@@ -132,9 +130,9 @@ private:
     ReadoutGroup lblWheelSize{};
     ReadoutGroup lblDiameter{};
     ReadoutGroup lblPerimeter{};
-    QPointer<QLabel> lblTitle;
-    QPointer<ReadoutLabel> lblPctError;
-    QPointer<LineControl> Line1;
+    QLabel *lblTitle = nullptr;
+    ReadoutLabel *lblPctError = nullptr;
+    LineControl *Line1 = nullptr;
 };
 
 } // namespace tyrecompare

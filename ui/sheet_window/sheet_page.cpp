@@ -6,11 +6,11 @@
 #include "metrics.h"
 #include "tyre_drawing.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace tyrecompare {
 
@@ -46,21 +46,16 @@ public:
     void skip(qreal points) { m_y += pt(points); }
 
     // The carried face first, so that a PDF looks the same from every
-    // system. Made once per size: a font made anew is looked up anew.
-    static const QFont &font(qreal points, bool bold = false)
+    // system.
+    static QFont font(qreal points, bool bold = false)
     {
-        static QHash<QPair<qreal, bool>, QFont> made;
-        auto found = made.find({points, bold});
-        if (found == made.end()) {
-            QFont font;
-            font.setFamilies(QStringList{QStringLiteral("FreeSans")} + interfaceFontFamilies());
-            font.setPointSizeF(points);
-            font.setBold(bold);
-            // No ligatures: a PDF reader must find "flanc" in the text it copies.
-            font.setStyleStrategy(QFont::PreferNoShaping);
-            found = made.insert({points, bold}, font);
-        }
-        return *found;
+        QFont font;
+        font.setFamilies(QStringList{QStringLiteral("FreeSans")} + interfaceFontFamilies());
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        // No ligatures: a PDF reader must find "flanc" in the text it copies.
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        return font;
     }
 
     // Text within a column of the page, wrapped where it is too long for
@@ -116,18 +111,18 @@ private:
     // device: once for each change of font, not for each cell.
     void use(const QFont &font) const
     {
-        if (&font == m_font)
+        if (m_font && font == *m_font)
             return;
         m_painter.setFont(font);
         m_metrics = QFontMetricsF(font, m_painter.device());
-        m_font = &font;
+        m_font = font;
     }
 
     QPainter &m_painter;
     qreal m_pt;
     QRectF m_area;
     qreal m_y;
-    mutable const QFont *m_font = nullptr;
+    mutable std::optional<QFont> m_font;
     mutable QFontMetricsF m_metrics{QFont()};
 };
 

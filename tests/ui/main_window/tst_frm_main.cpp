@@ -107,38 +107,6 @@ private slots:
         QCOMPARE(refreshes.count(), 0);
     }
 
-    // Once any control is gone a refresh, by call or by a bar's change,
-    // changes nothing either.
-    void updateControlsAfterControlGone_data()
-    {
-        QTest::addColumn<QString>("gone");
-        QTest::newRow("difference label") << "lblPctError";
-        QTest::newRow("left width label") << "lblWidth0";
-        QTest::newRow("right perimeter label") << "lblPerimeter1";
-        QTest::newRow("left ratio bar") << "vscRatio0";
-        QTest::newRow("right rim bar") << "vscWheelSize1";
-    }
-    void updateControlsAfterControlGone()
-    {
-        QFETCH(QString, gone);
-        const auto window = startedWindow();
-        delete window->findChild<QWidget *>(gone);
-        QVERIFY(!window->findChild<QWidget *>(gone));
-        QList<QPair<QString, QString>> before;
-        for (const QLabel *label : window->findChildren<QLabel *>())
-            before << qMakePair(label->objectName(), label->text());
-
-        bar(*window, "vscWidth1")->setPosition(26);
-        window->UpdateControls();
-        const TyreSize smallest = SizeTables::filled().lookUpSize(1, 1, 1);
-        window->selectSize(LeftColumn, smallest);
-        window->selectSize(RightColumn, smallest);
-        for (const auto &[name, text] : before)
-            QCOMPARE(labelText(*window, name), text);
-        QCOMPARE(labelText(*window, "lblWidth1"), "205");
-        QCOMPARE(bar(*window, "vscWidth0")->position(), 10);
-    }
-
     void arrowClicks_data()
     {
         QTest::addColumn<QString>("barName");
