@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, memory and idle figures of the real program against the floor (a
 // minimal Qt Widgets window), measured side by side and interleaved on an X
-// display (run under xvfb-run).
+// display (run under xvfb-run). Further programs (other builds of
+// tyrecompare) are measured in the same rounds, for comparing builds.
 //
-//   startup_bench <tyrecompare> <floor_window> [runs]
+//   startup_bench <tyrecompare> <floor_window> [runs] [other tyrecompare...]
 #include "x11_watcher.h"
 
 #include <algorithm>
@@ -78,24 +79,58 @@ double cpuMilliseconds(pid_t pid)
     return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+
+// One build of the program and what was measured of it.
+struct Measured
+{
+    std::string program;
+    Series firstMapped{"launch -> welcome box mapped", "ms", {}};
+    Series handover{"welcome gone -> main mapped", "ms", {}};
+    Series memory{"peak resident memory (main shown)", "MiB", {}};
+    Series idle{"CPU in the 5 s after main shown", "ms", {}};
+};
+
+// Launches the program, follows its two windows and closes it; false if a
+// window failed to come.
+bool measure(e2e::X11Watcher &watcher, Measured &measured)
+{
+    const auto start = watcher.launch(measured.program);
+    const auto welcome = watcher.nextMap(start + 20s);
+    if (!welcome)
+        return false;
+    measured.firstMapped.values.push_back(milliseconds(welcome->when - start));
+    const auto gone = watcher.unmapOf(welcome->id, welcome->when + 10s);
+    const auto main = watcher.nextMap(welcome->when + 10s);
+    if (!gone || !main)
+        return false;
+    measured.handover.values.push_back(milliseconds(main->when - *gone));
+    std::this_thread::sleep_for(300ms);
+    measured.memory.values.push_back(peakResidentMiB(watcher.pid()));
+    const double cpuBefore = cpuMilliseconds(watcher.pid());
+    std::this_thread::sleep_for(5s);
+    measured.idle.values.push_back(cpuMilliseconds(watcher.pid()) - cpuBefore);
+    watcher.requestClose(main->id);
+    watcher.waitForExit(Clock::now() + 5s);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <tyrecompare> <floor_window> [runs]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <tyrecompare> <floor_window> [runs] [other tyrecompare...]\n", argv[0]);
         return 2;
     }
-    const std::string program = argv[1];
+    std::vector<Measured> programs(1);
+    programs[0].program = argv[1];
     const std::string floor = argv[2];
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 7;
+    for (int i = 4; i < argc; ++i)
+        programs.emplace_back().program = argv[i];
 
     Series floorMapped{"floor: launch -> window mapped", "ms", {}};
-    Series firstMapped{"tyrecompare: launch -> welcome box mapped", "ms", {}};
-    Series handover{"tyrecompare: welcome gone -> main mapped", "ms", {}};
     Series floorMemory{"floor: peak resident memory", "MiB", {}};
-    Series memory{"tyrecompare: peak resident memory (main shown)", "MiB", {}};
-    Series idle{"tyrecompare: CPU in the 5 s after main shown", "ms", {}};
 
     // One connection throughout: an X server resets when its last client
     // leaves, and refuses connections while it does.
@@ -116,31 +151,29 @@ int main(int argc, char *argv[])
             watcher.requestClose(mapped->id);
             watcher.waitForExit(Clock::now() + 5s);
         }
-        {
-            const auto start = watcher.launch(program);
-            const auto welcome = watcher.nextMap(start + 20s);
-            if (!welcome)
+        // Each round starts with another build, so that none always runs
+        // right after the floor.
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            if (!measure(watcher, programs[(i + static_cast<std::size_t>(run)) % programs.size()]))
                 return 1;
-            firstMapped.values.push_back(milliseconds(welcome->when - start));
-            const auto gone = watcher.unmapOf(welcome->id, welcome->when + 10s);
-            const auto main = watcher.nextMap(welcome->when + 10s);
-            if (!gone || !main)
-                return 1;
-            handover.values.push_back(milliseconds(main->when - *gone));
-            std::this_thread::sleep_for(300ms);
-            memory.values.push_back(peakResidentMiB(watcher.pid()));
-            const double cpuBefore = cpuMilliseconds(watcher.pid());
-            std::this_thread::sleep_for(5s);
-            idle.values.push_back(cpuMilliseconds(watcher.pid()) - cpuBefore);
-            watcher.requestClose(main->id);
-            watcher.waitForExit(Clock::now() + 5s);
         }
         std::fprintf(stderr, "run %d of %d done\n", run + 1, runs);
     }
 
-    for (const Series *series : {&floorMapped, &firstMapped, &handover, &floorMemory, &memory, &idle})
-        series->print();
-    std::printf("ratio first window / floor (medians): %.3f\n", firstMapped.median() / floorMapped.median());
-    std::printf("ratio peak memory / floor (medians):  %.3f\n", memory.median() / floorMemory.median());
+    floorMapped.print();
+    floorMemory.print();
+    for (const Measured &measured : programs) {
+        std::printf("%s\n", measured.program.c_str());
+        for (const Series *series : {&measured.firstMapped, &measured.handover, &measured.memory, &measured.idle})
+            series->print();
+        std::printf("ratio first window / floor (medians): %.3f\n", measured.firstMapped.median() / floorMapped.median());
+        std::printf("ratio peak memory / floor (medians):  %.3f\n", measured.memory.median() / floorMemory.median());
+        if (&measured != &programs.front()) {
+            std::printf("ratio first window / first program (medians): %.3f\n",
+                measured.firstMapped.median() / programs.front().firstMapped.median());
+            std::printf("ratio peak memory / first program (medians):  %.3f\n",
+                measured.memory.median() / programs.front().memory.median());
+        }
+    }
     return 0;
 }
