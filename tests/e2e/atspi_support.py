@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end scripts share: checks, waiting, and finding the running
 program and its parts on the accessibility bus."""
+import contextlib
 import os
 import subprocess
 import time
@@ -118,15 +119,24 @@ def by_name(root, name):
     return None
 
 
-def launch(executable):
-    """Starts the program with its accessibility on; returns the process and,
-    once it is on the bus, its application (None if it never comes)."""
+@contextlib.contextmanager
+def running(executable):
+    """The program started with its accessibility on, and its application once
+    it is on the bus (None if it never comes); ended however the block ends."""
     # On this X display, whatever platform the caller chose for Qt programs.
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program = subprocess.Popen([executable], env=environment)
-    app = wait_for(lambda: application(os.path.basename(executable)), 20)
-    check(app is not None, "the program is on the accessibility bus")
-    return program, app
+    try:
+        app = wait_for(lambda: application(os.path.basename(executable)), 20)
+        check(app is not None, "the program is on the accessibility bus")
+        yield app
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            program.wait()
 
 
 def point_at(node):

@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from atspi_support import (Listening, by_name, check, descendants, exit_code, focus_entered, launch, main_window,
+from atspi_support import (Listening, by_name, check, descendants, exit_code, focus_entered, running, main_window,
                            point_at, text_of, wait_for)
 
 
@@ -99,8 +99,7 @@ def main():
     executable = sys.argv[1]
     name = os.path.basename(executable)
     focus = Listening("object:state-changed:focused", focus_entered)
-    program, app = launch(executable)
-    try:
+    with running(executable) as app:
         if app is None:
             return
 
@@ -160,9 +159,6 @@ def main():
         check(text_of(difference) == "1.8%", "after Up the difference reads 1.8%% (got %s)" % text_of(difference))
 
         check_equivalents(app, window, selectors, focus)
-    finally:
-        program.terminate()
-        program.wait(10)
 
 
 if __name__ == "__main__":

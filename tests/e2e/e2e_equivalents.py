@@ -24,7 +24,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_support import (Listening, by_name, check, descendants, exit_code, focus_entered, launch, main_window,
+from atspi_support import (Listening, by_name, check, descendants, exit_code, focus_entered, running, main_window,
                            text_of, wait_for)
 from e2e_fonts import screenshot, write_png
 
@@ -103,92 +103,90 @@ def main():
     inserted = Listening("object:text-changed:insert",
                          lambda event: event.any_data if event.source is not None
                          and event.source.name == "Écart de diamètre" else None)
-    program, app = launch(executable)
     try:
-        if app is None:
-            return
-        # A desktop theme's plugin may take its time asking for settings.
-        window = wait_for(tolerant(lambda: main_window(app, name)), 40)
-        check(window is not None, "the main window is on the accessibility bus")
-        if window is None:
-            return
-        wait_for(tolerant(lambda: True if window.getState().contains(pyatspi.STATE_ACTIVE) else None), 5)
+        with running(executable) as app:
+            if app is None:
+                return
+            # A desktop theme's plugin may take its time asking for settings.
+            window = wait_for(tolerant(lambda: main_window(app, name)), 40)
+            check(window is not None, "the main window is on the accessibility bus")
+            if window is None:
+                return
+            wait_for(tolerant(lambda: True if window.getState().contains(pyatspi.STATE_ACTIVE) else None), 5)
 
-        # A right-hand width other than the left-hand one, so that choosing a
-        # size changes the difference: Up on the focused bar.
-        difference = by_name(window, "Écart de diamètre")
-        key(UP)
-        check(wait_for(tolerant(lambda: True if text_of(difference) == "1.8%" else None), 5) is True,
-              "Up widens the right-hand tyre: %s" % text_of(difference))
+            # A right-hand width other than the left-hand one, so that choosing a
+            # size changes the difference: Up on the focused bar.
+            difference = by_name(window, "Écart de diamètre")
+            key(UP)
+            check(wait_for(tolerant(lambda: True if text_of(difference) == "1.8%" else None), 5) is True,
+                  "Up widens the right-hand tyre: %s" % text_of(difference))
 
-        # Shift+F10: the menu opens on its first entry, the sheet, so that
-        # one Down and Enter open the second.
-        focused = focus.start()
-        key(SHIFT_KEY_CODE, pyatspi.KEY_PRESS)
-        key(F10)
-        key(SHIFT_KEY_CODE, pyatspi.KEY_RELEASE)
-        # The menu's entry gaining the focus says the menu is up; the bridge
-        # does not always pass that on in time, so it is waited for, not
-        # checked: Enter alone opening the window is the proof.
-        entry = wait_for(tolerant(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None)), 2)
-        focus.stop()
-        print("focused after Shift+F10: %r" % (entry,), flush=True)
-        key(DOWN)
-        key(RETURN)
-        dialog = wait_for(tolerant(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
-                                                 if app.getChildAtIndex(i) is not None
-                                                 and app.getChildAtIndex(i).name == "Dimensions équivalentes"
-                                                 and app.getChildAtIndex(i).getState().contains(
-                                                     pyatspi.STATE_SHOWING)), None)), 5)
-        check(dialog is not None, "Shift+F10, Down and Enter open the window \"Dimensions équivalentes\"")
-        if dialog is None:
-            return
+            # Shift+F10: the menu opens on its first entry, the sheet, so that
+            # one Down and Enter open the second.
+            focused = focus.start()
+            key(SHIFT_KEY_CODE, pyatspi.KEY_PRESS)
+            key(F10)
+            key(SHIFT_KEY_CODE, pyatspi.KEY_RELEASE)
+            # The menu's entry gaining the focus says the menu is up; the bridge
+            # does not always pass that on in time, so it is waited for, not
+            # checked: Enter alone opening the window is the proof.
+            entry = wait_for(tolerant(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None)), 2)
+            focus.stop()
+            print("focused after Shift+F10: %r" % (entry,), flush=True)
+            key(DOWN)
+            key(RETURN)
+            dialog = wait_for(tolerant(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
+                                                     if app.getChildAtIndex(i) is not None
+                                                     and app.getChildAtIndex(i).name == "Dimensions équivalentes"
+                                                     and app.getChildAtIndex(i).getState().contains(
+                                                         pyatspi.STATE_SHOWING)), None)), 5)
+            check(dialog is not None, "Shift+F10, Down and Enter open the window \"Dimensions équivalentes\"")
+            if dialog is None:
+                return
 
-        # Where the window manager has put the two windows, frames and all.
-        wait_for(lambda: True if {name, "Dimensions équivalentes"} <= set(frames()) else None, 5)
-        time.sleep(0.5)  # a frame drawn, a move settled
-        found = frames()
-        screen = re.search(r"Width:\s+(\d+).*?Height:\s+(\d+)", x_output("xwininfo", "-root"), re.S)
-        width, height = int(screen.group(1)), int(screen.group(2))
-        main, beside = found.get(name), found.get("Dimensions équivalentes")
-        check(main is not None and beside is not None, "both windows are managed: %r" % found)
-        if main is None or beside is None:
-            return
-        print("on a %dx%d screen: main window %r, equivalent sizes %r" % (width, height, main, beside), flush=True)
-        check(inside(main, width, height), "the main window lies inside the screen, frame and all")
-        check(inside(beside, width, height), "the equivalent sizes lie inside the screen, frame and all")
-        if expectation == "beside":
-            check(not overlap(main, beside), "the equivalent sizes do not cover the main window")
-            # Within the rounding of a scaled position.
-            check(beside[1] == main[1] or beside[1] + beside[3] >= height - 2,
-                  "the two windows stand level, unless the screen's bottom edge stops it")
+            # Where the window manager has put the two windows, frames and all.
+            wait_for(lambda: True if {name, "Dimensions équivalentes"} <= set(frames()) else None, 5)
+            time.sleep(0.5)  # a frame drawn, a move settled
+            found = frames()
+            screen = re.search(r"Width:\s+(\d+).*?Height:\s+(\d+)", x_output("xwininfo", "-root"), re.S)
+            width, height = int(screen.group(1)), int(screen.group(2))
+            main, beside = found.get(name), found.get("Dimensions équivalentes")
+            check(main is not None and beside is not None, "both windows are managed: %r" % found)
+            if main is None or beside is None:
+                return
+            print("on a %dx%d screen: main window %r, equivalent sizes %r" % (width, height, main, beside), flush=True)
+            check(inside(main, width, height), "the main window lies inside the screen, frame and all")
+            check(inside(beside, width, height), "the equivalent sizes lie inside the screen, frame and all")
+            if expectation == "beside":
+                check(not overlap(main, beside), "the equivalent sizes do not cover the main window")
+                # Within the rounding of a scaled position.
+                check(beside[1] == main[1] or beside[1] + beside[3] >= height - 2,
+                      "the two windows stand level, unless the screen's bottom edge stops it")
 
-        # Enter on the list's top row: the difference reaches a screen reader once.
-        tables = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_TABLE]
-        cells = tables[0].queryTable() if tables else None
-        top = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)] if cells else []
-        inserted.start()
-        key(RETURN)
-        wait_for(tolerant(lambda: True if top and text_of(difference) == top[3] else None), 5)
-        time.sleep(0.5)  # any later change would arrive meanwhile
-        heard = inserted.stop()
-        check(bool(top) and text_of(difference) == top[3],
-              "Enter puts the top row %r into the right-hand column: %s" % (top[:1], text_of(difference)))
-        check(heard == [top[3]] if top else False,
-              "a screen reader hears the difference once, the chosen size's: %r" % heard)
+            # Enter on the list's top row: the difference reaches a screen reader once.
+            tables = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_TABLE]
+            cells = tables[0].queryTable() if tables else None
+            top = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)] if cells else []
+            inserted.start()
+            key(RETURN)
+            wait_for(tolerant(lambda: True if top and text_of(difference) == top[3] else None), 5)
+            time.sleep(0.5)  # any later change would arrive meanwhile
+            heard = inserted.stop()
+            check(bool(top) and text_of(difference) == top[3],
+                  "Enter puts the top row %r into the right-hand column: %s" % (top[:1], text_of(difference)))
+            check(heard == [top[3]] if top else False,
+                  "a screen reader hears the difference once, the chosen size's: %r" % heard)
 
-        if picture:
-            time.sleep(0.5)  # the repaint
-            _, _, rows = screenshot()
-            left = max(0, min(main[0], beside[0]) - 8)
-            right = min(width, max(main[0] + main[2], beside[0] + beside[2]) + 8)
-            bottom = min(height, max(main[1] + main[3], beside[1] + beside[3]) + 8)
-            upper = max(0, min(main[1], beside[1]) - 8)
-            write_png(picture, [row[left:right] for row in rows[upper:bottom]])
-            print("screenshot: %s" % picture, flush=True)
+            if picture:
+                time.sleep(0.5)  # the repaint
+                _, _, rows = screenshot()
+                left = max(0, min(main[0], beside[0]) - 8)
+                right = min(width, max(main[0] + main[2], beside[0] + beside[2]) + 8)
+                bottom = min(height, max(main[1] + main[3], beside[1] + beside[3]) + 8)
+                upper = max(0, min(main[1], beside[1]) - 8)
+                write_png(picture, [row[left:right] for row in rows[upper:bottom]])
+                print("screenshot: %s" % picture, flush=True)
     finally:
-        program.terminate()
-        program.wait(10)
         manager.terminate()
         manager.wait(10)
 

@@ -16,7 +16,7 @@ import zlib
 
 import pyatspi
 
-from atspi_support import by_name, check, descendants, exit_code, launch, main_window, text_of, wait_for
+from atspi_support import by_name, check, descendants, exit_code, running, main_window, text_of, wait_for
 
 # The labels' text colour is RGB(64, 0, 64): anti-aliased over the grey
 # background it stays purple, where the separating line, the scroll bars and
@@ -93,8 +93,7 @@ def main():
     else:
         print("FreeSans resolves to %r" % stand_in, flush=True)
 
-    program, app = launch(executable)
-    try:
+    with running(executable) as app:
         if app is None:
             return
         window = wait_for(lambda: main_window(app, name), 10)
@@ -144,9 +143,6 @@ def main():
                 outside = [i for i in range(text.characterCount)
                            if not inside(text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS), box)]
                 check(not outside, "%s: every character of %r inside its label" % (state, label.name))
-    finally:
-        program.terminate()
-        program.wait(10)
 
 
 def inside(character, box):

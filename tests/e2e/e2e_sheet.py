@@ -13,7 +13,7 @@ import time
 
 import pyatspi
 
-from atspi_support import check, descendants, exit_code, launch, main_window, point_at, text_of, wait_for
+from atspi_support import check, descendants, exit_code, running, main_window, point_at, text_of, wait_for
 
 
 def press(keysym):
@@ -32,8 +32,7 @@ def sheet_window(app):
 def main():
     executable = sys.argv[1]
     name = os.path.basename(executable)
-    program, app = launch(executable)
-    try:
+    with running(executable) as app:
         if app is None:
             return
         window = wait_for(lambda: main_window(app, name), 15)
@@ -74,9 +73,6 @@ def main():
             check(winter is True, "checked, the page gives the winter rule")
         buttons = sorted(node.name for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         check(buttons == ["Enregistrer en PDF…", "Imprimer…"], "its buttons: %r" % buttons)
-    finally:
-        program.terminate()
-        program.wait(10)
 
 
 if __name__ == "__main__":
