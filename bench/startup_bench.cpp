@@ -79,7 +79,6 @@ double cpuMilliseconds(pid_t pid)
     return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-
 // One build of the program and what was measured of it.
 struct Measured
 {
@@ -166,7 +165,8 @@ int main(int argc, char *argv[])
         std::printf("%s\n", measured.program.c_str());
         for (const Series *series : {&measured.firstMapped, &measured.handover, &measured.memory, &measured.idle})
             series->print();
-        std::printf("ratio first window / floor (medians): %.3f\n", measured.firstMapped.median() / floorMapped.median());
+        std::printf(
+            "ratio first window / floor (medians): %.3f\n", measured.firstMapped.median() / floorMapped.median());
         std::printf("ratio peak memory / floor (medians):  %.3f\n", measured.memory.median() / floorMemory.median());
         if (&measured != &programs.front()) {
             std::printf("ratio first window / first program (medians): %.3f\n",

@@ -75,14 +75,33 @@ void frmAbout::Load(const QPixmap &applicationIcon, std::chrono::milliseconds re
 
     const std::string name = programNameFromPath(QCoreApplication::applicationFilePath().toStdString());
     const std::string version = versionText(buildinfo::versionMajor, buildinfo::versionMinor, buildinfo::versionPatch);
-    showMessage(QString::fromStdString(name), QString::fromStdString(version), makerLine);
+    m_name = QString::fromStdString(name);
+    m_version = QString::fromStdString(version);
+    m_makerLine = makerLine;
+    lblMessage->setText(QString::fromStdString(welcomeMessage(name, version, makerLine.toStdString())));
 
     tmrReadingTime->setInterval(static_cast<int>(readingTime.count()));
     tmrReadingTime->start();
 }
 
-void frmAbout::showMessage(const QString &name, const QString &version, const QString &makerLine)
+// Measuring the message reads the fonts for the first time in the run, which
+// takes longer than all else before the box: done once the box is on its
+// way to the screen, before it is first painted.
+void frmAbout::showEvent(QShowEvent *event)
 {
+    QDialog::showEvent(event);
+    if (!m_fitted)
+        QTimer::singleShot(0, this, &frmAbout::fitMessage);
+}
+
+void frmAbout::fitMessage()
+{
+    if (m_fitted)
+        return;
+    m_fitted = true;
+    const QString &name = m_name;
+    const QString &version = m_version;
+    const QString &makerLine = m_makerLine;
     // The maker line whole, or cut at the space nearest its middle.
     QList<QStringList> layouts = {{makerLine}};
     qsizetype cut = -1;

@@ -30,6 +30,7 @@ public:
     void reject() override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -38,13 +39,17 @@ private:
     // The message in the largest font, up to the designed one, that shows
     // every line whole; a maker line too long for one line goes on two
     // where that lets the font stay larger.
-    void showMessage(const QString &name, const QString &version, const QString &makerLine);
+    void fitMessage();
     void tmrReadingTime_Timer();
 
     QLabel *imaApplicationIcon = nullptr;
     QLabel *lblMessage = nullptr;
     QTimer *tmrReadingTime = nullptr;
     bool m_unloading = false;
+    QString m_name;
+    QString m_version;
+    QString m_makerLine;
+    bool m_fitted = false;
 };
 
 } // namespace tyrecompare

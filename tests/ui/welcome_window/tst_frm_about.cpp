@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 using namespace tyrecompare;
 using namespace std::chrono_literals;
@@ -56,6 +57,28 @@ QString expectedMessage()
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + "\r\nA.00.00\r\n"
         + QString::fromUtf8(buildinfo::makerLine);
 }
+
+// Calls back whenever the widget is about to paint.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *widget, std::function<void()> painting)
+        : m_painting(std::move(painting))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painting();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painting;
+};
 
 } // namespace
 
@@ -114,8 +137,19 @@ private slots:
     {
         QFETCH(QString, makerLine);
         QFETCH(int, lines);
-        frmAbout about(iconPicture(), 50ms, makerLine);
+        frmAbout about(iconPicture(), 10s, makerLine);
         auto *message = about.findChild<QLabel *>("lblMessage");
+        // Fitted once the box is on its way to the screen, before the text
+        // is first painted.
+        QString firstPainted;
+        PaintWatch watch(message, [&] {
+            if (firstPainted.isEmpty())
+                firstPainted = message->text() + QString::number(message->font().pixelSize());
+        });
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTRY_VERIFY(!firstPainted.isEmpty());
+        QCOMPARE(firstPainted, message->text() + QString::number(message->font().pixelSize()));
         const QStringList shown = message->text().split("\r\n");
         QCOMPARE(shown.size(), lines);
         QCOMPARE(shown.mid(2).join(' '), makerLine);
