@@ -244,7 +244,8 @@ private:
         }
         const std::size_t widthStart = at;
         const DigitRun width = digitsAt(m_text, at);
-        if (width.digits < 2 || width.digits > 3 || width.value == 0)
+        // Section widths of car and van tyres are written in three digits.
+        if (width.digits != 3 || width.value < 100)
             return sizeError(widthStart);
         skipSpaces(m_text, at);
         if (at >= m_text.size() || m_text[at] != '/')

@@ -205,7 +205,7 @@ RimRange rimRangeFor(int sectionWidth, int ratio)
 {
     RimRange range;
     const double inches = measuringCoefficient(ratio) * sectionWidth / millimetresPerInch;
-    range.measuringHalfInches = static_cast<int>(std::lround(inches * 2.0));
+    range.measuringHalfInches = std::max(1, static_cast<int>(std::lround(inches * 2.0)));
     range.lowestHalfInches = std::max(1, range.measuringHalfInches - approvedSpreadHalfInches);
     range.highestHalfInches = range.measuringHalfInches + approvedSpreadHalfInches;
     return range;

@@ -159,6 +159,11 @@ private slots:
                                     << "est incomplète";
         QTest::newRow("rim in tenths") << QByteArray("205/55 R16.3") << "R16.3"
                                        << "n’est pas une dimension";
+        // Found by the fuzzer: a two-digit width gave a measuring rim of nothing.
+        QTest::newRow("width of two digits") << QByteArray("\xE2\x80\xAF"
+                                                           "05/55R16")
+                                             << "05/55R16"
+                                             << "n’est pas une dimension";
         QTest::newRow("zero width") << QByteArray("000/55R16") << "000/55R16"
                                     << "n’est pas une dimension";
         QTest::newRow("letter after the rim") << QByteArray("205/55R16X") << "205/55R16X"
