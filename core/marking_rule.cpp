@@ -21,6 +21,17 @@ bool provablyBelow(const SpeedCapacity &candidate, const SpeedCapacity &original
     return !candidate.above && (original.above ? candidate.kmh <= original.kmh : candidate.kmh < original.kmh);
 }
 
+int lowestWinterKmh()
+{
+    return speedSymbolKmh(lowestWinterSymbol).value_or(0);
+}
+
+// ", … d’au moins Q (160 km/h)"
+std::string lowestWinterText()
+{
+    return std::string(1, lowestWinterSymbol) + " (" + std::to_string(lowestWinterKmh()) + " km/h)";
+}
+
 std::string outcomeText(Outcome outcome, bool openEnded)
 {
     switch (outcome) {
@@ -103,7 +114,7 @@ SpeedCriterion speedCriterion(const TyreMarking &original, const TyreMarking &ca
     } else if (season == Season::Winter) {
         // Lower is allowed down to Q; the label is asked for whenever the
         // replacement may be the slower tyre.
-        const bool belowQ = !to.above && to.kmh < lowestWinterKmh;
+        const bool belowQ = !to.above && to.kmh < lowestWinterKmh();
         criterion.outcome = belowQ ? Outcome::NotMet : Outcome::Met;
         criterion.winterException = !belowQ;
     } else if (provablyBelow(to, from)) {
@@ -144,9 +155,9 @@ std::string speedCriterionText(const SpeedCriterion &criterion)
     std::string text = "e) Vitesse : " + speedText(criterion.original) + " contre " + speedText(criterion.candidate)
         + " : " + outcomeText(criterion.outcome, criterion.openEnded);
     if (criterion.winterException)
-        text += ", pneus hiver (M+S) d’au moins Q (160 km/h)";
+        text += ", pneus hiver (M+S) d’au moins " + lowestWinterText();
     else if (criterion.season == Season::Winter && criterion.outcome == Outcome::NotMet)
-        text += ", même en hiver (M+S) il faut au moins Q (160 km/h)";
+        text += ", même en hiver (M+S) il faut au moins " + lowestWinterText();
     return text;
 }
 

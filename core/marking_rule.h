@@ -65,8 +65,8 @@ struct SpeedCriterion
 };
 SpeedCriterion speedCriterion(const TyreMarking &original, const TyreMarking &candidate, Season season);
 
-// The slowest symbol the snow-tyre exception allows: Q.
-inline constexpr int lowestWinterKmh = 160;
+// The slowest symbol the snow-tyre exception allows.
+inline constexpr char lowestWinterSymbol = 'Q';
 
 // The rule is for passenger tyres: a tyre marked C, or made for a 16.5 or
 // 17.5 inch rim, takes it out of its reach.

@@ -94,8 +94,13 @@ constexpr std::array<LoadReduction, 3> loadReductions = {{
     {'Y', {{{270, 100}, {280, 95}, {290, 90}, {300, 85}}}},
 }};
 
-// ZR with a service description: the symbol must be one of these (the
-// letters ZR stand for "above 240 km/h").
+// ZR in the size means a tyre for more than 240 km/h. Followed by a service
+// description, the speed is that of its symbol, which can only be V, W or
+// Y; alone, it says "more than 240 km/h" and the tyre maker must be asked
+// how much more (jaxtyres.com.au/knowledge/tyres/tyre-speed-rating;
+// vask.org.nz quoting Tire Rack). A service description in brackets,
+// "(Y)" or "(99Y)", is for more than 300 km/h and goes with ZR, which every
+// tyre above 300 km/h must carry (the same two, and tire.yokohama.ca).
 bool isZrSymbol(char symbol)
 {
     return symbol == 'V' || symbol == 'W' || symbol == 'Y';
@@ -173,8 +178,12 @@ namespace {
 
 constexpr std::string_view sizeForm = "une dimension s’écrit largeur/série R jante, comme « 205/55 R16 », "
                                       "« 225/45 ZR17 » ou « 215/75 R17.5 »";
-constexpr std::string_view serviceForm = "un indice de charge de 0 à 150 suivi d’un symbole de vitesse de J à Y "
-                                         "s’écrit comme « 91V » ou, pour un pneu C, « 104/102T »";
+std::string serviceForm()
+{
+    return "un indice de charge de 0 à " + std::to_string(maxLoadIndex) + " suivi d’un symbole de vitesse de "
+        + speedSymbols.front().symbol + " à " + speedSymbols.back().symbol
+        + " s’écrit comme « 91V » ou, pour un pneu C, « 104/102T »";
+}
 constexpr std::string_view afterSizeForm
     = "après la dimension viennent l’indice de charge et le symbole de vitesse (« 91V », « 104/102T », "
       "« (94Y) » avec ZR), et au besoin C, XL, RF, REINF ou EXTRA LOAD";
@@ -346,7 +355,8 @@ private:
         const DigitRun load = digitsAt(token, at);
         if (load.digits > 0) {
             if (load.digits > 3 || load.value > maxLoadIndex) {
-                partError(token, " : l’indice de charge va de 0 à 150 ; " + std::string(serviceForm) + ".");
+                partError(token,
+                    " : l’indice de charge va de 0 à " + std::to_string(maxLoadIndex) + " ; " + serviceForm() + ".");
                 return std::nullopt;
             }
             result.load = load.value;
@@ -354,9 +364,8 @@ private:
                 ++at;
                 const DigitRun dual = digitsAt(token, at);
                 if (dual.digits == 0 || dual.digits > 3 || dual.value > maxLoadIndex) {
-                    partError(token,
-                        " n’est pas un indice de charge suivi d’un symbole de vitesse ; " + std::string(serviceForm)
-                            + ".");
+                    partError(
+                        token, " n’est pas un indice de charge suivi d’un symbole de vitesse ; " + serviceForm() + ".");
                     return std::nullopt;
                 }
                 if (dual.value > load.value) {
@@ -370,8 +379,7 @@ private:
         if (rest.size() == 1 && speedSymbolKmh(rest.front())) {
             result.symbol = asciiUpper(rest.front());
         } else if (!rest.empty() || !result.load) {
-            partError(token,
-                " n’est pas un indice de charge suivi d’un symbole de vitesse ; " + std::string(serviceForm) + ".");
+            partError(token, " n’est pas un indice de charge suivi d’un symbole de vitesse ; " + serviceForm() + ".");
             return std::nullopt;
         }
         return result;

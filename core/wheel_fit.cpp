@@ -25,6 +25,12 @@ constexpr int lowestDiameterInches = 10;
 constexpr int highestDiameterInches = 30;
 constexpr int largestOffset = 150; // mm either way
 
+// "3" or "7,5": the messages keep to the French comma, as their examples do.
+std::string inches(int halfInches)
+{
+    return std::to_string(halfInches / 2) + (halfInches % 2 ? ",5" : "");
+}
+
 class WheelReader
 {
 public:
@@ -87,8 +93,8 @@ private:
         const std::optional<int> width = halfInches(m_at);
         if (!width || *width < lowestWidthHalfInches || *width > highestWidthHalfInches)
             return error(start,
-                " n’est pas une largeur de jante ; les jantes vont de 3 à 14 pouces par demi-pouces, "
-                "comme « 7J » ou « 7,5J ».");
+                " n’est pas une largeur de jante ; les jantes vont de " + inches(lowestWidthHalfInches) + " à "
+                    + inches(highestWidthHalfInches) + " pouces par demi-pouces, comme « 7J » ou « 7,5J ».");
         m_wheel.widthHalfInches = *width;
         return true;
     }
@@ -121,13 +127,16 @@ private:
         const std::optional<int> diameter = halfInches(m_at);
         if (!diameter || *diameter < lowestDiameterInches * 2 || *diameter > highestDiameterInches * 2)
             return error(start,
-                " n’est pas un diamètre de jante ; il va de 10 à 30 pouces, demi-pouces compris "
-                "(16,5 et 17,5), comme « x17 » ou « x17,5 ».");
+                " n’est pas un diamètre de jante ; il va de " + std::to_string(lowestDiameterInches) + " à "
+                    + std::to_string(highestDiameterInches)
+                    + " pouces, demi-pouces compris (16,5 et 17,5), comme « x17 » ou « x17,5 ».");
         m_wheel.diameterTenths = *diameter * 5;
         // The hump mark some wheels carry after the diameter says nothing
         // the fit needs.
-        if (equalsIgnoringCase(m_text.substr(m_at, 2), "H2"))
-            m_at += 2;
+        std::size_t hump = m_at;
+        skipSpaces(m_text, hump);
+        if (equalsIgnoringCase(m_text.substr(hump, 2), "H2"))
+            m_at = hump + 2;
         return true;
     }
 
@@ -152,8 +161,8 @@ private:
         const DigitRun offset = digitsAt(m_text, m_at);
         if (offset.digits == 0 || offset.digits > 3 || offset.value > largestOffset)
             return error(start,
-                " n’est pas un déport ; il s’écrit ET suivi de millimètres, de -150 à 150, comme "
-                "« ET45 », « ET0 » ou « ET-10 ».");
+                " n’est pas un déport ; il s’écrit ET suivi de millimètres, de -" + std::to_string(largestOffset)
+                    + " à " + std::to_string(largestOffset) + ", comme « ET45 », « ET0 » ou « ET-10 ».");
         m_wheel.offsetMillimetres = sign * offset.value;
         skipSpaces(m_text, m_at);
         if (m_at < m_text.size())

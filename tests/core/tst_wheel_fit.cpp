@@ -59,6 +59,7 @@ private slots:
         QTest::newRow("JK, 16.5") << QByteArray("6JKx16.5 ET30") << 6.0 << "JK" << 165 << 30;
         QTest::newRow("B") << QByteArray("4.5Bx13 ET20") << 4.5 << "B" << 130 << 20;
         QTest::newRow("hump mark") << QByteArray("7Jx17H2 ET45") << 7.0 << "J" << 170 << 45;
+        QTest::newRow("hump mark apart") << QByteArray("7J x 17 H2 ET45") << 7.0 << "J" << 170 << 45;
     }
     void reads()
     {
