@@ -176,8 +176,14 @@ std::optional<SpeedCapacity> TyreMarking::speedCapacity() const
 
 namespace {
 
-constexpr std::string_view sizeForm = "une dimension s’écrit largeur/série R jante, comme « 205/55 R16 », "
-                                      "« 225/45 ZR17 » ou « 215/75 R17.5 »";
+std::string sizeForm()
+{
+    return "une dimension s’écrit largeur/série R jante, comme « 205/55 R16 », « 225/45 ZR17 » ou « 215/75 R17.5 », "
+           "la largeur de "
+        + std::to_string(lowestSectionWidth) + " à " + std::to_string(highestSectionWidth) + " mm, la série de "
+        + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio) + ", la jante de "
+        + std::to_string(lowestRimInches) + " à " + std::to_string(highestRimInches) + " pouces";
+}
 std::string serviceForm()
 {
     return "un indice de charge de 0 à " + std::to_string(maxLoadIndex) + " suivi d’un symbole de vitesse de "
@@ -214,7 +220,7 @@ public:
         if (m_text.size() > maxMarkingLength)
             return fail("Le marquage est trop long : " + std::to_string(maxMarkingLength) + " caractères au plus.");
         if (withoutLeadingSpaces(m_text).empty())
-            return fail("Le marquage est vide ; " + std::string(sizeForm) + ".");
+            return fail("Le marquage est vide ; " + sizeForm() + ".");
         if (!readSize())
             return fail(std::move(m_error));
         while (readNextPart()) { }
@@ -236,9 +242,9 @@ private:
             std::string_view begun = withoutLeadingSpaces(m_text);
             while (!begun.empty() && spaceLength(begun.substr(begun.size() - 1)) != 0)
                 begun.remove_suffix(1);
-            m_error = "La dimension " + quoted(begun) + " est incomplète ; " + std::string(sizeForm) + ".";
+            m_error = "La dimension " + quoted(begun) + " est incomplète ; " + sizeForm() + ".";
         } else {
-            m_error = quoted(tokenAt(m_text, at)) + " n’est pas une dimension de pneu ; " + std::string(sizeForm) + ".";
+            m_error = quoted(tokenAt(m_text, at)) + " n’est pas une dimension de pneu ; " + sizeForm() + ".";
         }
         return false;
     }
@@ -253,8 +259,7 @@ private:
         }
         const std::size_t widthStart = at;
         const DigitRun width = digitsAt(m_text, at);
-        // Section widths of car and van tyres are written in three digits.
-        if (width.digits != 3 || width.value < 100)
+        if (width.digits != 3 || width.value < lowestSectionWidth || width.value > highestSectionWidth)
             return sizeError(widthStart);
         skipSpaces(m_text, at);
         if (at >= m_text.size() || m_text[at] != '/')
@@ -263,7 +268,7 @@ private:
         skipSpaces(m_text, at);
         const std::size_t ratioStart = at;
         const DigitRun ratio = digitsAt(m_text, at);
-        if (ratio.digits != 2 || ratio.value == 0)
+        if (ratio.digits != 2 || ratio.value < lowestRatio || ratio.value > highestRatio)
             return sizeError(ratioStart);
         skipSpaces(m_text, at);
         if (isUpper(m_text, at, 'Z')) {
@@ -276,7 +281,7 @@ private:
         skipSpaces(m_text, at);
         const std::size_t rimStart = at;
         const DigitRun rim = digitsAt(m_text, at);
-        if (rim.digits == 0 || rim.digits > 2 || rim.value == 0)
+        if (rim.digits == 0 || rim.digits > 2 || rim.value < lowestRimInches || rim.value > highestRimInches)
             return sizeError(rimStart);
         int tenths = rim.value * 10;
         if (at < m_text.size() && (m_text[at] == '.' || m_text[at] == ',')) {

@@ -57,6 +57,15 @@ struct TyreMarking
 
 inline constexpr std::size_t maxMarkingLength = 100;
 
+// The sizes read: section widths from 100 to 400 mm, series 20 to 95, rims
+// 10 to 30 inches (the wheels read take the same rims).
+inline constexpr int lowestSectionWidth = 100;
+inline constexpr int highestSectionWidth = 400;
+inline constexpr int lowestRatio = 20;
+inline constexpr int highestRatio = 95;
+inline constexpr int lowestRimInches = 10;
+inline constexpr int highestRimInches = 30;
+
 // Either the marking or, when the text is not one, a French sentence that
 // names the part not understood and says what is accepted.
 struct MarkingReading

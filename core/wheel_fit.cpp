@@ -3,6 +3,7 @@
 
 #include "number_text.h"
 #include "reader_text.h"
+#include "tyre_marking.h"
 
 #include <algorithm>
 #include <array>
@@ -21,8 +22,6 @@ constexpr std::array<std::string_view, 6> flanges = {"JJ", "JK", "J", "K", "B", 
 
 constexpr int lowestWidthHalfInches = 6; // 3 inches
 constexpr int highestWidthHalfInches = 28; // 14 inches
-constexpr int lowestDiameterInches = 10;
-constexpr int highestDiameterInches = 30;
 constexpr int largestOffset = 150; // mm either way
 
 // "3" or "7,5": the messages keep to the French comma, as their examples do.
@@ -125,10 +124,10 @@ private:
         skipSpaces(m_text, m_at);
         const std::size_t start = m_at;
         const std::optional<int> diameter = halfInches(m_at);
-        if (!diameter || *diameter < lowestDiameterInches * 2 || *diameter > highestDiameterInches * 2)
+        if (!diameter || *diameter < lowestRimInches * 2 || *diameter > highestRimInches * 2)
             return error(start,
-                " n’est pas un diamètre de jante ; il va de " + std::to_string(lowestDiameterInches) + " à "
-                    + std::to_string(highestDiameterInches)
+                " n’est pas un diamètre de jante ; il va de " + std::to_string(lowestRimInches) + " à "
+                    + std::to_string(highestRimInches)
                     + " pouces, demi-pouces compris (16,5 et 17,5), comme « x17 » ou « x17,5 ».");
         m_wheel.diameterTenths = *diameter * 5;
         // The hump mark some wheels carry after the diameter says nothing

@@ -147,6 +147,9 @@ private slots:
                                << "Le marquage est vide ; une dimension s’écrit";
         QTest::newRow("spaces only") << QByteArray(" \t ") << ""
                                      << "Le marquage est vide";
+        // Found by the fuzzer: French spaces alone are no marking either.
+        QTest::newRow("French spaces only") << QByteArray("\xC2\xA0\xE2\x80\xAF") << ""
+                                            << "Le marquage est vide";
         QTest::newRow("garbage") << QByteArray("garbage") << "garbage"
                                  << "n’est pas une dimension de pneu";
         QTest::newRow("huge number") << QByteArray("99999999999999999999/55R16") << "99999999999999999999/55R16"
@@ -164,6 +167,14 @@ private slots:
                                                            "05/55R16")
                                              << "05/55R16"
                                              << "n’est pas une dimension";
+        QTest::newRow("one-inch rim") << QByteArray("215/75R1") << "215/75R1"
+                                      << "la jante de 10 à 30 pouces";
+        QTest::newRow("rim 37.5") << QByteArray("215/75 R37.5") << "R37.5"
+                                  << "n’est pas une dimension";
+        QTest::newRow("series 05") << QByteArray("245/05ZR19 (Y)") << "245/05ZR19"
+                                   << "la série de 20 à 95";
+        QTest::newRow("width 616") << QByteArray("616/75 R17.5") << "616/75"
+                                   << "la largeur de 100 à 400 mm";
         QTest::newRow("zero width") << QByteArray("000/55R16") << "000/55R16"
                                     << "n’est pas une dimension";
         QTest::newRow("letter after the rim") << QByteArray("205/55R16X") << "205/55R16X"
