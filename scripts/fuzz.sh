@@ -11,7 +11,7 @@ out=build/fuzz
 mkdir -p "$out/corpus"
 sources=(core/reader_text.cpp core/tyre_marking.cpp core/marking_rule.cpp core/wheel_fit.cpp
     core/equivalence_rule.cpp core/number_text.cpp core/seven_digits.cpp core/size_designation.cpp)
-clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
+clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -Icore tests/fuzz/fuzz_readers.cpp "${sources[@]}" -o "$out/fuzz_readers"
 seed=0
