@@ -288,14 +288,17 @@ private slots:
 
         QTest::newRow("V at 210") << 'V' << 210 << 100.0;
         QTest::newRow("V at 220") << 'V' << 220 << 97.0;
+        QTest::newRow("V at 230") << 'V' << 230 << 94.0;
         QTest::newRow("V at 235") << 'V' << 235 << 92.5;
         QTest::newRow("V at 240") << 'V' << 240 << 91.0;
         QTest::newRow("V at 241") << 'V' << 241 << -1.0;
         QTest::newRow("W at 240") << 'W' << 240 << 100.0;
+        QTest::newRow("W at 250") << 'W' << 250 << 95.0;
         QTest::newRow("W at 260") << 'W' << 260 << 90.0;
         QTest::newRow("W at 270") << 'W' << 270 << 85.0;
         QTest::newRow("Y at 250") << 'Y' << 250 << 100.0;
         QTest::newRow("Y at 280") << 'Y' << 280 << 95.0;
+        QTest::newRow("Y at 290") << 'Y' << 290 << 90.0;
         QTest::newRow("Y at 300") << 'Y' << 300 << 85.0;
         QTest::newRow("H at 210") << 'H' << 210 << 100.0;
         QTest::newRow("H at 220") << 'H' << 220 << -1.0;
