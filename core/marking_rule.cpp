@@ -63,9 +63,12 @@ std::string speedText(const std::optional<SpeedFigure> &figure)
     const std::string kmh = std::to_string(figure->capacity.kmh) + " km/h";
     if (!figure->symbol)
         return "ZR, plus de " + kmh;
+    // Appended piece by piece: GCC 12 at -O3 takes "(" + std::string for an
+    // overlapping copy (-Wrestrict).
+    std::string text(1, *figure->symbol);
     if (figure->bracketed)
-        return "(" + std::string(1, *figure->symbol) + "), plus de " + kmh;
-    return std::string(1, *figure->symbol) + " (" + kmh + ")";
+        return "(" + text.append("), plus de ").append(kmh);
+    return text.append(" (").append(kmh).append(")");
 }
 
 std::string tyreOutOfScope(const TyreMarking &marking, std::string_view which, std::string_view separator)

@@ -53,20 +53,6 @@ std::size_t sequenceLength(std::string_view text)
 
 } // namespace
 
-std::size_t spaceLength(std::string_view text)
-{
-    if (text.empty())
-        return 0;
-    const char c = text.front();
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')
-        return 1;
-    if (text.substr(0, 2) == "\xC2\xA0")
-        return 2;
-    if (text.substr(0, 3) == "\xE2\x80\xAF")
-        return 3;
-    return 0;
-}
-
 std::string_view withoutLeadingSpaces(std::string_view text)
 {
     while (const std::size_t length = spaceLength(text))
@@ -116,43 +102,6 @@ std::string quoted(std::string_view text)
     }
     result += " »";
     return result;
-}
-
-bool isAsciiDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-void skipSpaces(std::string_view text, std::size_t &at)
-{
-    while (at < text.size()) {
-        const std::size_t length = spaceLength(text.substr(at));
-        if (length == 0)
-            return;
-        at += length;
-    }
-}
-
-bool atTokenEnd(std::string_view text, std::size_t at)
-{
-    return at >= text.size() || spaceLength(text.substr(at)) != 0;
-}
-
-DigitRun digitsAt(std::string_view text, std::size_t &at)
-{
-    DigitRun run;
-    while (at < text.size() && isAsciiDigit(text[at])) {
-        if (run.digits < 4)
-            run.value = run.value * 10 + (text[at] - '0');
-        ++run.digits;
-        ++at;
-    }
-    return run;
-}
-
-char asciiUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)

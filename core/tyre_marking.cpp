@@ -160,6 +160,11 @@ std::optional<double> loadAtSpeed(int loadIndex, char symbol, int kmh)
     return *kilograms * *percent / 100.0;
 }
 
+bool isHalfInchRim(int tenthsOfInch)
+{
+    return tenthsOfInch == 165 || tenthsOfInch == 175;
+}
+
 std::optional<SpeedCapacity> TyreMarking::speedCapacity() const
 {
     if (bracketed)
@@ -182,7 +187,8 @@ std::string sizeForm()
            "la largeur de "
         + std::to_string(lowestSectionWidth) + " à " + std::to_string(highestSectionWidth) + " mm, la série de "
         + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio) + ", la jante de "
-        + std::to_string(lowestRimInches) + " à " + std::to_string(highestRimInches) + " pouces";
+        + std::to_string(lowestRimInches) + " à " + std::to_string(highestRimInches)
+        + " pouces (en demi-pouces, 16.5 et 17.5 seulement)";
 }
 std::string serviceForm()
 {
@@ -285,12 +291,13 @@ private:
             return sizeError(rimStart);
         int tenths = rim.value * 10;
         if (at < m_text.size() && (m_text[at] == '.' || m_text[at] == ',')) {
-            // Rims come in whole and half inches.
             ++at;
             if (at >= m_text.size() || (m_text[at] != '0' && m_text[at] != '5'))
                 return sizeError(rimStart);
             tenths += m_text[at] - '0';
             ++at;
+            if (tenths % 10 != 0 && !isHalfInchRim(tenths))
+                return sizeError(rimStart);
         }
         if (isUpper(m_text, at, 'C') && atTokenEnd(m_text, at + 1)) {
             m_marking.commercial = true;

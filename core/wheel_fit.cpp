@@ -124,11 +124,12 @@ private:
         skipSpaces(m_text, m_at);
         const std::size_t start = m_at;
         const std::optional<int> diameter = halfInches(m_at);
-        if (!diameter || *diameter < lowestRimInches * 2 || *diameter > highestRimInches * 2)
+        if (!diameter || *diameter < lowestRimInches * 2 || *diameter > highestRimInches * 2
+            || (*diameter % 2 != 0 && !isHalfInchRim(*diameter * 5)))
             return error(start,
                 " n’est pas un diamètre de jante ; il va de " + std::to_string(lowestRimInches) + " à "
                     + std::to_string(highestRimInches)
-                    + " pouces, demi-pouces compris (16,5 et 17,5), comme « x17 » ou « x17,5 ».");
+                    + " pouces, et en demi-pouces 16,5 et 17,5 seulement, comme « x17 » ou « x17,5 ».");
         m_wheel.diameterTenths = *diameter * 5;
         // The hump mark some wheels carry after the diameter says nothing
         // the fit needs.
