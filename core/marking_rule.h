@@ -16,15 +16,18 @@ namespace tyrecompare {
 // pneumatiques, article 3.4, which forbids fitting "des pneumatiques sur
 // lesquels figurent un indice de capacité de charge ou un symbole de
 // catégorie de vitesse inférieurs aux capacités maximales prévues par le
-// constructeur du véhicule". For snow tyres (M+S) the TNPF's reading of the
-// same article (tnpf.fr, "Fiche synthèse pneus hiver", which cites it with
-// UE regulation 458/2011, 4.2.2) allows a lower speed symbol "à la triple
-// condition : que celle-ci [la vitesse maximale du véhicule] soit
-// supérieure à 160 km/h ; que l’indice de vitesse des pneumatiques « neige »
-// soit au moins « Q » ; qu’une étiquette de mise en garde indiquant la
-// vitesse maximale que peuvent supporter les pneumatiques « neige »" be
-// placed in the driver's view. The original tyre's symbol stands in for the
-// vehicle's speed, which the program does not know.
+// constructeur du véhicule" (as quoted on mapassionle4x4.centerblog.net,
+// "réglementation des pneus"). For snow tyres (M+S) the TNPF's summary of
+// that article as amended (tnpf.fr, "Fiche synthèse pneus hiver", which
+// cites it with UE regulation 458/2011, 4.2.2) allows a lower speed symbol
+// "à la triple condition : que celle-ci [la vitesse maximale du véhicule]
+// soit supérieure à 160 km/h ; que l’indice de vitesse des pneumatiques
+// « neige » soit au moins « Q » ; qu’une étiquette de mise en garde
+// indiquant la vitesse maximale que peuvent supporter les pneumatiques
+// « neige »" be fixed inside the car, "à un endroit aisément visible par le
+// conducteur" (Bridgestone's wording, quoted on forum4x4.org). The
+// original tyre's symbol stands in for the vehicle's speed, which the
+// program does not know.
 
 // Met, not met, or unknown: one of the markings does not carry the figure,
 // or says only "more than" a speed.

@@ -12,8 +12,8 @@ namespace tyrecompare {
 namespace {
 
 // Load per tyre for each load index from 0 to 150, in tenths of a kilogram
-// (the lowest indices carry 46.2 kg, 47.5 kg...). The values are ISO 4000-1's
-// preferred numbers: 45 kg x 10^(LI / 80), rounded. Checked against:
+// (the lowest indices carry 46.2 kg, 47.5 kg...). They follow 45 kg x
+// 10^(LI / 80), rounded to round numbers, within 2 %. Checked against:
 //   0-119: boosttown.com/wheels_tyres/tyre_load_index.php; 50-111:
 //     elmot24.pl/indeks-nosnosci/; 62-124: bfgoodrich.co.za/all-about-tyres;
 //     71-110: passenger-car.riken.com/fr/give-advice/ and

@@ -232,7 +232,7 @@ private slots:
     }
 
     // The load table against the published values, and its shape: every
-    // entry rises and lies within 2 % of ISO's series 45 kg x 10^(LI/80),
+    // entry rises and lies within 2 % of the series 45 kg x 10^(LI/80),
     // which a typo such as "62 165" would leave.
     void loadTable_data()
     {
