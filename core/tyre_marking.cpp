@@ -188,14 +188,16 @@ std::string sizeForm()
         + std::to_string(lowestSectionWidth) + " à " + std::to_string(highestSectionWidth) + " mm, la série de "
         + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio) + ", la jante de "
         + std::to_string(lowestRimInches) + " à " + std::to_string(highestRimInches)
-        + " pouces (en demi-pouces, 16.5 et 17.5 seulement)";
+        + " pouces (en demi-pouces, 16,5 et 17,5 seulement)";
 }
+
 std::string serviceForm()
 {
     return "un indice de charge de 0 à " + std::to_string(maxLoadIndex) + " suivi d’un symbole de vitesse de "
         + speedSymbols.front().symbol + " à " + speedSymbols.back().symbol
         + " s’écrit comme « 91V » ou, pour un pneu C, « 104/102T »";
 }
+
 constexpr std::string_view afterSizeForm
     = "après la dimension viennent l’indice de charge et le symbole de vitesse (« 91V », « 104/102T », "
       "« (94Y) » avec ZR), et au besoin C, XL, RF, REINF ou EXTRA LOAD";
@@ -460,7 +462,7 @@ private:
         if (m_marking.dualLoadIndex && !m_marking.commercial && !lightTruckRim)
             return partError(*m_serviceToken,
                 " : deux indices de charge ne se lisent que sur un pneu C (utilitaire) "
-                "ou de jante 16.5 ou 17.5.");
+                "ou de jante 16,5 ou 17,5.");
         return true;
     }
 
