@@ -2,10 +2,13 @@
 #include "comparison.h"
 #include "equivalent_sizes.h"
 #include "number_text.h"
+#include "size_designation.h"
+#include "tyre_marking.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 using namespace tyrecompare;
@@ -127,6 +130,50 @@ void everyPair(benchmark::State &state)
     state.counters["pairs"] = static_cast<double>(columns.size() * columns.size());
 }
 BENCHMARK(everyPair)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// A whole sidewall marking, against the baseline of the size reader the
+// program had before on the size alone; the marking reader on that same
+// size shows what its French refusals and extra parts cost when unused.
+void readFullMarking(benchmark::State &state)
+{
+    std::string text = "225/45 ZR17 94W XL";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(readMarking(text));
+    }
+}
+BENCHMARK(readFullMarking);
+
+void readSizeAsMarking(benchmark::State &state)
+{
+    std::string text = "225/45 R17";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(readMarking(text));
+    }
+}
+BENCHMARK(readSizeAsMarking);
+
+void readSizeOnly(benchmark::State &state)
+{
+    std::string text = "225/45 R17";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(readDesignation(text));
+    }
+}
+BENCHMARK(readSizeOnly);
+
+// A refusal builds its sentence: the cost of a typo.
+void refuseMarking(benchmark::State &state)
+{
+    std::string text = "205/55 R16 91\xC3\x9C";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(readMarking(text));
+    }
+}
+BENCHMARK(refuseMarking);
 
 } // namespace
 

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "marking_rule.h"
+
+#include "number_text.h"
+
+#include <vector>
+
+namespace tyrecompare {
+
+namespace {
+
+// A capacity is a single speed, or every speed above one (ZR alone,
+// "(Y)"). What can be proven of two of them:
+bool provablyAtLeast(const SpeedCapacity &candidate, const SpeedCapacity &original)
+{
+    return !original.above && candidate.kmh >= original.kmh;
+}
+
+bool provablyBelow(const SpeedCapacity &candidate, const SpeedCapacity &original)
+{
+    return !candidate.above && (original.above ? candidate.kmh <= original.kmh : candidate.kmh < original.kmh);
+}
+
+int lowestWinterKmh()
+{
+    return speedSymbolKmh(lowestWinterSymbol).value_or(0);
+}
+
+// ", … d’au moins Q (160 km/h)"
+std::string lowestWinterText()
+{
+    return std::string(1, lowestWinterSymbol) + " (" + std::to_string(lowestWinterKmh()) + " km/h)";
+}
+
+std::string outcomeText(Outcome outcome, bool openEnded)
+{
+    switch (outcome) {
+    case Outcome::Met:
+        return "oui";
+    case Outcome::NotMet:
+        return "non";
+    case Outcome::Unknown:
+        break;
+    }
+    return openEnded ? "à vérifier auprès du fabricant du pneu" : "à vérifier sur les flancs";
+}
+
+std::string loadText(std::optional<int> index, std::string_view separator)
+{
+    if (!index)
+        return "non marqué";
+    const std::optional<double> kilograms = loadKilograms(*index);
+    std::string text = std::to_string(*index);
+    if (kilograms)
+        text += " (" + std::string(formatGeneral(static_cast<float>(*kilograms), separator)) + " kg)";
+    return text;
+}
+
+std::string speedText(const std::optional<SpeedFigure> &figure)
+{
+    if (!figure)
+        return "non marqué";
+    const std::string kmh = std::to_string(figure->capacity.kmh) + " km/h";
+    if (!figure->symbol)
+        return "ZR, plus de " + kmh;
+    // Appended piece by piece: GCC 12 at -O3 takes "(" + std::string for an
+    // overlapping copy (-Wrestrict).
+    std::string text(1, *figure->symbol);
+    if (figure->bracketed)
+        return "(" + text.append("), plus de ").append(kmh);
+    return text.append(" (").append(kmh).append(")");
+}
+
+std::string tyreOutOfScope(const TyreMarking &marking, std::string_view which, std::string_view separator)
+{
+    if (marking.commercial)
+        return std::string(which) + " est marqué C (utilitaire)";
+    const float rim = static_cast<float>(marking.size.wheelSizeTenths) / 10.0f;
+    if (isLightTruckRim(rim))
+        return std::string(which) + " va sur une jante de " + std::string(formatGeneral(rim, separator))
+            + " pouces, propre aux utilitaires";
+    return {};
+}
+
+} // namespace
+
+LoadCriterion loadCriterion(const TyreMarking &original, const TyreMarking &candidate)
+{
+    LoadCriterion criterion;
+    criterion.original = original.loadIndex;
+    criterion.candidate = candidate.loadIndex;
+    if (criterion.original && criterion.candidate)
+        criterion.outcome = *criterion.candidate >= *criterion.original ? Outcome::Met : Outcome::NotMet;
+    return criterion;
+}
+
+std::optional<SpeedFigure> speedFigure(const TyreMarking &marking)
+{
+    const std::optional<SpeedCapacity> capacity = marking.speedCapacity();
+    if (!capacity)
+        return std::nullopt;
+    return SpeedFigure{*capacity, marking.speedSymbol, marking.bracketed};
+}
+
+SpeedCriterion speedCriterion(const TyreMarking &original, const TyreMarking &candidate, Season season)
+{
+    SpeedCriterion criterion;
+    criterion.season = season;
+    criterion.original = speedFigure(original);
+    criterion.candidate = speedFigure(candidate);
+    if (!criterion.original || !criterion.candidate)
+        return criterion;
+    const SpeedCapacity &from = criterion.original->capacity;
+    const SpeedCapacity &to = criterion.candidate->capacity;
+    if (provablyAtLeast(to, from)) {
+        criterion.outcome = Outcome::Met;
+    } else if (season == Season::Winter) {
+        // Lower is allowed down to Q; the label is asked for whenever the
+        // replacement may be the slower tyre.
+        const bool belowQ = !to.above && to.kmh < lowestWinterKmh();
+        criterion.outcome = belowQ ? Outcome::NotMet : Outcome::Met;
+        criterion.winterException = !belowQ;
+    } else if (provablyBelow(to, from)) {
+        criterion.outcome = Outcome::NotMet;
+    } else {
+        criterion.openEnded = true;
+    }
+    return criterion;
+}
+
+RuleScope passengerRuleScope(const TyreMarking &original, const TyreMarking &candidate, std::string_view separator)
+{
+    std::vector<std::string> reasons;
+    for (std::string reason : {tyreOutOfScope(original, "le pneu d’origine", separator),
+             tyreOutOfScope(candidate, "le pneu de remplacement", separator)}) {
+        if (!reason.empty())
+            reasons.push_back(std::move(reason));
+    }
+    RuleScope scope;
+    if (reasons.empty())
+        return scope;
+    scope.applies = false;
+    scope.reason = "La règle ne vaut que pour les pneus de tourisme : " + reasons.front();
+    if (reasons.size() > 1)
+        scope.reason += " et " + reasons.back();
+    scope.reason += ".";
+    return scope;
+}
+
+std::string loadCriterionText(const LoadCriterion &criterion, std::string_view separator)
+{
+    return "a) Indice de charge : " + loadText(criterion.original, separator) + " contre "
+        + loadText(criterion.candidate, separator) + " : " + outcomeText(criterion.outcome, false);
+}
+
+std::string speedCriterionText(const SpeedCriterion &criterion)
+{
+    std::string text = "e) Vitesse : " + speedText(criterion.original) + " contre " + speedText(criterion.candidate)
+        + " : " + outcomeText(criterion.outcome, criterion.openEnded);
+    if (criterion.winterException)
+        text += ", pneus hiver (M+S) d’au moins " + lowestWinterText();
+    else if (criterion.season == Season::Winter && criterion.outcome == Outcome::NotMet)
+        text += ", même en hiver (M+S) il faut au moins " + lowestWinterText();
+    return text;
+}
+
+std::string speedReminderText(const SpeedCriterion &criterion)
+{
+    if (!criterion.winterException || !criterion.candidate)
+        return {};
+    const SpeedCapacity &speed = criterion.candidate->capacity;
+    return "Une étiquette placée en vue du conducteur doit rappeler la vitesse maximale des pneus hiver : "
+        + std::string(speed.above ? "plus de " : "") + std::to_string(speed.kmh) + " km/h.";
+}
+
+} // namespace tyrecompare

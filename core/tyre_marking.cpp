@@ -1,0 +1,484 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tyre_marking.h"
+
+#include "equivalence_rule.h"
+#include "reader_text.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tyrecompare {
+
+namespace {
+
+// Load per tyre for each load index from 0 to 150, in tenths of a kilogram
+// (the lowest indices carry 46.2 kg, 47.5 kg...). They follow 45 kg x
+// 10^(LI / 80), rounded to round numbers, within 2 %. Checked against:
+//   0-119: boosttown.com/wheels_tyres/tyre_load_index.php; 50-111:
+//     elmot24.pl/indeks-nosnosci/; 62-124: bfgoodrich.co.za/all-about-tyres;
+//     71-110: passenger-car.riken.com/fr/give-advice/ and
+//     barretire.com/Tires/tiresizes.htm.
+//   Where they disagree the majority and the series agree: 53 is 206 kg
+//     (boosttown and sotiriou-service.gr say 205, elmot24 and
+//     helloauto.com 206, the series 206.5); boosttown's "62 165" is a typo
+//     for 265, trailermedic.co.uk's "83 478" one for 487.
+//   125-150 rest on the series alone and one tractor manual
+//     (easymanua.ls, McCormick MTX: 142 = 2650 kg): no second table was found.
+constexpr std::array<std::int32_t, maxLoadIndex + 1> loadTenthsOfKilogram = {
+    450, 462, 475, 487, 500, 515, 530, 545, 560, 580, // 0-9
+    600, 615, 630, 650, 670, 690, 710, 730, 750, 775, // 10-19
+    800, 825, 850, 875, 900, 925, 950, 975, 1000, 1030, // 20-29
+    1060, 1090, 1120, 1150, 1180, 1210, 1250, 1280, 1320, 1360, // 30-39
+    1400, 1450, 1500, 1550, 1600, 1650, 1700, 1750, 1800, 1850, // 40-49
+    1900, 1950, 2000, 2060, 2120, 2180, 2240, 2300, 2360, 2430, // 50-59
+    2500, 2570, 2650, 2720, 2800, 2900, 3000, 3070, 3150, 3250, // 60-69
+    3350, 3450, 3550, 3650, 3750, 3870, 4000, 4120, 4250, 4370, // 70-79
+    4500, 4620, 4750, 4870, 5000, 5150, 5300, 5450, 5600, 5800, // 80-89
+    6000, 6150, 6300, 6500, 6700, 6900, 7100, 7300, 7500, 7750, // 90-99
+    8000, 8250, 8500, 8750, 9000, 9250, 9500, 9750, 10000, 10300, // 100-109
+    10600, 10900, 11200, 11500, 11800, 12150, 12500, 12850, 13200, 13600, // 110-119
+    14000, 14500, 15000, 15500, 16000, 16500, 17000, 17500, 18000, 18500, // 120-129
+    19000, 19500, 20000, 20600, 21200, 21800, 22400, 23000, 23600, 24300, // 130-139
+    25000, 25750, 26500, 27250, 28000, 29000, 30000, 30750, 31500, 32500, // 140-149
+    33500, // 150
+};
+
+// Speed symbols of road tyres for cars and vans. The published tables
+// (jaxtyres.com.au/knowledge/tyres/tyre-speed-rating, A1 to Y, and
+// e-catalog.co.uk, F to Y; barretire.com and volvocars.com for Q to Y)
+// agree on every letter. The symbols below J (A1 to G, 5 to 90 km/h) are
+// for farm and works machines and are not read here, which also leaves "C"
+// free to mean a light-truck tyre.
+struct SpeedSymbol
+{
+    char symbol;
+    int kmh;
+};
+constexpr std::array<SpeedSymbol, 15> speedSymbols = {{
+    {'J', 100},
+    {'K', 110},
+    {'L', 120},
+    {'M', 130},
+    {'N', 140},
+    {'P', 150},
+    {'Q', 160},
+    {'R', 170},
+    {'S', 180},
+    {'T', 190},
+    {'U', 200},
+    {'H', 210},
+    {'V', 240},
+    {'W', 270},
+    {'Y', 300},
+}};
+
+// UN Regulation No. 30's load variation with speed for V, W and Y tyres:
+// the load index holds up to 210, 240 and 270 km/h, then falls by steps of
+// 10 km/h. Checked against myengineerings.com/tyre-load-capacity (V 91 % at
+// 240, W 85 % at 270, straight lines between) and bfgoodrich.co.za (the
+// reductions start above 210, 240 and 270 km/h); the Y steps are the
+// regulation's as we know them, with no second source found for them.
+struct LoadStep
+{
+    int kmh;
+    int percent;
+};
+struct LoadReduction
+{
+    char symbol;
+    std::array<LoadStep, 4> steps;
+};
+constexpr std::array<LoadReduction, 3> loadReductions = {{
+    {'V', {{{210, 100}, {220, 97}, {230, 94}, {240, 91}}}},
+    {'W', {{{240, 100}, {250, 95}, {260, 90}, {270, 85}}}},
+    {'Y', {{{270, 100}, {280, 95}, {290, 90}, {300, 85}}}},
+}};
+
+// ZR in the size means a tyre for more than 240 km/h. Followed by a service
+// description, the speed is that of its symbol, which can only be V, W or
+// Y; alone, it says "more than 240 km/h" and the tyre maker must be asked
+// how much more (jaxtyres.com.au/knowledge/tyres/tyre-speed-rating;
+// vask.org.nz quoting Tire Rack). A service description in brackets,
+// "(Y)" or "(99Y)", is for more than 300 km/h and goes with ZR, which every
+// tyre above 300 km/h must carry (the same two, and tire.yokohama.ca).
+bool isZrSymbol(char symbol)
+{
+    return symbol == 'V' || symbol == 'W' || symbol == 'Y';
+}
+
+constexpr int zrAloneKmh = 240;
+constexpr int bracketedKmh = 300;
+
+} // namespace
+
+std::optional<double> loadKilograms(int loadIndex)
+{
+    if (loadIndex < 0 || loadIndex > maxLoadIndex)
+        return std::nullopt;
+    return loadTenthsOfKilogram[static_cast<std::size_t>(loadIndex)] / 10.0;
+}
+
+std::optional<int> speedSymbolKmh(char symbol)
+{
+    const char upper = asciiUpper(symbol);
+    for (const SpeedSymbol &s : speedSymbols) {
+        if (s.symbol == upper)
+            return s.kmh;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> loadPercentAtSpeed(char symbol, int kmh)
+{
+    const std::optional<int> rated = speedSymbolKmh(symbol);
+    if (!rated || kmh < 0 || kmh > *rated)
+        return std::nullopt;
+    const char upper = asciiUpper(symbol);
+    for (const LoadReduction &reduction : loadReductions) {
+        if (reduction.symbol != upper)
+            continue;
+        if (kmh <= reduction.steps.front().kmh)
+            return 100.0;
+        for (std::size_t i = 1; i < reduction.steps.size(); ++i) {
+            const LoadStep &from = reduction.steps[i - 1];
+            const LoadStep &to = reduction.steps[i];
+            if (kmh <= to.kmh) {
+                return from.percent
+                    + static_cast<double>(to.percent - from.percent) * (kmh - from.kmh) / (to.kmh - from.kmh);
+            }
+        }
+    }
+    return 100.0;
+}
+
+std::optional<double> loadAtSpeed(int loadIndex, char symbol, int kmh)
+{
+    const std::optional<double> kilograms = loadKilograms(loadIndex);
+    const std::optional<double> percent = loadPercentAtSpeed(symbol, kmh);
+    if (!kilograms || !percent)
+        return std::nullopt;
+    return *kilograms * *percent / 100.0;
+}
+
+bool isHalfInchRim(int tenthsOfInch)
+{
+    return tenthsOfInch == 165 || tenthsOfInch == 175;
+}
+
+std::optional<SpeedCapacity> TyreMarking::speedCapacity() const
+{
+    if (bracketed)
+        return SpeedCapacity{bracketedKmh, true};
+    if (speedSymbol) {
+        if (const std::optional<int> kmh = speedSymbolKmh(*speedSymbol))
+            return SpeedCapacity{*kmh, false};
+        return std::nullopt;
+    }
+    if (zr)
+        return SpeedCapacity{zrAloneKmh, true};
+    return std::nullopt;
+}
+
+namespace {
+
+std::string sizeForm()
+{
+    return "une dimension s’écrit largeur/série R jante, comme « 205/55 R16 », « 225/45 ZR17 » ou « 215/75 R17.5 », "
+           "la largeur de "
+        + std::to_string(lowestSectionWidth) + " à " + std::to_string(highestSectionWidth) + " mm, la série de "
+        + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio) + ", la jante de "
+        + std::to_string(lowestRimInches) + " à " + std::to_string(highestRimInches)
+        + " pouces (en demi-pouces, 16,5 et 17,5 seulement)";
+}
+
+std::string serviceForm()
+{
+    return "un indice de charge de 0 à " + std::to_string(maxLoadIndex) + " suivi d’un symbole de vitesse de "
+        + speedSymbols.front().symbol + " à " + speedSymbols.back().symbol
+        + " s’écrit comme « 91V » ou, pour un pneu C, « 104/102T »";
+}
+
+constexpr std::string_view afterSizeForm
+    = "après la dimension viennent l’indice de charge et le symbole de vitesse (« 91V », « 104/102T », "
+      "« (94Y) » avec ZR), et au besoin C, XL, RF, REINF ou EXTRA LOAD";
+
+bool isUpper(std::string_view text, std::size_t at, char letter)
+{
+    return at < text.size() && asciiUpper(text[at]) == letter;
+}
+
+// A service description inside one token: "91V", "104/102T", "91", "Y"
+// (within brackets), the symbol optional.
+struct Service
+{
+    std::optional<int> load;
+    std::optional<int> dualLoad;
+    std::optional<char> symbol;
+};
+
+class MarkingReader
+{
+public:
+    explicit MarkingReader(std::string_view text)
+        : m_text(text)
+    { }
+
+    MarkingReading read()
+    {
+        if (m_text.size() > maxMarkingLength)
+            return fail("Le marquage est trop long : " + std::to_string(maxMarkingLength) + " caractères au plus.");
+        if (withoutLeadingSpaces(m_text).empty())
+            return fail("Le marquage est vide ; " + sizeForm() + ".");
+        if (!readSize())
+            return fail(std::move(m_error));
+        while (readNextPart()) { }
+        if (!m_error.empty())
+            return fail(std::move(m_error));
+        if (!checkWhole())
+            return fail(std::move(m_error));
+        return {m_marking, {}};
+    }
+
+private:
+    static MarkingReading fail(std::string error) { return {std::nullopt, std::move(error)}; }
+
+    bool sizeError(std::size_t at)
+    {
+        skipSpaces(m_text, at);
+        if (at >= m_text.size()) {
+            // Ran out: the whole text is the size begun and not finished.
+            std::string_view begun = withoutLeadingSpaces(m_text);
+            while (!begun.empty() && spaceLength(begun.substr(begun.size() - 1)) != 0)
+                begun.remove_suffix(1);
+            m_error = "La dimension " + quoted(begun) + " est incomplète ; " + sizeForm() + ".";
+        } else {
+            m_error = quoted(tokenAt(m_text, at)) + " n’est pas une dimension de pneu ; " + sizeForm() + ".";
+        }
+        return false;
+    }
+
+    bool readSize()
+    {
+        std::size_t at = 0;
+        skipSpaces(m_text, at);
+        if (isUpper(m_text, at, 'P') && at + 1 < m_text.size() && isAsciiDigit(m_text[at + 1])) {
+            m_marking.passengerPrefix = true;
+            ++at;
+        }
+        const std::size_t widthStart = at;
+        const DigitRun width = digitsAt(m_text, at);
+        if (width.digits != 3 || width.value < lowestSectionWidth || width.value > highestSectionWidth)
+            return sizeError(widthStart);
+        skipSpaces(m_text, at);
+        if (at >= m_text.size() || m_text[at] != '/')
+            return sizeError(at);
+        ++at;
+        skipSpaces(m_text, at);
+        const std::size_t ratioStart = at;
+        const DigitRun ratio = digitsAt(m_text, at);
+        if (ratio.digits != 2 || ratio.value < lowestRatio || ratio.value > highestRatio)
+            return sizeError(ratioStart);
+        skipSpaces(m_text, at);
+        if (isUpper(m_text, at, 'Z')) {
+            m_marking.zr = true;
+            ++at;
+        }
+        if (!isUpper(m_text, at, 'R'))
+            return sizeError(at);
+        ++at;
+        skipSpaces(m_text, at);
+        const std::size_t rimStart = at;
+        const DigitRun rim = digitsAt(m_text, at);
+        if (rim.digits == 0 || rim.digits > 2 || rim.value < lowestRimInches || rim.value > highestRimInches)
+            return sizeError(rimStart);
+        int tenths = rim.value * 10;
+        if (at < m_text.size() && (m_text[at] == '.' || m_text[at] == ',')) {
+            ++at;
+            if (at >= m_text.size() || (m_text[at] != '0' && m_text[at] != '5'))
+                return sizeError(rimStart);
+            tenths += m_text[at] - '0';
+            ++at;
+            if (tenths % 10 != 0 && !isHalfInchRim(tenths))
+                return sizeError(rimStart);
+        }
+        if (isUpper(m_text, at, 'C') && atTokenEnd(m_text, at + 1)) {
+            m_marking.commercial = true;
+            ++at;
+        }
+        if (!atTokenEnd(m_text, at))
+            return sizeError(rimStart);
+        m_marking.size = {width.value, ratio.value, tenths};
+        m_at = at;
+        return true;
+    }
+
+    // The token at m_at, and m_at moved past it.
+    std::string_view nextToken()
+    {
+        skipSpaces(m_text, m_at);
+        m_tokenStart = m_at;
+        while (!atTokenEnd(m_text, m_at))
+            ++m_at;
+        return m_text.substr(m_tokenStart, m_at - m_tokenStart);
+    }
+
+    bool partError(std::string_view token, std::string_view what)
+    {
+        m_error = quoted(token) + std::string(what);
+        return false;
+    }
+
+    bool setOnce(bool &flag, std::string_view token)
+    {
+        if (flag)
+            return partError(token, " est écrit deux fois dans le marquage.");
+        flag = true;
+        return true;
+    }
+
+    // Reads one part after the size; false at the end or on an error.
+    bool readNextPart()
+    {
+        const std::string_view token = nextToken();
+        if (token.empty())
+            return false;
+        if (equalsIgnoringCase(token, "C"))
+            return setOnce(m_marking.commercial, token);
+        if (equalsIgnoringCase(token, "XL") || equalsIgnoringCase(token, "RF") || equalsIgnoringCase(token, "REINF")
+            || equalsIgnoringCase(token, "REINFORCED") || equalsIgnoringCase(token, "EXTRALOAD"))
+            return setOnce(m_marking.extraLoad, token);
+        if (equalsIgnoringCase(token, "EXTRA")) {
+            const std::size_t extraStart = m_tokenStart;
+            if (!equalsIgnoringCase(nextToken(), "LOAD"))
+                return partError(token, " n’est compris que suivi de LOAD ; " + std::string(afterSizeForm) + ".");
+            return setOnce(m_marking.extraLoad, m_text.substr(extraStart, m_at - extraStart));
+        }
+        if (token.front() == '(')
+            return readBracketed(token);
+        if (isAsciiDigit(token.front()))
+            return readService(token);
+        return partError(token, " n’est pas compris ; " + std::string(afterSizeForm) + ".");
+    }
+
+    // "91V", "104/102T", "91" (the symbol may follow as the next token), or
+    // within brackets "94Y" and "Y".
+    std::optional<Service> service(std::string_view token)
+    {
+        Service result;
+        std::size_t at = 0;
+        const DigitRun load = digitsAt(token, at);
+        if (load.digits > 0) {
+            if (load.digits > 3 || load.value > maxLoadIndex) {
+                partError(token,
+                    " : l’indice de charge va de 0 à " + std::to_string(maxLoadIndex) + " ; " + serviceForm() + ".");
+                return std::nullopt;
+            }
+            result.load = load.value;
+            if (at < token.size() && token[at] == '/') {
+                ++at;
+                const DigitRun dual = digitsAt(token, at);
+                if (dual.digits == 0 || dual.digits > 3 || dual.value > maxLoadIndex) {
+                    partError(
+                        token, " n’est pas un indice de charge suivi d’un symbole de vitesse ; " + serviceForm() + ".");
+                    return std::nullopt;
+                }
+                if (dual.value > load.value) {
+                    partError(token, " : le second indice, celui des roues jumelées, ne peut dépasser le premier.");
+                    return std::nullopt;
+                }
+                result.dualLoad = dual.value;
+            }
+        }
+        const std::string_view rest = token.substr(at);
+        if (rest.size() == 1 && speedSymbolKmh(rest.front())) {
+            result.symbol = asciiUpper(rest.front());
+        } else if (!rest.empty() || !result.load) {
+            partError(token, " n’est pas un indice de charge suivi d’un symbole de vitesse ; " + serviceForm() + ".");
+            return std::nullopt;
+        }
+        return result;
+    }
+
+    bool storeService(const Service &read, std::string_view token)
+    {
+        if (m_serviceToken)
+            return partError(token,
+                " : le marquage porte déjà l’indice de charge et le symbole de vitesse " + quoted(*m_serviceToken)
+                    + ".");
+        m_serviceToken = token;
+        m_marking.loadIndex = read.load;
+        m_marking.dualLoadIndex = read.dualLoad;
+        m_marking.speedSymbol = read.symbol;
+        return true;
+    }
+
+    bool readService(std::string_view token)
+    {
+        std::optional<Service> read = service(token);
+        if (!read)
+            return false;
+        if (!read->symbol) {
+            // "91 V": the symbol written apart.
+            const std::size_t loadStart = m_tokenStart;
+            const std::size_t afterLoad = m_at;
+            const std::string_view next = nextToken();
+            if (next.size() == 1 && speedSymbolKmh(next.front())) {
+                read->symbol = asciiUpper(next.front());
+                token = m_text.substr(loadStart, m_at - loadStart);
+            } else {
+                m_at = afterLoad;
+            }
+        }
+        return storeService(*read, token);
+    }
+
+    bool readBracketed(std::string_view token)
+    {
+        if (token.size() < 3 || token.back() != ')')
+            return partError(token, " n’est pas compris ; entre parenthèses, le marquage porte « (Y) » ou « (94Y) ».");
+        const std::optional<Service> read = service(token.substr(1, token.size() - 2));
+        if (!read) {
+            m_error.clear();
+            return partError(token, " n’est pas compris ; entre parenthèses, le marquage porte « (Y) » ou « (94Y) ».");
+        }
+        if (read->dualLoad || read->symbol != 'Y')
+            return partError(token, " : entre parenthèses ne s’écrit que le symbole Y, comme « (Y) » ou « (94Y) ».");
+        m_marking.bracketed = true;
+        return storeService(*read, token);
+    }
+
+    // What holds only for the marking as a whole.
+    bool checkWhole()
+    {
+        if (!m_serviceToken)
+            return true;
+        if (m_marking.bracketed && !m_marking.zr)
+            return partError(*m_serviceToken,
+                " : la forme entre parenthèses ne s’emploie qu’avec ZR, comme « 245/35 "
+                "ZR20 (95Y) ».");
+        if (m_marking.zr && m_marking.speedSymbol && !isZrSymbol(*m_marking.speedSymbol))
+            return partError(*m_serviceToken, " : avec ZR, le symbole de vitesse est V, W ou Y.");
+        const bool lightTruckRim = isLightTruckRim(static_cast<float>(m_marking.size.wheelSizeTenths) / 10.0f);
+        if (m_marking.dualLoadIndex && !m_marking.commercial && !lightTruckRim)
+            return partError(*m_serviceToken,
+                " : deux indices de charge ne se lisent que sur un pneu C (utilitaire) "
+                "ou de jante 16,5 ou 17,5.");
+        return true;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    std::size_t m_tokenStart = 0;
+    TyreMarking m_marking;
+    std::optional<std::string_view> m_serviceToken;
+    std::string m_error;
+};
+
+} // namespace
+
+MarkingReading readMarking(std::string_view text)
+{
+    return MarkingReader(text).read();
+}
+
+} // namespace tyrecompare

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "size_designation.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tyrecompare {
+
+// The load a tyre carries at a load index, in kilograms; nothing for an
+// index outside 0 to 150.
+std::optional<double> loadKilograms(int loadIndex);
+inline constexpr int maxLoadIndex = 150;
+
+// The speed a speed symbol stands for, in km/h (J 100 to Y 300, case
+// ignored); nothing for any other character.
+std::optional<int> speedSymbolKmh(char symbol);
+
+// How much of its load a V, W or Y tyre may carry at a speed above the one
+// its load index holds for (210, 240 and 270 km/h), in percent, straight
+// lines between the 10 km/h steps; 100 at or below that speed. Nothing for
+// another symbol above its own speed, or for any tyre above its symbol's.
+std::optional<double> loadPercentAtSpeed(char symbol, int kmh);
+
+// The load at that speed in kilograms, from the two above.
+std::optional<double> loadAtSpeed(int loadIndex, char symbol, int kmh);
+
+// The speed a marking vouches for: its symbol's, or, with ZR and no
+// service description, more than 240 km/h, and with "(Y)" or "(94Y)" more
+// than 300 km/h; there the tyre maker alone knows how much more.
+struct SpeedCapacity
+{
+    int kmh = 0;
+    bool above = false; // more than kmh, by an amount the marking does not say
+
+    friend bool operator==(const SpeedCapacity &, const SpeedCapacity &) = default;
+};
+
+// Everything a sidewall marking says that the program reads: the size, and
+// what may follow it.
+struct TyreMarking
+{
+    SizeDesignation size;
+    bool passengerPrefix = false; // "P205/55R16", the American passenger series
+    bool zr = false; // "225/45 ZR17"
+    bool commercial = false; // "C": light truck or van
+    std::optional<int> loadIndex; // the single-wheel figure
+    std::optional<int> dualLoadIndex; // "104/102": the figure for twin wheels
+    std::optional<char> speedSymbol; // upper case
+    bool bracketed = false; // "(Y)", "(94Y)": above 300 km/h
+    bool extraLoad = false; // XL, RF, REINF, EXTRA LOAD
+
+    std::optional<SpeedCapacity> speedCapacity() const;
+};
+
+inline constexpr std::size_t maxMarkingLength = 100;
+
+// The sizes read: section widths from 100 to 400 mm, series 20 to 95, rims
+// 10 to 30 inches (the wheels read take the same rims).
+inline constexpr int lowestSectionWidth = 100;
+inline constexpr int highestSectionWidth = 400;
+inline constexpr int lowestRatio = 20;
+inline constexpr int highestRatio = 95;
+inline constexpr int lowestRimInches = 10;
+inline constexpr int highestRimInches = 30;
+
+// Rims in half inches are those of light trucks and vans, 16.5 and 17.5.
+bool isHalfInchRim(int tenthsOfInch);
+
+// Either the marking or, when the text is not one, a French sentence that
+// names the part not understood and says what is accepted.
+struct MarkingReading
+{
+    std::optional<TyreMarking> marking;
+    std::string error;
+
+    explicit operator bool() const { return marking.has_value(); }
+};
+
+// Reads a marking as people write it, letters in either case, spaces
+// anywhere between its parts: "205/55 R16 91V", "205/55 r16 91 v",
+// "225/45 ZR17 94W XL", "P205/55R16", "205/55 R16 C 104/102T",
+// "215/75 R17,5 C 110/108R", "245/35 ZR20 (95Y)". Any bytes are safe.
+MarkingReading readMarking(std::string_view text);
+
+} // namespace tyrecompare

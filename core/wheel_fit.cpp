@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wheel_fit.h"
+
+#include "number_text.h"
+#include "reader_text.h"
+#include "tyre_marking.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tyrecompare {
+
+namespace {
+
+constexpr std::string_view wheelForm = "une roue s’écrit largeur J x diamètre ET déport, comme « 7Jx17 ET45 », "
+                                       "« 7,5J x 17 ET45 » ou « 6.5Jx16 ET46 »";
+
+// Flange contours stamped on car and van wheels; the two-letter ones are
+// tried first so that "JJ" is not read as "J" and a stray "J".
+constexpr std::array<std::string_view, 6> flanges = {"JJ", "JK", "J", "K", "B", "P"};
+
+constexpr int lowestWidthHalfInches = 6; // 3 inches
+constexpr int highestWidthHalfInches = 28; // 14 inches
+constexpr int largestOffset = 150; // mm either way
+
+// "3" or "7,5": the messages keep to the French comma, as their examples do.
+std::string inches(int halfInches)
+{
+    return std::to_string(halfInches / 2) + (halfInches % 2 ? ",5" : "");
+}
+
+class WheelReader
+{
+public:
+    explicit WheelReader(std::string_view text)
+        : m_text(text)
+    { }
+
+    WheelReading read()
+    {
+        if (m_text.size() > maxWheelLength)
+            return fail(
+                "La roue est trop longue à écrire : " + std::to_string(maxWheelLength) + " caractères au plus.");
+        if (withoutLeadingSpaces(m_text).empty())
+            return fail("La roue n’est pas écrite ; " + std::string(wheelForm) + ".");
+        if (!readWidth() || !readFlange() || !readDiameter() || !readOffset())
+            return fail(std::move(m_error));
+        return {m_wheel, {}};
+    }
+
+private:
+    static WheelReading fail(std::string error) { return {std::nullopt, std::move(error)}; }
+
+    bool error(std::size_t at, std::string_view what)
+    {
+        skipSpaces(m_text, at);
+        if (at >= m_text.size()) {
+            std::string_view begun = withoutLeadingSpaces(m_text);
+            while (!begun.empty() && spaceLength(begun.substr(begun.size() - 1)) != 0)
+                begun.remove_suffix(1);
+            m_error = "La roue " + quoted(begun) + " est incomplète ; " + std::string(wheelForm) + ".";
+        } else {
+            m_error = quoted(tokenAt(m_text, at)) + std::string(what);
+        }
+        return false;
+    }
+
+    bool notUnderstood(std::size_t at) { return error(at, " n’est pas compris ; " + std::string(wheelForm) + "."); }
+
+    // Whole or half inches: "7", "7.5", "7,5", "7.0".
+    std::optional<int> halfInches(std::size_t &at)
+    {
+        const DigitRun whole = digitsAt(m_text, at);
+        if (whole.digits == 0 || whole.digits > 2)
+            return std::nullopt;
+        int half = whole.value * 2;
+        if (at < m_text.size() && (m_text[at] == '.' || m_text[at] == ',')) {
+            ++at;
+            if (at >= m_text.size() || (m_text[at] != '0' && m_text[at] != '5'))
+                return std::nullopt;
+            half += m_text[at] == '5' ? 1 : 0;
+            ++at;
+        }
+        return half;
+    }
+
+    bool readWidth()
+    {
+        skipSpaces(m_text, m_at);
+        const std::size_t start = m_at;
+        const std::optional<int> width = halfInches(m_at);
+        if (!width || *width < lowestWidthHalfInches || *width > highestWidthHalfInches)
+            return error(start,
+                " n’est pas une largeur de jante ; les jantes vont de " + inches(lowestWidthHalfInches) + " à "
+                    + inches(highestWidthHalfInches) + " pouces par demi-pouces, comme « 7J » ou « 7,5J ».");
+        m_wheel.widthHalfInches = *width;
+        return true;
+    }
+
+    bool readFlange()
+    {
+        skipSpaces(m_text, m_at);
+        for (std::string_view flange : flanges) {
+            if (equalsIgnoringCase(m_text.substr(m_at, flange.size()), flange)) {
+                m_wheel.flange = flange;
+                m_at += flange.size();
+                break;
+            }
+        }
+        skipSpaces(m_text, m_at);
+        const std::size_t start = m_at;
+        if (m_at < m_text.size() && (m_text[m_at] == 'x' || m_text[m_at] == 'X' || m_text[m_at] == '*'))
+            ++m_at;
+        else if (m_text.substr(m_at, 2) == "×")
+            m_at += 2;
+        else
+            return notUnderstood(start);
+        return true;
+    }
+
+    bool readDiameter()
+    {
+        skipSpaces(m_text, m_at);
+        const std::size_t start = m_at;
+        const std::optional<int> diameter = halfInches(m_at);
+        if (!diameter || *diameter < lowestRimInches * 2 || *diameter > highestRimInches * 2
+            || (*diameter % 2 != 0 && !isHalfInchRim(*diameter * 5)))
+            return error(start,
+                " n’est pas un diamètre de jante ; il va de " + std::to_string(lowestRimInches) + " à "
+                    + std::to_string(highestRimInches)
+                    + " pouces, et en demi-pouces 16,5 et 17,5 seulement, comme « x17 » ou « x17,5 ».");
+        m_wheel.diameterTenths = *diameter * 5;
+        // The hump mark some wheels carry after the diameter says nothing
+        // the fit needs.
+        std::size_t hump = m_at;
+        skipSpaces(m_text, hump);
+        if (equalsIgnoringCase(m_text.substr(hump, 2), "H2"))
+            m_at = hump + 2;
+        return true;
+    }
+
+    bool readOffset()
+    {
+        skipSpaces(m_text, m_at);
+        const std::size_t start = m_at;
+        if (m_at >= m_text.size())
+            return error(m_at, "");
+        if (!equalsIgnoringCase(m_text.substr(m_at, 2), "ET"))
+            return notUnderstood(start);
+        m_at += 2;
+        skipSpaces(m_text, m_at);
+        int sign = 1;
+        if (m_at < m_text.size() && (m_text[m_at] == '-' || m_text[m_at] == '+')) {
+            sign = m_text[m_at] == '-' ? -1 : 1;
+            ++m_at;
+        } else if (m_text.substr(m_at, 3) == "−") {
+            sign = -1;
+            m_at += 3;
+        }
+        const DigitRun offset = digitsAt(m_text, m_at);
+        if (offset.digits == 0 || offset.digits > 3 || offset.value > largestOffset)
+            return error(start,
+                " n’est pas un déport ; il s’écrit ET suivi de millimètres, de -" + std::to_string(largestOffset)
+                    + " à " + std::to_string(largestOffset) + ", comme « ET45 », « ET0 » ou « ET-10 ».");
+        m_wheel.offsetMillimetres = sign * offset.value;
+        skipSpaces(m_text, m_at);
+        if (m_at < m_text.size())
+            return notUnderstood(m_at);
+        return true;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    Wheel m_wheel;
+    std::string m_error;
+};
+
+// ETRTO-style coefficients of the section width by series. They give the
+// measuring rims Tire Rack publishes for twelve sizes
+// (tirerack.com/tires/tiretech/techpage.jsp?techid=199: 175/75 R14 5.0,
+// 195/75 R15 5.5, 215/75 R15 6.0, 235/75 R15 6.5, and 225 mm from the 75 to
+// the 40 series: 6.0, 6.5, 6.5, 6.5, 7.0, 7.0, 7.5, 8.0 inches) and 6.5
+// inches for 205/55 R16.
+double measuringCoefficient(int ratio)
+{
+    if (ratio >= 75)
+        return 0.70;
+    if (ratio >= 60)
+        return 0.75;
+    if (ratio >= 50)
+        return 0.80;
+    if (ratio >= 45)
+        return 0.85;
+    return 0.90;
+}
+
+constexpr int approvedSpreadHalfInches = 2; // one inch either side
+
+double rimPosition(const Wheel &wheel, double shift, bool outer)
+{
+    const double half = wheel.widthMillimetres() / 2.0;
+    return (outer ? half : -half) - wheel.offsetMillimetres + shift;
+}
+
+} // namespace
+
+WheelReading readWheel(std::string_view text)
+{
+    return WheelReader(text).read();
+}
+
+RimRange rimRangeFor(int sectionWidth, int ratio)
+{
+    RimRange range;
+    const double inches = measuringCoefficient(ratio) * sectionWidth / millimetresPerInch;
+    range.measuringHalfInches = std::max(1, static_cast<int>(std::lround(inches * 2.0)));
+    range.lowestHalfInches = std::max(1, range.measuringHalfInches - approvedSpreadHalfInches);
+    range.highestHalfInches = range.measuringHalfInches + approvedSpreadHalfInches;
+    return range;
+}
+
+double sectionWidthOnRim(int sectionWidth, int ratio, int rimHalfInches)
+{
+    const int measuring = rimRangeFor(sectionWidth, ratio).measuringHalfInches;
+    return sectionWidth + 0.4 * (rimHalfInches - measuring) * millimetresPerInch / 2.0;
+}
+
+bool sameDiameter(const Wheel &wheel, const SizeDesignation &tyre)
+{
+    return wheel.diameterTenths == tyre.wheelSizeTenths;
+}
+
+std::string diameterMismatchText(const Wheel &wheel, const SizeDesignation &tyre, std::string_view separator)
+{
+    const auto inches = [separator](int tenths) {
+        return std::string(formatGeneral(static_cast<float>(tenths) / 10.0f, separator)) + " pouces";
+    };
+    return "Une jante de " + inches(wheel.diameterTenths) + " ne reçoit pas un pneu de " + inches(tyre.wheelSizeTenths)
+        + " : le diamètre de la jante doit être celui du pneu.";
+}
+
+EdgeMoves edgeMoves(const WheelAndTyre &original, const WheelAndTyre &replacement, double spacerMillimetres)
+{
+    const Wheel &from = original.wheel;
+    const Wheel &to = replacement.wheel;
+    const double halfTyreFrom = sectionWidthOnRim(original.tyre.width, original.tyre.ratio, from.widthHalfInches) / 2.0;
+    const double halfTyreTo
+        = sectionWidthOnRim(replacement.tyre.width, replacement.tyre.ratio, to.widthHalfInches) / 2.0;
+    const double centreFrom = -from.offsetMillimetres;
+    const double centreTo = -to.offsetMillimetres + spacerMillimetres;
+
+    EdgeMoves moves;
+    moves.rimOuter = rimPosition(to, spacerMillimetres, true) - rimPosition(from, 0, true);
+    moves.rimInner = rimPosition(from, 0, false) - rimPosition(to, spacerMillimetres, false);
+    moves.tyreOuter = (centreTo + halfTyreTo) - (centreFrom + halfTyreFrom);
+    moves.tyreInner = (centreFrom - halfTyreFrom) - (centreTo - halfTyreTo);
+    moves.track = 2.0 * (centreTo - centreFrom);
+    return moves;
+}
+
+} // namespace tyrecompare

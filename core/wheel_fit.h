@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "size_designation.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tyrecompare {
+
+inline constexpr double millimetresPerInch = 25.4;
+
+// A wheel as stamped on it, "7.5Jx17 ET45": the rim's width between the
+// flanges, in half inches; the flange letters; the rim diameter in tenths
+// of an inch (16.5 and 17.5 inch rims too); and the offset ET, from the
+// rim's centre plane to the face that bears on the hub, in mm, positive
+// when that face lies outwards of the centre plane.
+struct Wheel
+{
+    int widthHalfInches = 0;
+    std::string flange; // "J", "JJ", "JK", "K", "B" or "P"; empty when not written
+    int diameterTenths = 0;
+    int offsetMillimetres = 0;
+
+    double widthInches() const { return widthHalfInches / 2.0; }
+    double widthMillimetres() const { return widthHalfInches * millimetresPerInch / 2.0; }
+};
+
+inline constexpr std::size_t maxWheelLength = 60;
+
+struct WheelReading
+{
+    std::optional<Wheel> wheel;
+    std::string error; // French, naming the part not understood
+
+    explicit operator bool() const { return wheel.has_value(); }
+};
+
+// Reads "7Jx17 ET45", "7J x 17 ET45", "7x17 ET45", "7,5Jx17ET45",
+// "6.5Jx16 H2 ET46", "8Jx18 ET-10", letters in either case, spaces
+// anywhere between the parts. Any bytes are safe.
+WheelReading readWheel(std::string_view text);
+
+// The rims a tyre size is made for, in half inches: the measuring rim,
+// on which its section width is defined, and the range it is approved on.
+// An approximation of the ETRTO tables: the measuring rim is the section
+// width times a coefficient of its series, to the nearest half inch; the
+// approved range is the measuring rim give or take one inch.
+struct RimRange
+{
+    int measuringHalfInches = 0;
+    int lowestHalfInches = 0;
+    int highestHalfInches = 0;
+
+    bool contains(int widthHalfInches) const
+    {
+        return widthHalfInches >= lowestHalfInches && widthHalfInches <= highestHalfInches;
+    }
+};
+RimRange rimRangeFor(int sectionWidth, int ratio);
+
+// The section width of a tyre on a rim other than its measuring rim, mm:
+// S = S_measuring + 0.4 x (A - A_measuring), the rim widths A in mm.
+double sectionWidthOnRim(int sectionWidth, int ratio, int rimHalfInches);
+
+// Whether the wheel's diameter is the tyre's: a 16-inch rim takes only a
+// 16-inch tyre.
+bool sameDiameter(const Wheel &wheel, const SizeDesignation &tyre);
+
+// What the caller says when it is not, in French.
+std::string diameterMismatchText(const Wheel &wheel, const SizeDesignation &tyre, std::string_view decimalSeparator);
+
+// A wheel with its tyre.
+struct WheelAndTyre
+{
+    Wheel wheel;
+    SizeDesignation tyre;
+};
+
+// How far the edges move when the replacement wheel takes the original's
+// place, in mm. Positions are taken along the axle from the hub face,
+// outwards positive: the rim's outer edge lies at width / 2 - ET, its inner
+// edge at -(width / 2 + ET), its centre plane at -ET, and the tyre's edges
+// half its section width (on that rim) either side of the centre plane. A
+// spacer moves the whole replacement wheel outwards by its thickness.
+struct EdgeMoves
+{
+    double rimOuter = 0; // + outwards, towards the wing
+    double rimInner = 0; // + inwards, towards the suspension
+    double tyreOuter = 0; // + outwards
+    double tyreInner = 0; // + inwards
+    // The change of track over the axle: both wheels' centre planes move,
+    // so twice the move of one, + wider.
+    double track = 0;
+};
+EdgeMoves edgeMoves(const WheelAndTyre &original, const WheelAndTyre &replacement, double spacerMillimetres = 0);
+
+} // namespace tyrecompare

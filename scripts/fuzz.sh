@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the readers' fuzz target with Debian's clang (libFuzzer, address and
+# undefined-behaviour sanitizers, no Qt) into build/fuzz/ and runs it for the
+# given number of seconds (default 600) on build/fuzz/corpus, seeded with a
+# few typical markings and wheels. Not part of CI.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-600}"
+out=build/fuzz
+mkdir -p "$out/corpus"
+sources=(core/reader_text.cpp core/tyre_marking.cpp core/marking_rule.cpp core/wheel_fit.cpp
+    core/equivalence_rule.cpp core/number_text.cpp core/seven_digits.cpp core/size_designation.cpp)
+clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic \
+    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -Icore tests/fuzz/fuzz_readers.cpp "${sources[@]}" -o "$out/fuzz_readers"
+seed=0
+for text in "205/55 R16 91V" "225/45 ZR17 94W XL" "P205/55R16" "205/55 R16 C 104/102T" \
+    "215/75 R17.5 C 110/108R" "245/35 ZR20 (95Y)" "205/55 r16 91 v" "225/45 R17 94W EXTRA LOAD" \
+    "7Jx17 ET45" "7,5J x 17 ET-10" "6.5Jx16H2ET46" "8JJ×18 ET35"; do
+    printf '%s' "$text" >"$out/corpus/seed-$seed"
+    seed=$((seed + 1))
+done
+"$out/fuzz_readers" -max_total_time="$seconds" -max_len=256 -print_final_stats=1 -artifact_prefix="$out/" "$out/corpus"

@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wheel_fit.h"
+
+#include <QTest>
+
+using namespace tyrecompare;
+
+namespace {
+
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+std::string bytes(const QByteArray &b)
+{
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+Wheel wheel(const char *text)
+{
+    const WheelReading reading = readWheel(text);
+    if (!reading)
+        qFatal("test wheel not read: %s", reading.error.c_str());
+    return *reading.wheel;
+}
+
+} // namespace
+
+class TestWheelFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reads_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("width"); // inches
+        QTest::addColumn<QString>("flange");
+        QTest::addColumn<int>("diameterTenths");
+        QTest::addColumn<int>("offset");
+
+        QTest::newRow("7Jx17 ET45") << QByteArray("7Jx17 ET45") << 7.0 << "J" << 170 << 45;
+        QTest::newRow("spaced") << QByteArray(" 7J x 17 ET 45 ") << 7.0 << "J" << 170 << 45;
+        QTest::newRow("no flange") << QByteArray("7x17 ET45") << 7.0 << "" << 170 << 45;
+        QTest::newRow("half inch, glued") << QByteArray("7.5Jx17ET45") << 7.5 << "J" << 170 << 45;
+        QTest::newRow("decimal comma") << QByteArray("7,5Jx17 ET45") << 7.5 << "J" << 170 << 45;
+        QTest::newRow("6.5Jx16ET46") << QByteArray("6.5Jx16ET46") << 6.5 << "J" << 160 << 46;
+        QTest::newRow("lower case") << QByteArray("6.5jx16 et46") << 6.5 << "J" << 160 << 46;
+        QTest::newRow("negative offset") << QByteArray("8Jx15 ET-10") << 8.0 << "J" << 150 << -10;
+        QTest::newRow("typographic minus") << QByteArray("8Jx15 ET\xE2\x88\x92"
+                                                         "10")
+                                           << 8.0 << "J" << 150 << -10;
+        QTest::newRow("zero offset") << QByteArray("8Jx15 ET0") << 8.0 << "J" << 150 << 0;
+        QTest::newRow("multiplication sign") << QByteArray("7J\xC3\x97"
+                                                           "17 ET45")
+                                             << 7.0 << "J" << 170 << 45;
+        QTest::newRow("JJ") << QByteArray("8JJx18 ET35") << 8.0 << "JJ" << 180 << 35;
+        QTest::newRow("JK, 16.5") << QByteArray("6JKx16.5 ET30") << 6.0 << "JK" << 165 << 30;
+        QTest::newRow("B") << QByteArray("4.5Bx13 ET20") << 4.5 << "B" << 130 << 20;
+        QTest::newRow("hump mark") << QByteArray("7Jx17H2 ET45") << 7.0 << "J" << 170 << 45;
+        QTest::newRow("hump mark apart") << QByteArray("7J x 17 H2 ET45") << 7.0 << "J" << 170 << 45;
+    }
+    void reads()
+    {
+        QFETCH(QByteArray, text);
+        const WheelReading reading = readWheel(bytes(text));
+        QVERIFY2(reading, reading.error.c_str());
+        QTEST(reading.wheel->widthInches(), "width");
+        QTEST(q(reading.wheel->flange), "flange");
+        QTEST(reading.wheel->diameterTenths, "diameterTenths");
+        QTEST(reading.wheel->offsetMillimetres, "offset");
+    }
+
+    void refuses_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("says");
+
+        QTest::newRow("empty") << QByteArray("") << ""
+                               << "La roue n’est pas écrite ; une roue s’écrit";
+        QTest::newRow("garbage") << QByteArray("wheel") << "wheel"
+                                 << "n’est pas une largeur de jante";
+        QTest::newRow("quarter inch") << QByteArray("7.25Jx17 ET45") << "7.25Jx17"
+                                      << "par demi-pouces";
+        QTest::newRow("too narrow") << QByteArray("2Jx17 ET45") << "2Jx17"
+                                    << "de 3 à 14 pouces";
+        QTest::newRow("unknown flange") << QByteArray("7Qx17 ET45") << "7Qx17"
+                                        << "n’est pas compris";
+        QTest::newRow("no diameter") << QByteArray("7J ET45") << "ET45"
+                                     << "n’est pas compris";
+        QTest::newRow("diameter 5") << QByteArray("7Jx5 ET45") << "7Jx5"
+                                    << "de 10 à 30 pouces";
+        QTest::newRow("diameter 13.5") << QByteArray("7Jx13.5 ET45") << "7Jx13.5"
+                                       << "16,5 et 17,5 seulement";
+        QTest::newRow("no offset") << QByteArray("7Jx17") << "7Jx17"
+                                   << "est incomplète";
+        QTest::newRow("offset without number") << QByteArray("7Jx17 ET") << "ET"
+                                               << "n’est pas un déport";
+        QTest::newRow("offset too large") << QByteArray("7Jx17 ET200") << "ET200"
+                                          << "de -150 à 150";
+        QTest::newRow("huge number") << QByteArray("7Jx17 ET99999999999999999999") << "ET99999999999999999999"
+                                     << "n’est pas un déport";
+        QTest::newRow("trailing word") << QByteArray("7Jx17 ET45 alu") << "alu"
+                                       << "n’est pas compris";
+        QTest::newRow("not UTF-8") << QByteArray("7Jx17 ET45 \xC3") << "\uFFFD"
+                                   << "n’est pas compris";
+        QTest::newRow("too long") << QByteArray("7Jx17 ET45") + QByteArray(51, ' ') << ""
+                                  << "La roue est trop longue à écrire : 60 caractères au plus.";
+    }
+    void refuses()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, named);
+        QFETCH(QString, says);
+        const WheelReading reading = readWheel(bytes(text));
+        QVERIFY(!reading);
+        const QString error = q(reading.error);
+        QVERIFY2(error.contains(says), qPrintable(error));
+        if (!named.isEmpty())
+            QVERIFY2(error.startsWith("« " + named + " »") || error.contains(" « " + named + " » "), qPrintable(error));
+        QCOMPARE(error.toUtf8(), QByteArray::fromStdString(reading.error));
+        QVERIFY(error.endsWith('.'));
+    }
+
+    // Measuring rims: our coefficients against what Tire Rack publishes
+    // (tirerack.com/tires/tiretech/techpage.jsp?techid=199) and, for
+    // 205/55 R16, vehiclestire.com (measuring 6.5, approved 5.5 to 7.5).
+    // Approved ranges are ours (measuring rim give or take an inch): the
+    // 205/55 range is the only one we found published; for 225/45 R17 an
+    // ETRTO table is said to give 8.0 and 7.0 to 8.5, which Tire Rack's
+    // 7.5 contradicts; we follow Tire Rack.
+    void rimRanges_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("ratio");
+        QTest::addColumn<double>("measuring");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+
+        QTest::newRow("205/55, published") << 205 << 55 << 6.5 << 5.5 << 7.5;
+        QTest::newRow("225/45, Tire Rack 7.5") << 225 << 45 << 7.5 << 6.5 << 8.5;
+        QTest::newRow("225/40, Tire Rack 8.0") << 225 << 40 << 8.0 << 7.0 << 9.0;
+        QTest::newRow("225/55, Tire Rack 7.0") << 225 << 55 << 7.0 << 6.0 << 8.0;
+        QTest::newRow("225/65, Tire Rack 6.5") << 225 << 65 << 6.5 << 5.5 << 7.5;
+        QTest::newRow("225/75, Tire Rack 6.0") << 225 << 75 << 6.0 << 5.0 << 7.0;
+        QTest::newRow("175/75, Tire Rack 5.0") << 175 << 75 << 5.0 << 4.0 << 6.0;
+        QTest::newRow("235/75, Tire Rack 6.5") << 235 << 75 << 6.5 << 5.5 << 7.5;
+        QTest::newRow("195/65") << 195 << 65 << 6.0 << 5.0 << 7.0;
+        QTest::newRow("175/65") << 175 << 65 << 5.0 << 4.0 << 6.0;
+        QTest::newRow("255/35") << 255 << 35 << 9.0 << 8.0 << 10.0;
+    }
+    void rimRanges()
+    {
+        QFETCH(int, width);
+        QFETCH(int, ratio);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        const RimRange range = rimRangeFor(width, ratio);
+        QTEST(range.measuringHalfInches / 2.0, "measuring");
+        QCOMPARE(range.lowestHalfInches / 2.0, lowest);
+        QCOMPARE(range.highestHalfInches / 2.0, highest);
+        // Both ends belong to the range, the half inch beyond them not.
+        QVERIFY(range.contains(range.lowestHalfInches));
+        QVERIFY(range.contains(range.highestHalfInches));
+        QVERIFY(!range.contains(range.lowestHalfInches - 1));
+        QVERIFY(!range.contains(range.highestHalfInches + 1));
+    }
+
+    // S = S_measuring + 0.4 x (A - A_measuring): 205/55 (measuring 6.5).
+    void sectionWidth_data()
+    {
+        QTest::addColumn<double>("rim");
+        QTest::addColumn<double>("section");
+
+        QTest::newRow("on its measuring rim") << 6.5 << 205.0;
+        QTest::newRow("one inch wider") << 7.5 << 205.0 + 0.4 * 25.4;
+        QTest::newRow("one inch narrower") << 5.5 << 205.0 - 0.4 * 25.4;
+        QTest::newRow("half an inch wider") << 7.0 << 205.0 + 0.4 * 12.7;
+    }
+    void sectionWidth()
+    {
+        QFETCH(double, rim);
+        QTEST(sectionWidthOnRim(205, 55, static_cast<int>(rim * 2)), "section");
+    }
+
+    // Worked by hand, positions from the hub face: 6.5J ET46 has its outer
+    // edge at 82.55 - 46 = 36.55 mm and its inner edge 82.55 + 46 =
+    // 128.55 mm in; 7.5J ET45 at 95.25 - 45 = 50.25 and 140.25. So the outer
+    // edge moves 13.7 mm out and the inner edge 11.7 mm in; the centre plane
+    // 1 mm out, the track 2 mm wider. The tyres (205/55 on 6.5, 225/45 on
+    // 7.5, both measuring rims) stand 102.5 and 112.5 mm either side.
+    void edgeMoves_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("fromWidth");
+        QTest::addColumn<int>("fromRatio");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("toWidth");
+        QTest::addColumn<int>("toRatio");
+        QTest::addColumn<double>("spacer");
+        QTest::addColumn<double>("rimOuter");
+        QTest::addColumn<double>("rimInner");
+        QTest::addColumn<double>("tyreOuter");
+        QTest::addColumn<double>("tyreInner");
+        QTest::addColumn<double>("track");
+
+        QTest::newRow("6.5J ET46 to 7.5J ET45")
+            << "6.5Jx16 ET46" << 205 << 55 << "7.5Jx17 ET45" << 225 << 45 << 0.0 << 13.7 << 11.7 << 11.0 << 9.0 << 2.0;
+        QTest::newRow("the same with a 10 mm spacer") << "6.5Jx16 ET46" << 205 << 55 << "7.5Jx17 ET45" << 225 << 45
+                                                      << 10.0 << 23.7 << 1.7 << 21.0 << -1.0 << 22.0;
+        QTest::newRow("the same wheel") << "7Jx17 ET45" << 225 << 45 << "7Jx17 ET45" << 225 << 45 << 0.0 << 0.0 << 0.0
+                                        << 0.0 << 0.0 << 0.0;
+        // 6J ET35: outer 76.2 - 35 = 41.2, inner 111.2; 8J ET-10: outer
+        // 101.6 + 10 = 111.6, inner 91.6, the tyre 195 + 0.4 x 50.8 =
+        // 215.32 mm wide on it.
+        QTest::newRow("negative offset") << "6Jx15 ET35" << 195 << 65 << "8Jx15 ET-10" << 195 << 65 << 0.0 << 70.4
+                                         << -19.6 << 55.16 << -34.84 << 90.0;
+    }
+    void edgeMoves()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, fromWidth);
+        QFETCH(int, fromRatio);
+        QFETCH(QString, to);
+        QFETCH(int, toWidth);
+        QFETCH(int, toRatio);
+        QFETCH(double, spacer);
+        const Wheel original = wheel(qPrintable(from));
+        const Wheel replacement = wheel(qPrintable(to));
+        const EdgeMoves moves = tyrecompare::edgeMoves({original, {fromWidth, fromRatio, original.diameterTenths}},
+            {replacement, {toWidth, toRatio, replacement.diameterTenths}}, spacer);
+        // Exact to far below the tenth of a millimetre shown.
+        const auto near = [](double a, double b) { return std::abs(a - b) < 1e-9; };
+        QFETCH(double, rimOuter);
+        QFETCH(double, rimInner);
+        QFETCH(double, tyreOuter);
+        QFETCH(double, tyreInner);
+        QFETCH(double, track);
+        QVERIFY2(near(moves.rimOuter, rimOuter), qPrintable(QString::number(moves.rimOuter)));
+        QVERIFY2(near(moves.rimInner, rimInner), qPrintable(QString::number(moves.rimInner)));
+        QVERIFY2(near(moves.tyreOuter, tyreOuter), qPrintable(QString::number(moves.tyreOuter)));
+        QVERIFY2(near(moves.tyreInner, tyreInner), qPrintable(QString::number(moves.tyreInner)));
+        QVERIFY2(near(moves.track, track), qPrintable(QString::number(moves.track)));
+    }
+
+    void diameter_data()
+    {
+        QTest::addColumn<QString>("wheel");
+        QTest::addColumn<int>("tyreTenths");
+        QTest::addColumn<QString>("mismatch"); // empty: they match
+
+        QTest::newRow("17 on 17") << "7.5Jx17 ET45" << 170 << "";
+        QTest::newRow("17 on 16") << "7.5Jx16 ET45" << 170
+                                  << "Une jante de 16 pouces ne reçoit pas un pneu de 17 pouces : le diamètre de la "
+                                     "jante doit être celui du pneu.";
+        QTest::newRow("16.5 on 16") << "6Jx16 ET40" << 165
+                                    << "Une jante de 16 pouces ne reçoit pas un pneu de 16,5 pouces : le diamètre de "
+                                       "la jante doit être celui du pneu.";
+        QTest::newRow("17.5 on 17.5") << "6Jx17.5 ET110" << 175 << "";
+    }
+    void diameter()
+    {
+        QFETCH(QString, wheel);
+        QFETCH(int, tyreTenths);
+        QFETCH(QString, mismatch);
+        const Wheel w = ::wheel(qPrintable(wheel));
+        const SizeDesignation tyre{205, 55, tyreTenths};
+        QCOMPARE(sameDiameter(w, tyre), mismatch.isEmpty());
+        if (!mismatch.isEmpty())
+            QCOMPARE(q(diameterMismatchText(w, tyre, ",")), mismatch);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWheelFit)
+#include "tst_wheel_fit.moc"

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Feeds any bytes to the marking and wheel readers and, when a reading
+// succeeds, to everything computed from what was read. Built and run by
+// scripts/fuzz.sh, outside CI.
+#include "marking_rule.h"
+#include "tyre_marking.h"
+#include "wheel_fit.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+using namespace tyrecompare;
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// A refusal is one valid sentence; a success says nothing.
+template <typename Reading> void checkSentence(const Reading &reading)
+{
+    check(reading.error.empty() == static_cast<bool>(reading));
+    if (!reading)
+        check(!reading.error.empty() && reading.error.back() == '.');
+}
+
+void useMarking(const TyreMarking &marking)
+{
+    if (marking.loadIndex)
+        check(loadKilograms(*marking.loadIndex).has_value());
+    if (marking.speedSymbol) {
+        const std::optional<int> kmh = speedSymbolKmh(*marking.speedSymbol);
+        check(kmh.has_value());
+        for (int speed = 0; speed <= *kmh; speed += 5) {
+            const std::optional<double> percent = loadPercentAtSpeed(*marking.speedSymbol, speed);
+            check(percent && *percent > 0 && *percent <= 100);
+            if (marking.loadIndex)
+                check(loadAtSpeed(*marking.loadIndex, *marking.speedSymbol, speed).has_value());
+        }
+    }
+    for (Season season : {Season::Summer, Season::Winter}) {
+        const SpeedCriterion speed = speedCriterion(marking, marking, season);
+        // A tyre meets its own speed, unless its marking says only "more
+        // than" one (then the winter exception still lets it through).
+        const bool closed = speed.original && !speed.original->capacity.above;
+        const bool met = closed || (speed.original && season == Season::Winter);
+        check(speed.outcome == (met ? Outcome::Met : Outcome::Unknown));
+        check(!speedCriterionText(speed).empty());
+        speedReminderText(speed);
+    }
+    const LoadCriterion load = loadCriterion(marking, marking);
+    check(load.outcome == (marking.loadIndex ? Outcome::Met : Outcome::Unknown));
+    check(!loadCriterionText(load, ",").empty());
+    passengerRuleScope(marking, marking, ".");
+    const RimRange range = rimRangeFor(marking.size.width, marking.size.ratio);
+    check(range.lowestHalfInches <= range.measuringHalfInches && range.measuringHalfInches <= range.highestHalfInches);
+    sectionWidthOnRim(marking.size.width, marking.size.ratio, range.lowestHalfInches);
+}
+
+void useWheel(const Wheel &wheel)
+{
+    const SizeDesignation tyre{205, 55, wheel.diameterTenths};
+    check(sameDiameter(wheel, tyre));
+    diameterMismatchText(wheel, {205, 55, wheel.diameterTenths + 10}, ",");
+    const WheelAndTyre fitted{wheel, tyre};
+    const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+    const EdgeMoves none = edgeMoves(fitted, fitted);
+    check(near(none.rimOuter, 0) && near(none.rimInner, 0) && near(none.tyreOuter, 0) && near(none.track, 0));
+    const EdgeMoves spaced = edgeMoves(fitted, fitted, 10);
+    // A spacer moves every edge outwards by its thickness.
+    check(near(spaced.rimOuter, 10) && near(spaced.rimInner, -10) && near(spaced.tyreInner, -10)
+        && near(spaced.track, 20));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    const MarkingReading marking = readMarking(text);
+    checkSentence(marking);
+    if (marking)
+        useMarking(*marking.marking);
+    const WheelReading wheel = readWheel(text);
+    checkSentence(wheel);
+    if (wheel)
+        useWheel(*wheel.wheel);
+    return 0;
+}
