@@ -117,12 +117,12 @@ std::string ruleSummary()
         + winterAllowance() + ".";
 }
 
-std::string lightTruckWheelSizesText(std::string_view separator)
+std::string lightTruckWheelSizesText(std::string_view separator, std::string_view conjunction)
 {
     std::string text;
     for (std::size_t i = 0; i < lightTruckWheelSizes.size(); ++i) {
         if (i > 0)
-            text += i + 1 == lightTruckWheelSizes.size() ? " et " : ", ";
+            text += i + 1 == lightTruckWheelSizes.size() ? " " + std::string(conjunction) + " " : ", ";
         text += general(lightTruckWheelSizes[i], separator);
     }
     return text + " pouces";

@@ -75,8 +75,8 @@ EquivalenceVerdict equivalenceVerdict(const TyreSize &original, const TyreSize &
 std::string winterAllowance();
 // criteria b) to d) of both seasons in one sentence;
 std::string ruleSummary();
-// the light-truck rims, "16,5 et 17,5 pouces".
-std::string lightTruckWheelSizesText(std::string_view decimalSeparator);
+// the light-truck rims, "16,5 et 17,5 pouces" (or "16,5 ou 17,5 pouces").
+std::string lightTruckWheelSizesText(std::string_view decimalSeparator, std::string_view conjunction = "et");
 
 // "0,5 pouce", "1 pouce", "2 pouces": below two, the singular.
 std::string inchesText(double value, std::string_view decimalSeparator, bool withSign = false);

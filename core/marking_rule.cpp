@@ -76,7 +76,7 @@ std::string tyreOutOfScope(const TyreMarking &marking, std::string_view which, s
     if (marking.commercial)
         return std::string(which) + " est marqué C (utilitaire)";
     const float rim = static_cast<float>(marking.size.wheelSizeTenths) / 10.0f;
-    if (isLightTruckRim(rim))
+    if (isLightTruckWheelSize(rim))
         return std::string(which) + " va sur une jante de " + std::string(formatGeneral(rim, separator))
             + " pouces, propre aux utilitaires";
     return {};

@@ -162,7 +162,8 @@ std::optional<double> loadAtSpeed(int loadIndex, char symbol, int kmh)
 
 bool isHalfInchRim(int tenthsOfInch)
 {
-    return tenthsOfInch == 165 || tenthsOfInch == 175;
+    // The only half-inch rims are the light trucks'.
+    return isLightTruckWheelSize(static_cast<float>(tenthsOfInch) / 10.0f);
 }
 
 std::optional<SpeedCapacity> TyreMarking::speedCapacity() const
@@ -188,7 +189,7 @@ std::string sizeForm()
         + std::to_string(lowestSectionWidth) + " à " + std::to_string(highestSectionWidth) + " mm, la série de "
         + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio) + ", la jante de "
         + std::to_string(lowestRimInches) + " à " + std::to_string(highestRimInches)
-        + " pouces (en demi-pouces, 16,5 et 17,5 seulement)";
+        + " pouces (en demi-pouces, seulement " + lightTruckWheelSizesText(",") + ")";
 }
 
 std::string serviceForm()
@@ -458,11 +459,11 @@ private:
                 "ZR20 (95Y) ».");
         if (m_marking.zr && m_marking.speedSymbol && !isZrSymbol(*m_marking.speedSymbol))
             return partError(*m_serviceToken, " : avec ZR, le symbole de vitesse est V, W ou Y.");
-        const bool lightTruckRim = isLightTruckRim(static_cast<float>(m_marking.size.wheelSizeTenths) / 10.0f);
+        const bool lightTruckRim = isLightTruckWheelSize(static_cast<float>(m_marking.size.wheelSizeTenths) / 10.0f);
         if (m_marking.dualLoadIndex && !m_marking.commercial && !lightTruckRim)
             return partError(*m_serviceToken,
-                " : deux indices de charge ne se lisent que sur un pneu C (utilitaire) "
-                "ou de jante 16,5 ou 17,5.");
+                " : deux indices de charge ne se lisent que sur un pneu C (utilitaire) ou sur une jante de "
+                    + lightTruckWheelSizesText(",", "ou") + ".");
         return true;
     }
 

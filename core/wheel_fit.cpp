@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wheel_fit.h"
 
+#include "equivalence_rule.h"
 #include "number_text.h"
 #include "reader_text.h"
 #include "tyre_marking.h"
@@ -128,8 +129,8 @@ private:
             || (*diameter % 2 != 0 && !isHalfInchRim(*diameter * 5)))
             return error(start,
                 " n’est pas un diamètre de jante ; il va de " + std::to_string(lowestRimInches) + " à "
-                    + std::to_string(highestRimInches)
-                    + " pouces, et en demi-pouces 16,5 et 17,5 seulement, comme « x17 » ou « x17,5 ».");
+                    + std::to_string(highestRimInches) + " pouces, et en demi-pouces seulement "
+                    + lightTruckWheelSizesText(",") + ", comme « x17 » ou « x17,5 ».");
         m_wheel.diameterTenths = *diameter * 5;
         // The hump mark some wheels carry after the diameter says nothing
         // the fit needs.

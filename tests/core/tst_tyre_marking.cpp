@@ -177,7 +177,7 @@ private slots:
                                    << "la largeur de 100 à 400 mm";
         // Found by the fuzzer: any half inch was read as a rim.
         QTest::newRow("rim 13.5") << QByteArray("215/75 ZR13.5") << "ZR13.5"
-                                  << "16,5 et 17,5 seulement";
+                                  << "seulement 16,5 et 17,5 pouces";
         QTest::newRow("zero width") << QByteArray("000/55R16") << "000/55R16"
                                     << "n’est pas une dimension";
         QTest::newRow("letter after the rim") << QByteArray("205/55R16X") << "205/55R16X"

@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("diameter 5") << QByteArray("7Jx5 ET45") << "7Jx5"
                                     << "de 10 à 30 pouces";
         QTest::newRow("diameter 13.5") << QByteArray("7Jx13.5 ET45") << "7Jx13.5"
-                                       << "16,5 et 17,5 seulement";
+                                       << "seulement 16,5 et 17,5 pouces";
         QTest::newRow("no offset") << QByteArray("7Jx17") << "7Jx17"
                                    << "est incomplète";
         QTest::newRow("offset without number") << QByteArray("7Jx17 ET") << "ET"
