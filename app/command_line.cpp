@@ -9,6 +9,8 @@
 #include "sheet_page.h"
 #include "size_designation.h"
 #include "toolkit_options.h"
+#include "tyre_marking.h"
+#include "wheel_fit.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -119,8 +121,9 @@ struct VersionRequest
 };
 struct SheetRequest
 {
-    std::array<TyreSize, columnCount> tyres;
+    std::array<SheetTyre, columnCount> tyres;
     Season season = Season::Summer;
+    double spacer = 0; // mm
     // Empty for the text; "-" for a PDF on standard output.
     QString pdf;
 };
@@ -137,13 +140,27 @@ public:
 
 private:
     std::variant<Request, QString> check(const QStringList &arguments) const;
+    // The wheels, the spacer and the file, checked once the tyres are read;
+    // a sentence that refuses them, or nothing.
+    std::optional<QString> checkWheels(SheetRequest &sheet) const;
+    std::optional<QString> checkPdf(SheetRequest &sheet) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_compare{QStringLiteral("compare"),
-        QStringLiteral("Compare la dimension d’origine à celle de remplacement, écrites LARGEUR/SÉRIE puis R et la "
-                       "jante, avec ou sans espace, par exemple 205/55R16, \"205/55 R16\" ou 215/75R17.5.")};
+        QStringLiteral("Compare le pneu d’origine à celui de remplacement, écrits comme sur le flanc : la dimension "
+                       "LARGEUR/SÉRIE R JANTE, avec ou sans espaces, suivie si vous le voulez de l’indice de charge "
+                       "et du symbole de vitesse, par exemple 205/55R16, \"205/55 R16 91V\" ou \"225/45 ZR17 94W "
+                       "XL\".")};
+    QCommandLineOption m_rim{QStringLiteral("rim"),
+        QStringLiteral("La jante du pneu d’origine, puis, une seconde fois, celle du pneu de remplacement, écrites "
+                       "LARGEURJxDIAMÈTRE ETDÉPORT, par exemple --rim 6.5Jx16ET46 --rim \"7.5Jx17 ET45\" : la fiche "
+                       "dit alors si chaque pneu est homologué sur sa jante et où vont ses bords."),
+        QStringLiteral("jante")};
+    QCommandLineOption m_spacer{QStringLiteral("spacer"),
+        QStringLiteral("Avec --rim : l’épaisseur en millimètres d’une cale sous chaque roue de remplacement."),
+        QStringLiteral("mm")};
     QCommandLineOption m_pdf{QStringLiteral("pdf"),
         QStringLiteral("Écrit la fiche dans ce fichier PDF (une page A4) au lieu de l’afficher en texte ; « - » "
                        "l’écrit sur la sortie standard."),
@@ -162,11 +179,11 @@ CommandLine::CommandLine()
         QStringLiteral("Compare deux dimensions de pneus : la fiche de comparaison (diamètres, compteur, garde au "
                        "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf. Sans option, le "
                        "programme ouvre sa fenêtre."));
-    m_parser.addOptions({m_compare, m_pdf, m_winter});
+    m_parser.addOptions({m_compare, m_rim, m_spacer, m_pdf, m_winter});
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
         QStringLiteral("La dimension d’origine puis celle de remplacement, après --compare."),
-        QStringLiteral("[--compare origine remplacement [--winter] [--pdf fichier]]"));
+        QStringLiteral("[--compare origine remplacement [--rim jante --rim jante] [--winter] [--pdf fichier]]"));
 }
 
 std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
@@ -187,9 +204,9 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         if (!sizes.isEmpty())
             return QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
                 .arg(sizes.join(QLatin1Char(' ')), example);
-        if (m_parser.isSet(m_pdf) || m_parser.isSet(m_winter))
-            return QStringLiteral("--pdf et --winter accompagnent --compare et ses deux dimensions, par exemple "
-                                  "%1 --pdf fiche.pdf.")
+        if (m_parser.isSet(m_pdf) || m_parser.isSet(m_winter) || m_parser.isSet(m_rim) || m_parser.isSet(m_spacer))
+            return QStringLiteral("--pdf, --winter, --rim et --spacer accompagnent --compare et ses deux "
+                                  "dimensions, par exemple %1 --pdf fiche.pdf.")
                 .arg(example);
         return QStringLiteral("« %1 » : rien à faire sans --compare et deux dimensions, par exemple %2.")
             .arg(arguments.mid(1).join(QLatin1Char(' ')), example);
@@ -202,30 +219,84 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
     SheetRequest sheet;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const QString &written = sizes[c];
-        const std::optional<SizeDesignation> designation = readDesignation(written.toStdString());
-        if (!designation)
-            return QStringLiteral("« %1 » n’est pas une dimension de pneu ; écrivez LARGEUR/SÉRIE puis R et la "
-                                  "jante, avec ou sans espace, par exemple 205/55R16, \"205/55 R16\" ou 215/75R17.5.")
-                .arg(written);
-        const std::optional<TyreSize> size = sizeFor(*designation, SizeTables::filled());
+        const MarkingReading reading = readMarking(written.toStdString());
+        if (!reading)
+            return fromUtf8(reading.error);
+        const std::optional<TyreSize> size = sizeFor(reading.marking->size, SizeTables::filled());
         if (!size)
             return QStringLiteral("« %1 » n’est pas dans les tables, qui connaissent %2.")
                 .arg(written.trimmed(), knownSizes());
-        sheet.tyres[c] = *size;
+        sheet.tyres[c] = {*size, *reading.marking, std::nullopt};
     }
     sheet.season = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
-    if (m_parser.isSet(m_pdf)) {
-        sheet.pdf = m_parser.value(m_pdf);
-        if (sheet.pdf.isEmpty())
-            return QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple --pdf fiche.pdf.");
-        // "--pdf --winter" forgot the file name; a file really named so is
-        // written "./--winter".
-        if (sheet.pdf.startsWith(QLatin1Char('-')) && sheet.pdf != QStringLiteral("-"))
-            return QStringLiteral("--pdf attend le chemin du fichier à écrire, pas l’option « %1 » ; pour un "
-                                  "fichier de ce nom, écrivez ./%1.")
-                .arg(sheet.pdf);
-    }
+    if (std::optional<QString> refusal = checkWheels(sheet))
+        return *refusal;
+    if (std::optional<QString> refusal = checkPdf(sheet))
+        return *refusal;
     return sheet;
+}
+
+// "--pdf --winter" forgot the file name, "--rim --winter" the wheel; a file
+// really named so is written "./--winter".
+std::optional<QString> optionForValue(const QString &option, const QString &value, const QString &what)
+{
+    if (value.startsWith(QLatin1Char('-')) && value != QStringLiteral("-"))
+        return QStringLiteral("--%1 attend %2, pas l’option « %3 ».").arg(option, what, value);
+    return std::nullopt;
+}
+
+std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
+{
+    const QStringList rims = m_parser.values(m_rim);
+    const QString wheelExample = QStringLiteral("--rim 6.5Jx16ET46 --rim 7.5Jx17ET45");
+    if (rims.isEmpty()) {
+        if (m_parser.isSet(m_spacer))
+            return QStringLiteral("--spacer accompagne les deux jantes, par exemple %1 --spacer 10.").arg(wheelExample);
+        return std::nullopt;
+    }
+    if (rims.size() != 2)
+        return QStringLiteral("--rim se donne deux fois, la jante d’origine puis celle de remplacement, par exemple "
+                              "%1 ; %2.")
+            .arg(wheelExample,
+                rims.size() == 1 ? QStringLiteral("la jante de remplacement manque (elle n’est pas supposée de la "
+                                                  "même largeur)")
+                                 : QStringLiteral("%1 jantes ont été données").arg(rims.size()));
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        if (std::optional<QString> refusal
+            = optionForValue(m_rim.names().constFirst(), rims[c], QStringLiteral("une jante comme 7.5Jx17ET45")))
+            return refusal;
+        const WheelReading reading = readWheel(rims[c].toStdString());
+        if (!reading)
+            return fromUtf8(reading.error);
+        const SizeDesignation &tyre = sheet.tyres[c].marking.size;
+        if (!sameDiameter(*reading.wheel, tyre))
+            return fromUtf8(diameterMismatchText(*reading.wheel, tyre, "."));
+        sheet.tyres[c].wheel = reading.wheel;
+    }
+    if (m_parser.isSet(m_spacer)) {
+        bool number = false;
+        const QString written = m_parser.value(m_spacer);
+        sheet.spacer = written.toDouble(&number);
+        if (!number || sheet.spacer < 0 || sheet.spacer > 50)
+            return QStringLiteral("--spacer attend l’épaisseur d’une cale en millimètres, de 0 à 50, par exemple "
+                                  "--spacer 10, pas « %1 ».")
+                .arg(written);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> CommandLine::checkPdf(SheetRequest &sheet) const
+{
+    if (!m_parser.isSet(m_pdf))
+        return std::nullopt;
+    sheet.pdf = m_parser.value(m_pdf);
+    if (sheet.pdf.isEmpty())
+        return QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple --pdf fiche.pdf.");
+    if (sheet.pdf.startsWith(QLatin1Char('-')) && sheet.pdf != QStringLiteral("-"))
+        return QStringLiteral("--pdf attend le chemin du fichier à écrire, pas l’option « %1 » ; pour un fichier "
+                              "de ce nom, écrivez ./%1.")
+            .arg(sheet.pdf);
+    return std::nullopt;
 }
 
 int CommandLine::run(const Request &request, const StandardStreams &streams) const
@@ -244,8 +315,8 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
 
     const auto &sheet = std::get<SheetRequest>(request);
     const QByteArray separator = userDecimalSeparator();
-    const SheetContent content = sheetContent(
-        sheet.tyres[LeftColumn], sheet.tyres[RightColumn], sheet.season, viewOf(separator), QDate::currentDate());
+    const SheetContent content = sheetContent(sheet.tyres[LeftColumn], sheet.tyres[RightColumn], sheet.season,
+        sheet.spacer, viewOf(separator), QDate::currentDate());
     if (sheet.pdf.isEmpty())
         return deliver((sheetLines(content).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), streams);
     if (sheet.pdf == QStringLiteral("-")) {

@@ -102,6 +102,8 @@ void WindowCoordinator::openSheet()
         connect(&m_main, &frmMain::refreshed, m_sheet, [sheet = m_sheet](const ComparisonFigures &figures) {
             sheet->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
         });
+        connect(m_sheet, &frmSheet::sizeTyped, &m_main,
+            [main = &m_main](SizeColumn column, const TyreSize &size) { main->selectSize(column, size); });
     }
     const ComparisonFigures &figures = m_main.figures();
     m_sheet->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);

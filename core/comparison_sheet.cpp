@@ -3,14 +3,36 @@
 
 #include "equivalent_sizes.h"
 #include "number_text.h"
+#include "size_designation.h"
 
 #include <cmath>
 #include <cstdint>
 
 namespace tyrecompare {
 
+SheetTyre sheetTyre(const TyreSize &size)
+{
+    return {size, sizeMarking(designationOf(size)), std::nullopt};
+}
+
+Verdict SheetFigures::overall() const
+{
+    if (!scope.applies)
+        return Verdict::NotApplicable;
+    const bool met = verdict.diameter.met && verdict.width.met && verdict.wheelSize.met
+        && load.outcome != Outcome::NotMet && speed.outcome != Outcome::NotMet;
+    return met ? Verdict::Equivalent : Verdict::NotEquivalent;
+}
+
 SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season season)
 {
+    return sheetFigures(sheetTyre(left), sheetTyre(right), season);
+}
+
+SheetFigures sheetFigures(const SheetTyre &leftTyre, const SheetTyre &rightTyre, Season season, double spacer)
+{
+    const TyreSize &left = leftTyre.size;
+    const TyreSize &right = rightTyre.size;
     SheetFigures sheet;
     sheet.comparison = compare(figuresOf(left), figuresOf(right));
     const TyreFigures &l = sheet.comparison.tyres[LeftColumn];
@@ -36,6 +58,24 @@ SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season se
         sheet.readsAboveActual = sheet.readsAboveActual || actual < shown;
     }
     sheet.verdict = equivalenceVerdict(left, right, season);
+    sheet.markings = {leftTyre.marking, rightTyre.marking};
+    sheet.load = loadCriterion(leftTyre.marking, rightTyre.marking);
+    sheet.speed = speedCriterion(leftTyre.marking, rightTyre.marking, season);
+    // Sizes in the tables carry no C; a light truck's rim says it.
+    sheet.scope = passengerRuleScope(leftTyre.marking, rightTyre.marking, ".");
+    if (leftTyre.wheel && rightTyre.wheel) {
+        WheelFigures wheels;
+        wheels.wheels = {*leftTyre.wheel, *rightTyre.wheel};
+        wheels.spacer = spacer;
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const SizeDesignation &tyre = sheet.markings[c].size;
+            wheels.ranges[c] = rimRangeFor(tyre.width, tyre.ratio);
+            wheels.sectionWidths[c] = sectionWidthOnRim(tyre.width, tyre.ratio, wheels.wheels[c].widthHalfInches);
+        }
+        wheels.moves = edgeMoves({wheels.wheels[LeftColumn], sheet.markings[LeftColumn].size},
+            {wheels.wheels[RightColumn], sheet.markings[RightColumn].size}, spacer);
+        sheet.wheels = wheels;
+    }
     return sheet;
 }
 
@@ -102,6 +142,60 @@ std::string criterionText(
     return std::string(what) + " : " + value + ", de " + low + " à " + high + " : " + yesNo(met);
 }
 
+// "5,5 à 7,5 pouces"
+std::string halfInches(int halfInches, std::string_view separator)
+{
+    return general(halfInches / 2.0, separator);
+}
+
+// "+13,7 mm vers l’extérieur": a move, its sign said in words too.
+std::string moveText(double millimetres, std::string_view separator, const char *positive, const char *negative)
+{
+    const auto value = static_cast<float>(millimetres);
+    std::string text = signedOneDecimal(value, separator) + " mm";
+    if (tenthsShown(value) != 0)
+        text += std::string(" ") + (value > 0 ? positive : negative);
+    return text;
+}
+
+void addWheels(SheetText &text, const WheelFigures &wheels, std::string_view separator)
+{
+    text.wheelTitle = "Jantes";
+    std::array<std::string, columnCount> wheel, approved, measuring, fits, width;
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const RimRange &range = wheels.ranges[c];
+        wheel[c] = wheelText(wheels.wheels[c]);
+        approved[c] = halfInches(range.lowestHalfInches, separator) + " à "
+            + halfInches(range.highestHalfInches, separator) + " pouces";
+        measuring[c] = halfInches(range.measuringHalfInches, separator) + " pouces";
+        fits[c] = yesNo(range.contains(wheels.wheels[c].widthHalfInches));
+        width[c] = oneDecimal(static_cast<float>(wheels.sectionWidths[c]), separator) + " mm";
+    }
+    const auto widthChange = static_cast<float>(wheels.sectionWidths[RightColumn] - wheels.sectionWidths[LeftColumn]);
+    text.wheelRows = {
+        {"Jante", wheel[LeftColumn], wheel[RightColumn], ""},
+        {"Largeurs de jante homologuées", approved[LeftColumn], approved[RightColumn], ""},
+        {"Jante de mesure", measuring[LeftColumn], measuring[RightColumn], ""},
+        {"Homologué sur cette jante", fits[LeftColumn], fits[RightColumn], ""},
+        {"Largeur du pneu sur cette jante", width[LeftColumn], width[RightColumn],
+            signedOneDecimal(widthChange, separator) + " mm"},
+    };
+    const EdgeMoves &moves = wheels.moves;
+    text.moves = {
+        "Bord extérieur de la jante : " + moveText(moves.rimOuter, separator, "vers l’extérieur", "vers l’intérieur"),
+        "Bord intérieur de la jante : "
+            + moveText(moves.rimInner, separator, "vers la suspension", "en s’éloignant de la suspension"),
+        "Bord extérieur du pneu : " + moveText(moves.tyreOuter, separator, "vers l’extérieur", "vers l’intérieur"),
+        "Bord intérieur du pneu : "
+            + moveText(moves.tyreInner, separator, "vers la suspension", "en s’éloignant de la suspension"),
+        "Voie : " + moveText(moves.track, separator, "plus large", "plus étroite") + " par essieu"
+            + (wheels.spacer != 0 ? " (avec une cale de " + general(wheels.spacer, separator) + " mm sous chaque roue)"
+                                  : std::string()),
+    };
+    text.wheelNote = "Largeurs de jante homologuées estimées d’après la série et la largeur du pneu (jante de mesure "
+                     "ETRTO à un pouce près) : la liste du fabricant du pneu prévaut.";
+}
+
 } // namespace
 
 SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
@@ -120,8 +214,10 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
     text.leftSize = std::string(sizeText(l.size));
     text.rightSize = std::string(sizeText(r.size));
 
+    const TyreMarking &leftMarking = sheet.markings[LeftColumn];
+    const TyreMarking &rightMarking = sheet.markings[RightColumn];
     text.rows = {
-        {"Dimension", text.leftSize, text.rightSize, ""},
+        {"Dimension", markingText(leftMarking), markingText(rightMarking), ""},
         {"Largeur", general(l.size.width, separator) + " mm", general(r.size.width, separator) + " mm",
             signedGeneral(sheet.widthChange, separator) + " mm"},
         {"Hauteur de flanc", mm(l.sidewallHeight), mm(r.sidewallHeight), mmChange(sheet.sidewallChange)},
@@ -131,6 +227,13 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
         {"Tours par kilomètre", oneDecimal(l.revolutionsPerKilometre, separator),
             oneDecimal(r.revolutionsPerKilometre, separator), ""},
     };
+    // What the sidewalls say beyond the size, when either says it.
+    if (leftMarking.loadIndex || rightMarking.loadIndex)
+        text.rows.push_back({"Charge par pneu", loadFigureText(leftMarking.loadIndex, separator),
+            loadFigureText(rightMarking.loadIndex, separator), ""});
+    if (sheet.speed.original || sheet.speed.candidate)
+        text.rows.push_back(
+            {"Vitesse maximale", speedFigureText(sheet.speed.original), speedFigureText(sheet.speed.candidate), ""});
     text.changeNote = "Écarts par rapport au pneu d’origine.";
     if (tenthsShown(sheet.clearanceChange) == 0)
         text.clearance = "Garde au sol : inchangée.";
@@ -163,9 +266,11 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
     const EquivalenceVerdict &verdict = sheet.verdict;
     const bool winter = verdict.season == Season::Winter;
     text.ruleTitle = winter ? "Règle d’équivalence TNPF, pneus hiver (M+S)" : "Règle d’équivalence TNPF, pneus été";
-    text.verdict = "Équivalence TNPF : " + yesNo(verdict.equivalent());
+    const Verdict overall = sheet.overall();
+    text.verdict = "Équivalence TNPF : "
+        + std::string(overall == Verdict::NotApplicable ? "non applicable" : yesNo(overall == Verdict::Equivalent));
     text.criteria = {
-        "a) Indice de charge : au moins celui du pneu d’origine, à vérifier sur les pneus",
+        loadCriterionText(sheet.load, separator),
         "b) "
             + criterionText("Diamètre", mm(static_cast<float>(verdict.diameter.value)),
                 diameterBound(verdict.diameter.low, true, separator),
@@ -178,25 +283,44 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
             + criterionText("Jante", inchesText(verdict.wheelSize.value, separator, true),
                 signedGeneral(verdict.wheelSize.low, separator), inchesText(verdict.wheelSize.high, separator, true),
                 verdict.wheelSize.met),
+        speedCriterionText(sheet.speed),
     };
-    if (verdict.lightTruck)
-        text.ruleNote = "La règle ne vaut que pour les pneus de tourisme : les jantes de "
-            + lightTruckWheelSizesText(separator)
-            + " portent des pneus d’utilitaires (LT, C), qu’elle ne tient pour équivalents à aucune autre dimension.";
-    text.loadIndexReminder = "Vérifiez sur les flancs que l’indice de charge du pneu de remplacement est au moins "
-                             "celui du pneu d’origine.";
+    if (!sheet.scope.applies)
+        text.ruleNote = passengerRuleScope(leftMarking, rightMarking, separator).reason;
+    if (sheet.load.outcome == Outcome::Unknown)
+        text.reminders.push_back("Vérifiez sur les flancs que l’indice de charge du pneu de remplacement est au moins "
+                                 "celui du pneu d’origine, ou donnez les marquages entiers (par exemple "
+                                 "205/55 R16 91V).");
+    if (sheet.speed.outcome == Outcome::Unknown)
+        text.reminders.push_back(sheet.speed.openEnded
+                ? "Demandez au fabricant du pneu jusqu’à quelle vitesse va le pneu marqué ZR."
+                : "Vérifiez sur les flancs que le symbole de vitesse du pneu de remplacement est au moins celui du "
+                  "pneu d’origine (en hiver, au moins Q).");
+    if (const std::string reminder = speedReminderText(sheet.speed); !reminder.empty())
+        text.reminders.push_back(reminder);
+    text.legalNote = "a) et e) : arrêté du 24 octobre 1994 relatif aux pneumatiques, art. 3.4, qui interdit de monter "
+                     "« des pneumatiques sur lesquels figurent un indice de capacité de charge ou un symbole de "
+                     "catégorie de vitesse inférieurs aux capacités maximales prévues par le constructeur du "
+                     "véhicule » ; pour des pneus hiver (M+S), un symbole plus bas est admis, au moins Q, avec une "
+                     "étiquette rappelant leur vitesse maximale en vue du conducteur.";
+
+    if (sheet.wheels)
+        addWheels(text, *sheet.wheels, separator);
     return text;
 }
 
 std::vector<std::string> SheetText::lines() const
 {
     std::vector<std::string> all = {title, leftHeading + " : " + leftSize, rightHeading + " : " + rightSize};
-    for (const SheetRow &row : rows) {
-        std::string line = row.label + " : " + row.left + " ; " + row.right;
-        if (!row.change.empty())
-            line += " ; " + changeHeading + " " + row.change;
-        all.push_back(line);
-    }
+    const auto addRows = [this, &all](const std::vector<SheetRow> &table) {
+        for (const SheetRow &row : table) {
+            std::string line = row.label + " : " + row.left + " ; " + row.right;
+            if (!row.change.empty())
+                line += " ; " + changeHeading + " " + row.change;
+            all.push_back(line);
+        }
+    };
+    addRows(rows);
     all.push_back(changeNote);
     all.push_back(clearance);
     all.push_back(speedTitle);
@@ -208,7 +332,14 @@ std::vector<std::string> SheetText::lines() const
     all.insert(all.end(), criteria.begin(), criteria.end());
     if (!ruleNote.empty())
         all.push_back(ruleNote);
-    all.push_back(loadIndexReminder);
+    all.insert(all.end(), reminders.begin(), reminders.end());
+    all.push_back(legalNote);
+    if (!wheelTitle.empty()) {
+        all.push_back(wheelTitle);
+        addRows(wheelRows);
+        all.insert(all.end(), moves.begin(), moves.end());
+        all.push_back(wheelNote);
+    }
     return all;
 }
 

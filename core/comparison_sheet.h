@@ -3,6 +3,8 @@
 
 #include "comparison.h"
 #include "equivalence_rule.h"
+#include "marking_rule.h"
+#include "wheel_fit.h"
 
 #include <array>
 #include <string>
@@ -22,6 +24,29 @@ struct SpeedReading
     float actual = 0; // km/h
 };
 
+// One tyre of a sheet: its size in the tables, all its sidewall says (the
+// size at least), and the wheel it goes on, when given.
+struct SheetTyre
+{
+    TyreSize size;
+    TyreMarking marking;
+    std::optional<Wheel> wheel;
+};
+// A tyre known by its size alone.
+SheetTyre sheetTyre(const TyreSize &size);
+
+// Both wheels with their tyres, when both wheels are given.
+struct WheelFigures
+{
+    std::array<Wheel, columnCount> wheels;
+    std::array<RimRange, columnCount> ranges; // what each tyre is approved on
+    std::array<double, columnCount> sectionWidths; // mm, each tyre on its wheel
+    EdgeMoves moves;
+    double spacer = 0; // mm, under the replacement wheel
+};
+
+enum class Verdict { Equivalent, NotEquivalent, NotApplicable };
+
 // Everything a comparison sheet says of the left-hand (original) tyre and
 // the right-hand (candidate) one.
 struct SheetFigures
@@ -39,9 +64,22 @@ struct SheetFigures
     // tenth of a km/h the speeds are shown with.
     bool readsBelowActual = false;
     bool readsAboveActual = false;
+    // The TNPF rule: criteria b) to d) from the sizes, a) and e) from the
+    // markings, and whether it applies at all.
     EquivalenceVerdict verdict;
+    std::array<TyreMarking, columnCount> markings;
+    LoadCriterion load;
+    SpeedCriterion speed;
+    RuleScope scope;
+    std::optional<WheelFigures> wheels;
+
+    // Not applicable to a light truck's tyre; else not equivalent as soon as
+    // one criterion is not met. A criterion the markings cannot tell (the
+    // load index or speed symbol of a size typed alone) is left to check.
+    Verdict overall() const;
 };
 
+SheetFigures sheetFigures(const SheetTyre &left, const SheetTyre &right, Season season, double spacer = 0);
 SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season season);
 
 // The sheet in words, in French, with the user's decimal separator: what the
@@ -70,9 +108,16 @@ struct SheetText
 
     std::string ruleTitle; // "Règle d'équivalence TNPF, pneus été"
     std::string verdict; // "Équivalence TNPF : oui"
-    std::vector<std::string> criteria; // a) to d)
+    std::vector<std::string> criteria; // a) to e)
     std::string ruleNote; // why the rule does not apply, or empty
-    std::string loadIndexReminder;
+    std::vector<std::string> reminders; // what is left to check, or to do
+    std::string legalNote; // where criteria a) and e) come from
+
+    // The wheels, when both are given.
+    std::string wheelTitle; // "Jantes"
+    std::vector<SheetRow> wheelRows;
+    std::vector<std::string> moves; // how far each edge moves, and the track
+    std::string wheelNote; // the approved widths are an approximation
 
     // Every line in reading order, for screen readers and plain text.
     std::vector<std::string> lines() const;

@@ -45,7 +45,9 @@ std::string outcomeText(Outcome outcome, bool openEnded)
     return openEnded ? "à vérifier auprès du fabricant du pneu" : "à vérifier sur les flancs";
 }
 
-std::string loadText(std::optional<int> index, std::string_view separator)
+} // namespace
+
+std::string loadFigureText(std::optional<int> index, std::string_view separator)
 {
     if (!index)
         return "non marqué";
@@ -56,7 +58,7 @@ std::string loadText(std::optional<int> index, std::string_view separator)
     return text;
 }
 
-std::string speedText(const std::optional<SpeedFigure> &figure)
+std::string speedFigureText(const std::optional<SpeedFigure> &figure)
 {
     if (!figure)
         return "non marqué";
@@ -70,6 +72,8 @@ std::string speedText(const std::optional<SpeedFigure> &figure)
         return "(" + text.append("), plus de ").append(kmh);
     return text.append(" (").append(kmh).append(")");
 }
+
+namespace {
 
 std::string tyreOutOfScope(const TyreMarking &marking, std::string_view which, std::string_view separator)
 {
@@ -149,14 +153,14 @@ RuleScope passengerRuleScope(const TyreMarking &original, const TyreMarking &can
 
 std::string loadCriterionText(const LoadCriterion &criterion, std::string_view separator)
 {
-    return "a) Indice de charge : " + loadText(criterion.original, separator) + " contre "
-        + loadText(criterion.candidate, separator) + " : " + outcomeText(criterion.outcome, false);
+    return "a) Indice de charge : " + loadFigureText(criterion.original, separator) + " contre "
+        + loadFigureText(criterion.candidate, separator) + " : " + outcomeText(criterion.outcome, false);
 }
 
 std::string speedCriterionText(const SpeedCriterion &criterion)
 {
-    std::string text = "e) Vitesse : " + speedText(criterion.original) + " contre " + speedText(criterion.candidate)
-        + " : " + outcomeText(criterion.outcome, criterion.openEnded);
+    std::string text = "e) Vitesse : " + speedFigureText(criterion.original) + " contre "
+        + speedFigureText(criterion.candidate) + " : " + outcomeText(criterion.outcome, criterion.openEnded);
     if (criterion.winterException)
         text += ", pneus hiver (M+S) d’au moins " + lowestWinterText();
     else if (criterion.season == Season::Winter && criterion.outcome == Outcome::NotMet)

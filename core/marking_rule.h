@@ -87,6 +87,11 @@ RuleScope passengerRuleScope(
 std::string loadCriterionText(const LoadCriterion &criterion, std::string_view decimalSeparator);
 std::string speedCriterionText(const SpeedCriterion &criterion);
 
+// One tyre's figures as the sheet's table gives them: "91 (615 kg)",
+// "V (240 km/h)", "non marqué".
+std::string loadFigureText(std::optional<int> loadIndex, std::string_view decimalSeparator);
+std::string speedFigureText(const std::optional<SpeedFigure> &figure);
+
 // The reminder the snow-tyre exception asks for, or empty.
 std::string speedReminderText(const SpeedCriterion &criterion);
 

@@ -89,6 +89,12 @@ std::optional<SizeDesignation> readDesignation(std::string_view text)
     return designation;
 }
 
+SizeDesignation designationOf(const TyreSize &size)
+{
+    return {static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.ratio)),
+        static_cast<int>(std::lround(size.wheelSize * 10.0f))};
+}
+
 std::optional<TyreSize> sizeFor(const SizeDesignation &designation, const SizeTables &tables)
 {
     const Position width = positionOf(tables.WidthTable, designation.width);

@@ -21,6 +21,9 @@ struct SizeDesignation
 // The designation, or nothing when the text does not have that form.
 std::optional<SizeDesignation> readDesignation(std::string_view text);
 
+// The designation of a size the tables form.
+SizeDesignation designationOf(const TyreSize &size);
+
 // The size the tables form for a designation, or nothing when one of its
 // three values is not in its table.
 std::optional<TyreSize> sizeFor(const SizeDesignation &designation, const SizeTables &tables);

@@ -482,4 +482,35 @@ MarkingReading readMarking(std::string_view text)
     return MarkingReader(text).read();
 }
 
+std::string markingText(const TyreMarking &marking)
+{
+    const SizeDesignation &size = marking.size;
+    std::string text = marking.passengerPrefix ? "P" : "";
+    text += std::to_string(size.width) + "/" + std::to_string(size.ratio) + (marking.zr ? " ZR" : " R");
+    text += std::to_string(size.wheelSizeTenths / 10);
+    if (size.wheelSizeTenths % 10 != 0)
+        text += "." + std::to_string(size.wheelSizeTenths % 10);
+    if (marking.commercial)
+        text += " C";
+    std::string service;
+    if (marking.loadIndex)
+        service += std::to_string(*marking.loadIndex);
+    if (marking.dualLoadIndex)
+        service += "/" + std::to_string(*marking.dualLoadIndex);
+    if (marking.speedSymbol)
+        service += *marking.speedSymbol;
+    if (!service.empty())
+        text += " " + (marking.bracketed ? "(" + service + ")" : service);
+    if (marking.extraLoad)
+        text += " XL";
+    return text;
+}
+
+TyreMarking sizeMarking(const SizeDesignation &size)
+{
+    TyreMarking marking;
+    marking.size = size;
+    return marking;
+}
+
 } // namespace tyrecompare

@@ -85,4 +85,12 @@ struct MarkingReading
 // "215/75 R17,5 C 110/108R", "245/35 ZR20 (95Y)". Any bytes are safe.
 MarkingReading readMarking(std::string_view text);
 
+// The marking written the usual way, whatever way it was typed:
+// "225/45 ZR17 94W XL", "P205/55 R16", "215/75 R17.5 C 110/108R". Its sizes
+// keep their point, as on the tyre.
+std::string markingText(const TyreMarking &marking);
+
+// A marking of the size alone.
+TyreMarking sizeMarking(const SizeDesignation &size);
+
 } // namespace tyrecompare

@@ -260,4 +260,11 @@ EdgeMoves edgeMoves(const WheelAndTyre &original, const WheelAndTyre &replacemen
     return moves;
 }
 
+std::string wheelText(const Wheel &wheel)
+{
+    const auto inches = [](int tenths) { return std::string(formatGeneral(static_cast<float>(tenths) / 10.0f, ".")); };
+    return inches(wheel.widthHalfInches * 5) + wheel.flange + "x" + inches(wheel.diameterTenths) + " ET"
+        + std::to_string(wheel.offsetMillimetres);
+}
+
 } // namespace tyrecompare

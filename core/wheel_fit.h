@@ -42,6 +42,10 @@ struct WheelReading
 // anywhere between the parts. Any bytes are safe.
 WheelReading readWheel(std::string_view text);
 
+// The wheel written the usual way, "7.5Jx17 ET45", with the point of a
+// designation in every locale.
+std::string wheelText(const Wheel &wheel);
+
 // The rims a tyre size is made for, in half inches: the measuring rim,
 // on which its section width is defined, and the range it is approved on.
 // An approximation of the ETRTO tables: the measuring rim is the section

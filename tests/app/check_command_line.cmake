@@ -2,7 +2,7 @@
 # The command line of the real program: the sheet as text, as a PDF file,
 # and each wrong input refused with a French sentence, exit status 2 and
 # nothing written.
-# Called as: cmake "-DPROGRAM=<emulator|...|program>" -DWORK_DIR=... [-DLINUX=1 -DPDFTOTEXT=...]
+# Called as: cmake "-DPROGRAM=<emulator|...|program>" -DWORK_DIR=... [-DTARGET_LINUX=1 -DPDFTOTEXT=...]
 #            -P check_command_line.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" program "${PROGRAM}")
@@ -12,7 +12,7 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 # A command needs no display: on Linux every run goes without one, as over
 # SSH or in a service. (Wine itself needs one for the Windows build.)
 set(with_platform ${program})
-if(LINUX)
+if(TARGET_LINUX)
     set(with_platform ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
         ${program})
 endif()
@@ -53,8 +53,38 @@ run(winter 0 --winter --compare 265/70R16 245/75R16)
 expect(winter "Règle d’équivalence TNPF, pneus hiver (M+S)" "${out}")
 expect(winter "Équivalence TNPF : oui" "${out}")
 run(light_truck 0 --compare 215/75R17.5 225/75R16)
-expect(light_truck "Équivalence TNPF : non" "${out}")
-expect(light_truck "pneus d’utilitaires (LT, C)" "${out}")
+expect(light_truck "Équivalence TNPF : non applicable" "${out}")
+expect(light_truck "le pneu d’origine va sur une jante de 17.5 pouces, propre aux utilitaires" "${out}")
+run(marked_c 0 --compare 205/55R16C 205/55R16)
+expect(marked_c "Équivalence TNPF : non applicable" "${out}")
+
+# Whole markings decide the load index and the speed symbol.
+run(markings 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL")
+foreach(line "Charge par pneu : 91 (615 kg) ; 94 (670 kg)" "Vitesse maximale : V (240 km/h) ; W (270 km/h)"
+        "Équivalence TNPF : oui")
+    expect(markings "${line}" "${out}")
+endforeach()
+run(read_as_written 0 --compare P205/55R16 "225/45 ZR17")
+expect(read_as_written "Dimension : P205/55 R16 ; 225/45 ZR17" "${out}")
+run(spaced_lower_case 0 --compare "205/55 r16 91 v" 225/45R17)
+expect(spaced_lower_case "Dimension : 205/55 R16 91V ; 225/45 R17" "${out}")
+run(lighter 0 --compare "205/55 R16 91V" "225/45 R17 88V")
+expect(lighter "Équivalence TNPF : non" "${out}")
+expect(lighter "a) Indice de charge : 91 (615 kg) contre 88 (560 kg) : non" "${out}")
+run(slower 0 --compare "205/55 R16 91V" "225/45 R17 91T")
+expect(slower "e) Vitesse : V (240 km/h) contre T (190 km/h) : non" "${out}")
+run(slower_in_winter 0 --compare "205/55 R16 91V" "225/45 R17 91T" --winter)
+expect(slower_in_winter "e) Vitesse : V (240 km/h) contre T (190 km/h) : oui, pneus hiver (M+S) d’au moins Q (160 km/h)"
+       "${out}")
+expect(slower_in_winter "Une étiquette placée en vue du conducteur doit rappeler la vitesse maximale des pneus hiver : 190 km/h."
+       "${out}")
+
+# The wheels: how far the edges move, and whether each tyre is approved on its rim.
+run(wheels 0 --compare 205/55R16 225/45R17 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45)
+foreach(line "Bord extérieur de la jante : +13.7 mm vers l’extérieur"
+        "Bord intérieur de la jante : +11.7 mm vers la suspension" "Homologué sur cette jante : oui ; oui")
+    expect(wheels "${line}" "${out}")
+endforeach()
 
 # The PDF, and nothing on standard output.
 run(pdf 0 --compare 205/55R16 225/45R17 --pdf fiche.pdf)
@@ -78,7 +108,7 @@ expect(one_dash "Équivalence TNPF : oui" "${out}")
 run(help 0 --help)
 expect(help "Utilisation :" "${out}")
 expect(help "--pdf <fichier>" "${out}")
-expect(help "[--compare origine remplacement [--winter] [--pdf fichier]]" "${out}")
+expect(help "[--compare origine remplacement [--rim jante --rim jante] [--winter] [--pdf fichier]]" "${out}")
 set(help_text "${out}")
 run(help_all 0 --help-all)
 expect(help_all "--pdf <fichier>" "${out}")
@@ -92,6 +122,11 @@ endif()
 # Each case: its name | the sentence | the arguments, separated by ^.
 set(refusals
     "malformed|« 205-55R16 » n’est pas une dimension de pneu|--compare^205-55R16^225/45R17^--pdf^refus.pdf"
+    "unknown speed symbol|« 91Ü » n’est pas un indice de charge suivi d’un symbole de vitesse|--compare^205/55 R16 91Ü^225/45R17^--pdf^refus.pdf"
+    "one rim alone|la jante de remplacement manque|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--pdf^refus.pdf"
+    "a rim of another diameter|Une jante de 16 pouces ne reçoit pas un pneu de 17 pouces|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx16ET45^--pdf^refus.pdf"
+    "an unreadable rim|n’est pas une largeur de jante|--compare^205/55R16^225/45R17^--rim^sept^--rim^7.5Jx17ET45^--pdf^refus.pdf"
+    "an option for a rim|pas l’option « --winter »|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^--winter"
     "outside the tables|« 200/55R16 » n’est pas dans les tables, qui connaissent les largeurs 125|--compare^200/55R16^225/45R17^--pdf^refus.pdf"
     "no 11-inch rim|jantes 10, 12, 13|--compare^205/55R16^205/55R11^--pdf^refus.pdf"
     "one size missing|--compare attend deux dimensions|--compare^205/55R16^--pdf^refus.pdf"
@@ -139,7 +174,7 @@ if(EXISTS ${WORK_DIR}/--winter)
     list(APPEND failures "an option for a file name: a file named --winter was written")
 endif()
 
-if(LINUX)
+if(TARGET_LINUX)
     include(${CMAKE_CURRENT_LIST_DIR}/check_command_line_unix.cmake)
 endif()
 

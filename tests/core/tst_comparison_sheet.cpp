@@ -2,7 +2,9 @@
 #include "comparison_sheet.h"
 #include "equivalent_sizes.h"
 #include "size_designation.h"
+#include "tyre_marking.h"
 #include "tyre_sizes.h"
+#include "wheel_fit.h"
 
 #include <QSet>
 #include <QTest>
@@ -93,7 +95,7 @@ private slots:
                                              << "c) Largeur : 0 mm, de 0 à +50 mm : oui"
                                              << "d) Jante : +1 pouce, de 0 à +3 pouces : oui";
         // Light-truck rims: the passenger rule does not apply.
-        QTest::newRow("light-truck candidate") << Size{205, 55, 16} << Size{215, 50, 16.5f} << false << "non"
+        QTest::newRow("light-truck candidate") << Size{205, 55, 16} << Size{215, 50, 16.5f} << false << "non applicable"
                                                << "b) Diamètre : 634.1 mm, de 625.2 à 638.6 mm : oui"
                                                << "c) Largeur : +10 mm, de 0 à +50 mm : oui"
                                                << "d) Jante : +0.5 pouce, de 0 à +3 pouces : oui";
@@ -107,13 +109,108 @@ private slots:
             sheetFigures(sizeOf(original), sizeOf(candidate), winter ? Season::Winter : Season::Summer), ".");
         QFETCH(QString, verdict);
         QCOMPARE(q(text.verdict), "Équivalence TNPF : " + verdict);
-        QCOMPARE(text.criteria.size(), std::size_t(4));
-        QVERIFY(q(text.criteria[0]).startsWith("a) Indice de charge"));
+        QCOMPARE(text.criteria.size(), std::size_t(5));
+        // Sizes alone say nothing of load or speed: left to check.
+        QCOMPARE(q(text.criteria[0]), "a) Indice de charge : non marqué contre non marqué : à vérifier sur les flancs");
         QTEST(q(text.criteria[1]), "diameter");
         QTEST(q(text.criteria[2]), "width");
         QTEST(q(text.criteria[3]), "rim");
+        QCOMPARE(q(text.criteria[4]), "e) Vitesse : non marqué contre non marqué : à vérifier sur les flancs");
         const bool lightTruck = candidate.rim == 16.5f || original.rim == 16.5f;
         QCOMPARE(text.ruleNote.empty(), !lightTruck);
+    }
+
+    // Whole markings decide criteria a) and e); a light truck's tyre takes
+    // the pair out of the rule.
+    void markings_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<bool>("winter");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QStringList>("expected"); // among the sheet's lines
+
+        QTest::newRow("both better") << "205/55 R16 91V"
+                                     << "225/45 ZR17 94W XL" << false << "oui"
+                                     << QStringList{"Charge par pneu : 91 (615 kg) ; 94 (670 kg)",
+                                            "Vitesse maximale : V (240 km/h) ; W (270 km/h)",
+                                            "Dimension : 205/55 R16 91V ; 225/45 ZR17 94W XL",
+                                            "a) Indice de charge : 91 (615 kg) contre 94 (670 kg) : oui",
+                                            "e) Vitesse : V (240 km/h) contre W (270 km/h) : oui"};
+        QTest::newRow("load index too low")
+            << "205/55 R16 91V"
+            << "225/45 R17 88V" << false << "non"
+            << QStringList{"a) Indice de charge : 91 (615 kg) contre 88 (560 kg) : non"};
+        QTest::newRow("slower, summer") << "205/55 R16 91V"
+                                        << "225/45 R17 91T" << false << "non"
+                                        << QStringList{"e) Vitesse : V (240 km/h) contre T (190 km/h) : non"};
+        QTest::newRow("slower, winter") << "205/55 R16 91V"
+                                        << "225/45 R17 91T" << true << "oui"
+                                        << QStringList{"e) Vitesse : V (240 km/h) contre T (190 km/h) : oui, pneus "
+                                                       "hiver (M+S) d’au moins Q (160 km/h)",
+                                               "Une étiquette placée en vue du conducteur doit rappeler la vitesse "
+                                               "maximale des pneus hiver : 190 km/h."};
+        QTest::newRow("below Q, winter") << "205/55 R16 91V"
+                                         << "225/45 R17 91P" << true << "non"
+                                         << QStringList{"e) Vitesse : V (240 km/h) contre P (150 km/h) : non, même en "
+                                                        "hiver (M+S) il faut au moins Q (160 km/h)"};
+        // H (210 km/h) comes before V (240) in the alphabet, not in speed.
+        QTest::newRow("H is below V") << "205/55 R16 91H"
+                                      << "225/45 R17 91V" << false << "oui"
+                                      << QStringList{"e) Vitesse : H (210 km/h) contre V (240 km/h) : oui"};
+        QTest::newRow("one marking alone") << "205/55 R16 91V"
+                                           << "225/45 R17" << false << "oui"
+                                           << QStringList{"a) Indice de charge : 91 (615 kg) contre non marqué : à "
+                                                          "vérifier sur les flancs"};
+        QTest::newRow("light truck") << "205/55R16C"
+                                     << "205/55 R16" << false << "non applicable"
+                                     << QStringList{"La règle ne vaut que pour les pneus de tourisme : le pneu "
+                                                    "d’origine est marqué C (utilitaire)."};
+    }
+    void markings()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, candidate);
+        QFETCH(bool, winter);
+        std::array<SheetTyre, columnCount> tyres;
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const MarkingReading reading = readMarking((c == LeftColumn ? original : candidate).toStdString());
+            QVERIFY2(reading, reading.error.c_str());
+            tyres[c] = {*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking, std::nullopt};
+        }
+        const SheetText text = sheetText(
+            sheetFigures(tyres[LeftColumn], tyres[RightColumn], winter ? Season::Winter : Season::Summer), ".");
+        QFETCH(QString, verdict);
+        QCOMPARE(q(text.verdict), "Équivalence TNPF : " + verdict);
+        const QStringList lines = list(text.lines());
+        QFETCH(QStringList, expected);
+        for (const QString &line : expected)
+            QVERIFY2(lines.contains(line), qPrintable(line));
+    }
+
+    // The wheels, worked by hand: 6.5Jx16 ET46 to 7.5Jx17 ET45. The rim's
+    // outer edge goes from 82.55 - 46 = 36.55 mm outside the hub face to
+    // 95.25 - 45 = 50.25 mm, 13.7 mm out; its inner edge from 128.55 to
+    // 140.25 mm inside, 11.7 mm in.
+    void wheels()
+    {
+        const auto tyre = [](const char *marking, const char *wheel) {
+            const MarkingReading reading = readMarking(marking);
+            return SheetTyre{
+                *sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking, readWheel(wheel).wheel};
+        };
+        const SheetFigures figures
+            = sheetFigures(tyre("205/55 R16", "6.5Jx16ET46"), tyre("225/45 R17", "7.5Jx17 ET45"), Season::Summer);
+        QVERIFY(figures.wheels);
+        const QStringList lines = list(sheetText(figures, ",").lines());
+        for (const char *line : {"Jante : 6.5Jx16 ET46 ; 7.5Jx17 ET45",
+                 "Largeurs de jante homologuées : 5,5 à 7,5 pouces ; 6,5 à 8,5 pouces",
+                 "Jante de mesure : 6,5 pouces ; 7,5 pouces", "Homologué sur cette jante : oui ; oui",
+                 "Bord extérieur de la jante : +13,7 mm vers l’extérieur",
+                 "Bord intérieur de la jante : +11,7 mm vers la suspension", "Voie : +2,0 mm plus large par essieu"})
+            QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+        // One wheel alone makes no wheel part.
+        QVERIFY(!sheetFigures(tyre("205/55 R16", "6.5Jx16ET46"), tyre("225/45 R17", ""), Season::Summer).wheels);
     }
 
     // The figures of a sheet and their texts, worked by hand: 205/55 R16

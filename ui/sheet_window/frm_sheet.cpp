@@ -4,11 +4,15 @@
 #include "core_text.h"
 #include "screen_placement.h"
 #include "sheet_output.h"
+#include "size_designation.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -16,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
@@ -120,6 +125,48 @@ frmSheet::frmSheet(QWidget *parent)
     setObjectName(QStringLiteral("frmSheet"));
     setWindowTitle(QStringLiteral("Fiche de comparaison"));
     setSizeGripEnabled(true);
+    m_tyres.fill(sheetTyre(SizeTables::filled().defaultSize()));
+    createControls();
+    layOut();
+    connectControls();
+}
+
+frmSheet::~frmSheet() = default;
+
+void frmSheet::createControls()
+{
+    const std::array<QString, columnCount> whose
+        = {QStringLiteral("du pneu d’origine"), QStringLiteral("du pneu de remplacement")};
+    const std::array<QString, columnCount> wheelExamples
+        = {QStringLiteral("ex. 6.5Jx16 ET46"), QStringLiteral("ex. 7.5Jx17 ET45")};
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        txtMarking[c] = new QLineEdit(this);
+        txtMarking[c]->setObjectName(QStringLiteral("txtMarking%1").arg(c));
+        txtMarking[c]->setAccessibleName(QStringLiteral("Marquage ") + whose[c]);
+        txtMarking[c]->setToolTip(QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou "
+                                                 "225/45 ZR17 94W XL\u00A0; Entrée pour l’appliquer"));
+        txtRim[c] = new QLineEdit(this);
+        txtRim[c]->setObjectName(QStringLiteral("txtRim%1").arg(c));
+        txtRim[c]->setAccessibleName(QStringLiteral("Jante ") + whose[c]);
+        txtRim[c]->setPlaceholderText(wheelExamples[c]);
+        txtRim[c]->setToolTip(QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les "
+                                             "deux jantes données, la fiche dit où vont les bords")
+                                  .arg(wheelExamples[c].mid(4)));
+    }
+    spnSpacer = new QSpinBox(this);
+    spnSpacer->setObjectName(QStringLiteral("spnSpacer"));
+    spnSpacer->setRange(0, 50);
+    spnSpacer->setSuffix(QStringLiteral("\u00A0mm"));
+    spnSpacer->setAccessibleName(QStringLiteral("Cale sous chaque roue de remplacement"));
+    spnSpacer->setToolTip(QStringLiteral("L’épaisseur d’une cale sous chaque roue de remplacement"));
+    lblTyped = new QLabel(this);
+    lblTyped->setObjectName(QStringLiteral("lblTyped"));
+    lblTyped->setTextFormat(Qt::PlainText);
+    lblTyped->setWordWrap(true);
+    QPalette warning = lblTyped->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xb7, 0x1c, 0x1c));
+    lblTyped->setPalette(warning);
+    lblTyped->hide();
 
     chkWinter = new QCheckBox(QStringLiteral("Pneus &hiver (M+S)"), this);
     chkWinter->setObjectName(QStringLiteral("chkWinter"));
@@ -136,6 +183,37 @@ frmSheet::frmSheet(QWidget *parent)
         button->setAutoDefault(false);
     picSheet = new SheetPreview(this);
     picSheet->setObjectName(QStringLiteral("picSheet"));
+}
+
+void frmSheet::layOut()
+{
+    // The two tyres side by side, as on the page: the original on the left.
+    auto *tyres = new QGridLayout;
+    const std::array<QString, columnCount> headings
+        = {QStringLiteral("Pneu d’origine"), QStringLiteral("Pneu de remplacement")};
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        auto *heading = new QLabel(headings[c], this);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        tyres->addWidget(heading, 0, 1 + c);
+        tyres->addWidget(txtMarking[c], 1, 1 + c);
+        tyres->addWidget(txtRim[c], 2, 1 + c);
+    }
+    auto *lblMarking = new QLabel(QStringLiteral("&Marquage\u00A0:"), this);
+    lblMarking->setBuddy(txtMarking[LeftColumn]);
+    auto *lblRim = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
+    lblRim->setBuddy(txtRim[LeftColumn]);
+    tyres->addWidget(lblMarking, 1, 0);
+    tyres->addWidget(lblRim, 2, 0);
+    auto *lblSpacer = new QLabel(QStringLiteral("&Cale\u00A0:"), this);
+    lblSpacer->setBuddy(spnSpacer);
+    auto *spacer = new QHBoxLayout;
+    spacer->addWidget(lblSpacer);
+    spacer->addWidget(spnSpacer);
+    tyres->addLayout(spacer, 2, 3);
+    tyres->setColumnStretch(1, 1);
+    tyres->setColumnStretch(2, 1);
 
     auto *choices = new QHBoxLayout;
     choices->addWidget(chkWinter);
@@ -143,27 +221,124 @@ frmSheet::frmSheet(QWidget *parent)
     choices->addWidget(cmdSave);
     choices->addWidget(cmdPrint);
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(tyres);
+    layout->addWidget(lblTyped);
     layout->addLayout(choices);
     layout->addWidget(picSheet, 1);
 
+    setTabOrder(txtMarking[LeftColumn], txtMarking[RightColumn]);
+    setTabOrder(txtMarking[RightColumn], txtRim[LeftColumn]);
+    setTabOrder(txtRim[LeftColumn], txtRim[RightColumn]);
+    setTabOrder(txtRim[RightColumn], spnSpacer);
+    setTabOrder(spnSpacer, chkWinter);
+    setTabOrder(chkWinter, cmdSave);
+    setTabOrder(cmdSave, cmdPrint);
+    setTabOrder(cmdPrint, picSheet);
+}
+
+void frmSheet::connectControls()
+{
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        connect(txtMarking[c], &QLineEdit::editingFinished, this, [this, c] { readTyre(c); });
+        connect(txtRim[c], &QLineEdit::editingFinished, this, [this, c] { readTyre(c); });
+    }
+    connect(spnSpacer, &QSpinBox::valueChanged, this, &frmSheet::refresh);
     connect(chkWinter, &QCheckBox::toggled, this, &frmSheet::refresh);
     connect(cmdSave, &QPushButton::clicked, this, &frmSheet::saveAsPdf);
     connect(cmdPrint, &QPushButton::clicked, this, &frmSheet::print);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &frmSheet::saveAsPdf);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &frmSheet::print);
-
-    m_left = m_right = SizeTables::filled().defaultSize();
 }
 
-frmSheet::~frmSheet() = default;
-
+// Sizes from the main window: a marking of another size gives way to the
+// new size alone (its load index and speed were another tyre's).
 void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
 {
-    if (left == m_left && right == m_right && !m_content.text.title.empty())
-        return;
-    m_left = left;
-    m_right = right;
+    const std::array<TyreSize, columnCount> sizes = {left, right};
+    bool changed = m_content.text.title.empty();
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        if (sizes[c] == m_tyres[c].size)
+            continue;
+        m_tyres[c].size = sizes[c];
+        m_tyres[c].marking = sizeMarking(designationOf(sizes[c]));
+        // A wheel of the old diameter no longer takes the tyre.
+        if (m_tyres[c].wheel && !sameDiameter(*m_tyres[c].wheel, m_tyres[c].marking.size))
+            m_tyres[c].wheel.reset();
+        m_markingErrors[c].clear();
+        changed = true;
+    }
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const QString shown = fromUtf8(markingText(m_tyres[c].marking));
+        if (txtMarking[c]->text() != shown && m_markingErrors[c].isEmpty())
+            txtMarking[c]->setText(shown);
+    }
+    if (changed)
+        refresh();
+}
+
+void frmSheet::readTyre(SizeColumn column)
+{
+    SheetTyre &tyre = m_tyres[column];
+    const MarkingReading marking = readMarking(txtMarking[column]->text().toStdString());
+    std::optional<TyreSize> size;
+    m_markingErrors[column].clear();
+    if (!marking) {
+        m_markingErrors[column] = fromUtf8(marking.error);
+    } else {
+        size = sizeFor(marking.marking->size, SizeTables::filled());
+        if (!size)
+            m_markingErrors[column] = QStringLiteral("« %1 » n’est pas une dimension que les barres de la fenêtre "
+                                                     "principale peuvent choisir.")
+                                          .arg(txtMarking[column]->text().trimmed());
+    }
+
+    m_wheelErrors[column].clear();
+    std::optional<Wheel> wheel;
+    if (!txtRim[column]->text().trimmed().isEmpty()) {
+        const WheelReading reading = readWheel(txtRim[column]->text().toStdString());
+        const SizeDesignation &designation = size ? marking.marking->size : tyre.marking.size;
+        if (!reading)
+            m_wheelErrors[column] = fromUtf8(reading.error);
+        else if (!sameDiameter(*reading.wheel, designation))
+            m_wheelErrors[column]
+                = fromUtf8(diameterMismatchText(*reading.wheel, designation, viewOf(m_decimalSeparator)));
+        else
+            wheel = reading.wheel;
+    }
+    tyre.wheel = wheel;
+    showErrors();
+
+    if (size) {
+        tyre.marking = *marking.marking;
+        if (!(*size == tyre.size)) {
+            // The main window moves its bars and comes back with the size.
+            tyre.size = *size;
+            emit sizeTyped(column, *size);
+        }
+    }
     refresh();
+}
+
+void frmSheet::showErrors()
+{
+    QStringList errors;
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        for (const QString &error : {m_markingErrors[c], m_wheelErrors[c]}) {
+            if (!error.isEmpty())
+                errors << error;
+        }
+        const auto mark = [](QLineEdit *field, const QString &error) {
+            field->setAccessibleDescription(error);
+            QPalette palette = field->palette();
+            palette.setColor(
+                QPalette::Text, error.isEmpty() ? QPalette().color(QPalette::Text) : QColor(0xb7, 0x1c, 0x1c));
+            field->setPalette(palette);
+        };
+        mark(txtMarking[c], m_markingErrors[c]);
+        mark(txtRim[c], m_wheelErrors[c]);
+    }
+    lblTyped->setText(errors.join(QLatin1Char('\n')));
+    lblTyped->setVisible(!errors.isEmpty());
 }
 
 void frmSheet::setSeason(Season season)
@@ -173,8 +348,9 @@ void frmSheet::setSeason(Season season)
 
 void frmSheet::refresh()
 {
-    m_content = sheetContent(m_left, m_right, chkWinter->isChecked() ? Season::Winter : Season::Summer,
-        viewOf(m_decimalSeparator), QDate::currentDate());
+    m_content = sheetContent(m_tyres[LeftColumn], m_tyres[RightColumn],
+        chkWinter->isChecked() ? Season::Winter : Season::Summer, spnSpacer->value(), viewOf(m_decimalSeparator),
+        QDate::currentDate());
     picSheet->setContent(m_content);
 }
 

@@ -7,11 +7,15 @@
 #include <QByteArray>
 #include <QDialog>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
+class QLabel;
+class QLineEdit;
 class QPrinter;
 class QPushButton;
+class QSpinBox;
 
 namespace tyrecompare {
 
@@ -40,7 +44,9 @@ private:
 // "Fiche de comparaison": the left-hand tyre as the original and the
 // right-hand one as its replacement, with their figures, the speedometer,
 // the ground clearance and the TNPF verdict, summer or winter; saved as PDF
-// or printed. Not modal; it shows the two sizes it is given.
+// or printed. Not modal; it shows the two sizes it is given. Each tyre's
+// whole sidewall marking and its wheel may be typed in; a marking of
+// another size is reported, for the main window to take.
 class frmSheet : public QDialog
 {
     Q_OBJECT
@@ -58,6 +64,11 @@ public:
 
     const SheetContent &content() const { return m_content; }
 
+signals:
+    // A marking typed in the sheet names another size than the column's.
+    void sizeTyped(tyrecompare::SizeColumn column, const tyrecompare::TyreSize &size);
+
+public:
     // Where the questions to the user go: the file to save to (an empty
     // text cancels), and the printer to print on (false cancels). Tests
     // answer them without a dialog.
@@ -70,17 +81,30 @@ public:
     void print();
 
 private:
+    void createControls();
+    void layOut();
+    void connectControls();
     void refresh();
+    // Reads what was typed for a tyre; reports a new size, or says in
+    // French what it cannot read.
+    void readTyre(SizeColumn column);
+    void showErrors();
     QString suggestedFileName() const;
 
     QByteArray m_decimalSeparator;
-    TyreSize m_left;
-    TyreSize m_right;
+    std::array<SheetTyre, columnCount> m_tyres;
+    // What each field could not read, in French; empty when it reads.
+    std::array<QString, columnCount> m_markingErrors;
+    std::array<QString, columnCount> m_wheelErrors;
     SheetContent m_content;
     bool m_placed = false;
     FileChooser m_chooseFile;
     PrinterChooser m_choosePrinter;
 
+    std::array<QLineEdit *, columnCount> txtMarking{};
+    std::array<QLineEdit *, columnCount> txtRim{};
+    QSpinBox *spnSpacer = nullptr;
+    QLabel *lblTyped = nullptr;
     QCheckBox *chkWinter = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdPrint = nullptr;

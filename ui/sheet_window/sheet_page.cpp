@@ -3,6 +3,7 @@
 
 #include "build_info.h"
 #include "core_text.h"
+#include "front_view.h"
 #include "metrics.h"
 #include "tyre_drawing.h"
 
@@ -139,11 +140,18 @@ QStringList sheetLines(const SheetContent &content)
 SheetContent sheetContent(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date)
 {
-    const SheetFigures figures = sheetFigures(left, right, season);
+    return sheetContent(sheetTyre(left), sheetTyre(right), season, 0, decimalSeparator, date);
+}
+
+SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season season, double spacer,
+    std::string_view decimalSeparator, QDate date)
+{
+    const SheetFigures figures = sheetFigures(left, right, season, spacer);
     SheetContent content;
     content.text = sheetText(figures, decimalSeparator);
     content.tyres = figures.comparison.tyres;
-    content.equivalent = figures.verdict.equivalent();
+    content.wheels = figures.wheels;
+    content.verdict = figures.overall();
     content.footer = QStringLiteral("%1 %2 — %3 — %4")
                          .arg(QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version),
                              QString::fromUtf8(buildinfo::makerLine),
@@ -188,15 +196,31 @@ void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, cons
     writer.paragraph(q(text.speedRemark), body, ink, 16);
 
     writer.paragraph(q(text.ruleTitle), heading, ink, 6);
-    writer.paragraph(q(text.verdict), PageWriter::font(14, true), content.equivalent ? yes : no, 6);
+    const QColor verdictColour
+        = content.verdict == Verdict::Equivalent ? yes : (content.verdict == Verdict::NotEquivalent ? no : quiet);
+    writer.paragraph(q(text.verdict), PageWriter::font(14, true), verdictColour, 6);
     for (const std::string &criterion : text.criteria)
-        writer.paragraph(q(criterion), body, ink, 3);
-    writer.skip(4);
+        writer.paragraph(q(criterion), body, ink, 2);
+    writer.skip(3);
+    const QFont note = PageWriter::font(9);
     if (!text.ruleNote.empty())
-        writer.paragraph(q(text.ruleNote), body, no, 4);
-    writer.paragraph(q(text.loadIndexReminder), body, quiet, 12);
+        writer.paragraph(q(text.ruleNote), body, no, 3);
+    for (const std::string &reminder : text.reminders)
+        writer.paragraph(q(reminder), note, ink, 2);
+    writer.paragraph(q(text.legalNote), PageWriter::font(8), quiet, 12);
 
-    // The footer at the foot of the page; the tyres fill what is left above it.
+    if (content.wheels) {
+        writer.paragraph(q(text.wheelTitle), heading, ink, 4);
+        for (const SheetRow &row : text.wheelRows)
+            writer.row({q(row.label), q(row.left), q(row.right), q(row.change)}, figureColumns, body, 2);
+        writer.skip(3);
+        for (const std::string &move : text.moves)
+            writer.paragraph(q(move), note, ink, 1);
+        writer.paragraph(q(text.wheelNote), PageWriter::font(8), quiet, 8);
+    }
+
+    // The footer at the foot of the page; the drawings fill what is left
+    // above it: the tyres from the side, and with wheels, from the front.
     const QFont small = PageWriter::font(8);
     const QFontMetricsF smallMetrics(small, painter.device());
     const qreal footerTop = writer.area().bottom() - smallMetrics.height();
@@ -204,22 +228,35 @@ void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, cons
     const qreal keyHeight = bodyMetrics.height() * 1.6;
     const qreal room = std::max<qreal>(0, footerTop - writer.y() - keyHeight - writer.pt(8));
     const qreal height = std::min(room, writer.pt(190));
-    const qreal width = std::min(writer.area().width(), height * 2.6);
-    const QRectF drawing(writer.area().center().x() - width / 2, writer.y() + (room - height) / 2, width, height);
+    QRectF drawing;
     QPalette paper;
     paper.setColor(QPalette::Window, Qt::white);
     paper.setColor(QPalette::WindowText, ink);
     const TyreColours colours(paper);
-    drawTyres(painter, drawing, content.tyres, false, colours, writer.pt(12), writer.pt(0.75));
+    if (content.wheels) {
+        const QRectF both(writer.area().left(), writer.y() + (room - height) / 2, writer.area().width(), height);
+        const qreal sideWidth = std::min(both.width() * 0.55, height * 2.6);
+        drawing = QRectF(both.left(), both.top(), sideWidth, height);
+        drawTyres(painter, drawing, content.tyres, false, colours, writer.pt(8), writer.pt(0.75));
+        const QRectF front(
+            drawing.right() + writer.pt(12), both.top(), both.right() - drawing.right() - writer.pt(12), height);
+        drawFrontView(painter, front, *content.wheels, content.tyres, colours, PageWriter::font(8), writer.pt(0.75));
+    } else {
+        const qreal width = std::min(writer.area().width(), height * 2.6);
+        drawing = QRectF(writer.area().center().x() - width / 2, writer.y() + (room - height) / 2, width, height);
+        drawTyres(painter, drawing, content.tyres, false, colours, writer.pt(12), writer.pt(0.75));
+    }
 
-    // Under each tyre, its colour and its size.
+    // Under the tyres, each tyre's colour and its size.
     painter.setFont(body);
     const qreal keyTop = drawing.bottom() + writer.pt(6);
+    const QRectF keyArea = content.wheels ? QRectF(writer.area().left(), keyTop, writer.area().width(), keyHeight)
+                                          : QRectF(drawing.left(), keyTop, drawing.width(), keyHeight);
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const QRectF half(
-            drawing.left() + (c == LeftColumn ? 0 : drawing.width() / 2), keyTop, drawing.width() / 2, keyHeight);
+            keyArea.left() + (c == LeftColumn ? 0 : keyArea.width() / 2), keyTop, keyArea.width() / 2, keyHeight);
         const QString caption = (c == LeftColumn ? QStringLiteral("Origine : ") : QStringLiteral("Remplacement : "))
-            + q(c == LeftColumn ? text.leftSize : text.rightSize);
+            + q(c == LeftColumn ? text.rows.front().left : text.rows.front().right);
         const qreal swatch = writer.pt(8);
         const qreal gap = writer.pt(4);
         const qreal captionWidth = bodyMetrics.horizontalAdvance(caption);

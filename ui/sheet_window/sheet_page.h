@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QPainter;
 
 namespace tyrecompare {
@@ -18,11 +20,16 @@ struct SheetContent
 {
     SheetText text;
     std::array<TyreFigures, columnCount> tyres;
-    // The verdict, which the page shows in green or red.
-    bool equivalent = false;
+    // The wheels, drawn from the front, when both are given.
+    std::optional<WheelFigures> wheels;
+    // The verdict, which the page shows in green, red or a neutral colour.
+    Verdict verdict = Verdict::NotEquivalent;
     QString footer;
 };
 
+SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season season, double spacer,
+    std::string_view decimalSeparator, QDate date);
+// Two sizes alone.
 SheetContent sheetContent(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date);
 

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "front_view.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tyrecompare {
+
+namespace {
+
+// A rim's flanges stand this far above its seat, its barrel this far below;
+// the disc that bears on the hub is this thick. Only for the drawing: the
+// figures do not depend on them.
+constexpr double flangeHeight = 17.5;
+constexpr double barrelDepth = 12;
+constexpr double discThickness = 8;
+constexpr double hubRadius = 35;
+
+// One wheel across the axle, in millimetres: x along the axle from the hub
+// face, outwards positive; y up from the axle.
+struct Section
+{
+    double mountingFace; // where the disc bears: 0, or the spacer's thickness
+    double rimInner, rimOuter, rimRadius;
+    double tyreInner, tyreOuter, tyreRadius;
+};
+
+Section sectionOf(const WheelFigures &wheels, const std::array<TyreFigures, columnCount> &tyres, SizeColumn c)
+{
+    const Wheel &wheel = wheels.wheels[c];
+    const double shift = c == RightColumn ? wheels.spacer : 0.0;
+    const double centre = shift - wheel.offsetMillimetres;
+    const double halfRim = wheel.widthMillimetres() / 2;
+    const double halfTyre = wheels.sectionWidths[c] / 2;
+    return {shift, centre - halfRim, centre + halfRim, wheel.diameterTenths * millimetresPerInch / 20.0,
+        centre - halfTyre, centre + halfTyre, static_cast<double>(tyres[c].diameter) / 2};
+}
+
+// The half section above the axle: tyre, rim with its flanges, and disc.
+struct Outline
+{
+    QPainterPath tyre, rim;
+};
+
+Outline outlineOf(const Section &s, const QTransform &toArea)
+{
+    Outline outline;
+    const double seat = s.rimRadius;
+    const double section = s.tyreRadius - seat;
+    QPainterPath tyre;
+    tyre.addRoundedRect(QRectF(QPointF(s.tyreInner, s.tyreRadius), QPointF(s.tyreOuter, seat)),
+        std::min(section, s.tyreOuter - s.tyreInner) * 0.3, section * 0.3);
+    outline.tyre = toArea.map(tyre);
+
+    QPainterPath rim;
+    // Flange, seat, barrel and the other flange, then the disc to the hub.
+    rim.moveTo(s.rimInner, seat + flangeHeight);
+    rim.lineTo(s.rimInner, seat - barrelDepth);
+    rim.lineTo(s.rimOuter, seat - barrelDepth);
+    rim.lineTo(s.rimOuter, seat + flangeHeight);
+    rim.lineTo(s.rimOuter - 4, seat + flangeHeight);
+    rim.lineTo(s.rimOuter - 4, seat);
+    rim.lineTo(s.rimInner + 4, seat);
+    rim.lineTo(s.rimInner + 4, seat + flangeHeight);
+    rim.closeSubpath();
+    rim.addRect(
+        QRectF(QPointF(s.mountingFace - discThickness, seat - barrelDepth), QPointF(s.mountingFace, hubRadius)));
+    outline.rim = toArea.map(rim.simplified());
+    return outline;
+}
+
+void arrow(QPainter &painter, QPointF from, QPointF to, qreal head)
+{
+    painter.drawLine(from, to);
+    const qreal direction = to.x() > from.x() ? -1 : 1;
+    painter.drawLine(to, to + QPointF(direction * head, -head / 2));
+    painter.drawLine(to, to + QPointF(direction * head, head / 2));
+}
+
+} // namespace
+
+void drawFrontView(QPainter &painter, const QRectF &area, const WheelFigures &wheels,
+    const std::array<TyreFigures, columnCount> &tyres, const TyreColours &colours, const QFont &font, qreal pixel)
+{
+    const std::array<Section, columnCount> sections
+        = {sectionOf(wheels, tyres, LeftColumn), sectionOf(wheels, tyres, RightColumn)};
+    const QFontMetricsF metrics(font, painter.device());
+    // Room for a line of words above (the hub face) and below (the sides).
+    const QRectF room = area.adjusted(0, metrics.height() * 1.2, 0, -metrics.height() * 1.2);
+    double left = 0, right = 0, top = 0;
+    for (const Section &s : sections) {
+        left = std::min({left, s.tyreInner, s.rimInner});
+        right = std::max({right, s.tyreOuter, s.rimOuter});
+        top = std::max(top, s.tyreRadius);
+    }
+    const double margin = (right - left) * 0.12;
+    left -= margin;
+    right += margin;
+    const double scale = std::min(room.width() / (right - left), room.height() / top);
+    if (scale <= 0)
+        return;
+    // Centred, the axle along the bottom of the room.
+    const double drawnWidth = (right - left) * scale;
+    QTransform toArea;
+    toArea.translate(room.left() + (room.width() - drawnWidth) / 2 - left * scale, room.bottom());
+    toArea.scale(scale, -scale);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const std::array<Outline, columnCount> outlines
+        = {outlineOf(sections[LeftColumn], toArea), outlineOf(sections[RightColumn], toArea)};
+
+    // The replacement filled, the original over it in dashes.
+    QColor fill = colours.accent[RightColumn];
+    fill.setAlpha(70);
+    painter.setPen(QPen(colours.accent[RightColumn], 1.5 * pixel));
+    painter.setBrush(fill);
+    painter.drawPath(outlines[RightColumn].tyre);
+    painter.setBrush(colours.rim);
+    painter.drawPath(outlines[RightColumn].rim);
+    QPen dashed(colours.accent[LeftColumn], 1.5 * pixel, Qt::DashLine);
+    painter.setPen(dashed);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outlines[LeftColumn].tyre);
+    painter.drawPath(outlines[LeftColumn].rim);
+
+    // The hub face, and the axle.
+    const QPointF hubTop = toArea.map(QPointF(0, top));
+    const QPointF hubBottom = toArea.map(QPointF(0, 0));
+    painter.setPen(QPen(colours.text, pixel));
+    painter.drawLine(hubTop, hubBottom);
+    painter.setPen(QPen(colours.text, pixel, Qt::DashDotLine));
+    painter.drawLine(toArea.map(QPointF(left, 0)), toArea.map(QPointF(right, 0)));
+
+    // Where each edge of the tyre goes, at the tread.
+    painter.setPen(QPen(colours.text, pixel));
+    const qreal head = metrics.height() * 0.35;
+    const double tread = std::min(sections[LeftColumn].tyreRadius, sections[RightColumn].tyreRadius) * 0.98;
+    const auto edgeArrow = [&](double from, double to) {
+        if (std::fabs(to - from) * scale >= 2 * head)
+            arrow(painter, toArea.map(QPointF(from, tread)), toArea.map(QPointF(to, tread)), head);
+    };
+    edgeArrow(sections[LeftColumn].tyreOuter, sections[RightColumn].tyreOuter);
+    edgeArrow(sections[LeftColumn].tyreInner, sections[RightColumn].tyreInner);
+
+    painter.setFont(font);
+    painter.setPen(colours.text);
+    const QString face = QStringLiteral("face d’appui");
+    painter.drawText(QPointF(hubTop.x() - metrics.horizontalAdvance(face) / 2, area.top() + metrics.ascent()), face);
+    const qreal baseline = area.bottom() - metrics.descent();
+    painter.drawText(QPointF(room.left(), baseline), QStringLiteral("← suspension"));
+    const QString outside = QStringLiteral("extérieur →");
+    painter.drawText(QPointF(room.right() - metrics.horizontalAdvance(outside), baseline), outside);
+    painter.restore();
+}
+
+} // namespace tyrecompare
