@@ -174,10 +174,10 @@ void addWheels(SheetText &text, const WheelFigures &wheels, std::string_view sep
     const auto widthChange = static_cast<float>(wheels.sectionWidths[RightColumn] - wheels.sectionWidths[LeftColumn]);
     text.wheelRows = {
         {"Jante", wheel[LeftColumn], wheel[RightColumn], ""},
-        {"Largeurs de jante homologuées", approved[LeftColumn], approved[RightColumn], ""},
+        {"Jantes homologuées", approved[LeftColumn], approved[RightColumn], ""},
         {"Jante de mesure", measuring[LeftColumn], measuring[RightColumn], ""},
         {"Homologué sur cette jante", fits[LeftColumn], fits[RightColumn], ""},
-        {"Largeur du pneu sur cette jante", width[LeftColumn], width[RightColumn],
+        {"Largeur sur cette jante", width[LeftColumn], width[RightColumn],
             signedOneDecimal(widthChange, separator) + " mm"},
     };
     const EdgeMoves &moves = wheels.moves;

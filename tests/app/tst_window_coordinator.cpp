@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -283,6 +284,34 @@ private slots:
         QCOMPARE(QString::fromStdString(sheet->content().text.leftSize), "215/55 R15");
         // The same size on both sides.
         QCOMPARE(QString::fromStdString(sheet->content().text.verdict), "Équivalence TNPF : oui");
+    }
+
+    // A marking typed in the sheet moves the main window's bars, in one
+    // refresh, and the sheet keeps the whole marking.
+    void sheetMarkingMovesMainWindow()
+    {
+        Program program;
+        frmMain &window = *program.main;
+        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+        frmSheet *sheet = program.coordinator->sheet();
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *field = sheet->findChild<QLineEdit *>("txtMarking1");
+        // The sheet opens on the replacement's marking.
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QSignalSpy refreshes(&window, &frmMain::refreshed);
+        field->selectAll();
+        QTest::keyClicks(field, "225/45 ZR17 94W XL");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(refreshes.count(), 1);
+        QCOMPARE(labelText(window, "lblWidth1"), "225");
+        QCOMPARE(labelText(window, "lblRatio1"), "45");
+        QCOMPARE(labelText(window, "lblWheelSize1"), "17");
+        QCOMPARE(field->text(), "225/45 ZR17 94W XL");
+        QCOMPARE(QString::fromStdString(sheet->content().text.rows.front().right), "225/45 ZR17 94W XL");
+        // Moved from the main window, the column's marking gives way.
+        testsupport::clickPart(window.findChild<VerticalScrollBar *>("vscWidth1"), QStyle::SC_ScrollBarSubLine);
+        QCOMPARE(field->text(), "230/45 R17");
     }
 
     // The equivalents window's "Fiche de comparaison…": the row goes into

@@ -203,11 +203,11 @@ private slots:
             = sheetFigures(tyre("205/55 R16", "6.5Jx16ET46"), tyre("225/45 R17", "7.5Jx17 ET45"), Season::Summer);
         QVERIFY(figures.wheels);
         const QStringList lines = list(sheetText(figures, ",").lines());
-        for (const char *line : {"Jante : 6.5Jx16 ET46 ; 7.5Jx17 ET45",
-                 "Largeurs de jante homologuées : 5,5 à 7,5 pouces ; 6,5 à 8,5 pouces",
-                 "Jante de mesure : 6,5 pouces ; 7,5 pouces", "Homologué sur cette jante : oui ; oui",
-                 "Bord extérieur de la jante : +13,7 mm vers l’extérieur",
-                 "Bord intérieur de la jante : +11,7 mm vers la suspension", "Voie : +2,0 mm plus large par essieu"})
+        for (const char *line :
+            {"Jante : 6.5Jx16 ET46 ; 7.5Jx17 ET45", "Jantes homologuées : 5,5 à 7,5 pouces ; 6,5 à 8,5 pouces",
+                "Jante de mesure : 6,5 pouces ; 7,5 pouces", "Homologué sur cette jante : oui ; oui",
+                "Bord extérieur de la jante : +13,7 mm vers l’extérieur",
+                "Bord intérieur de la jante : +11,7 mm vers la suspension", "Voie : +2,0 mm plus large par essieu"})
             QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
         // One wheel alone makes no wheel part.
         QVERIFY(!sheetFigures(tyre("205/55 R16", "6.5Jx16ET46"), tyre("225/45 R17", ""), Season::Summer).wheels);

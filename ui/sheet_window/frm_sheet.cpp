@@ -131,7 +131,15 @@ frmSheet::frmSheet(QWidget *parent)
     connectControls();
 }
 
-frmSheet::~frmSheet() = default;
+frmSheet::~frmSheet()
+{
+    // The fields, destroyed after this window's members, would report the
+    // focus they lose as a last edit.
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        txtMarking[c]->disconnect(this);
+        txtRim[c]->disconnect(this);
+    }
+}
 
 void frmSheet::createControls()
 {
@@ -380,7 +388,9 @@ void frmSheet::present(const QWidget *beside)
     show();
     raise();
     activateWindow();
-    chkWinter->setFocus();
+    // Where people type the tyre they consider buying.
+    txtMarking[RightColumn]->setFocus();
+    txtMarking[RightColumn]->selectAll();
 }
 
 QString frmSheet::suggestedFileName() const

@@ -91,26 +91,35 @@ void drawFrontView(QPainter &painter, const QRectF &area, const WheelFigures &wh
     const QFontMetricsF metrics(font, painter.device());
     // Room for a line of words above (the hub face) and below (the sides).
     const QRectF room = area.adjusted(0, metrics.height() * 1.2, 0, -metrics.height() * 1.2);
+    // Only the wheels' outer part is drawn, from a little below the rims'
+    // barrels to the tread, where the edges are: the hub's middle says
+    // nothing of them.
     double left = 0, right = 0, top = 0;
+    double bottom = sections[LeftColumn].rimRadius;
     for (const Section &s : sections) {
         left = std::min({left, s.tyreInner, s.rimInner});
         right = std::max({right, s.tyreOuter, s.rimOuter});
         top = std::max(top, s.tyreRadius);
+        bottom = std::min(bottom, s.rimRadius - barrelDepth - 30);
     }
     const double margin = (right - left) * 0.12;
     left -= margin;
     right += margin;
-    const double scale = std::min(room.width() / (right - left), room.height() / top);
+    const double scale = std::min(room.width() / (right - left), room.height() / (top - bottom));
     if (scale <= 0)
         return;
-    // Centred, the axle along the bottom of the room.
+    // Centred, to one scale across and up.
     const double drawnWidth = (right - left) * scale;
+    const double drawnHeight = (top - bottom) * scale;
     QTransform toArea;
-    toArea.translate(room.left() + (room.width() - drawnWidth) / 2 - left * scale, room.bottom());
+    toArea.translate(room.left() + (room.width() - drawnWidth) / 2 - left * scale,
+        room.bottom() - (room.height() - drawnHeight) / 2 + bottom * scale);
     toArea.scale(scale, -scale);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF drawn = toArea.mapRect(QRectF(QPointF(left, bottom), QPointF(right, top)));
+    painter.setClipRect(drawn);
     const std::array<Outline, columnCount> outlines
         = {outlineOf(sections[LeftColumn], toArea), outlineOf(sections[RightColumn], toArea)};
 
@@ -128,33 +137,31 @@ void drawFrontView(QPainter &painter, const QRectF &area, const WheelFigures &wh
     painter.drawPath(outlines[LeftColumn].tyre);
     painter.drawPath(outlines[LeftColumn].rim);
 
-    // The hub face, and the axle.
+    // The hub face.
     const QPointF hubTop = toArea.map(QPointF(0, top));
-    const QPointF hubBottom = toArea.map(QPointF(0, 0));
     painter.setPen(QPen(colours.text, pixel));
-    painter.drawLine(hubTop, hubBottom);
-    painter.setPen(QPen(colours.text, pixel, Qt::DashDotLine));
-    painter.drawLine(toArea.map(QPointF(left, 0)), toArea.map(QPointF(right, 0)));
+    painter.drawLine(hubTop, toArea.map(QPointF(0, bottom)));
 
     // Where each edge of the tyre goes, at the tread.
     painter.setPen(QPen(colours.text, pixel));
     const qreal head = metrics.height() * 0.35;
     const double tread = std::min(sections[LeftColumn].tyreRadius, sections[RightColumn].tyreRadius) * 0.98;
     const auto edgeArrow = [&](double from, double to) {
-        if (std::fabs(to - from) * scale >= 2 * head)
+        if (std::fabs(to - from) * scale >= 1.2 * head)
             arrow(painter, toArea.map(QPointF(from, tread)), toArea.map(QPointF(to, tread)), head);
     };
     edgeArrow(sections[LeftColumn].tyreOuter, sections[RightColumn].tyreOuter);
     edgeArrow(sections[LeftColumn].tyreInner, sections[RightColumn].tyreInner);
 
+    painter.setClipping(false);
     painter.setFont(font);
     painter.setPen(colours.text);
     const QString face = QStringLiteral("face d’appui");
-    painter.drawText(QPointF(hubTop.x() - metrics.horizontalAdvance(face) / 2, area.top() + metrics.ascent()), face);
-    const qreal baseline = area.bottom() - metrics.descent();
-    painter.drawText(QPointF(room.left(), baseline), QStringLiteral("← suspension"));
+    painter.drawText(QPointF(hubTop.x() - metrics.horizontalAdvance(face) / 2, drawn.top() - metrics.descent()), face);
+    const qreal baseline = drawn.bottom() + metrics.ascent() + metrics.descent() / 2;
+    painter.drawText(QPointF(drawn.left(), baseline), QStringLiteral("← suspension"));
     const QString outside = QStringLiteral("extérieur →");
-    painter.drawText(QPointF(room.right() - metrics.horizontalAdvance(outside), baseline), outside);
+    painter.drawText(QPointF(drawn.right() - metrics.horizontalAdvance(outside), baseline), outside);
     painter.restore();
 }
 

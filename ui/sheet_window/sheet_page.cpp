@@ -79,6 +79,13 @@ public:
         return used.height();
     }
 
+    // Text in a part of the page's width, from offset; the next goes under.
+    void place(const QString &text, qreal offset, qreal width, const QFont &font, const QColor &colour, qreal after)
+    {
+        m_y += this->text(text, m_area.left() + offset, width, font, colour) + pt(after);
+    }
+    void moveTo(qreal y) { m_y = y; }
+
     // A paragraph across the page.
     void paragraph(const QString &text, const QFont &font, const QColor &colour = ink, qreal after = 4)
     {
@@ -214,8 +221,19 @@ void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, cons
         for (const SheetRow &row : text.wheelRows)
             writer.row({q(row.label), q(row.left), q(row.right), q(row.change)}, figureColumns, body, 2);
         writer.skip(3);
-        for (const std::string &move : text.moves)
-            writer.paragraph(q(move), note, ink, 1);
+        // The moves in two columns: the rim's edges, then the tyre's and the track.
+        const qreal half = writer.area().width() / 2;
+        const std::size_t split = 2;
+        const qreal top = writer.y();
+        qreal leftBottom = top;
+        for (std::size_t i = 0; i < text.moves.size(); ++i) {
+            if (i == split) {
+                leftBottom = writer.y();
+                writer.moveTo(top);
+            }
+            writer.place(q(text.moves[i]), i < split ? 0 : half, half, note, ink, 1);
+        }
+        writer.moveTo(std::max(leftBottom, writer.y()) + writer.pt(2));
         writer.paragraph(q(text.wheelNote), PageWriter::font(8), quiet, 8);
     }
 
@@ -235,7 +253,7 @@ void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, cons
     const TyreColours colours(paper);
     if (content.wheels) {
         const QRectF both(writer.area().left(), writer.y() + (room - height) / 2, writer.area().width(), height);
-        const qreal sideWidth = std::min(both.width() * 0.55, height * 2.6);
+        const qreal sideWidth = std::min(both.width() * 0.45, height * 2.6);
         drawing = QRectF(both.left(), both.top(), sideWidth, height);
         drawTyres(painter, drawing, content.tyres, false, colours, writer.pt(8), writer.pt(0.75));
         const QRectF front(

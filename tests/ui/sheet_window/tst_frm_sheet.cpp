@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "equivalent_sizes.h"
 #include "frm_sheet.h"
 #include "gui_test_main.h"
 #include "tyre_sizes.h"
@@ -8,11 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -113,6 +116,80 @@ private slots:
                 "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre).", "130 km/h au compteur : 130.5 km/h réels",
                 "Équivalence TNPF : oui", "b) Diamètre : 634.3 mm, de 625.2 à 638.6 mm : oui"})
             QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+    }
+
+    // What is typed in the marking and rim fields: a marking of another size
+    // is reported once, the page gives what the sidewalls and wheels say,
+    // and what cannot be read is said in French, naming the part.
+    void typedMarkingsAndRims_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reported"); // the size reported, or none
+        QTest::addColumn<QString>("error"); // part of the sentence shown, or none
+        QTest::addColumn<QString>("line"); // a line the page then reads, or none
+        QTest::newRow("another size, whole marking") << "txtMarking1"
+                                                     << "215/50 zr17 94w xl"
+                                                     << "215/50 R17"
+                                                     << ""
+                                                     << "Dimension : 205/55 R16 91V ; 215/50 ZR17 94W XL";
+        QTest::newRow("the same size, its load and speed")
+            << "txtMarking1"
+            << "225/45 R17 88V"
+            << ""
+            << ""
+            << "a) Indice de charge : 91 (615 kg) contre 88 (560 kg) : non";
+        QTest::newRow("unknown speed symbol") << "txtMarking1"
+                                              << "225/45 R17 91Ü"
+                                              << ""
+                                              << "« 91Ü » n’est pas un indice de charge"
+                                              << "";
+        QTest::newRow("outside the tables") << "txtMarking0"
+                                            << "200/55 R16"
+                                            << ""
+                                            << "« 200/55 R16 » n’est pas une dimension que les barres"
+                                            << "";
+        QTest::newRow("a rim of another diameter") << "txtRim1"
+                                                   << "7.5Jx16 ET45"
+                                                   << ""
+                                                   << "Une jante de 16 pouces ne reçoit pas un pneu de 17 pouces"
+                                                   << "";
+        QTest::newRow("both rims") << "txtRim1"
+                                   << "7.5Jx17 ET45"
+                                   << ""
+                                   << ""
+                                   << "Bord extérieur de la jante : +13.7 mm vers l’extérieur";
+    }
+    void typedMarkingsAndRims()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, reported);
+        QFETCH(QString, error);
+        QFETCH(QString, line);
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        QSignalSpy sizes(&shown.window, &frmSheet::sizeTyped);
+        const auto type = [&shown](const QString &name, const QString &text) {
+            auto *edit = shown.window.findChild<QLineEdit *>(name);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+        type("txtMarking0", "205/55 R16 91V");
+        type("txtRim0", "6.5Jx16ET46");
+        QCOMPARE(sizes.count(), 0);
+        type(field, typed);
+        QCOMPARE(sizes.count(), reported.isEmpty() ? 0 : 1);
+        if (!reported.isEmpty())
+            QCOMPARE(QString::fromUtf8(sizeText(sizes.at(0).at(1).value<TyreSize>()).view()), reported);
+        auto *errors = shown.window.findChild<QLabel *>("lblTyped");
+        QCOMPARE(errors->isVisible(), !error.isEmpty());
+        QVERIFY2(errors->text().contains(error), qPrintable(errors->text()));
+        if (!error.isEmpty())
+            QCOMPARE(shown.window.findChild<QLineEdit *>(field)->accessibleDescription(), errors->text());
+        if (!line.isEmpty())
+            QVERIFY2(shown.spoken().split('\n').contains(line), qPrintable(shown.spoken()));
     }
 
     // The box switches the rule; the page follows the sizes it is given.
