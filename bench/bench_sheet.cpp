@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -79,6 +80,47 @@ void repaintOnly(benchmark::State &state)
         benchmark::DoNotOptimize(page->grab());
 }
 BENCHMARK(repaintOnly)->Unit(benchmark::kMicrosecond);
+
+// The same with whole markings and both wheels typed in: more lines, and the
+// wheels drawn from the front.
+void type(frmSheet &sheet, const char *field, const char *text)
+{
+    auto *edit = sheet.findChild<QLineEdit *>(QString::fromLatin1(field));
+    edit->setText(QString::fromLatin1(text));
+    emit edit->editingFinished();
+}
+
+void withWheels(frmSheet &sheet)
+{
+    type(sheet, "txtMarking0", "205/55 R16 91V");
+    type(sheet, "txtMarking1", "225/45 ZR17 94W XL");
+    type(sheet, "txtRim0", "6.5Jx16 ET46");
+    type(sheet, "txtRim1", "7.5Jx17 ET45");
+}
+
+void openSheetWithWheels(benchmark::State &state)
+{
+    for (auto _ : state) {
+        frmSheet sheet;
+        sheet.showSizes(original, replacement);
+        withWheels(sheet);
+        sheet.present(anchor);
+        benchmark::DoNotOptimize(sheet.grab());
+    }
+}
+BENCHMARK(openSheetWithWheels)->Unit(benchmark::kMicrosecond);
+
+void repaintWithWheels(benchmark::State &state)
+{
+    frmSheet sheet;
+    sheet.showSizes(original, replacement);
+    withWheels(sheet);
+    sheet.present(anchor);
+    QWidget *page = sheet.findChild<QWidget *>("picSheet");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(page->grab());
+}
+BENCHMARK(repaintWithWheels)->Unit(benchmark::kMicrosecond);
 
 void exportPdf(benchmark::State &state)
 {

@@ -267,8 +267,8 @@ void frmEquivalents::showResults()
     if (count == 0) {
         QString advice;
         if (rule && isLightTruckWheelSize(m_reference.wheelSize)) {
-            advice = QStringLiteral(" La règle ne vaut que pour les pneus de tourisme, pas pour les pneus "
-                                    "d’utilitaires des jantes de %1.")
+            advice = QStringLiteral(" La règle TNPF n’est pas applicable\u00A0: elle ne vaut que pour les pneus "
+                                    "de tourisme, pas pour les pneus d’utilitaires des jantes de %1.")
                          .arg(fromUtf8(lightTruckWheelSizesText(decimalSeparator())));
         } else {
             QStringList tries;

@@ -207,8 +207,8 @@ private slots:
         shown.window.showSizes(sizeOf({215, 75, 17.5f}), sizeOf({205, 55, 16}));
         QCOMPARE(labelText(shown.window, "lblNoResult"),
             "Aucune autre dimension n’est équivalente à 215/75 R17.5 selon la règle TNPF des pneus hiver. La règle "
-            "ne vaut que pour les pneus de tourisme, pas pour les pneus d’utilitaires des jantes de 16.5 et 17.5 "
-            "pouces.");
+            "TNPF n’est pas applicable\u00A0: elle ne vaut que pour les pneus de tourisme, pas pour les pneus "
+            "d’utilitaires des jantes de 16.5 et 17.5 pouces.");
     }
 
     // Nothing within 1 % of the largest size: a sentence, not an empty grid.
