@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_coordinator.h"
 
+#include "core_text.h"
 #include "frm_equivalents.h"
 #include "frm_main.h"
 #include "frm_sheet.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
@@ -32,6 +34,11 @@ WindowCoordinator::WindowCoordinator(frmMain *main)
     QAction *equivalents = addMenuEntry(
         QStringLiteral("Dimensions équivalentes…"), QKeySequence(Qt::CTRL | Qt::Key_E), "mnuEquivalents");
     connect(equivalents, &QAction::triggered, this, &WindowCoordinator::openEquivalents);
+    QAction *copy = addMenuEntry(QStringLiteral("Copier la comparaison"), QKeySequence::Copy, "mnuCopy");
+    connect(copy, &QAction::triggered, this, &WindowCoordinator::copyComparison);
+    QAction *swap = addMenuEntry(QStringLiteral("Échanger les pneus"), QKeySequence(), "mnuSwap");
+    connect(swap, &QAction::triggered, this, &WindowCoordinator::swapTyres);
+    m_shared = {sheet, equivalents, copy};
     m_main.setWindowsHint(windowsHint());
 }
 
@@ -66,7 +73,9 @@ void WindowCoordinator::showMenu(const QPoint &at, bool fromKeyboard)
     if (!m_menu) {
         m_menu = new QMenu(&m_main);
         m_menu->setObjectName(QStringLiteral("mnuContext"));
-        m_menu->addActions(m_entries);
+        m_menu->addActions(m_entries.mid(0, 2));
+        m_menu->addSeparator();
+        m_menu->addActions(m_entries.mid(2));
     }
     m_menu->popup(at);
     if (fromKeyboard && !m_entries.isEmpty())
@@ -86,12 +95,34 @@ QPoint WindowCoordinator::keyboardMenuPosition() const
 QString WindowCoordinator::windowsHint() const
 {
     QString hint = QStringLiteral("Clic droit, touche Menu ou Maj+F10\u00A0: autres fenêtres");
-    for (const QAction *entry : m_entries) {
+    for (const QAction *entry : m_shared) {
         QString name = entry->text();
         name.remove(QStringLiteral("…"));
         hint += QStringLiteral("\n%1\u00A0: %2").arg(entry->shortcut().toString(QKeySequence::NativeText), name);
     }
     return hint;
+}
+
+void WindowCoordinator::shareShortcuts(QWidget *window)
+{
+    // An action's shortcut works wherever a widget it was added to is active.
+    window->addActions(m_shared);
+}
+
+void WindowCoordinator::copyComparison()
+{
+    const ComparisonFigures &figures = m_main.figures();
+    const QByteArray separator = userDecimalSeparator();
+    const SheetContent content = m_sheet ? m_sheet->content()
+                                         : sheetContent(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size,
+                                             Season::Summer, viewOf(separator), QDate::currentDate());
+    QGuiApplication::clipboard()->setText(sheetLines(content).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void WindowCoordinator::swapTyres()
+{
+    const ComparisonFigures &figures = m_main.figures();
+    m_main.selectSizes(figures.tyres[RightColumn].size, figures.tyres[LeftColumn].size);
 }
 
 void WindowCoordinator::openSheet()
@@ -104,6 +135,8 @@ void WindowCoordinator::openSheet()
         });
         connect(m_sheet, &frmSheet::sizeTyped, &m_main,
             [main = &m_main](SizeColumn column, const TyreSize &size) { main->selectSize(column, size); });
+        shareShortcuts(m_sheet);
+        m_sheet->setWindowsHint(windowsHint());
     }
     const ComparisonFigures &figures = m_main.figures();
     m_sheet->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
@@ -129,6 +162,8 @@ void WindowCoordinator::openEquivalents()
             openSheet();
             m_sheet->setSeason(season);
         });
+        shareShortcuts(m_equivalents);
+        m_equivalents->setWindowsHint(windowsHint());
     }
     const ComparisonFigures &figures = m_main.figures();
     m_equivalents->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);

@@ -30,6 +30,11 @@ public:
     // first time it is asked for; they follow the main window.
     void openEquivalents();
     void openSheet();
+    // The comparison as the command line writes it, on the clipboard: the
+    // sheet's, with what was typed in it, when it is open.
+    void copyComparison();
+    // The two tyres change columns, in one refresh.
+    void swapTyres();
     frmEquivalents *equivalents() const { return m_equivalents; }
     frmSheet *sheet() const { return m_sheet; }
 
@@ -38,6 +43,8 @@ protected:
 
 private:
     QAction *addMenuEntry(const QString &text, const QKeySequence &shortcut, const char *name);
+    // The windows' shortcuts work from every window of the program.
+    void shareShortcuts(QWidget *window);
     // Brought up from the keyboard, the menu opens at the focused control
     // with its first entry active, so that Enter chooses it.
     void showMenu(const QPoint &at, bool fromKeyboard);
@@ -47,6 +54,8 @@ private:
 
     frmMain &m_main;
     QList<QAction *> m_entries;
+    // The entries that open a window, and the one that copies.
+    QList<QAction *> m_shared;
     // Children of the main window, made when first asked for.
     QMenu *m_menu = nullptr;
     frmEquivalents *m_equivalents = nullptr;

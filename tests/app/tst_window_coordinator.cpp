@@ -6,11 +6,13 @@
 #include "gui_test_main.h"
 #include "started_main_window.h"
 #include "tyre_picture.h"
+#include "tyre_sizes.h"
 #include "vertical_scroll_bar.h"
 #include "window_coordinator.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -147,7 +149,9 @@ private slots:
                 }
             },
             entry);
-        QCOMPARE(entries, QStringList({"Fiche de comparaison…\tCtrl+F", "Dimensions équivalentes…\tCtrl+E"}));
+        QCOMPARE(entries,
+            QStringList({"Fiche de comparaison…\tCtrl+F", "Dimensions équivalentes…\tCtrl+E", "\t",
+                "Copier la comparaison\tCtrl+C", "Échanger les pneus\t"}));
         auto *opened = main.findChild<QDialog *>(window);
         QVERIFY(opened);
         QTRY_VERIFY(opened->isVisible());
@@ -284,6 +288,58 @@ private slots:
         QCOMPARE(QString::fromStdString(sheet->content().text.leftSize), "215/55 R15");
         // The same size on both sides.
         QCOMPARE(QString::fromStdString(sheet->content().text.verdict), "Équivalence TNPF : oui");
+    }
+
+    // Ctrl+E and Ctrl+F open their windows from each of the three.
+    void shortcutsFromEveryWindow()
+    {
+        Program program;
+        frmMain &window = *program.main;
+        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+        frmSheet *sheet = program.coordinator->sheet();
+        QVERIFY(sheet);
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QTRY_COMPARE(QApplication::activeWindow(), sheet);
+        QTest::keyClick(sheet->findChild<QWidget *>("picSheet"), Qt::Key_E, Qt::ControlModifier);
+        frmEquivalents *equivalents = program.coordinator->equivalents();
+        QVERIFY(equivalents);
+        QTRY_VERIFY(equivalents->isVisible());
+        sheet->hide();
+        QTRY_COMPARE(QApplication::activeWindow(), equivalents);
+        QTest::keyClick(equivalents->findChild<QWidget *>("grdSizes"), Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(sheet->isVisible());
+        // The tooltips say so.
+        for (const QWidget *hinted : {static_cast<QWidget *>(sheet->findChild<QWidget *>("picSheet")),
+                 static_cast<QWidget *>(equivalents->findChild<QWidget *>("grdSizes"))}) {
+            QVERIFY2(hinted->toolTip().contains("Ctrl+E") && hinted->toolTip().contains("Ctrl+F"),
+                qPrintable(hinted->toolTip()));
+        }
+    }
+
+    // Ctrl+C copies the comparison as the command line writes it, with the
+    // user's decimal separator; "Échanger les pneus" swaps the columns in
+    // one refresh.
+    void copyAndSwap()
+    {
+        Program program;
+        frmMain &window = *program.main;
+        window.selectSizes(testsupport::sizeOf({205, 55, 16}), testsupport::sizeOf({225, 45, 17}));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        const QString point = QLocale().decimalPoint();
+        QVERIFY2(copied.startsWith("Fiche de comparaison\nPneu d’origine (gauche) : 205/55 R16\n"), qPrintable(copied));
+        QVERIFY2(copied.contains(QString("Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)").replace('.', point)),
+            qPrintable(copied));
+        QVERIFY(copied.contains("Équivalence TNPF : oui\n"));
+
+        QSignalSpy refreshes(&window, &frmMain::refreshed);
+        window.findChild<QAction *>("mnuSwap")->trigger();
+        QCOMPARE(refreshes.count(), 1);
+        QCOMPARE(labelText(window, "lblWidth0"), "225");
+        QCOMPARE(labelText(window, "lblWheelSize0"), "17");
+        QCOMPARE(labelText(window, "lblWidth1"), "205");
+        QCOMPARE(labelText(window, "lblRatio1"), "55");
     }
 
     // A marking typed in the sheet moves the main window's bars, in one

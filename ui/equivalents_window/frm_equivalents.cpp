@@ -359,4 +359,9 @@ void frmEquivalents::markRightColumn()
     cmdSheet->setEnabled(false);
 }
 
+void frmEquivalents::setWindowsHint(const QString &hint)
+{
+    grdSizes->setToolTip(hint);
+}
+
 } // namespace tyrecompare

@@ -48,6 +48,10 @@ public:
     // it the focus; an open window only comes to the front.
     void present(const QWidget *beside);
 
+    // How to reach the program's other windows and what it copies, for the
+    // tooltips.
+    void setWindowsHint(const QString &hint);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

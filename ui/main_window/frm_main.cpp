@@ -4,11 +4,14 @@
 #include "accessibility.h"
 #include "build_info.h"
 #include "core_text.h"
+#include "equivalent_sizes.h"
 #include "line_control.h"
 #include "metrics.h"
 #include "number_text.h"
 #include "readout_label.h"
 #include "screen_placement.h"
+#include "size_designation.h"
+#include "tyre_marking.h"
 #include "vertical_scroll_bar.h"
 #include "welcome_text.h"
 
@@ -17,9 +20,13 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <QWindow>
 
 #include <algorithm>
@@ -281,6 +288,9 @@ void frmMain::createControls()
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
     setTabOrder(focusOrder.back(), focusOrder.front());
 
+    auto *typeSize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(typeSize, &QShortcut::activated, this, [this] { openSizeField(focusedColumn()); });
+
     m_controlsMade = true;
     fitFonts();
     // A face installed or bundled later may have other widths.
@@ -374,8 +384,21 @@ void frmMain::UpdateControls()
 
 void frmMain::selectSize(SizeColumn column, const TyreSize &size)
 {
+    if (m_controlsMade && moveBars(column, size))
+        UpdateControls();
+}
+
+void frmMain::selectSizes(const TyreSize &left, const TyreSize &right)
+{
     if (!m_controlsMade)
         return;
+    const bool leftMoved = moveBars(LeftColumn, left);
+    if (moveBars(RightColumn, right) || leftMoved)
+        UpdateControls();
+}
+
+bool frmMain::moveBars(SizeColumn column, const TyreSize &size)
+{
     const std::array<std::pair<VerticalScrollBar *, Position>, 3> moves = {{{vscWidth[column], size.widthPosition},
         {vscRatio[column], size.ratioPosition}, {vscWheelSize[column], size.wheelSizePosition}}};
     bool moved = false;
@@ -387,8 +410,7 @@ void frmMain::selectSize(SizeColumn column, const TyreSize &size)
         bar->setPosition(position);
         moved = moved || bar->position() != before;
     }
-    if (moved)
-        UpdateControls();
+    return moved;
 }
 
 Position frmMain::widthPosition(SizeColumn column) const
@@ -483,6 +505,110 @@ void frmMain::showDetails(const ComparisonFigures &figures)
     lblPctError->setToolTip(QStringLiteral("Écart de diamètre relatif au pneu de droite\nCompteur réglé pour le pneu "
                                            "de gauche\u00A0: à 100\u00A0km/h au compteur, %1\u00A0km/h réels")
                                 .arg(oneDecimal(figures.trueSpeedAtHundred)));
+}
+
+SizeColumn frmMain::focusedColumn() const
+{
+    const QWidget *focus = focusWidget();
+    for (const ScrollBarGroup *group : {&vscWidth, &vscRatio, &vscWheelSize}) {
+        if (focus == (*group)[LeftColumn])
+            return LeftColumn;
+    }
+    return RightColumn;
+}
+
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    // A digit typed on a bar (which takes none) starts a size.
+    const bool digit = event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9;
+    if (m_controlsMade && digit && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        openSizeField(focusedColumn(), event->text());
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmMain::openSizeField(SizeColumn column, const QString &typed)
+{
+    if (!m_controlsMade)
+        return;
+    if (!txtSize) {
+        txtSize = new QLineEdit(this);
+        txtSize->setObjectName(QStringLiteral("txtSize"));
+        // Over the bars, out of the Tab order, which stays the bars'.
+        txtSize->setFocusPolicy(Qt::ClickFocus);
+        txtSize->installEventFilter(this);
+        connect(txtSize, &QLineEdit::returnPressed, this, &frmMain::applySizeField);
+    }
+    m_sizeColumn = column;
+    if (focusWidget() != txtSize)
+        m_focusBeforeSize = focusWidget();
+    // Over the column's three bars and values, its first row.
+    const TwipsRect over = column == LeftColumn ? TwipsRect{120, 480, 1215, 375} : TwipsRect{1680, 480, 1215, 375};
+    txtSize->setGeometry(over.toPixels());
+    txtSize->setAccessibleName(spokenName("Dimension à saisir", column, columnCount));
+    txtSize->setPlaceholderText(QStringLiteral("225/45 R17"));
+    txtSize->setToolTip(QStringLiteral("Une dimension comme sur le pneu, par exemple 225/45 R17\u00A0; Entrée pour "
+                                       "la choisir, Échap pour laisser"));
+    txtSize->setAccessibleDescription(txtSize->toolTip());
+    txtSize->setText(typed.isEmpty() ? fromUtf8(sizeText(m_figures.tyres[column].size)) : typed);
+    txtSize->show();
+    txtSize->raise();
+    // A reason that selects nothing by itself: the column's size is
+    // selected to be typed over, a first digit kept to be typed after.
+    txtSize->setFocus(Qt::OtherFocusReason);
+    if (typed.isEmpty())
+        txtSize->selectAll();
+    else
+        txtSize->deselect();
+}
+
+void frmMain::applySizeField()
+{
+    const MarkingReading reading = readMarking(txtSize->text().toStdString());
+    QString error;
+    std::optional<TyreSize> size;
+    if (!reading)
+        error = fromUtf8(reading.error);
+    else if (!(size = sizeFor(reading.marking->size, m_comparison.tables)))
+        error = QStringLiteral("« %1 » n’est pas une dimension que les barres peuvent choisir.")
+                    .arg(txtSize->text().trimmed());
+    if (!size) {
+        // Said where the user looks, and to a screen reader.
+        txtSize->setAccessibleDescription(error);
+        QToolTip::showText(txtSize->mapToGlobal(QPoint(0, txtSize->height())), error, txtSize);
+        return;
+    }
+    closeSizeField();
+    selectSize(m_sizeColumn, *size);
+}
+
+void frmMain::closeSizeField()
+{
+    QToolTip::hideText();
+    txtSize->hide();
+    // Back where the user was, on the column's bar.
+    if (m_focusBeforeSize && m_focusBeforeSize->isVisible())
+        m_focusBeforeSize->setFocus(Qt::OtherFocusReason);
+    else
+        vscWidth[m_sizeColumn]->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtSize) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            closeSizeField();
+            return true;
+        }
+        // Left by a click or Tab elsewhere: nothing typed is taken.
+        if (event->type() == QEvent::FocusOut && txtSize->isVisible()
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+            QToolTip::hideText();
+            txtSize->hide();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace tyrecompare

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 
 namespace tyrecompare {
 
@@ -46,6 +47,8 @@ public:
     // hear of the chosen size alone. Like UpdateControls, it changes nothing
     // before the controls are made.
     void selectSize(SizeColumn column, const TyreSize &size);
+    // Both columns at once, in one refresh.
+    void selectSizes(const TyreSize &left, const TyreSize &right);
 
     // The figures of the last refresh.
     const ComparisonFigures &figures() const { return m_figures; }
@@ -61,9 +64,18 @@ public:
     // The icon the window carries until start-up replaces it.
     static QIcon designIcon();
 
+    // A field over a column where a size can be typed, as on the tyre: Enter
+    // moves the column's three bars at once, Escape closes it. Opened by
+    // Ctrl+L or a digit typed on a bar, over that bar's column.
+    void openSizeField(SizeColumn column, const QString &typed = {});
+
 signals:
     // After every refresh, once the texts are written.
     void refreshed(const tyrecompare::ComparisonFigures &figures);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct LabelRow;
@@ -75,6 +87,13 @@ private:
     // the user cannot see yet delays the box.
     void createControls();
     void InitControls();
+    // The column of the bar that has the focus; the right-hand one when none has.
+    SizeColumn focusedColumn() const;
+    void applySizeField();
+    void closeSizeField();
+
+    // Moves a column's three bars without a refresh; whether any moved.
+    bool moveBars(SizeColumn column, const TyreSize &size);
 
     // Shrinks a font role where the face the system resolved would clip the
     // longest text of one of its labels; again whenever the screen, its scale
@@ -131,6 +150,10 @@ private:
     ReadoutGroup lblDiameter{};
     ReadoutGroup lblPerimeter{};
     QLabel *lblTitle = nullptr;
+    // Made the first time a size is typed.
+    QLineEdit *txtSize = nullptr;
+    SizeColumn m_sizeColumn = RightColumn;
+    QWidget *m_focusBeforeSize = nullptr;
     ReadoutLabel *lblPctError = nullptr;
     LineControl *Line1 = nullptr;
 };

@@ -426,4 +426,10 @@ void frmSheet::print()
         QMessageBox::warning(this, windowTitle(), QStringLiteral("La fiche n’a pas pu être imprimée."));
 }
 
+void frmSheet::setWindowsHint(const QString &hint)
+{
+    picSheet->setToolTip(
+        QStringLiteral("Ctrl++, Ctrl+- et Ctrl+0 ou Ctrl+molette\u00A0: agrandir, réduire, ajuster la page\n") + hint);
+}
+
 } // namespace tyrecompare

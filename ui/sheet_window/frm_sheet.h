@@ -62,6 +62,10 @@ public:
     // left it afterwards, and gives it the focus.
     void present(const QWidget *beside);
 
+    // How to reach the program's other windows and what it copies, for the
+    // tooltips.
+    void setWindowsHint(const QString &hint);
+
     const SheetContent &content() const { return m_content; }
 
 signals:

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -561,6 +562,96 @@ private slots:
     // A size put into a column reaches the labels and refreshed() once,
     // never by way of the sizes in between (labels are written by a refresh
     // alone). e2e_equivalents hears the same through AT-SPI.
+    // A size typed over a column, as on the tyre: Enter moves its three
+    // bars at once, in one refresh; Escape leaves them; what cannot be read
+    // is said in French. The field changes neither the layout nor the Tab
+    // order.
+    void typedSize_data()
+    {
+        QTest::addColumn<QString>("bar"); // the bar with the focus
+        QTest::addColumn<QString>("opening"); // Ctrl+L, or the first digit
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter"); // Enter, else Escape
+        QTest::addColumn<QStringList>("shown"); // width, ratio and rim of the column
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Ctrl+L, right") << "vscWidth1"
+                                       << "Ctrl+L"
+                                       << "225/45 R17" << true << QStringList{"225", "45", "17"} << "";
+        QTest::newRow("a digit, left") << "vscRatio0"
+                                       << "2"
+                                       << "215/65 r14 91T" << true << QStringList{"215", "65", "14"} << "";
+        QTest::newRow("half-inch rim") << "vscWheelSize1"
+                                       << "Ctrl+L"
+                                       << "215/75R17,5" << true << QStringList{"215", "75", "17.5"} << "";
+        QTest::newRow("Escape") << "vscWidth1"
+                                << "Ctrl+L"
+                                << "225/45 R17" << false << QStringList{"205", "55", "15"} << "";
+        QTest::newRow("unreadable") << "vscWidth0"
+                                    << "Ctrl+L"
+                                    << "225/45 R17 91Ü" << true << QStringList{"205", "55", "15"}
+                                    << "« 91Ü » n’est pas un indice de charge";
+        QTest::newRow("not in the tables")
+            << "vscWidth1"
+            << "Ctrl+L"
+            << "200/55 R16" << true << QStringList{"205", "55", "15"} << "« 200/55 R16 » n’est pas une dimension";
+    }
+    void typedSize()
+    {
+        QFETCH(QString, bar);
+        QFETCH(QString, opening);
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, error);
+        const auto window = startedWindow();
+        QList<QRect> layout;
+        for (const QWidget *control : window->findChildren<QWidget *>())
+            layout << control->geometry();
+        auto *focused = window->findChild<VerticalScrollBar *>(bar);
+        focused->setFocus();
+        QSignalSpy refreshes(window.get(), &frmMain::refreshed);
+
+        if (opening == "Ctrl+L")
+            QTest::keyClick(focused, Qt::Key_L, Qt::ControlModifier);
+        else
+            QTest::keyClicks(focused, opening);
+        auto *field = window->findChild<QLineEdit *>("txtSize");
+        QVERIFY(field && field->isVisible() && field->hasFocus());
+        // Over the column of the bar.
+        QCOMPARE(field->geometry().center().x() < window->width() / 2, bar.endsWith('0'));
+        if (opening != "Ctrl+L")
+            QCOMPARE(field->text(), opening);
+        if (opening == "Ctrl+L")
+            field->clear();
+        QTest::keyClicks(field, typed.mid(opening == "Ctrl+L" ? 0 : 1));
+        QTest::keyClick(field, enter ? Qt::Key_Return : Qt::Key_Escape);
+
+        const QString column = bar.right(1);
+        QCOMPARE(QStringList({labelText(*window, "lblWidth" + column), labelText(*window, "lblRatio" + column),
+                     labelText(*window, "lblWheelSize" + column)}),
+            shown);
+        QCOMPARE(refreshes.count(), enter && error.isEmpty() ? 1 : 0);
+        QCOMPARE(field->isVisible(), !error.isEmpty());
+        QVERIFY2(field->accessibleDescription().contains(error), qPrintable(field->accessibleDescription()));
+        if (error.isEmpty())
+            QVERIFY(focused->hasFocus());
+        field->hide();
+        QList<QRect> after;
+        for (const QWidget *control : window->findChildren<QWidget *>()) {
+            // The field, and the tooltip that says what it cannot read.
+            if (control != field && !control->isWindow())
+                after << control->geometry();
+        }
+        QCOMPARE(after, layout);
+        // Tab goes round the six bars alone.
+        focused->setFocus();
+        for (int step = 0; step < 6; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(qobject_cast<VerticalScrollBar *>(QApplication::focusWidget()));
+        }
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
     void selectSizeRefreshesOnce_data()
     {
         QTest::addColumn<Size>("size");
