@@ -140,7 +140,7 @@ void WindowCoordinator::openSheet()
     }
     const ComparisonFigures &figures = m_main.figures();
     m_sheet->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
-    m_sheet->present(&m_main);
+    m_sheet->present(&m_main, m_equivalents);
 }
 
 void WindowCoordinator::openEquivalents()
@@ -167,7 +167,7 @@ void WindowCoordinator::openEquivalents()
     }
     const ComparisonFigures &figures = m_main.figures();
     m_equivalents->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
-    m_equivalents->present(&m_main);
+    m_equivalents->present(&m_main, m_sheet);
 }
 
 } // namespace tyrecompare

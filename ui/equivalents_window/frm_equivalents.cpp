@@ -209,7 +209,7 @@ void frmEquivalents::showSizes(const TyreSize &left, const TyreSize &right)
         follow(rightMoved);
 }
 
-void frmEquivalents::present(const QWidget *beside)
+void frmEquivalents::present(QWidget *beside, QWidget *other)
 {
     follow(false);
     // Already open, the window only comes to the front: the user's place in
@@ -225,7 +225,7 @@ void frmEquivalents::present(const QWidget *beside)
             m_sized = true;
         }
         // Beside the main window at every opening: it may have moved since.
-        placeBeside(this, beside);
+        placeBeside(this, beside, other);
         showTop();
     }
     show();

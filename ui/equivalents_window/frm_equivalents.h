@@ -44,9 +44,10 @@ public:
     // searched again only while the window is shown.
     void showSizes(const TyreSize &left, const TyreSize &right);
 
-    // Opens the window beside the given one, its list at the top, and gives
-    // it the focus; an open window only comes to the front.
-    void present(const QWidget *beside);
+    // Opens the window beside the given one, away from `other` if that one
+    // is open, its list at the top, and gives it the focus; an open window
+    // only comes to the front.
+    void present(QWidget *beside, QWidget *other = nullptr);
 
     // How to reach the program's other windows and what it copies, for the
     // tooltips.

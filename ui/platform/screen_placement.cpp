@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace tyrecompare {
 
@@ -35,18 +36,155 @@ QMargins frameMarginsOf(const QWidget *window)
     return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
+// The outer geometry from the client area and the margins the platform
+// reports now: a window manager may frame a window after Qt last heard of
+// its frame.
+QRect outerGeometry(const QWidget *window)
+{
+    return window->geometry().marginsAdded(frameMarginsOf(window));
+}
+
+// Where a window goes, frame counted, and how far the anchor and the other
+// window move first.
+struct Placement
+{
+    int x = 0;
+    int width = 0;
+    int anchorShift = 0;
+    int takenShift = 0;
+};
+
+// The horizontal part of placing a window beside an anchor, in outer
+// (framed) pixels.
+class Across
+{
+public:
+    Across(const QRect &area, const QRect &anchor, std::optional<QRect> taken, int wanted, int least, int gap)
+        : m_area(area)
+        , m_anchor(anchor)
+        , m_taken(taken)
+        , m_wanted(wanted)
+        , m_least(least)
+        , m_gap(gap)
+    { }
+
+    // Beside the anchor on a free side: as it stands, with a gap, then
+    // without; then with the anchor moved aside; then narrowed.
+    std::optional<Placement> besideFreeSide() const
+    {
+        for (const bool moving : {false, true}) {
+            for (const int gap : {m_gap, 0}) {
+                for (const bool right : freeSides()) {
+                    if (m_wanted + gap <= room(right) + (moving ? slack(right) : 0))
+                        return beside(right, m_wanted, std::max(0, m_wanted + gap - room(right)), gap);
+                }
+            }
+        }
+        std::optional<Placement> widest;
+        for (const bool right : freeSides()) {
+            const int available = room(right) + slack(right);
+            if (available >= m_least && (!widest || available > widest->width))
+                widest = beside(right, available, slack(right), 0);
+        }
+        return widest;
+    }
+
+    // The anchor stays uncovered first: the window goes over the other one,
+    // on its side, once the anchor has moved as far from it as it can, and
+    // as little over it as it can.
+    std::optional<Placement> overTaken() const
+    {
+        if (!m_taken)
+            return std::nullopt;
+        const bool right = takenRight();
+        const int shift = right ? m_anchor.left() - m_area.left() : m_area.right() - m_anchor.right();
+        const int left = right ? m_anchor.right() + 1 - shift : m_area.left();
+        const int end = right ? m_area.right() : m_anchor.left() - 1 + shift;
+        const int region = end - left + 1;
+        if (region < m_least)
+            return std::nullopt;
+        const int width = std::clamp(region - m_taken->width(), m_least, std::min(m_wanted, region));
+        const auto overlap = [this](int from, int width) {
+            return std::max(0, std::min(from + width - 1, m_taken->right()) - std::max(from, m_taken->left()) + 1);
+        };
+        const int x = overlap(left, width) <= overlap(end + 1 - width, width) ? left : end + 1 - width;
+        return Placement{x, width, right ? -shift : shift};
+    }
+
+    // The screen cannot hold both side by side: the window stays on it, as
+    // narrow as it can be, at the edge of the roomier side, where it covers
+    // the least of the anchor.
+    Placement overAnchor() const
+    {
+        const bool right = room(true) > room(false);
+        return {std::max(m_area.left(), right ? m_area.right() + 1 - m_least : m_area.left()), m_least, 0};
+    }
+
+private:
+    bool takenRight() const { return m_taken && m_taken->center().x() > m_anchor.center().x(); }
+    bool takenLeft() const { return m_taken && !takenRight(); }
+
+    // Right first; the other window keeps its side.
+    std::vector<bool> freeSides() const
+    {
+        std::vector<bool> sides;
+        if (!takenRight())
+            sides.push_back(true);
+        if (!takenLeft())
+            sides.push_back(false);
+        return sides;
+    }
+
+    int room(bool right) const { return right ? m_area.right() - m_anchor.right() : m_anchor.left() - m_area.left(); }
+
+    // How far the anchor may move away from a side: to the area's edge, or
+    // to the other window, which may in its turn move to the area's edge.
+    int slack(bool right) const { return between(right) + takenSlack(right); }
+    // The free room between the anchor and what lies on the far side.
+    int between(bool right) const
+    {
+        if (right)
+            return std::max(0, m_anchor.left() - (takenLeft() ? m_taken->right() + 1 : m_area.left()));
+        return std::max(0, (takenRight() ? m_taken->left() - 1 : m_area.right()) - m_anchor.right());
+    }
+    int takenSlack(bool right) const
+    {
+        if (right && takenLeft())
+            return std::max(0, m_taken->left() - m_area.left());
+        if (!right && takenRight())
+            return std::max(0, m_area.right() - m_taken->right());
+        return 0;
+    }
+
+    Placement beside(bool right, int width, int shift, int gap) const
+    {
+        const int anchorShift = right ? -shift : shift;
+        // The other window moves only by what the room between them lacks.
+        const int pushed = std::max(0, shift - between(right));
+        const QRect moved = m_anchor.translated(anchorShift, 0);
+        return {right ? moved.right() + 1 + gap : moved.left() - gap - width, width, anchorShift,
+            right ? -pushed : pushed};
+    }
+
+    QRect m_area;
+    QRect m_anchor;
+    std::optional<QRect> m_taken;
+    int m_wanted;
+    int m_least;
+    int m_gap;
+};
+
 } // namespace
 
-void placeBeside(QWidget *window, const QWidget *anchor)
+void placeBeside(QWidget *window, QWidget *anchor, QWidget *other)
 {
     const QScreen *screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    // The anchor's frame from its client area and the margins the platform
-    // reports now: a window manager may frame a window after Qt last heard
-    // of its frame.
-    const QRect beside = anchor->geometry().marginsAdded(frameMarginsOf(anchor));
+    const QRect beside = outerGeometry(anchor);
+    const std::optional<QRect> taken
+        = other && other != window && other->isVisible() ? std::optional(outerGeometry(other)) : std::nullopt;
     // The window manager frames the window as it framed the anchor until the
     // window has a frame of its own (on X11, once it has been shown).
     window->winId();
@@ -59,36 +197,19 @@ void placeBeside(QWidget *window, const QWidget *anchor)
     // Never larger, frame counted, than the area; never smaller than the
     // window can be.
     QSize size = window->size().boundedTo(area.size() - frameSize).expandedTo(smallest);
-    const auto outerWidth = [&size, &frameSize] { return size.width() + frameSize.width(); };
-
-    // Right of the anchor, else left of it, where the window fits with a
-    // gap, else touching it, else narrowed to the roomier side.
-    const int roomRight = area.right() - beside.right();
-    const int roomLeft = beside.left() - area.left();
-    const int preferredGap = window->fontMetrics().height();
-    std::optional<int> x;
-    for (const int gap : {preferredGap, 0}) {
-        if (outerWidth() + gap <= roomRight)
-            x = beside.right() + 1 + gap;
-        else if (outerWidth() + gap <= roomLeft)
-            x = beside.left() - gap - outerWidth();
-        if (x)
-            break;
-    }
-    // On a tie, the left: the anchor's right-hand part stays in view (for the
-    // main window, the column a chosen size goes into).
-    const bool rightIsRoomier = roomRight > roomLeft;
-    if (!x && std::max(roomRight, roomLeft) - frameSize.width() >= smallest.width()) {
-        size.setWidth(std::max(roomRight, roomLeft) - frameSize.width());
-        x = rightIsRoomier ? beside.right() + 1 : beside.left() - outerWidth();
-    }
-    // The screen cannot hold both side by side: the window stays on it, as
-    // narrow as it can be, at the edge of the roomier side, where it covers
-    // the least of the anchor.
-    if (!x) {
-        size.setWidth(smallest.width());
-        x = std::max(area.left(), rightIsRoomier ? area.right() + 1 - outerWidth() : area.left());
-    }
+    const Across across(area, beside, taken, size.width() + frameSize.width(), smallest.width() + frameSize.width(),
+        window->fontMetrics().height());
+    std::optional<Placement> placement = across.besideFreeSide();
+    if (!placement)
+        placement = across.overTaken();
+    if (!placement)
+        placement = across.overAnchor();
+    // Moved aside as a user would move them, by their frames.
+    if (placement->anchorShift != 0)
+        anchor->move(anchor->pos() + QPoint(placement->anchorShift, 0));
+    if (placement->takenShift != 0)
+        other->move(other->pos() + QPoint(placement->takenShift, 0));
+    size.setWidth(placement->width - frameSize.width());
 
     // A layout whose texts wrap needs more height as the window narrows.
     if (const QLayout *layout = window->layout(); layout && layout->hasHeightForWidth())
@@ -97,7 +218,7 @@ void placeBeside(QWidget *window, const QWidget *anchor)
     const int y = std::clamp(beside.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outerHeight));
     // Placed by its client area: the window manager then frames it where
     // the frame was worked out, even before the window has a frame of its own.
-    window->setGeometry(QRect(QPoint(*x + frame.left(), y + frame.top()), size));
+    window->setGeometry(QRect(QPoint(placement->x + frame.left(), y + frame.top()), size));
 }
 
 } // namespace tyrecompare

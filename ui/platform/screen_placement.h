@@ -8,11 +8,15 @@ namespace tyrecompare {
 // Places a top-level window so that its outer frame is centred on its screen.
 void centreOnScreen(QWidget *window);
 
-// Places a top-level window beside another one without covering it: right
-// of it or left of it, where the screen's available area has room for the
-// window with its frame, narrowed down to its minimum size if need be, and
-// wholly inside that area. Only where the screen cannot hold both side by
-// side does the window cover the anchor, as little as it can.
-void placeBeside(QWidget *window, const QWidget *anchor);
+// Places a top-level window beside another one, the anchor, without
+// covering it, wholly inside the screen's available area, frames counted:
+// right of it or left of it, on the side away from `other` (a window
+// already beside the anchor) while that one is shown. Where the side lacks
+// room, the anchor moves aside within the area, pushing `other` along if
+// it must, as a user would move them; only then is the window narrowed,
+// down to its minimum. Where even that cannot hold them, the anchor stays uncovered and
+// the window goes over `other`, as little as it can; with no other window,
+// over the anchor, as little as it can.
+void placeBeside(QWidget *window, QWidget *anchor, QWidget *other = nullptr);
 
 } // namespace tyrecompare

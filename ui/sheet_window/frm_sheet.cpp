@@ -18,6 +18,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QSpinBox>
@@ -26,15 +28,16 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tyrecompare {
 
 namespace {
 
-QSizeF pageInUnits(const QPaintDevice *device)
-{
-    return a4Points * (device->logicalDpiY() / 72.0);
-}
+// Each zoom step, and how far the zoom goes, in logical pixels per point.
+constexpr qreal zoomStep = 1.25;
+constexpr qreal smallestScale = 0.4;
+constexpr qreal largestScale = 4;
 
 QString askFile(QWidget *parent, const QString &suggested)
 {
@@ -58,14 +61,21 @@ bool askPrinter(QWidget *parent, QPrinter &printer)
 
 } // namespace
 
+QRectF SheetPreview::shownPart()
+{
+    // A strip of each side margin stays, so that the page still reads as one.
+    const qreal side = sheetMarginPoints - 8;
+    return QRectF(side, 0, a4Points.width() - 2 * side, a4Points.height());
+}
+
 SheetPreview::SheetPreview(QWidget *parent)
     : QWidget(parent)
 {
     installAccessibility();
     setAccessibleName(QStringLiteral("Fiche de comparaison"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Tab reaches the page, so that a screen reader reads it from the keyboard.
     setFocusPolicy(Qt::StrongFocus);
+    resize(sizeHint());
 }
 
 void SheetPreview::setContent(const SheetContent &content)
@@ -81,39 +91,48 @@ QString SheetPreview::documentText() const
     return sheetLines(m_content).join(QLatin1Char('\n'));
 }
 
-QSize SheetPreview::sizeHint() const
+void SheetPreview::setScale(qreal pixelsPerPoint)
 {
-    return pageInUnits(this).toSize();
+    m_scale = pixelsPerPoint;
+    resize(sizeHint());
+    update();
 }
 
-QSize SheetPreview::minimumSizeHint() const
+QSize SheetPreview::sizeHint() const
 {
-    return (pageInUnits(this) / 3).toSize();
+    return (shownPart().size() * m_scale).toSize();
 }
 
 void SheetPreview::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QSizeF page = pageInUnits(this);
-    const qreal gap = fontMetrics().height() / 2.0;
-    const QRectF room = QRectF(rect()).adjusted(gap, gap, -gap, -gap);
-    const qreal scale = std::min(room.width() / page.width(), room.height() / page.height());
-    if (scale <= 0)
-        return;
-    const QSizeF shown = page * scale;
-    const QPointF corner(room.center().x() - shown.width() / 2, room.center().y() - shown.height() / 2);
-    // A sheet of paper lying on the window.
-    painter.fillRect(QRectF(corner + QPointF(2, 2), shown), palette().color(QPalette::Shadow));
+    // The page is laid out in the device's logical units at its dots per
+    // inch, as the fonts are; the painter then scales it to the zoom. On a
+    // scaled screen it is drawn at the device's own pixels.
+    const qreal unitsPerPoint = logicalDpiY() / 72.0;
+    painter.scale(m_scale / unitsPerPoint, m_scale / unitsPerPoint);
+    painter.translate(-shownPart().topLeft() * unitsPerPoint);
+    paintSheet(painter, QRectF(QPointF(), a4Points * unitsPerPoint), unitsPerPoint, m_content);
     if (hasFocus()) {
+        painter.resetTransform();
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = QRectF(corner, shown).toAlignedRect().adjusted(-3, -3, 3, 3);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
-    painter.translate(corner);
-    painter.scale(scale, scale);
-    paintSheet(painter, QRectF(QPointF(), page), logicalDpiY() / 72.0, m_content);
+}
+
+void SheetPreview::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // A notch is 120 eighths of a degree.
+    if (const int steps = event->angleDelta().y() / 120; steps != 0)
+        emit zoomRequested(steps);
+    event->accept();
 }
 
 frmSheet::frmSheet(QWidget *parent)
@@ -191,6 +210,14 @@ void frmSheet::createControls()
         button->setAutoDefault(false);
     picSheet = new SheetPreview(this);
     picSheet->setObjectName(QStringLiteral("picSheet"));
+    scrPage = new QScrollArea(this);
+    scrPage->setObjectName(QStringLiteral("scrPage"));
+    scrPage->setWidget(picSheet);
+    scrPage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The page takes the focus, for the keys and screen readers, not its frame.
+    scrPage->setFocusPolicy(Qt::NoFocus);
+    scrPage->setBackgroundRole(QPalette::Dark);
+    scrPage->viewport()->installEventFilter(this);
 }
 
 void frmSheet::layOut()
@@ -232,7 +259,7 @@ void frmSheet::layOut()
     layout->addLayout(tyres);
     layout->addWidget(lblTyped);
     layout->addLayout(choices);
-    layout->addWidget(picSheet, 1);
+    layout->addWidget(scrPage, 1);
 
     setTabOrder(txtMarking[LeftColumn], txtMarking[RightColumn]);
     setTabOrder(txtMarking[RightColumn], txtRim[LeftColumn]);
@@ -256,6 +283,53 @@ void frmSheet::connectControls()
     connect(cmdPrint, &QPushButton::clicked, this, &frmSheet::print);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, &frmSheet::saveAsPdf);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &frmSheet::print);
+    connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, &frmSheet::zoomIn);
+    // Ctrl+= too: on many keyboards "+" needs Shift.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this), &QShortcut::activated, this,
+        &frmSheet::zoomIn);
+    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, &frmSheet::zoomOut);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this, &frmSheet::fitPage);
+    connect(picSheet, &SheetPreview::zoomRequested, this, [this](int steps) { zoomBy(std::pow(zoomStep, steps)); });
+}
+
+void frmSheet::zoomIn()
+{
+    zoomBy(zoomStep);
+}
+
+void frmSheet::zoomOut()
+{
+    zoomBy(1 / zoomStep);
+}
+
+void frmSheet::zoomBy(qreal factor)
+{
+    m_fitted = false;
+    picSheet->setScale(std::clamp(picSheet->scale() * factor, smallestScale, largestScale));
+}
+
+void frmSheet::fitPage()
+{
+    m_fitted = true;
+    fitScale();
+}
+
+void frmSheet::fitScale()
+{
+    if (!m_fitted)
+        return;
+    // The width the page has, less a scroll bar where the page is taller
+    // than the room: it always is at a readable scale.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrPage);
+    const int width = scrPage->maximumViewportSize().width() - bar;
+    picSheet->setScale(std::max(SheetPreview::readableScale, width / SheetPreview::shownPart().width()));
+}
+
+bool frmSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scrPage->viewport() && event->type() == QEvent::Resize)
+        fitScale();
+    return QDialog::eventFilter(watched, event);
 }
 
 // Sizes from the main window: a marking of another size gives way to the
@@ -362,28 +436,24 @@ void frmSheet::refresh()
     picSheet->setContent(m_content);
 }
 
-void frmSheet::present(const QWidget *beside)
+void frmSheet::present(QWidget *beside, QWidget *other)
 {
     if (m_content.text.title.empty())
         refresh();
-    if (!m_placed) {
-        // As large as the screen allows beside the other window, up to the
-        // page at its printed size; the page scales to the room it gets.
-        const QRect screen = beside->screen()->availableGeometry();
-        const QRect other = beside->frameGeometry();
-        const QRect inner = beside->geometry();
-        const QMargins frame(inner.left() - other.left(), inner.top() - other.top(), other.right() - inner.right(),
-            other.bottom() - inner.bottom());
-        const int gap = fontMetrics().height();
-        const int room = std::max(screen.right() - other.right(), other.left() - screen.left()) - gap - frame.left()
-            - frame.right();
-        // What the window needs around the page.
-        const QSize chrome = sizeHint() - picSheet->sizeHint();
-        QSize page = picSheet->sizeHint();
-        page.scale(QSize(room, screen.height() - frame.top() - frame.bottom()) - chrome, Qt::KeepAspectRatio);
-        resize(chrome + page.expandedTo(picSheet->minimumSizeHint()));
-        placeBeside(this, beside);
-        m_placed = true;
+    // Placed beside the other window at every opening, which may have moved;
+    // sized once, then as the user leaves it.
+    if (!isVisible()) {
+        if (!m_sized) {
+            ensurePolished();
+            layout()->activate();
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrPage);
+            const QSize page = (SheetPreview::shownPart().size() * SheetPreview::comfortableScale).toSize();
+            const int around = width() - scrPage->maximumViewportSize().width();
+            const QRect area = beside->screen()->availableGeometry();
+            resize(std::max(minimumSizeHint().width(), page.width() + bar + around), area.height());
+            m_sized = true;
+        }
+        placeBeside(this, beside, other);
     }
     show();
     raise();

@@ -15,30 +15,50 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace tyrecompare {
 
-// The page itself, as it will be printed, scaled to the space it has.
-// Screen readers read its text line by line.
+// The page itself, as it will be printed, at a scale: all of it but most of
+// its empty side margins. Screen readers read its text line by line.
 class SheetPreview : public QWidget, public AccessibleDocument
 {
     Q_OBJECT
 
 public:
+    // Logical pixels per point at which the page's body text (10 points)
+    // still reads well, its letters 11 pixels from the top of an "l" to the
+    // foot of a "g", and at which it reads with ease, on any screen and at
+    // any scale: the page, fitted to the window's width, never goes
+    // smaller, and a new window is made for the larger.
+    static constexpr qreal readableScale = 1.17;
+    static constexpr qreal comfortableScale = 1.2;
+    // The part of the page shown, in points.
+    static QRectF shownPart();
+
     explicit SheetPreview(QWidget *parent = nullptr);
 
     void setContent(const SheetContent &content);
     QString documentText() const override;
 
+    // The page's size follows its scale, in logical pixels per point.
+    void setScale(qreal pixelsPerPoint);
+    qreal scale() const { return m_scale; }
+
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+
+signals:
+    // Ctrl and the wheel: steps in (positive) or out.
+    void zoomRequested(int steps);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     SheetContent m_content;
+    qreal m_scale = comfortableScale;
 };
 
 // "Fiche de comparaison": the left-hand tyre as the original and the
@@ -60,7 +80,16 @@ public:
     void setSeason(Season season);
     // Shows the window beside the given one the first time, where the user
     // left it afterwards, and gives it the focus.
-    void present(const QWidget *beside);
+    // Opens the window beside the given one, away from `other` if that one
+    // is open, at a size where the page reads well the first time, and gives
+    // the focus to the replacement's marking.
+    void present(QWidget *beside, QWidget *other = nullptr);
+
+    // The page's zoom: fitted to the window's width, never below the
+    // readable scale, until the user zooms.
+    void zoomIn();
+    void zoomOut();
+    void fitPage();
 
     // How to reach the program's other windows and what it copies, for the
     // tooltips.
@@ -93,6 +122,10 @@ private:
     // French what it cannot read.
     void readTyre(SizeColumn column);
     void showErrors();
+    void zoomBy(qreal factor);
+    // The page's scale for the width it has, when fitted.
+    void fitScale();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QString suggestedFileName() const;
 
     QByteArray m_decimalSeparator;
@@ -101,7 +134,8 @@ private:
     std::array<QString, columnCount> m_markingErrors;
     std::array<QString, columnCount> m_wheelErrors;
     SheetContent m_content;
-    bool m_placed = false;
+    bool m_sized = false;
+    bool m_fitted = true;
     FileChooser m_chooseFile;
     PrinterChooser m_choosePrinter;
 
@@ -112,6 +146,7 @@ private:
     QCheckBox *chkWinter = nullptr;
     QPushButton *cmdSave = nullptr;
     QPushButton *cmdPrint = nullptr;
+    QScrollArea *scrPage = nullptr;
     SheetPreview *picSheet = nullptr;
 };
 

@@ -17,7 +17,6 @@ namespace tyrecompare {
 
 namespace {
 
-constexpr qreal marginPoints = 50;
 const QColor ink(0, 0, 0);
 const QColor quiet(90, 90, 90);
 const QColor rule(170, 170, 170);
@@ -36,8 +35,8 @@ public:
     PageWriter(QPainter &painter, const QRectF &page, qreal unitsPerPoint)
         : m_painter(painter)
         , m_pt(unitsPerPoint)
-        , m_area(page.adjusted(marginPoints * unitsPerPoint, marginPoints * unitsPerPoint,
-              -marginPoints * unitsPerPoint, -marginPoints * unitsPerPoint))
+        , m_area(page.adjusted(sheetMarginPoints * unitsPerPoint, sheetMarginPoints * unitsPerPoint,
+              -sheetMarginPoints * unitsPerPoint, -sheetMarginPoints * unitsPerPoint))
         , m_y(m_area.top())
     { }
 

@@ -37,8 +37,9 @@ SheetContent sheetContent(
 // line read it.
 QStringList sheetLines(const SheetContent &content);
 
-// An A4 page, in typographic points.
+// An A4 page, in typographic points, and the margin the sheet leaves on it.
 inline constexpr QSizeF a4Points(595.276, 841.890);
+inline constexpr qreal sheetMarginPoints = 50;
 
 // Paints the sheet on one page, laid out in points so that the screen, a
 // PDF file and paper agree: page is the whole page in the painter's units,
