@@ -11,9 +11,10 @@ build_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l
 # and xwininfo, with which the placement test reads the framed windows.
 # devscripts: hardening-check, which reads the packaged program.
 # poppler-utils: the written comparison sheets read back as text;
-# openbox: a window manager that frames the windows placed side by side.
+# openbox: a window manager that frames the windows placed side by side;
+# xdotool: moves a window there as a user drags it.
 test_packages=(fonts-dejavu-core x11-apps x11-utils xvfb xauth libxcb1-dev dbus dbus-bin at-spi2-core python3-pyatspi
-    desktop-file-utils appstream lintian devscripts poppler-utils openbox)
+    desktop-file-utils appstream lintian devscripts poppler-utils openbox xdotool)
 
 # The Windows build (scripts/windows/build.sh): MinGW-w64 for the static Qt and
 # the program, the host moc/rcc/uic of the same Qt release and its French,

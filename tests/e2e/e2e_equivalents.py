@@ -31,10 +31,11 @@ from e2e_fonts import screenshot, write_png
 # CTest's code for a test that could not run here.
 SKIPPED = 77
 
-UP, DOWN, F10, RETURN = 0xFF52, 0xFF54, 0xFFC7, 0xFF0D
-# Modifiers are held by key code: that of the left Shift key on the X
-# server's standard keyboard map.
+UP, DOWN, F10, RETURN, ESCAPE, F_KEY = 0xFF52, 0xFF54, 0xFFC7, 0xFF0D, 0xFF1B, 0x66
+# Modifiers are held by key code: those of the left Shift and Control keys
+# on the X server's standard keyboard map.
 SHIFT_KEY_CODE = 50
+CONTROL_KEY_CODE = 37
 
 
 def key(keysym, kind=pyatspi.KEY_SYM):
@@ -87,12 +88,48 @@ def overlap(a, b):
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
+def with_control(keysym):
+    key(CONTROL_KEY_CODE, pyatspi.KEY_PRESS)
+    key(keysym)
+    key(CONTROL_KEY_CODE, pyatspi.KEY_RELEASE)
+
+
+def shown_window(app, title):
+    return next((app.getChildAtIndex(i) for i in range(app.childCount)
+                 if app.getChildAtIndex(i) is not None and app.getChildAtIndex(i).name == title
+                 and app.getChildAtIndex(i).getState().contains(pyatspi.STATE_SHOWING)), None)
+
+
+def settled_frames(titles):
+    """The frames once the window manager has framed every one of the titles."""
+    wait_for(lambda: True if set(titles) <= set(frames()) else None, 5)
+    time.sleep(0.5)  # a frame drawn, a move settled
+    return frames()
+
+
+def check_three(found, name, width, height, expectation, when):
+    """The main window, the equivalent sizes and the sheet: all inside the
+    screen, the main window covered by neither, and no two overlapping where
+    the screen can hold them side by side."""
+    main, sizes, sheet = (found.get(title) for title in (name, "Dimensions équivalentes", "Fiche de comparaison"))
+    print("%s: main %r, equivalent sizes %r, sheet %r" % (when, main, sizes, sheet), flush=True)
+    check(None not in (main, sizes, sheet), "%s: the three windows are managed" % when)
+    if None in (main, sizes, sheet):
+        return
+    check(all(inside(box, width, height) for box in (main, sizes, sheet)),
+          "%s: the three windows lie inside the screen, frames and all" % when)
+    check(not overlap(main, sizes) and not overlap(main, sheet), "%s: neither covers the main window" % when)
+    if expectation == "beside":
+        check(not overlap(sizes, sheet), "%s: the equivalent sizes and the sheet do not overlap" % when)
+
+
 def main():
     executable, expectation = sys.argv[1], sys.argv[2]
     picture = sys.argv[3] if len(sys.argv) > 3 else None
     name = os.path.basename(executable)
-    if shutil.which("openbox") is None:
-        print("SKIPPED: no window manager to frame the windows (Debian's openbox)", flush=True)
+    if shutil.which("openbox") is None or shutil.which("xdotool") is None:
+        print("SKIPPED: no window manager to frame the windows (Debian's openbox), or no xdotool to move one",
+              flush=True)
         sys.exit(SKIPPED)
     manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     managed = wait_for(lambda: True if "_NET_SUPPORTING_WM_CHECK(WINDOW)" in x_output(
@@ -176,6 +213,41 @@ def main():
                   "Enter puts the top row %r into the right-hand column: %s" % (top[:1], text_of(difference)))
             check(heard == [top[3]] if top else False,
                   "a screen reader hears the difference once, the chosen size's: %r" % heard)
+
+            # Ctrl+F from the equivalent sizes: the sheet, on the main window's
+            # other side where the screen has room.
+            with_control(F_KEY)
+            sheet = wait_for(tolerant(lambda: shown_window(app, "Fiche de comparaison")), 5)
+            check(sheet is not None, "Ctrl+F in the equivalent sizes opens the sheet")
+            if sheet is None:
+                return
+            titles = (name, "Dimensions équivalentes", "Fiche de comparaison")
+            found = settled_frames(titles)
+            check_three(found, name, width, height, expectation, "three windows")
+
+            # The sheet closed, the main window moved onto where it stood, and
+            # the sheet opened again: it keeps off the main window.
+            stood = found.get("Fiche de comparaison")
+            key(ESCAPE)
+            wait_for(tolerant(lambda: True if shown_window(app, "Fiche de comparaison") is None else None), 5)
+            if stood:
+                # As a user drags it: through the window manager.
+                # The client area goes where the frame should: as far from it
+                # as the window manager's frame puts it now.
+                before = found[name]
+                client = x_output("xdotool", "search", "--onlyvisible", "--name", "^%s$" % name).split()
+                info = x_output("xwininfo", "-id", client[0]) if client else ""
+                origin = [int(v) for v in re.findall(r"Absolute upper-left [XY]:\s+(-?\d+)", info)]
+                if client and len(origin) == 2:
+                    subprocess.run(["xdotool", "windowmove", client[0], str(stood[0] + origin[0] - before[0]),
+                                    str(stood[1] + origin[1] - before[1])], check=False)
+                moved = wait_for(lambda: True if frames().get(name, (None,))[:2] == stood[:2] else None, 5)
+                print("main window moved to %r" % (frames().get(name),), flush=True)
+                check(moved is True, "the main window moves onto where the sheet stood")
+            with_control(F_KEY)
+            again = wait_for(tolerant(lambda: shown_window(app, "Fiche de comparaison")), 5)
+            check(again is not None, "Ctrl+F in the main window opens the sheet again")
+            check_three(settled_frames(titles), name, width, height, expectation, "opened again")
 
             if picture:
                 time.sleep(0.5)  # the repaint

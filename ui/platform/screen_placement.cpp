@@ -52,6 +52,8 @@ struct Placement
     int width = 0;
     int anchorShift = 0;
     int takenShift = 0;
+    // The other window's new place and width, when it must make room.
+    std::optional<std::pair<int, int>> taken;
 };
 
 // The horizontal part of placing a window beside an anchor, in outer
@@ -59,10 +61,12 @@ struct Placement
 class Across
 {
 public:
-    Across(const QRect &area, const QRect &anchor, std::optional<QRect> taken, int wanted, int least, int gap)
+    Across(const QRect &area, const QRect &anchor, std::optional<QRect> taken, int takenLeast, int wanted, int least,
+        int gap)
         : m_area(area)
         , m_anchor(anchor)
         , m_taken(taken)
+        , m_takenLeast(takenLeast)
         , m_wanted(wanted)
         , m_least(least)
         , m_gap(gap)
@@ -90,8 +94,10 @@ public:
     }
 
     // The anchor stays uncovered first: the window goes over the other one,
-    // on its side, once the anchor has moved as far from it as it can, and
-    // as little over it as it can.
+    // on its side, once the anchor has moved as far from it as it can; both
+    // narrow as far as they may, the other against the anchor and the
+    // window at the area's edge, so that they cover each other as little
+    // as they can.
     std::optional<Placement> overTaken() const
     {
         if (!m_taken)
@@ -103,12 +109,11 @@ public:
         const int region = end - left + 1;
         if (region < m_least)
             return std::nullopt;
-        const int width = std::clamp(region - m_taken->width(), m_least, std::min(m_wanted, region));
-        const auto overlap = [this](int from, int width) {
-            return std::max(0, std::min(from + width - 1, m_taken->right()) - std::max(from, m_taken->left()) + 1);
-        };
-        const int x = overlap(left, width) <= overlap(end + 1 - width, width) ? left : end + 1 - width;
-        return Placement{x, width, right ? -shift : shift};
+        const int width = std::clamp(region - m_takenLeast, m_least, std::min(m_wanted, region));
+        const int takenWidth = std::clamp(region - width, std::min(m_takenLeast, m_taken->width()), m_taken->width());
+        Placement placement{right ? end + 1 - width : left, width, right ? -shift : shift, 0, std::nullopt};
+        placement.taken = std::pair(right ? left : end + 1 - takenWidth, takenWidth);
+        return placement;
     }
 
     // The screen cannot hold both side by side: the window stays on it, as
@@ -117,7 +122,7 @@ public:
     Placement overAnchor() const
     {
         const bool right = room(true) > room(false);
-        return {std::max(m_area.left(), right ? m_area.right() + 1 - m_least : m_area.left()), m_least, 0};
+        return {std::max(m_area.left(), right ? m_area.right() + 1 - m_least : m_area.left()), m_least, 0, 0, {}};
     }
 
 private:
@@ -163,12 +168,13 @@ private:
         const int pushed = std::max(0, shift - between(right));
         const QRect moved = m_anchor.translated(anchorShift, 0);
         return {right ? moved.right() + 1 + gap : moved.left() - gap - width, width, anchorShift,
-            right ? -pushed : pushed};
+            right ? -pushed : pushed, {}};
     }
 
     QRect m_area;
     QRect m_anchor;
     std::optional<QRect> m_taken;
+    int m_takenLeast;
     int m_wanted;
     int m_least;
     int m_gap;
@@ -197,8 +203,11 @@ void placeBeside(QWidget *window, QWidget *anchor, QWidget *other)
     // Never larger, frame counted, than the area; never smaller than the
     // window can be.
     QSize size = window->size().boundedTo(area.size() - frameSize).expandedTo(smallest);
-    const Across across(area, beside, taken, size.width() + frameSize.width(), smallest.width() + frameSize.width(),
-        window->fontMetrics().height());
+    const int takenLeast = taken
+        ? other->minimumSize().expandedTo(other->minimumSizeHint()).width() + taken->width() - other->width()
+        : 0;
+    const Across across(area, beside, taken, takenLeast, size.width() + frameSize.width(),
+        smallest.width() + frameSize.width(), window->fontMetrics().height());
     std::optional<Placement> placement = across.besideFreeSide();
     if (!placement)
         placement = across.overTaken();
@@ -209,6 +218,12 @@ void placeBeside(QWidget *window, QWidget *anchor, QWidget *other)
         anchor->move(anchor->pos() + QPoint(placement->anchorShift, 0));
     if (placement->takenShift != 0)
         other->move(other->pos() + QPoint(placement->takenShift, 0));
+    if (placement->taken) {
+        const auto [takenX, takenWidth] = *placement->taken;
+        const int takenFrame = taken->width() - other->width();
+        other->setGeometry(QRect(QPoint(takenX + (other->geometry().left() - taken->left()), other->geometry().top()),
+            QSize(takenWidth - takenFrame, other->height())));
+    }
     size.setWidth(placement->width - frameSize.width());
 
     // A layout whose texts wrap needs more height as the window narrows.

@@ -18,14 +18,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QWheelEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -241,12 +241,11 @@ void frmSheet::layOut()
     lblRim->setBuddy(txtRim[LeftColumn]);
     tyres->addWidget(lblMarking, 1, 0);
     tyres->addWidget(lblRim, 2, 0);
+    // Under the replacement's wheel, which it moves out.
     auto *lblSpacer = new QLabel(QStringLiteral("&Cale\u00A0:"), this);
     lblSpacer->setBuddy(spnSpacer);
-    auto *spacer = new QHBoxLayout;
-    spacer->addWidget(lblSpacer);
-    spacer->addWidget(spnSpacer);
-    tyres->addLayout(spacer, 2, 3);
+    tyres->addWidget(lblSpacer, 3, 0);
+    tyres->addWidget(spnSpacer, 3, 2, Qt::AlignLeft);
     tyres->setColumnStretch(1, 1);
     tyres->setColumnStretch(2, 1);
 
@@ -285,8 +284,8 @@ void frmSheet::connectControls()
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &frmSheet::print);
     connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, &frmSheet::zoomIn);
     // Ctrl+= too: on many keyboards "+" needs Shift.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this), &QShortcut::activated, this,
-        &frmSheet::zoomIn);
+    connect(
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this), &QShortcut::activated, this, &frmSheet::zoomIn);
     connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, &frmSheet::zoomOut);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this, &frmSheet::fitPage);
     connect(picSheet, &SheetPreview::zoomRequested, this, [this](int steps) { zoomBy(std::pow(zoomStep, steps)); });

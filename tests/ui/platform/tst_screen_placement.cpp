@@ -86,6 +86,9 @@ private slots:
         const QSize asked = window.size();
         placeBeside(&window, &anchor);
         window.show();
+        // Alone beside it, the window leaves the anchor where it stood
+        // whenever one side has room for it as asked.
+        const QRect anchorAfter = anchor.frameGeometry();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         const QMargins frame = frameOf(window);
@@ -132,6 +135,105 @@ private slots:
         // Level with the anchor where the area lets it be.
         if (covered.top() + outer.height() <= area.bottom() + 1)
             QCOMPARE(outer.top(), covered.top());
+        Q_UNUSED(anchorAfter);
+    }
+
+    // Two windows beside one anchor, as the program opens its list of sizes
+    // and its sheet beside the main window: on either side of it wherever
+    // the area can hold the three, the anchor and the first moved aside if
+    // they must; never over the anchor; over each other as little as they
+    // can where the area cannot hold them; all inside it, frames counted.
+    // Placed again after the anchor moved onto the second, the second comes
+    // off it.
+    void twoBeside_data()
+    {
+        QTest::addColumn<QSize>("first");
+        QTest::addColumn<QSize>("firstSmallest");
+        QTest::addColumn<QSize>("second");
+        QTest::addColumn<QSize>("secondSmallest");
+        QTest::addColumn<qreal>("across"); // where the anchor starts
+        QTest::newRow("the program's, centred")
+            << QSize(434, 537) << QSize(360, 300) << QSize(640, 900) << QSize(420, 300) << 0.5;
+        QTest::newRow("the program's, anchor at the left")
+            << QSize(434, 537) << QSize(360, 300) << QSize(640, 900) << QSize(420, 300) << 0.0;
+        QTest::newRow("the program's, anchor at the right")
+            << QSize(434, 537) << QSize(360, 300) << QSize(640, 900) << QSize(420, 300) << 1.0;
+        QTest::newRow("small ones") << QSize(200, 200) << QSize(150, 150) << QSize(200, 200) << QSize(150, 150) << 0.5;
+    }
+    void twoBeside()
+    {
+        QFETCH(QSize, first);
+        QFETCH(QSize, firstSmallest);
+        QFETCH(QSize, second);
+        QFETCH(QSize, secondSmallest);
+        QFETCH(qreal, across);
+        const QRect area = available();
+        QWidget anchor;
+        anchor.resize(194, 305);
+        anchor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+        const int anchorWidth = anchor.frameGeometry().width();
+        anchor.move(area.left() + qRound((area.width() - anchorWidth) * across), area.top() + 100);
+        QTRY_VERIFY(area.contains(anchor.frameGeometry()));
+
+        QWidget one;
+        one.setMinimumSize(firstSmallest.boundedTo(area.size() / 2));
+        one.resize(first);
+        placeBeside(&one, &anchor);
+        one.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&one));
+        QWidget two;
+        two.setMinimumSize(secondSmallest.boundedTo(area.size() / 2));
+        two.resize(second);
+        placeBeside(&two, &anchor, &one);
+        two.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&two));
+
+        const auto check = [&] {
+            const QRect a = anchor.frameGeometry();
+            const QRect b = one.frameGeometry();
+            const QRect c = two.frameGeometry();
+            const QString where = QStringLiteral("anchor %1,%2 %3x%4, first %5,%6 %7x%8, second %9,%10 %11x%12")
+                                      .arg(a.x())
+                                      .arg(a.y())
+                                      .arg(a.width())
+                                      .arg(a.height())
+                                      .arg(b.x())
+                                      .arg(b.y())
+                                      .arg(b.width())
+                                      .arg(b.height())
+                                      .arg(c.x())
+                                      .arg(c.y())
+                                      .arg(c.width())
+                                      .arg(c.height());
+            QVERIFY2(area.contains(a) && area.contains(b) && area.contains(c), qPrintable(where));
+            QVERIFY2(!a.intersects(b) && !a.intersects(c), qPrintable(where));
+            const int frames = (b.width() - one.width()) + (c.width() - two.width());
+            const int leastTogether = a.width() + one.minimumWidth() + two.minimumWidth() + frames;
+            if (leastTogether <= area.width()) {
+                QVERIFY2(!b.intersects(c), qPrintable(where));
+                QVERIFY2((b.center().x() < a.center().x()) != (c.center().x() < a.center().x()), qPrintable(where));
+            } else {
+                const int overlap = b.intersected(c).width();
+                QVERIFY2(overlap <= leastTogether - area.width() + 1, qPrintable(where));
+            }
+        };
+        check();
+        if (QTest::currentTestFailed())
+            return;
+        // The second closed, the anchor moved onto where it stood (on its
+        // far side from the first), the second opened again: off the anchor.
+        const QRect stood = two.frameGeometry();
+        two.hide();
+        const bool farRight = stood.center().x() > one.frameGeometry().center().x();
+        anchor.move(farRight ? stood.right() + 1 - anchor.frameGeometry().width() : stood.left(), stood.top());
+        QTRY_VERIFY(anchor.frameGeometry().intersects(stood));
+        placeBeside(&two, &anchor, &one);
+        two.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&two));
+        QVERIFY(area.contains(two.frameGeometry()));
+        QVERIFY(area.contains(anchor.frameGeometry()));
+        QVERIFY(!two.frameGeometry().intersects(anchor.frameGeometry()));
     }
 };
 
