@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -63,8 +64,7 @@ void frmEquivalents::createControls()
     cboWheelSize = new QComboBox(this);
     cboWheelSize->setObjectName(QStringLiteral("cboWheelSize"));
     cboWheelSize->addItem(QStringLiteral("Toutes les jantes"), EquivalentsFilter::allWheelSizes);
-    for (Position p = m_tables.WheelSizeTable.lowerBound(); p <= m_tables.WheelSizeTable.upperBound(); ++p)
-        cboWheelSize->addItem(fromUtf8(wheelSizeText(m_tables.WheelSizeTable(p))), p);
+    cboWheelSize->setToolTip(QStringLiteral("Les jantes qui donnent au moins une dimension selon le critère"));
 
     m_model = new EquivalentsModel(m_decimalSeparator, this);
     m_filter = new EquivalentsFilter(this);
@@ -252,8 +252,27 @@ void frmEquivalents::search(const TyreSize &reference)
 {
     m_reference = reference;
     m_model->setSizes(findEquivalents(m_tables, reference, criterion()));
+    offerWheelSizes();
     lblReference->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference)));
     showResults();
+}
+
+// Only the rims that give at least one size, and the one chosen, which then
+// gives none and says so.
+void frmEquivalents::offerWheelSizes()
+{
+    std::vector<bool> found(static_cast<std::size_t>(m_tables.WheelSizeTable.upperBound()) + 1, false);
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        found[static_cast<std::size_t>(m_model->sizeAt(row).tyre.size.wheelSizePosition)] = true;
+    const QVariant chosen = cboWheelSize->currentData();
+    const QSignalBlocker held(cboWheelSize);
+    while (cboWheelSize->count() > 1)
+        cboWheelSize->removeItem(1);
+    for (Position p = m_tables.WheelSizeTable.lowerBound(); p <= m_tables.WheelSizeTable.upperBound(); ++p) {
+        if (found[static_cast<std::size_t>(p)] || chosen.toInt() == p)
+            cboWheelSize->addItem(fromUtf8(wheelSizeText(m_tables.WheelSizeTable(p))), p);
+    }
+    cboWheelSize->setCurrentIndex(std::max(0, cboWheelSize->findData(chosen)));
 }
 
 void frmEquivalents::showResults()

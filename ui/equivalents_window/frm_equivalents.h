@@ -69,6 +69,7 @@ private:
     void connectControls();
     void follow(bool rightMoved);
     void search(const TyreSize &reference);
+    void offerWheelSizes();
     void showResults();
     void showTop();
     void fitMinimumHeight();

@@ -225,14 +225,23 @@ private slots:
         QCOMPARE(
             sentence->text(), "Aucune autre dimension n’est à ±1% de 345/85 R22. Essayez une tolérance plus large.");
 
-        // A rim filter can empty the list too; the sentence says which rim.
+        // Only the rims that give a size are offered: at ±3 %, R21 and R22.
         tolerance->setCurrentIndex(tolerance->findText("±3%"));
         QVERIFY(!sentence->isVisible());
         auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
-        rim->setCurrentIndex(rim->findText("R10"));
+        QStringList offered;
+        for (int i = 0; i < rim->count(); ++i)
+            offered << rim->itemText(i);
+        QCOMPARE(offered, QStringList({"Toutes les jantes", "R21", "R22"}));
+        // A rim chosen stays when a narrower criterion leaves it nothing, and
+        // the sentence says which rim.
+        rim->setCurrentIndex(rim->findText("R22"));
+        QVERIFY(!sentence->isVisible());
+        tolerance->setCurrentIndex(tolerance->findText("±1%"));
+        QCOMPARE(rim->currentText(), "R22");
         QVERIFY(sentence->isVisible());
         QCOMPARE(sentence->text(),
-            "Aucune autre dimension en R10 n’est à ±3% de 345/85 R22. Essayez une tolérance plus large ou "
+            "Aucune autre dimension en R22 n’est à ±1% de 345/85 R22. Essayez une tolérance plus large ou "
             "toutes les jantes.");
 
         // Under the rule, the advice points to the winter rule and to a
