@@ -61,7 +61,7 @@ def check_equivalents(app, window, selectors, focus):
         return
     cells = table.queryTable()
     headers = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
-    check(headers == ["Dimension", "Diamètre", "Circonférence", "Écart de\ndiamètre", "Vitesse réelle\nà 100\u00a0km/h"],
+    check(headers == ["Dimension", "Diamètre", "Circonférence", "Écart de\ndiamètre", "Vitesse\nréelle à\n100\u00a0km/h"],
           "the table's columns have named headers: %r" % headers)
     first = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)]
     check(cells.nRows == 21 and first == ["225/50 R15", "606.0", "1903.8", "-0.1%", "99.9"],

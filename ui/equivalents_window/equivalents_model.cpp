@@ -20,9 +20,8 @@ const std::array<Header, EquivalentsModel::ColumnCount> headers = {{
     {"Diamètre", "Diamètre extérieur en millimètres"},
     {"Circonférence", "Circonférence en millimètres"},
     {"Écart de\ndiamètre", "Écart de diamètre par rapport au pneu de gauche, le pneu d’origine"},
-    {"Vitesse réelle\nà 100\u00A0km/h",
-        "La vitesse réelle quand le compteur, réglé pour le pneu de gauche, indique "
-        "100\u00A0km/h"},
+    {"Vitesse\nréelle à\n100\u00A0km/h",
+        "La vitesse réelle quand le compteur, réglé pour le pneu de gauche, indique 100\u00A0km/h"},
 }};
 
 } // namespace

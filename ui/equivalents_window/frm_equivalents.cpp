@@ -318,6 +318,12 @@ void frmEquivalents::showResults()
     grdSizes->fitColumns();
     // The stack in between keeps the list's old width until told.
     stkResults->updateGeometry();
+    // Every column in view: wider where the screen has room, never over the
+    // window it stands beside.
+    if (m_sized && isVisible()) {
+        layout()->activate();
+        widenBeside(this, parentWidget(), sizeHint().width());
+    }
     const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
     // Sorted by a column, the closest is no longer first.
     const bool closestFirst = grdSizes->horizontalHeader()->sortIndicatorSection() < 0;

@@ -13,19 +13,31 @@ namespace tyrecompare {
 
 namespace {
 
-// Qt keeps room for the sort arrow in every section; only the sorted one
-// draws it, and the others would take a window's width for nothing.
+// Qt keeps room for the sort arrow in every section, as wide as the header
+// is high, which headers of several lines make far wider than the arrow;
+// only the sorted section draws it. Here each section is as wide as its
+// words, and the list keeps room for one arrow, as wide as it is drawn,
+// wherever it goes.
 class SizeListHeader : public QHeaderView
 {
 public:
     using QHeaderView::QHeaderView;
 
+    int sortIndicatorWidth() const
+    {
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        return style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, this) + 2 * margin;
+    }
+
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
         QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-        if (isSortIndicatorShown() && logicalIndex != sortIndicatorSection() && orientation() == Qt::Horizontal)
+        if (isSortIndicatorShown() && orientation() == Qt::Horizontal) {
             size.rwidth() -= size.height() + style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+            if (logicalIndex == sortIndicatorSection())
+                size.rwidth() += sortIndicatorWidth();
+        }
         return size;
     }
 };
@@ -58,17 +70,25 @@ void SizeList::fitColumns()
     const int columns = model()->columnCount();
     m_contentWidths.resize(static_cast<std::size_t>(columns), 0);
     const QAbstractItemView *view = this; // where sizeHintForColumn is public
+    const auto *header = static_cast<const SizeListHeader *>(horizontalHeader());
     for (int column = 0; column < columns; ++column) {
         int &width = m_contentWidths[static_cast<std::size_t>(column)];
-        width = std::max({width, horizontalHeader()->sectionSizeHint(column), view->sizeHintForColumn(column)});
+        // The header as it is when unsorted, its arrow counted apart.
+        const int unsorted = header->sectionSizeHint(column)
+            - (header->sortIndicatorSection() == column ? header->sortIndicatorWidth() : 0);
+        width = std::max({width, unsorted, view->sizeHintForColumn(column)});
     }
     updateGeometry();
     shareWidth();
 }
 
+// Room for every column, the sort arrow of one and the vertical scroll bar,
+// whether or not it shows now: so that neither the arrow nor the bar
+// coming ever hides a column.
 int SizeList::widthFor(int contents) const
 {
-    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + contents;
+    const auto *header = static_cast<const SizeListHeader *>(horizontalHeader());
+    return 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + header->sortIndicatorWidth() + contents;
 }
 
 void SizeList::shareWidth()
@@ -76,12 +96,18 @@ void SizeList::shareWidth()
     const int columns = static_cast<int>(m_contentWidths.size());
     if (columns == 0)
         return;
-    const int contents = std::accumulate(m_contentWidths.begin(), m_contentWidths.end(), 0);
-    // The spare width goes to every column alike, the odd pixels to the first.
+    // The sorted column takes its arrow's room first; the spare width then
+    // goes to every column alike, the odd pixels to the first.
+    const auto *header = static_cast<const SizeListHeader *>(horizontalHeader());
+    std::vector<int> widths = m_contentWidths;
+    const int sorted = header->sortIndicatorSection();
+    if (sorted >= 0 && sorted < columns)
+        widths[static_cast<std::size_t>(sorted)] += header->sortIndicatorWidth();
+    const int contents = std::accumulate(widths.begin(), widths.end(), 0);
     const int spare = std::max(0, viewport()->width() - contents);
     for (int column = 0; column < columns; ++column) {
         const int share = spare / columns + (column < spare % columns ? 1 : 0);
-        horizontalHeader()->resizeSection(column, m_contentWidths[static_cast<std::size_t>(column)] + share);
+        horizontalHeader()->resizeSection(column, widths[static_cast<std::size_t>(column)] + share);
     }
 }
 
@@ -97,7 +123,8 @@ QSize SizeList::sizeHint() const
 QSize SizeList::minimumSizeHint() const
 {
     const int rows = shownRows * verticalHeader()->defaultSectionSize();
-    return {widthFor(m_contentWidths.empty() ? 0 : m_contentWidths.front()),
+    return {2 * frameWidth() + verticalScrollBar()->sizeHint().width()
+            + (m_contentWidths.empty() ? 0 : m_contentWidths.front()),
         2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows + horizontalScrollBar()->sizeHint().height()};
 }
 

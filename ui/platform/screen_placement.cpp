@@ -236,4 +236,39 @@ void placeBeside(QWidget *window, QWidget *anchor, QWidget *other)
     window->setGeometry(QRect(QPoint(placement->x + frame.left(), y + frame.top()), size));
 }
 
+void widenBeside(QWidget *window, const QWidget *anchor, int width)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const int needed = std::min(width, window->maximumWidth()) - window->width();
+    if (!screen || needed <= 0)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect outer = outerGeometry(window);
+    const std::optional<QRect> beside
+        = anchor && anchor->isVisible() ? std::optional(outerGeometry(anchor)) : std::nullopt;
+    const bool overAnchor = beside && outer.intersects(*beside);
+    // How far each edge may go out: to the area's edge, or to the anchor's.
+    int rightLimit = area.right();
+    int leftLimit = area.left();
+    if (beside && !overAnchor) {
+        if (beside->center().x() > outer.center().x())
+            rightLimit = std::min(rightLimit, beside->left() - 1);
+        else
+            leftLimit = std::max(leftLimit, beside->right() + 1);
+    }
+    const bool awayIsRight = !beside || beside->center().x() < outer.center().x();
+    const int roomRight = std::max(0, rightLimit - outer.right());
+    const int roomLeft = std::max(0, outer.left() - leftLimit);
+    const int first = std::min(needed, awayIsRight ? roomRight : roomLeft);
+    const int second = std::min(needed - first, awayIsRight ? roomLeft : roomRight);
+    const int toLeft = awayIsRight ? second : first;
+    const int grown = first + second;
+    if (grown <= 0)
+        return;
+    QRect geometry = window->geometry();
+    geometry.setLeft(geometry.left() - toLeft);
+    geometry.setWidth(window->width() + grown);
+    window->setGeometry(geometry);
+}
+
 } // namespace tyrecompare

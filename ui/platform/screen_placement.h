@@ -19,4 +19,10 @@ void centreOnScreen(QWidget *window);
 // over the anchor, as little as it can.
 void placeBeside(QWidget *window, QWidget *anchor, QWidget *other = nullptr);
 
+// Widens a window that stands beside the anchor to the given client width,
+// where the screen's available area has room: away from the anchor first,
+// then towards it up to its frame, never over it. A window already over the
+// anchor (a screen too small for both) widens within the area alone.
+void widenBeside(QWidget *window, const QWidget *anchor, int width);
+
 } // namespace tyrecompare

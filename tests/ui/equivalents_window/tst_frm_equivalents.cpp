@@ -446,6 +446,51 @@ private slots:
         }
     }
 
+    // After any change the columns all show whole, with no sideways scroll,
+    // wherever the screen holds the window at its width beside the main
+    // window; it widens for them, never over the main window.
+    void everyColumnInView_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"sorted by size", "sorted by diameter", "sorted by circumference",
+                 "sorted by change", "sorted by speed", "±5%", "R17 alone", "largest left", "smallest left"})
+            QTest::newRow(change) << change;
+    }
+    void everyColumnInView()
+    {
+        QFETCH(QString, change);
+        Shown shown({205, 55, 16}, {205, 55, 16});
+        QTableView &table = *shown.table;
+        auto *criterion = shown.window.findChild<QComboBox *>("cboTolerance");
+        auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
+        const QStringList columns = {"size", "diameter", "circumference", "change", "speed"};
+        if (change.startsWith("sorted by"))
+            clickHeader(table, static_cast<int>(columns.indexOf(change.section(' ', 2))));
+        else if (change == "±5%")
+            criterion->setCurrentText(change);
+        else if (change == "R17 alone")
+            rim->setCurrentText("R17");
+        else
+            shown.window.showSizes(sizeOf(change == "largest left" ? Size{345, 85, 22} : Size{125, 25, 10}),
+                sizeOf({205, 55, 16}));
+        QCoreApplication::processEvents();
+
+        const QRect area = shown.window.screen()->availableGeometry();
+        const QRect outer = shown.window.frameGeometry();
+        const QRect anchor = shown.anchor.frameGeometry();
+        if (shown.window.minimumHeight() + outer.height() - shown.window.height() > area.height())
+            QSKIP("a screen lower than the window can be");
+        QVERIFY(area.contains(outer));
+        const int frame = outer.width() - shown.window.width();
+        // A screen too small for both side by side aside.
+        if (shown.window.minimumWidth() + frame + anchor.width() <= area.width())
+            QVERIFY(!outer.intersects(anchor));
+        if (shown.window.sizeHint().width() + frame + anchor.width() <= area.width()) {
+            QTRY_COMPARE(table.horizontalScrollBar()->maximum(), 0);
+            QVERIFY(table.horizontalHeader()->length() <= table.viewport()->width());
+        }
+    }
+
     // Home and End, with Ctrl or without, go to the first and the last row.
     void homeAndEnd_data()
     {
@@ -655,7 +700,7 @@ private slots:
             headers << cells->columnDescription(column);
         QCOMPARE(headers,
             QStringList(
-                {"Dimension", "Diamètre", "Circonférence", "Écart de\ndiamètre", "Vitesse réelle\nà 100\u00A0km/h"}));
+                {"Dimension", "Diamètre", "Circonférence", "Écart de\ndiamètre", "Vitesse\nréelle à\n100\u00A0km/h"}));
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), "315/60 R10");
 
         auto *drawing = shown.window.findChild<TyrePicture *>();
