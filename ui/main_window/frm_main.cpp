@@ -479,7 +479,9 @@ QString frmMain::oneDecimal(float value) const
 // units, so that a line never breaks there.
 void frmMain::showDetails(const ComparisonFigures &figures)
 {
-    const QString hint = m_windowsHint.isEmpty() ? QString() : QLatin1Char('\n') + m_windowsHint;
+    // How to type a size, then how to reach the other windows.
+    const QString hint = QStringLiteral("\nCtrl+L ou un chiffre\u00A0: taper une dimension")
+        + (m_windowsHint.isEmpty() ? QString() : QLatin1Char('\n') + m_windowsHint);
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreFigures &tyre = figures.tyres[c];
         const TyreTexts texts = tyreTexts(tyre, decimalSeparator());

@@ -704,9 +704,11 @@ private slots:
         testsupport::clickPart(bar(*window, "vscWidth0"), QStyle::SC_ScrollBarSubLine);
         auto *control = window->findChild<QWidget *>(name);
         QVERIFY(control);
-        QCOMPARE(control->toolTip(), text);
+        // Then how to type a size.
+        const QString typing = QStringLiteral("\nCtrl+L ou un chiffre\u00A0: taper une dimension");
+        QCOMPARE(control->toolTip(), text + typing);
         window->setWindowsHint(QStringLiteral("Clic droit\u00A0: autres fenêtres"));
-        QCOMPARE(control->toolTip(), text + QStringLiteral("\nClic droit\u00A0: autres fenêtres"));
+        QCOMPARE(control->toolTip(), text + typing + QStringLiteral("\nClic droit\u00A0: autres fenêtres"));
         // Shown where the pointer rests.
         QHelpEvent help(QEvent::ToolTip, control->rect().center(), control->mapToGlobal(control->rect().center()));
         QApplication::sendEvent(control, &help);
