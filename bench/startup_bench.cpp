@@ -8,6 +8,8 @@
 #include "x11_watcher.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -62,6 +64,23 @@ double peakResidentMiB(pid_t pid)
     return 0;
 }
 
+// CPU time used so far by all the process's threads, in ms, to the
+// nanosecond the scheduler counts: far steadier than the wall clock on a
+// shared machine.
+double scheduledMilliseconds(pid_t pid)
+{
+    double total = 0;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto &task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (schedstat >> nanoseconds)
+            total += nanoseconds / 1e6;
+    }
+    return total;
+}
+
 // User plus system CPU time used so far, in ms.
 double cpuMilliseconds(pid_t pid)
 {
@@ -79,14 +98,23 @@ double cpuMilliseconds(pid_t pid)
     return 1000.0 * static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// How long the program is watched for work once its window is shown: 5 s,
+// or STARTUP_BENCH_IDLE_MS, for rounds that measure start-up alone.
+std::chrono::milliseconds idleWatch()
+{
+    const char *set = std::getenv("STARTUP_BENCH_IDLE_MS");
+    return std::chrono::milliseconds(set ? std::atoi(set) : 5000);
+}
+
 // One build of the program and what was measured of it.
 struct Measured
 {
     std::string program;
     Series firstMapped{"launch -> welcome box mapped", "ms", {}};
+    Series firstCpu{"CPU time until the welcome box mapped", "ms", {}};
     Series handover{"welcome gone -> main mapped", "ms", {}};
     Series memory{"peak resident memory (main shown)", "MiB", {}};
-    Series idle{"CPU in the 5 s after main shown", "ms", {}};
+    Series idle{"CPU while main shown (5 s unless set)", "ms", {}};
 };
 
 // Launches the program, follows its two windows and closes it; false if a
@@ -98,6 +126,7 @@ bool measure(e2e::X11Watcher &watcher, Measured &measured)
     if (!welcome)
         return false;
     measured.firstMapped.values.push_back(milliseconds(welcome->when - start));
+    measured.firstCpu.values.push_back(scheduledMilliseconds(watcher.pid()));
     const auto gone = watcher.unmapOf(welcome->id, welcome->when + 10s);
     const auto main = watcher.nextMap(welcome->when + 10s);
     if (!gone || !main)
@@ -106,7 +135,7 @@ bool measure(e2e::X11Watcher &watcher, Measured &measured)
     std::this_thread::sleep_for(300ms);
     measured.memory.values.push_back(peakResidentMiB(watcher.pid()));
     const double cpuBefore = cpuMilliseconds(watcher.pid());
-    std::this_thread::sleep_for(5s);
+    std::this_thread::sleep_for(idleWatch());
     measured.idle.values.push_back(cpuMilliseconds(watcher.pid()) - cpuBefore);
     watcher.requestClose(main->id);
     watcher.waitForExit(Clock::now() + 5s);
@@ -163,7 +192,8 @@ int main(int argc, char *argv[])
     floorMemory.print();
     for (const Measured &measured : programs) {
         std::printf("%s\n", measured.program.c_str());
-        for (const Series *series : {&measured.firstMapped, &measured.handover, &measured.memory, &measured.idle})
+        for (const Series *series :
+            {&measured.firstMapped, &measured.firstCpu, &measured.handover, &measured.memory, &measured.idle})
             series->print();
         std::printf(
             "ratio first window / floor (medians): %.3f\n", measured.firstMapped.median() / floorMapped.median());
@@ -171,6 +201,8 @@ int main(int argc, char *argv[])
         if (&measured != &programs.front()) {
             std::printf("ratio first window / first program (medians): %.3f\n",
                 measured.firstMapped.median() / programs.front().firstMapped.median());
+            std::printf("ratio CPU until the first window / first program (medians): %.3f\n",
+                measured.firstCpu.median() / programs.front().firstCpu.median());
             std::printf("ratio peak memory / first program (medians):  %.3f\n",
                 measured.memory.median() / programs.front().memory.median());
         }
