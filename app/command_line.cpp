@@ -70,9 +70,13 @@ bool put(std::FILE *stream, const QByteArray &bytes)
     return std::fflush(stream) == 0 && whole && !std::ferror(stream);
 }
 
-// Where the sentence cannot be written either, the status still tells.
-int refuse(const QString &sentence, int status = usageError)
+// Where the sentence cannot be written either, the status still tells. It
+// follows the program's name and a colon, so it starts in lower case, as
+// the readers' own sentences do not.
+int refuse(QString sentence, int status = usageError)
 {
+    if (sentence.size() > 1 && sentence.at(0).isUpper() && sentence.at(1).isLower())
+        sentence[0] = sentence.at(0).toLower();
     put(stderr, QStringLiteral("%1 : %2\n").arg(QCoreApplication::applicationName(), sentence).toUtf8());
     return status;
 }
@@ -93,22 +97,6 @@ void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QStri
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         put(stderr, (message + QLatin1Char('\n')).toUtf8());
-}
-
-// The sizes the tables know, as the refusal of an unknown one names them.
-QString knownSizes()
-{
-    const SizeTables tables = SizeTables::filled();
-    QStringList widths, wheels;
-    for (Position p = tables.WidthTable.lowerBound(); p <= tables.WidthTable.upperBound(); ++p)
-        widths << QString::number(tables.WidthTable(p));
-    for (Position p = tables.WheelSizeTable.lowerBound(); p <= tables.WheelSizeTable.upperBound(); ++p)
-        wheels << fromUtf8(formatGeneral(tables.WheelSizeTable(p), "."));
-    return QStringLiteral("les largeurs %1 mm, les séries %2 à %3 de 5 en 5 et les jantes %4 pouces")
-        .arg(widths.join(QStringLiteral(", ")))
-        .arg(tables.RatioTable(tables.RatioTable.lowerBound()))
-        .arg(tables.RatioTable(tables.RatioTable.upperBound()))
-        .arg(wheels.join(QStringLiteral(", ")));
 }
 
 // What the command asks for, once the arguments are understood.
@@ -183,7 +171,8 @@ CommandLine::CommandLine()
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
         QStringLiteral("La dimension d’origine puis celle de remplacement, après --compare."),
-        QStringLiteral("[--compare origine remplacement [--rim jante --rim jante] [--winter] [--pdf fichier]]"));
+        QStringLiteral("[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--winter] "
+                       "[--pdf fichier]]"));
 }
 
 std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
@@ -224,8 +213,7 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
             return fromUtf8(reading.error);
         const std::optional<TyreSize> size = sizeFor(reading.marking->size, SizeTables::filled());
         if (!size)
-            return QStringLiteral("« %1 » n’est pas dans les tables, qui connaissent %2.")
-                .arg(written.trimmed(), knownSizes());
+            return fromUtf8(notInTablesText(written.trimmed().toStdString(), SizeTables::filled()));
         sheet.tyres[c] = {*size, *reading.marking, std::nullopt};
     }
     sheet.season = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
@@ -323,11 +311,15 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
         useBinaryOutput();
         return deliver(sheetPdf(content), streams);
     }
-    const QString failure = writeSheetPdf(sheet.pdf, content);
-    if (!failure.isEmpty())
+    bool refused = false;
+    const QString failure = writeSheetPdf(sheet.pdf, content, &refused);
+    if (failure.isEmpty())
+        return 0;
+    // A path turned down is the arguments' fault; a write that failed is not.
+    if (refused)
         return refuse(failure
             + QStringLiteral(" ; donnez le chemin d’un fichier PDF dans un dossier existant où vous pouvez écrire."));
-    return 0;
+    return refuse(failure + QLatin1Char('.'), outputError);
 }
 
 } // namespace

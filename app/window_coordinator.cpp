@@ -38,6 +38,7 @@ WindowCoordinator::WindowCoordinator(frmMain *main)
     connect(copy, &QAction::triggered, this, &WindowCoordinator::copyComparison);
     QAction *swap = addMenuEntry(QStringLiteral("Échanger les pneus"), QKeySequence(), "mnuSwap");
     connect(swap, &QAction::triggered, this, &WindowCoordinator::swapTyres);
+    m_windows = {sheet, equivalents};
     m_shared = {sheet, equivalents, copy};
     m_main.setWindowsHint(windowsHint());
 }
@@ -73,9 +74,12 @@ void WindowCoordinator::showMenu(const QPoint &at, bool fromKeyboard)
     if (!m_menu) {
         m_menu = new QMenu(&m_main);
         m_menu->setObjectName(QStringLiteral("mnuContext"));
-        m_menu->addActions(m_entries.mid(0, 2));
-        m_menu->addSeparator();
-        m_menu->addActions(m_entries.mid(2));
+        // The windows, then what acts on the comparison.
+        for (QAction *entry : std::as_const(m_entries)) {
+            if (!m_windows.contains(entry) && m_menu->actions().size() == m_windows.size())
+                m_menu->addSeparator();
+            m_menu->addAction(entry);
+        }
     }
     m_menu->popup(at);
     if (fromKeyboard && !m_entries.isEmpty())
@@ -113,14 +117,19 @@ void WindowCoordinator::copyComparison()
 {
     const ComparisonFigures &figures = m_main.figures();
     const QByteArray separator = userDecimalSeparator();
-    const SheetContent content = m_sheet ? m_sheet->content()
-                                         : sheetContent(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size,
-                                             Season::Summer, viewOf(separator), QDate::currentDate());
+    const SheetContent content = m_sheet && m_sheet->isVisible()
+        ? m_sheet->content()
+        : sheetContent(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size, Season::Summer,
+            viewOf(separator), QDate::currentDate());
     QGuiApplication::clipboard()->setText(sheetLines(content).join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void WindowCoordinator::swapTyres()
 {
+    // The sheet's tyres first, markings and wheels with them: it then finds
+    // the swapped sizes its own when the main window refreshes.
+    if (m_sheet)
+        m_sheet->swapTyres();
     const ComparisonFigures &figures = m_main.figures();
     m_main.selectSizes(figures.tyres[RightColumn].size, figures.tyres[LeftColumn].size);
 }

@@ -54,7 +54,9 @@ private:
 
     frmMain &m_main;
     QList<QAction *> m_entries;
-    // The entries that open a window, and the one that copies.
+    // The entries that open a window; those whose shortcuts every window
+    // shares.
+    QList<QAction *> m_windows;
     QList<QAction *> m_shared;
     // Children of the main window, made when first asked for.
     QMenu *m_menu = nullptr;

@@ -21,7 +21,10 @@ Verdict SheetFigures::overall() const
         return Verdict::NotApplicable;
     const bool met = verdict.diameter.met && verdict.width.met && verdict.wheelSize.met
         && load.outcome != Outcome::NotMet && speed.outcome != Outcome::NotMet;
-    return met ? Verdict::Equivalent : Verdict::NotEquivalent;
+    if (!met)
+        return Verdict::NotEquivalent;
+    return load.outcome == Outcome::Unknown || speed.outcome == Outcome::Unknown ? Verdict::Conditional
+                                                                                 : Verdict::Equivalent;
 }
 
 SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season season)
@@ -192,8 +195,8 @@ void addWheels(SheetText &text, const WheelFigures &wheels, std::string_view sep
             + (wheels.spacer != 0 ? " (avec une cale de " + general(wheels.spacer, separator) + " mm sous chaque roue)"
                                   : std::string()),
     };
-    text.wheelNote = "Largeurs de jante homologuées estimées d’après la série et la largeur du pneu (jante de mesure "
-                     "ETRTO à un pouce près) : la liste du fabricant du pneu prévaut.";
+    text.wheelNote = "Largeurs de jante homologuées estimées d’après la série et la largeur du pneu : la jante de "
+                     "mesure ETRTO, plus ou moins un pouce. La liste du fabricant du pneu prévaut.";
 }
 
 } // namespace
@@ -216,8 +219,10 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
 
     const TyreMarking &leftMarking = sheet.markings[LeftColumn];
     const TyreMarking &rightMarking = sheet.markings[RightColumn];
+    text.leftMarking = markingText(leftMarking);
+    text.rightMarking = markingText(rightMarking);
     text.rows = {
-        {"Dimension", markingText(leftMarking), markingText(rightMarking), ""},
+        {"Dimension", text.leftMarking, text.rightMarking, ""},
         {"Largeur", general(l.size.width, separator) + " mm", general(r.size.width, separator) + " mm",
             signedGeneral(sheet.widthChange, separator) + " mm"},
         {"Hauteur de flanc", mm(l.sidewallHeight), mm(r.sidewallHeight), mmChange(sheet.sidewallChange)},
@@ -266,9 +271,26 @@ SheetText sheetText(const SheetFigures &sheet, std::string_view separator)
     const EquivalenceVerdict &verdict = sheet.verdict;
     const bool winter = verdict.season == Season::Winter;
     text.ruleTitle = winter ? "Règle d’équivalence TNPF, pneus hiver (M+S)" : "Règle d’équivalence TNPF, pneus été";
-    const Verdict overall = sheet.overall();
-    text.verdict = "Équivalence TNPF : "
-        + std::string(overall == Verdict::NotApplicable ? "non applicable" : yesNo(overall == Verdict::Equivalent));
+    std::string verdictWords;
+    switch (sheet.overall()) {
+    case Verdict::Equivalent:
+        verdictWords = "oui";
+        break;
+    case Verdict::Conditional: {
+        const bool load = sheet.load.outcome == Outcome::Unknown;
+        const bool speed = sheet.speed.outcome == Outcome::Unknown;
+        verdictWords = std::string("oui, sous réserve de ") + (load ? "a)" : "") + (load && speed ? " et " : "")
+            + (speed ? "e)" : "");
+        break;
+    }
+    case Verdict::NotEquivalent:
+        verdictWords = "non";
+        break;
+    case Verdict::NotApplicable:
+        verdictWords = "non applicable";
+        break;
+    }
+    text.verdict = "Équivalence TNPF : " + verdictWords;
     text.criteria = {
         loadCriterionText(sheet.load, separator),
         "b) "

@@ -45,7 +45,10 @@ struct WheelFigures
     double spacer = 0; // mm, under the replacement wheel
 };
 
-enum class Verdict { Equivalent, NotEquivalent, NotApplicable };
+// Equivalent only once every criterion is met; with b) to d) met and a) or
+// e) left to check on the sidewalls (sizes given without their load index
+// or speed symbol), equivalent on that condition.
+enum class Verdict { Equivalent, Conditional, NotEquivalent, NotApplicable };
 
 // Everything a comparison sheet says of the left-hand (original) tyre and
 // the right-hand (candidate) one.
@@ -74,8 +77,7 @@ struct SheetFigures
     std::optional<WheelFigures> wheels;
 
     // Not applicable to a light truck's tyre; else not equivalent as soon as
-    // one criterion is not met. A criterion the markings cannot tell (the
-    // load index or speed symbol of a size typed alone) is left to check.
+    // one criterion is not met.
     Verdict overall() const;
 };
 
@@ -97,6 +99,7 @@ struct SheetText
     std::string title; // "Fiche de comparaison"
     std::string leftHeading, rightHeading, changeHeading;
     std::string leftSize, rightSize; // "205/55 R16"
+    std::string leftMarking, rightMarking; // "205/55 R16 91V", or the size alone
     std::vector<SheetRow> rows;
     std::string changeNote; // what the changes are reckoned against
     std::string clearance; // the change of ground clearance, in a sentence

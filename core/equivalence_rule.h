@@ -12,12 +12,13 @@ namespace tyrecompare {
 // The French rule for replacing a passenger tyre by another size (the TNPF
 // tables of equivalences, which the technical inspection applies). A size is
 // equivalent to the original when
-//   a) its load index is at least the original's (not in our tables: the
-//      user must check it),
+//   a) its load index is at least the original's,
 //   b) its diameter lies within the original's tolerance, a share of the
 //      section height on each side,
 //   c) its width lies within the season's limits from the original's,
-//   d) its rim lies within the season's limits from the original's.
+//   d) its rim lies within the season's limits from the original's,
+//   e) its speed symbol is at least the original's (marking_rule.h decides
+//      a) and e), from the markings).
 // It is not made for light-truck tyres; in our tables those are the ones on
 // the half-inch rims.
 enum class Season { Summer, Winter };
@@ -69,7 +70,7 @@ struct EquivalenceVerdict
 // very edge of an interval is judged exactly.
 EquivalenceVerdict equivalenceVerdict(const TyreSize &original, const TyreSize &candidate, Season season);
 
-// The rule in French, from its limits, with the user's decimal separator:
+// The rule in French, from its limits:
 // "a width up to 20 mm narrower and a rim up to 1 inch smaller", what the
 // winter rule allows beyond the summer one;
 std::string winterAllowance();

@@ -50,7 +50,7 @@ std::string outcomeText(Outcome outcome, bool openEnded)
 std::string loadFigureText(std::optional<int> index, std::string_view separator)
 {
     if (!index)
-        return "non marqué";
+        return "non indiqué";
     const std::optional<double> kilograms = loadKilograms(*index);
     std::string text = std::to_string(*index);
     if (kilograms)
@@ -61,7 +61,7 @@ std::string loadFigureText(std::optional<int> index, std::string_view separator)
 std::string speedFigureText(const std::optional<SpeedFigure> &figure)
 {
     if (!figure)
-        return "non marqué";
+        return "non indiqué";
     const std::string kmh = std::to_string(figure->capacity.kmh) + " km/h";
     if (!figure->symbol)
         return "ZR, plus de " + kmh;

@@ -71,8 +71,8 @@ SpeedCriterion speedCriterion(const TyreMarking &original, const TyreMarking &ca
 // The slowest symbol the snow-tyre exception allows.
 inline constexpr char lowestWinterSymbol = 'Q';
 
-// The rule is for passenger tyres: a tyre marked C, or made for a 16.5 or
-// 17.5 inch rim, takes it out of its reach.
+// The rule is for passenger tyres: a tyre marked C, or made for one of the
+// light trucks' half-inch rims, takes it out of its reach.
 struct RuleScope
 {
     bool applies = true;
@@ -88,7 +88,7 @@ std::string loadCriterionText(const LoadCriterion &criterion, std::string_view d
 std::string speedCriterionText(const SpeedCriterion &criterion);
 
 // One tyre's figures as the sheet's table gives them: "91 (615 kg)",
-// "V (240 km/h)", "non marqué".
+// "V (240 km/h)", "non indiqué".
 std::string loadFigureText(std::optional<int> loadIndex, std::string_view decimalSeparator);
 std::string speedFigureText(const std::optional<SpeedFigure> &figure);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "size_designation.h"
 
+#include "number_text.h"
+
 #include <cmath>
 
 namespace tyrecompare {
@@ -87,6 +89,19 @@ std::optional<SizeDesignation> readDesignation(std::string_view text)
     designation.ratio = *ratio;
     designation.wheelSizeTenths = tenths;
     return designation;
+}
+
+std::string notInTablesText(std::string_view written, const SizeTables &tables)
+{
+    std::string widths, wheels;
+    for (Position p = tables.WidthTable.lowerBound(); p <= tables.WidthTable.upperBound(); ++p)
+        widths += (widths.empty() ? "" : ", ") + std::to_string(tables.WidthTable(p));
+    for (Position p = tables.WheelSizeTable.lowerBound(); p <= tables.WheelSizeTable.upperBound(); ++p)
+        wheels += (wheels.empty() ? "" : ", ") + std::string(formatGeneral(tables.WheelSizeTable(p), "."));
+    return "« " + std::string(written) + " » n’est pas dans les tables, qui connaissent les largeurs " + widths
+        + " mm, les séries " + std::to_string(tables.RatioTable(tables.RatioTable.lowerBound())) + " à "
+        + std::to_string(tables.RatioTable(tables.RatioTable.upperBound())) + " de 5 en 5 et les jantes " + wheels
+        + " pouces.";
 }
 
 SizeDesignation designationOf(const TyreSize &size)

@@ -4,6 +4,7 @@
 #include "size_tables.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tyrecompare {
@@ -20,6 +21,12 @@ struct SizeDesignation
 
 // The designation, or nothing when the text does not have that form.
 std::optional<SizeDesignation> readDesignation(std::string_view text);
+
+// Why a size is refused, in French, naming the sizes the tables know:
+// "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs
+// 125, …, 345 mm, les séries 25 à 85 de 5 en 5 et les jantes 10, …, 22
+// pouces." Rims keep the point of a designation.
+std::string notInTablesText(std::string_view written, const SizeTables &tables);
 
 // The designation of a size the tables form.
 SizeDesignation designationOf(const TyreSize &size);

@@ -160,12 +160,6 @@ std::optional<double> loadAtSpeed(int loadIndex, char symbol, int kmh)
     return *kilograms * *percent / 100.0;
 }
 
-bool isHalfInchRim(int tenthsOfInch)
-{
-    // The only half-inch rims are the light trucks'.
-    return isLightTruckWheelSize(static_cast<float>(tenthsOfInch) / 10.0f);
-}
-
 std::optional<SpeedCapacity> TyreMarking::speedCapacity() const
 {
     if (bracketed)
@@ -299,7 +293,7 @@ private:
                 return sizeError(rimStart);
             tenths += m_text[at] - '0';
             ++at;
-            if (tenths % 10 != 0 && !isHalfInchRim(tenths))
+            if (tenths % 10 != 0 && !isLightTruckWheelSize(static_cast<float>(tenths) / 10.0f))
                 return sizeError(rimStart);
         }
         if (isUpper(m_text, at, 'C') && atTokenEnd(m_text, at + 1)) {

@@ -66,9 +66,6 @@ inline constexpr int highestRatio = 95;
 inline constexpr int lowestRimInches = 10;
 inline constexpr int highestRimInches = 30;
 
-// Rims in half inches are those of light trucks and vans, 16.5 and 17.5.
-bool isHalfInchRim(int tenthsOfInch);
-
 // Either the marking or, when the text is not one, a French sentence that
 // names the part not understood and says what is accepted.
 struct MarkingReading

@@ -14,7 +14,7 @@ namespace tyrecompare {
 
 namespace {
 
-constexpr std::string_view wheelForm = "une roue s’écrit largeur J x diamètre ET déport, comme « 7Jx17 ET45 », "
+constexpr std::string_view wheelForm = "une jante s’écrit largeur J x diamètre ET déport, comme « 7Jx17 ET45 », "
                                        "« 7,5J x 17 ET45 » ou « 6.5Jx16 ET46 »";
 
 // Flange contours stamped on car and van wheels; the two-letter ones are
@@ -42,9 +42,9 @@ public:
     {
         if (m_text.size() > maxWheelLength)
             return fail(
-                "La roue est trop longue à écrire : " + std::to_string(maxWheelLength) + " caractères au plus.");
+                "La jante est trop longue à écrire : " + std::to_string(maxWheelLength) + " caractères au plus.");
         if (withoutLeadingSpaces(m_text).empty())
-            return fail("La roue n’est pas écrite ; " + std::string(wheelForm) + ".");
+            return fail("La jante n’est pas écrite ; " + std::string(wheelForm) + ".");
         if (!readWidth() || !readFlange() || !readDiameter() || !readOffset())
             return fail(std::move(m_error));
         return {m_wheel, {}};
@@ -60,7 +60,7 @@ private:
             std::string_view begun = withoutLeadingSpaces(m_text);
             while (!begun.empty() && spaceLength(begun.substr(begun.size() - 1)) != 0)
                 begun.remove_suffix(1);
-            m_error = "La roue " + quoted(begun) + " est incomplète ; " + std::string(wheelForm) + ".";
+            m_error = "La jante " + quoted(begun) + " est incomplète ; " + std::string(wheelForm) + ".";
         } else {
             m_error = quoted(tokenAt(m_text, at)) + std::string(what);
         }
@@ -126,7 +126,7 @@ private:
         const std::size_t start = m_at;
         const std::optional<int> diameter = halfInches(m_at);
         if (!diameter || *diameter < lowestRimInches * 2 || *diameter > highestRimInches * 2
-            || (*diameter % 2 != 0 && !isHalfInchRim(*diameter * 5)))
+            || (*diameter % 2 != 0 && !isLightTruckWheelSize(static_cast<float>(*diameter) / 2.0f)))
             return error(start,
                 " n’est pas un diamètre de jante ; il va de " + std::to_string(lowestRimInches) + " à "
                     + std::to_string(highestRimInches) + " pouces, et en demi-pouces seulement "

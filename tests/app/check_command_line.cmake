@@ -108,7 +108,7 @@ expect(one_dash "Équivalence TNPF : oui" "${out}")
 run(help 0 --help)
 expect(help "Utilisation :" "${out}")
 expect(help "--pdf <fichier>" "${out}")
-expect(help "[--compare origine remplacement [--rim jante --rim jante] [--winter] [--pdf fichier]]" "${out}")
+expect(help "[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--winter] [--pdf fichier]]" "${out}")
 set(help_text "${out}")
 run(help_all 0 --help-all)
 expect(help_all "--pdf <fichier>" "${out}")
@@ -124,9 +124,10 @@ set(refusals
     "malformed|« 205-55R16 » n’est pas une dimension de pneu|--compare^205-55R16^225/45R17^--pdf^refus.pdf"
     "unknown speed symbol|« 91Ü » n’est pas un indice de charge suivi d’un symbole de vitesse|--compare^205/55 R16 91Ü^225/45R17^--pdf^refus.pdf"
     "one rim alone|la jante de remplacement manque|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--pdf^refus.pdf"
-    "a rim of another diameter|Une jante de 16 pouces ne reçoit pas un pneu de 17 pouces|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx16ET45^--pdf^refus.pdf"
+    "a rim of another diameter|une jante de 16 pouces ne reçoit pas un pneu de 17 pouces|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx16ET45^--pdf^refus.pdf"
     "an unreadable rim|n’est pas une largeur de jante|--compare^205/55R16^225/45R17^--rim^sept^--rim^7.5Jx17ET45^--pdf^refus.pdf"
     "an option for a rim|pas l’option « --winter »|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^--winter"
+    "a joined value Qt would ignore|option inconnue « platform »|-platform=offscreen"
     "outside the tables|« 200/55R16 » n’est pas dans les tables, qui connaissent les largeurs 125|--compare^200/55R16^225/45R17^--pdf^refus.pdf"
     "no 11-inch rim|jantes 10, 12, 13|--compare^205/55R16^205/55R11^--pdf^refus.pdf"
     "one size missing|--compare attend deux dimensions|--compare^205/55R16^--pdf^refus.pdf"

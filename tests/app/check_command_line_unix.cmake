@@ -38,6 +38,18 @@ if(NOT status EQUAL 1)
 endif()
 expect_output_failure("closed output" "qui est fermée")
 
+# A reader that has gone before anything is written: a French sentence and
+# status 1, not an end by SIGPIPE.
+execute_process(COMMAND sh -c "sleep 0.5; exec \"$@\"" sh ${direct} --compare 205/55R16 225/45R17
+                COMMAND true
+                RESULTS_VARIABLE statuses ERROR_VARIABLE err)
+message(STATUS "reader gone: ${statuses}\n${err}")
+list(GET statuses 0 status)
+if(NOT status EQUAL 1)
+    list(APPEND failures "reader gone: exit status ${status}, expected 1")
+endif()
+expect_output_failure("reader gone" "le lecteur s’est arrêté")
+
 # The PDF on standard output, read by another program through a pipe.
 execute_process(COMMAND ${with_platform} --compare 205/55R16 225/45R17 --pdf -
                 COMMAND ${PDFTOTEXT} -enc UTF-8 - -
@@ -85,7 +97,7 @@ endforeach()
 
 # A name the file system cannot hold, said in French.
 string(REPEAT "n" 300 long)
-run("name too long" 2 --compare 205/55R16 225/45R17 --pdf ${long}.pdf)
+run("name too long" 1 --compare 205/55R16 225/45R17 --pdf ${long}.pdf)
 expect("name too long" "le nom est trop long" "${err}")
 
 # A name holding a byte that is not UTF-8 would be saved under another name.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core_text.h"
 #include "equivalents_model.h"
 #include "frm_equivalents.h"
 #include "frm_main.h"
@@ -238,7 +239,8 @@ private slots:
     }
 
     // A chosen row goes into the main window's right-hand column, as if its
-    // bars had been moved; the main window then shows what the row shows.
+    // bars had been moved; the main window then shows the row's size, and its
+    // figures what the row shows.
     void chosenRowGoesRight()
     {
         Program program;
@@ -246,6 +248,7 @@ private slots:
         frmEquivalents *equivalents = openByShortcut(window);
         QVERIFY(equivalents);
         auto *table = equivalents->findChild<QTableView *>("grdSizes");
+        // A row whose change shows: the list's convention is then checked.
         const int row = 3;
         table->setFocus();
         table->setCurrentIndex(table->model()->index(row, 0));
@@ -260,7 +263,11 @@ private slots:
             cell(*table, row, EquivalentsModel::SizeText));
         QCOMPARE(labelText(window, "lblDiameter1"), cell(*table, row, EquivalentsModel::Diameter));
         QCOMPARE(labelText(window, "lblPerimeter1"), cell(*table, row, EquivalentsModel::Circumference));
-        QCOMPARE(labelText(window, "lblPctError"), cell(*table, row, EquivalentsModel::Change));
+        // The list's change is reckoned against the left-hand tyre, as the
+        // main window's figures are; "% Erreur" against the right-hand one.
+        QCOMPARE(cell(*table, row, EquivalentsModel::Change),
+            QString::fromUtf8(formatPercent(window.figures().change, viewOf(userDecimalSeparator())).view()));
+        QVERIFY(cell(*table, row, EquivalentsModel::Change) != "0.0%");
         QCOMPARE(labelText(window, "lblWidth0"), "205");
         // The bars moved: a screen reader hears the size.
         const QAccessibleInterface *rim
@@ -287,7 +294,8 @@ private slots:
         testsupport::clickPart(window.findChild<VerticalScrollBar *>("vscWidth0"), QStyle::SC_ScrollBarSubLine);
         QCOMPARE(QString::fromStdString(sheet->content().text.leftSize), "215/55 R15");
         // The same size on both sides.
-        QCOMPARE(QString::fromStdString(sheet->content().text.verdict), "Équivalence TNPF : oui");
+        QCOMPARE(
+            QString::fromStdString(sheet->content().text.verdict), "Équivalence TNPF : oui, sous réserve de a) et e)");
     }
 
     // Ctrl+E and Ctrl+F open their windows from each of the three.
@@ -300,7 +308,11 @@ private slots:
         QVERIFY(sheet);
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
         QTRY_COMPARE(QApplication::activeWindow(), sheet);
-        QTest::keyClick(sheet->findChild<QWidget *>("picSheet"), Qt::Key_E, Qt::ControlModifier);
+        // Where the focus is when the sheet opens: a text field, which would
+        // take Ctrl+E (end of line) for itself.
+        auto *field = sheet->findChild<QLineEdit *>("txtMarking1");
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
         frmEquivalents *equivalents = program.coordinator->equivalents();
         QVERIFY(equivalents);
         QTRY_VERIFY(equivalents->isVisible());
@@ -331,7 +343,27 @@ private slots:
         QVERIFY2(copied.startsWith("Fiche de comparaison\nPneu d’origine (gauche) : 205/55 R16\n"), qPrintable(copied));
         QVERIFY2(copied.contains(QString("Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)").replace('.', point)),
             qPrintable(copied));
-        QVERIFY(copied.contains("Équivalence TNPF : oui\n"));
+        QVERIFY(copied.contains("Équivalence TNPF : oui"));
+        // In the sheet, from its marking field with nothing selected, the
+        // sheet with what was typed in it; closed, the main window's again.
+        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+        frmSheet *sheet = program.coordinator->sheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *marking = sheet->findChild<QLineEdit *>("txtMarking1");
+        QTRY_COMPARE(QApplication::focusWidget(), marking);
+        marking->selectAll();
+        QTest::keyClicks(marking, "225/45 R17 94W");
+        QTest::keyClick(marking, Qt::Key_Return);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(marking, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY2(QGuiApplication::clipboard()->text().contains("Vitesse maximale : non indiqué ; W (270 km/h)"),
+            qPrintable(QGuiApplication::clipboard()->text()));
+        sheet->close();
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith("Fiche de comparaison"));
+        QVERIFY(!QGuiApplication::clipboard()->text().contains("W (270 km/h)"));
 
         QSignalSpy refreshes(&window, &frmMain::refreshed);
         window.findChild<QAction *>("mnuSwap")->trigger();
@@ -402,7 +434,8 @@ private slots:
         QTRY_VERIFY(sheet->isVisible());
         QCOMPARE(QString::fromStdString(sheet->content().text.rightSize), size);
         QCOMPARE(sheet->findChild<QCheckBox *>("chkWinter")->isChecked(), winter);
-        QCOMPARE(QString::fromStdString(sheet->content().text.verdict), "Équivalence TNPF : oui");
+        QCOMPARE(
+            QString::fromStdString(sheet->content().text.verdict), "Équivalence TNPF : oui, sous réserve de a) et e)");
         QCOMPARE(QStringLiteral("%1/%2 R%3")
                      .arg(labelText(window, "lblWidth1"), labelText(window, "lblRatio1"),
                          labelText(window, "lblWheelSize1")),

@@ -51,10 +51,11 @@ private slots:
         QTest::addColumn<QString>("width");
         QTest::addColumn<QString>("rim");
 
-        QTest::newRow("wider, one inch up") << Size{265, 70, 16} << Size{285, 60, 17} << false << "oui"
-                                            << "b) Diamètre : 773.8 mm, de 766.3 à 788.5 mm : oui"
-                                            << "c) Largeur : +20 mm, de 0 à +50 mm : oui"
-                                            << "d) Jante : +1 pouce, de 0 à +3 pouces : oui";
+        QTest::newRow("wider, one inch up")
+            << Size{265, 70, 16} << Size{285, 60, 17} << false << "oui, sous réserve de a) et e)"
+            << "b) Diamètre : 773.8 mm, de 766.3 à 788.5 mm : oui"
+            << "c) Largeur : +20 mm, de 0 à +50 mm : oui"
+            << "d) Jante : +1 pouce, de 0 à +3 pouces : oui";
         QTest::newRow("too tall") << Size{265, 70, 16} << Size{275, 70, 16} << false << "non"
                                   << "b) Diamètre : 791.4 mm, de 766.3 à 788.5 mm : non"
                                   << "c) Largeur : +10 mm, de 0 à +50 mm : oui"
@@ -63,26 +64,29 @@ private slots:
                                           << "b) Diamètre : 773.9 mm, de 766.3 à 788.5 mm : oui"
                                           << "c) Largeur : -20 mm, de 0 à +50 mm : non"
                                           << "d) Jante : 0 pouce, de 0 à +3 pouces : oui";
-        QTest::newRow("narrower, winter") << Size{265, 70, 16} << Size{245, 75, 16} << true << "oui"
-                                          << "b) Diamètre : 773.9 mm, de 766.3 à 788.5 mm : oui"
-                                          << "c) Largeur : -20 mm, de -20 à +50 mm : oui"
-                                          << "d) Jante : 0 pouce, de -1 à +3 pouces : oui";
+        QTest::newRow("narrower, winter")
+            << Size{265, 70, 16} << Size{245, 75, 16} << true << "oui, sous réserve de a) et e)"
+            << "b) Diamètre : 773.9 mm, de 766.3 à 788.5 mm : oui"
+            << "c) Largeur : -20 mm, de -20 à +50 mm : oui"
+            << "d) Jante : 0 pouce, de -1 à +3 pouces : oui";
         // 205/55 R16: D = 631.9, allowed 625.135 to 638.665; every diameter
         // is a whole number of tenths, so those from 625.2 to 638.6 pass.
         QTest::newRow("rim five inches up") << Size{205, 55, 16} << Size{205, 25, 21} << false << "non"
                                             << "b) Diamètre : 635.9 mm, de 625.2 à 638.6 mm : oui"
                                             << "c) Largeur : 0 mm, de 0 à +50 mm : oui"
                                             << "d) Jante : +5 pouces, de 0 à +3 pouces : non";
-        QTest::newRow("one inch down, winter") << Size{205, 55, 16} << Size{190, 65, 15} << true << "oui"
-                                               << "b) Diamètre : 628.0 mm, de 625.2 à 638.6 mm : oui"
-                                               << "c) Largeur : -15 mm, de -20 à +50 mm : oui"
-                                               << "d) Jante : -1 pouce, de -1 à +3 pouces : oui";
+        QTest::newRow("one inch down, winter")
+            << Size{205, 55, 16} << Size{190, 65, 15} << true << "oui, sous réserve de a) et e)"
+            << "b) Diamètre : 628.0 mm, de 625.2 à 638.6 mm : oui"
+            << "c) Largeur : -15 mm, de -20 à +50 mm : oui"
+            << "d) Jante : -1 pouce, de -1 à +3 pouces : oui";
         // 220/50 R15: D = 601.0, tolerance 0.06 x 110 = 6.6; 235/40 R16 is
         // 594.4, on the lower end exactly, which belongs to the interval.
-        QTest::newRow("on the lower end") << Size{220, 50, 15} << Size{235, 40, 16} << false << "oui"
-                                          << "b) Diamètre : 594.4 mm, de 594.4 à 607.6 mm : oui"
-                                          << "c) Largeur : +15 mm, de 0 à +50 mm : oui"
-                                          << "d) Jante : +1 pouce, de 0 à +3 pouces : oui";
+        QTest::newRow("on the lower end")
+            << Size{220, 50, 15} << Size{235, 40, 16} << false << "oui, sous réserve de a) et e)"
+            << "b) Diamètre : 594.4 mm, de 594.4 à 607.6 mm : oui"
+            << "c) Largeur : +15 mm, de 0 à +50 mm : oui"
+            << "d) Jante : +1 pouce, de 0 à +3 pouces : oui";
         // Just outside an end that lies between two tenths: the end is shown
         // rounded inwards, never as the diameter it leaves out. 175/75 R14:
         // 618.1 +/- 7.875; 155/60 R14: 541.6 +/- 5.58.
@@ -111,11 +115,12 @@ private slots:
         QCOMPARE(q(text.verdict), "Équivalence TNPF : " + verdict);
         QCOMPARE(text.criteria.size(), std::size_t(5));
         // Sizes alone say nothing of load or speed: left to check.
-        QCOMPARE(q(text.criteria[0]), "a) Indice de charge : non marqué contre non marqué : à vérifier sur les flancs");
+        QCOMPARE(
+            q(text.criteria[0]), "a) Indice de charge : non indiqué contre non indiqué : à vérifier sur les flancs");
         QTEST(q(text.criteria[1]), "diameter");
         QTEST(q(text.criteria[2]), "width");
         QTEST(q(text.criteria[3]), "rim");
-        QCOMPARE(q(text.criteria[4]), "e) Vitesse : non marqué contre non marqué : à vérifier sur les flancs");
+        QCOMPARE(q(text.criteria[4]), "e) Vitesse : non indiqué contre non indiqué : à vérifier sur les flancs");
         const bool lightTruck = candidate.rim == 16.5f || original.rim == 16.5f;
         QCOMPARE(text.ruleNote.empty(), !lightTruck);
     }
@@ -159,8 +164,8 @@ private slots:
                                       << "225/45 R17 91V" << false << "oui"
                                       << QStringList{"e) Vitesse : H (210 km/h) contre V (240 km/h) : oui"};
         QTest::newRow("one marking alone") << "205/55 R16 91V"
-                                           << "225/45 R17" << false << "oui"
-                                           << QStringList{"a) Indice de charge : 91 (615 kg) contre non marqué : à "
+                                           << "225/45 R17" << false << "oui, sous réserve de a) et e)"
+                                           << QStringList{"a) Indice de charge : 91 (615 kg) contre non indiqué : à "
                                                           "vérifier sur les flancs"};
         QTest::newRow("light truck") << "205/55R16C"
                                      << "205/55 R16" << false << "non applicable"

@@ -365,11 +365,11 @@ private slots:
                                                 << "a) Indice de charge : 107 (975 kg) contre 106 (950 kg) : non";
         QTest::newRow("candidate unmarked") << "205/55 R16 91V"
                                             << "225/45 ZR17"
-                                            << "a) Indice de charge : 91 (615 kg) contre non marqué : à vérifier "
+                                            << "a) Indice de charge : 91 (615 kg) contre non indiqué : à vérifier "
                                                "sur les flancs";
         QTest::newRow("original unmarked") << "205/55 R16"
                                            << "205/55 R16 91V"
-                                           << "a) Indice de charge : non marqué contre 91 (615 kg) : à vérifier "
+                                           << "a) Indice de charge : non indiqué contre 91 (615 kg) : à vérifier "
                                               "sur les flancs";
         QTest::newRow("decimal load") << "135/80 R13 19M"
                                       << "135/80 R13 20M"
@@ -438,12 +438,12 @@ private slots:
                                          << "";
         QTest::newRow("candidate unmarked") << "205/55 R16 91V"
                                             << "205/55 R16 91" << false << int(Outcome::Unknown)
-                                            << "e) Vitesse : V (240 km/h) contre non marqué : à vérifier sur les "
+                                            << "e) Vitesse : V (240 km/h) contre non indiqué : à vérifier sur les "
                                                "flancs"
                                             << "";
         QTest::newRow("original unmarked, winter") << "205/55 R16"
                                                    << "205/55 R16 91Q" << true << int(Outcome::Unknown)
-                                                   << "e) Vitesse : non marqué contre Q (160 km/h) : à vérifier sur "
+                                                   << "e) Vitesse : non indiqué contre Q (160 km/h) : à vérifier sur "
                                                       "les flancs"
                                                    << "";
         // ZR alone is more than 240 km/h: it meets V, and W cannot be

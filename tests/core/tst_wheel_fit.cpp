@@ -79,7 +79,7 @@ private slots:
         QTest::addColumn<QString>("says");
 
         QTest::newRow("empty") << QByteArray("") << ""
-                               << "La roue n’est pas écrite ; une roue s’écrit";
+                               << "La jante n’est pas écrite ; une jante s’écrit";
         QTest::newRow("garbage") << QByteArray("wheel") << "wheel"
                                  << "n’est pas une largeur de jante";
         QTest::newRow("quarter inch") << QByteArray("7.25Jx17 ET45") << "7.25Jx17"
@@ -107,7 +107,7 @@ private slots:
         QTest::newRow("not UTF-8") << QByteArray("7Jx17 ET45 \xC3") << "\uFFFD"
                                    << "n’est pas compris";
         QTest::newRow("too long") << QByteArray("7Jx17 ET45") + QByteArray(51, ' ') << ""
-                                  << "La roue est trop longue à écrire : 60 caractères au plus.";
+                                  << "La jante est trop longue à écrire : 60 caractères au plus.";
     }
     void refuses()
     {

@@ -21,8 +21,8 @@ class EquivalentsFilter;
 class SizeList;
 class TyrePicture;
 
-// "Dimensions équivalentes": every size within a tolerance of the left-hand
-// tyre, and both tyres drawn to scale. Not modal; it shows the two sizes it
+// "Dimensions équivalentes": every size that may replace the left-hand tyre
+// under the TNPF rule, or within a tolerance, and both tyres drawn to scale. Not modal; it shows the two sizes it
 // is given, and reports the row the user chooses. Hidden rather than
 // destroyed, so that its size, tolerance and rim last for the session.
 class frmEquivalents : public QDialog

@@ -14,6 +14,7 @@
 #include "tyre_marking.h"
 #include "vertical_scroll_bar.h"
 #include "welcome_text.h"
+#include "window_shortcuts.h"
 
 #include "tyrecompare-32.xpm"
 #include "tyrecompare-64.xpm"
@@ -540,6 +541,7 @@ void frmMain::openSizeField(SizeColumn column, const QString &typed)
         // Over the bars, out of the Tab order, which stays the bars'.
         txtSize->setFocusPolicy(Qt::ClickFocus);
         txtSize->installEventFilter(this);
+        letWindowShortcutsThrough(txtSize);
         connect(txtSize, &QLineEdit::returnPressed, this, &frmMain::applySizeField);
     }
     m_sizeColumn = column;
@@ -573,8 +575,7 @@ void frmMain::applySizeField()
     if (!reading)
         error = fromUtf8(reading.error);
     else if (!(size = sizeFor(reading.marking->size, m_comparison.tables)))
-        error = QStringLiteral("« %1 » n’est pas une dimension que les barres peuvent choisir.")
-                    .arg(txtSize->text().trimmed());
+        error = fromUtf8(notInTablesText(txtSize->text().trimmed().toStdString(), m_comparison.tables));
     if (!size) {
         // Said where the user looks, and to a screen reader.
         txtSize->setAccessibleDescription(error);

@@ -22,6 +22,8 @@ void connectConsole();
 // Whether standard output and standard error were open when the program
 // started. A closed one is noted, then held by the null device, so that no
 // file the program opens takes its place and receives what was meant for it.
+// From then on a write to a pipe whose reader has gone fails, rather than
+// ending the program.
 struct StandardStreams
 {
     bool outputOpen = true;

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -38,6 +39,9 @@ bool holdDescriptor(int descriptor)
 
 StandardStreams holdStandardStreams()
 {
+    // A reader that has gone is a failed write, said and given status 1,
+    // not a silent end by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     // In order: the lowest free number is the one the null device gets.
     holdDescriptor(STDIN_FILENO);
     StandardStreams streams;

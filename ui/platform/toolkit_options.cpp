@@ -15,27 +15,27 @@ struct ToolkitOption
     std::string_view name;
     // What the value stands for in the help; empty for an option without one.
     const char *value;
-    // Taken only in the "-name=value" form.
-    bool joinedOnly;
+    enum Form { Apart, Joined, Both } form;
     const char *help;
 };
 
 constexpr std::array<ToolkitOption, 15> toolkitOptions = {{
-    {"style", "style", false, "Le style de l’interface (par exemple fusion)."},
-    {"stylesheet", "fichier", false, "Une feuille de style Qt à appliquer."},
-    {"widgetcount", "", false, "À la fin, le nombre de composants restés et le plus grand nombre à la fois."},
-    {"reverse", "", false, "L’interface de droite à gauche."},
-    {"qmljsdebugger", "port", true, "Le débogueur QML sur ce port."},
-    {"platform", "plateforme", false, "La plateforme d’affichage (xcb, wayland, offscreen...)."},
-    {"platformpluginpath", "dossier", false, "Où chercher les modules de plateforme."},
-    {"platformtheme", "thème", false, "Le thème de plateforme."},
-    {"plugin", "module", false, "Un module d’entrée supplémentaire."},
-    {"qwindowgeometry", "géométrie", false, "La taille et la place de la première fenêtre."},
-    {"qwindowicon", "icône", false, "L’icône des fenêtres."},
-    {"qwindowtitle", "titre", false, "Le titre de la première fenêtre."},
-    {"session", "session", false, "La session à restaurer."},
-    {"display", "écran", false, "L’affichage X11 à utiliser (hôte:écran)."},
-    {"geometry", "géométrie", false, "Comme -qwindowgeometry, sous X11."},
+    {"style", "style", ToolkitOption::Both, "Le style de l’interface (par exemple fusion)."},
+    {"stylesheet", "fichier", ToolkitOption::Both, "Une feuille de style Qt à appliquer."},
+    {"widgetcount", "", ToolkitOption::Apart,
+        "À la fin, le nombre de composants restés et le plus grand nombre à la fois."},
+    {"reverse", "", ToolkitOption::Apart, "L’interface de droite à gauche."},
+    {"qmljsdebugger", "port", ToolkitOption::Joined, "Le débogueur QML sur ce port."},
+    {"platform", "plateforme", ToolkitOption::Apart, "La plateforme d’affichage (xcb, wayland, offscreen...)."},
+    {"platformpluginpath", "dossier", ToolkitOption::Apart, "Où chercher les modules de plateforme."},
+    {"platformtheme", "thème", ToolkitOption::Apart, "Le thème de plateforme."},
+    {"plugin", "module", ToolkitOption::Apart, "Un module d’entrée supplémentaire."},
+    {"qwindowgeometry", "géométrie", ToolkitOption::Apart, "La taille et la place de la première fenêtre."},
+    {"qwindowicon", "icône", ToolkitOption::Apart, "L’icône des fenêtres."},
+    {"qwindowtitle", "titre", ToolkitOption::Apart, "Le titre de la première fenêtre."},
+    {"session", "session", ToolkitOption::Apart, "La session à restaurer."},
+    {"display", "écran", ToolkitOption::Apart, "L’affichage X11 à utiliser (hôte:écran)."},
+    {"geometry", "géométrie", ToolkitOption::Apart, "Comme -qwindowgeometry, sous X11."},
 }};
 
 } // namespace
@@ -59,13 +59,15 @@ bool onlyToolkitOptions(int argc, const char *const argv[])
         }
         if (!known)
             return false;
+        // Qt reads "-name=value" for a few options alone; for the others it
+        // would ignore it, and the window would open as if it were not there.
         const bool takesValue = known->value[0] != '\0';
         if (equals != std::string_view::npos) {
-            if (!takesValue)
+            if (!takesValue || known->form == ToolkitOption::Apart)
                 return false;
             continue;
         }
-        if (known->joinedOnly)
+        if (known->form == ToolkitOption::Joined)
             return false;
         // The value is the next argument.
         if (takesValue && ++i >= argc)
@@ -81,7 +83,7 @@ QString toolkitOptionsHelp()
     for (const ToolkitOption &option : toolkitOptions) {
         QString name = QStringLiteral("-") + QString::fromLatin1(option.name.data(), qsizetype(option.name.size()));
         if (option.value[0] != '\0')
-            name += (option.joinedOnly ? QStringLiteral("=<%1>") : QStringLiteral(" <%1>"))
+            name += (option.form == ToolkitOption::Joined ? QStringLiteral("=<%1>") : QStringLiteral(" <%1>"))
                         .arg(QString::fromUtf8(option.value));
         widest = std::max(widest, name.size());
         names << name;

@@ -5,6 +5,7 @@
 #include "screen_placement.h"
 #include "sheet_output.h"
 #include "size_designation.h"
+#include "window_shortcuts.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -176,6 +177,8 @@ void frmSheet::createControls()
         txtRim[c]->setObjectName(QStringLiteral("txtRim%1").arg(c));
         txtRim[c]->setAccessibleName(QStringLiteral("Jante ") + whose[c]);
         txtRim[c]->setPlaceholderText(wheelExamples[c]);
+        for (QLineEdit *field : {txtMarking[c], txtRim[c]})
+            letWindowShortcutsThrough(field);
         txtRim[c]->setToolTip(QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les "
                                              "deux jantes données, la fiche dit où vont les bords")
                                   .arg(wheelExamples[c].mid(4)));
@@ -342,12 +345,17 @@ void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
             continue;
         m_tyres[c].size = sizes[c];
         m_tyres[c].marking = sizeMarking(designationOf(sizes[c]));
-        // A wheel of the old diameter no longer takes the tyre.
-        if (m_tyres[c].wheel && !sameDiameter(*m_tyres[c].wheel, m_tyres[c].marking.size))
+        // A wheel of the old diameter no longer takes the tyre, and its
+        // field says so.
+        if (m_tyres[c].wheel && !sameDiameter(*m_tyres[c].wheel, m_tyres[c].marking.size)) {
+            m_wheelErrors[c] = fromUtf8(
+                diameterMismatchText(*m_tyres[c].wheel, m_tyres[c].marking.size, viewOf(m_decimalSeparator)));
             m_tyres[c].wheel.reset();
+        }
         m_markingErrors[c].clear();
         changed = true;
     }
+    showErrors();
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const QString shown = fromUtf8(markingText(m_tyres[c].marking));
         if (txtMarking[c]->text() != shown && m_markingErrors[c].isEmpty())
@@ -355,6 +363,20 @@ void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
     }
     if (changed)
         refresh();
+}
+
+void frmSheet::swapTyres()
+{
+    std::swap(m_tyres[LeftColumn], m_tyres[RightColumn]);
+    std::swap(m_markingErrors[LeftColumn], m_markingErrors[RightColumn]);
+    std::swap(m_wheelErrors[LeftColumn], m_wheelErrors[RightColumn]);
+    for (QLineEdit *const *fields : {txtMarking.data(), txtRim.data()}) {
+        const QString left = fields[LeftColumn]->text();
+        fields[LeftColumn]->setText(fields[RightColumn]->text());
+        fields[RightColumn]->setText(left);
+    }
+    showErrors();
+    refresh();
 }
 
 void frmSheet::readTyre(SizeColumn column)
@@ -368,23 +390,30 @@ void frmSheet::readTyre(SizeColumn column)
     } else {
         size = sizeFor(marking.marking->size, SizeTables::filled());
         if (!size)
-            m_markingErrors[column] = QStringLiteral("« %1 » n’est pas une dimension que les barres de la fenêtre "
-                                                     "principale peuvent choisir.")
-                                          .arg(txtMarking[column]->text().trimmed());
+            m_markingErrors[column]
+                = fromUtf8(notInTablesText(txtMarking[column]->text().trimmed().toStdString(), SizeTables::filled()));
     }
 
     m_wheelErrors[column].clear();
-    std::optional<Wheel> wheel;
-    if (!txtRim[column]->text().trimmed().isEmpty()) {
+    // A rim that cannot be read leaves the page with the wheel it last read,
+    // while that one still takes the tyre.
+    const SizeDesignation &designation = size ? marking.marking->size : tyre.marking.size;
+    std::optional<Wheel> wheel = tyre.wheel;
+    if (wheel && !sameDiameter(*wheel, designation))
+        wheel.reset();
+    if (txtRim[column]->text().trimmed().isEmpty()) {
+        wheel.reset();
+    } else {
         const WheelReading reading = readWheel(txtRim[column]->text().toStdString());
-        const SizeDesignation &designation = size ? marking.marking->size : tyre.marking.size;
-        if (!reading)
+        if (!reading) {
             m_wheelErrors[column] = fromUtf8(reading.error);
-        else if (!sameDiameter(*reading.wheel, designation))
+        } else if (!sameDiameter(*reading.wheel, designation)) {
             m_wheelErrors[column]
                 = fromUtf8(diameterMismatchText(*reading.wheel, designation, viewOf(m_decimalSeparator)));
-        else
+            wheel.reset();
+        } else {
             wheel = reading.wheel;
+        }
     }
     tyre.wheel = wheel;
     showErrors();
@@ -403,10 +432,12 @@ void frmSheet::readTyre(SizeColumn column)
 void frmSheet::showErrors()
 {
     QStringList errors;
+    const std::array<QString, columnCount> whose
+        = {QStringLiteral("Pneu d’origine\u00A0: "), QStringLiteral("Pneu de remplacement\u00A0: ")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         for (const QString &error : {m_markingErrors[c], m_wheelErrors[c]}) {
             if (!error.isEmpty())
-                errors << error;
+                errors << whose[c] + error;
         }
         const auto mark = [](QLineEdit *field, const QString &error) {
             field->setAccessibleDescription(error);
@@ -457,9 +488,10 @@ void frmSheet::present(QWidget *beside, QWidget *other)
     show();
     raise();
     activateWindow();
-    // Where people type the tyre they consider buying.
+    // Where people type the tyre they consider buying; nothing selected, so
+    // that Ctrl+C still copies the sheet.
     txtMarking[RightColumn]->setFocus();
-    txtMarking[RightColumn]->selectAll();
+    txtMarking[RightColumn]->end(false);
 }
 
 QString frmSheet::suggestedFileName() const

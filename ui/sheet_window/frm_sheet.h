@@ -76,10 +76,11 @@ public:
     ~frmSheet() override;
 
     void showSizes(const TyreSize &left, const TyreSize &right);
+    // The original becomes the replacement and the other way round, each
+    // with its marking and wheel, as typed.
+    void swapTyres();
     // The rule the verdict follows, as the "Pneus hiver" box sets it.
     void setSeason(Season season);
-    // Shows the window beside the given one the first time, where the user
-    // left it afterwards, and gives it the focus.
     // Opens the window beside the given one, away from `other` if that one
     // is open, at a size where the page reads well the first time, and gives
     // the focus to the replacement's marking.

@@ -35,8 +35,8 @@ QString obstacle(const QString &path)
     if (target.isDir())
         return QStringLiteral("c’est un dossier");
     if (target.exists() && !target.isFile())
-        return QStringLiteral("ce n’est pas un fichier ordinaire (un périphérique, un tube nommé ou une socket), "
-                              "qui est laissé tel quel");
+        return QStringLiteral("ce n’est pas un fichier ordinaire mais un périphérique, un tube nommé ou une socket, "
+                              "laissé tel quel");
     const QFileInfo folder(target.absolutePath());
     if (!folder.exists())
         return QStringLiteral("le dossier « %1 » n’existe pas").arg(QDir::toNativeSeparators(folder.filePath()));
@@ -73,9 +73,12 @@ QByteArray sheetPdf(const SheetContent &content)
     return document;
 }
 
-QString writeSheetPdf(const QString &path, const SheetContent &content)
+QString writeSheetPdf(const QString &path, const SheetContent &content, bool *refused)
 {
-    if (const QString why = obstacle(path); !why.isEmpty())
+    const QString why = obstacle(path);
+    if (refused)
+        *refused = !why.isEmpty();
+    if (!why.isEmpty())
         return notWritten(path, why);
     const QByteArray document = sheetPdf(content);
     // Each stage's failure is told by the system's code, read at once.

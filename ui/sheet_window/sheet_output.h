@@ -17,8 +17,10 @@ QByteArray sheetPdf(const SheetContent &content);
 // until the new one is complete, an existing file stays as it was. Only a
 // regular file is ever replaced: a folder, a device, a named pipe or a
 // socket at the path is refused and left as it is. Gives an empty text on
-// success, otherwise what went wrong, in French.
-QString writeSheetPdf(const QString &path, const SheetContent &content);
+// success, otherwise what went wrong, in French; refused then tells whether
+// the path was turned down before anything was written (what stands there
+// or above it) rather than the writing failing (a full disk, no right).
+QString writeSheetPdf(const QString &path, const SheetContent &content, bool *refused = nullptr);
 
 // Prints the sheet on one page of the printer as it is set up; false if the
 // printer could not be started.

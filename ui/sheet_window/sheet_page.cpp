@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace tyrecompare {
@@ -22,6 +23,7 @@ const QColor quiet(90, 90, 90);
 const QColor rule(170, 170, 170);
 const QColor yes(0x1b, 0x5e, 0x20);
 const QColor no(0xb7, 0x1c, 0x1c);
+const QColor conditional(0x8a, 0x5a, 0x00);
 
 QString q(const std::string &text)
 {
@@ -202,8 +204,9 @@ void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, cons
     writer.paragraph(q(text.speedRemark), body, ink, 16);
 
     writer.paragraph(q(text.ruleTitle), heading, ink, 6);
-    const QColor verdictColour
-        = content.verdict == Verdict::Equivalent ? yes : (content.verdict == Verdict::NotEquivalent ? no : quiet);
+    const std::map<Verdict, QColor> verdictColours = {{Verdict::Equivalent, yes}, {Verdict::Conditional, conditional},
+        {Verdict::NotEquivalent, no}, {Verdict::NotApplicable, quiet}};
+    const QColor verdictColour = verdictColours.at(content.verdict);
     writer.paragraph(q(text.verdict), PageWriter::font(14, true), verdictColour, 6);
     for (const std::string &criterion : text.criteria)
         writer.paragraph(q(criterion), body, ink, 2);
@@ -267,13 +270,12 @@ void paintSheet(QPainter &painter, const QRectF &page, qreal unitsPerPoint, cons
     // Under the tyres, each tyre's colour and its size.
     painter.setFont(body);
     const qreal keyTop = drawing.bottom() + writer.pt(6);
-    const QRectF keyArea = content.wheels ? QRectF(writer.area().left(), keyTop, writer.area().width(), keyHeight)
-                                          : QRectF(drawing.left(), keyTop, drawing.width(), keyHeight);
+    const QRectF keyArea(drawing.left(), keyTop, drawing.width(), keyHeight);
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const QRectF half(
             keyArea.left() + (c == LeftColumn ? 0 : keyArea.width() / 2), keyTop, keyArea.width() / 2, keyHeight);
         const QString caption = (c == LeftColumn ? QStringLiteral("Origine : ") : QStringLiteral("Remplacement : "))
-            + q(c == LeftColumn ? text.rows.front().left : text.rows.front().right);
+            + q(c == LeftColumn ? text.leftMarking : text.rightMarking);
         const qreal swatch = writer.pt(8);
         const qreal gap = writer.pt(4);
         const qreal captionWidth = bodyMetrics.horizontalAdvance(caption);

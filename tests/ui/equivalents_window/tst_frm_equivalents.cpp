@@ -471,8 +471,8 @@ private slots:
         else if (change == "R17 alone")
             rim->setCurrentText("R17");
         else
-            shown.window.showSizes(sizeOf(change == "largest left" ? Size{345, 85, 22} : Size{125, 25, 10}),
-                sizeOf({205, 55, 16}));
+            shown.window.showSizes(
+                sizeOf(change == "largest left" ? Size{345, 85, 22} : Size{125, 25, 10}), sizeOf({205, 55, 16}));
         QCoreApplication::processEvents();
 
         const QRect area = shown.window.screen()->availableGeometry();

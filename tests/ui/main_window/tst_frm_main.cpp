@@ -593,7 +593,8 @@ private slots:
         QTest::newRow("not in the tables")
             << "vscWidth1"
             << "Ctrl+L"
-            << "200/55 R16" << true << QStringList{"205", "55", "15"} << "« 200/55 R16 » n’est pas une dimension";
+            << "200/55 R16" << true << QStringList{"205", "55", "15"}
+            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125";
     }
     void typedSize()
     {

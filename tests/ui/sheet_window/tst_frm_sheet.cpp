@@ -110,11 +110,11 @@ private slots:
         QCOMPARE(page->role(), QAccessible::Document);
         QCOMPARE(page->text(QAccessible::Name), "Fiche de comparaison");
         const QStringList lines = shown.spoken().split('\n');
-        for (const char *line :
-            {"Pneu d’origine (gauche) : 205/55 R16", "Pneu de remplacement (droite) : 225/45 R17",
-                "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)", "Tours par kilomètre : 503.7 ; 501.8",
-                "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre).", "130 km/h au compteur : 130.5 km/h réels",
-                "Équivalence TNPF : oui", "b) Diamètre : 634.3 mm, de 625.2 à 638.6 mm : oui"})
+        for (const char *line : {"Pneu d’origine (gauche) : 205/55 R16", "Pneu de remplacement (droite) : 225/45 R17",
+                 "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)", "Tours par kilomètre : 503.7 ; 501.8",
+                 "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre).",
+                 "130 km/h au compteur : 130.5 km/h réels", "Équivalence TNPF : oui, sous réserve de a) et e)",
+                 "b) Diamètre : 634.3 mm, de 625.2 à 638.6 mm : oui"})
             QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
     }
 
@@ -144,11 +144,12 @@ private slots:
                                               << ""
                                               << "« 91Ü » n’est pas un indice de charge"
                                               << "";
-        QTest::newRow("outside the tables") << "txtMarking0"
-                                            << "200/55 R16"
-                                            << ""
-                                            << "« 200/55 R16 » n’est pas une dimension que les barres"
-                                            << "";
+        QTest::newRow("outside the tables")
+            << "txtMarking0"
+            << "200/55 R16"
+            << ""
+            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125"
+            << "";
         QTest::newRow("a rim of another diameter") << "txtRim1"
                                                    << "7.5Jx16 ET45"
                                                    << ""
@@ -186,8 +187,10 @@ private slots:
         auto *errors = shown.window.findChild<QLabel *>("lblTyped");
         QCOMPARE(errors->isVisible(), !error.isEmpty());
         QVERIFY2(errors->text().contains(error), qPrintable(errors->text()));
-        if (!error.isEmpty())
-            QCOMPARE(shown.window.findChild<QLineEdit *>(field)->accessibleDescription(), errors->text());
+        if (!error.isEmpty()) {
+            const QString whose = field.endsWith('0') ? "Pneu d’origine\u00A0: " : "Pneu de remplacement\u00A0: ";
+            QCOMPARE(whose + shown.window.findChild<QLineEdit *>(field)->accessibleDescription(), errors->text());
+        }
         if (!line.isEmpty())
             QVERIFY2(shown.spoken().split('\n').contains(line), qPrintable(shown.spoken()));
     }
@@ -203,7 +206,7 @@ private slots:
         QTest::mouseClick(winter, Qt::LeftButton, {}, QPoint(4, winter->height() / 2));
         QVERIFY(winter->isChecked());
         QVERIFY(shown.spoken().contains("Équivalence TNPF : oui"));
-        QVERIFY(shown.window.content().verdict == Verdict::Equivalent);
+        QVERIFY(shown.window.content().verdict == Verdict::Conditional);
         QVERIFY(shown.spoken().contains("c) Largeur : -20 mm, de -20 à +50 mm : oui"));
 
         shown.window.showSizes(sizeOf({265, 70, 16}), sizeOf({275, 70, 16}));
