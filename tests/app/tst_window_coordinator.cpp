@@ -49,6 +49,17 @@ frmEquivalents *openByShortcut(frmMain &window)
     return equivalents;
 }
 
+// The sheet as Ctrl+F opens it from the main window; nullptr if it does not
+// come up.
+frmSheet *openSheetByShortcut(frmMain &window, WindowCoordinator &coordinator)
+{
+    QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+    frmSheet *sheet = coordinator.sheet();
+    if (!sheet || !QTest::qWaitForWindowExposed(sheet))
+        return nullptr;
+    return sheet;
+}
+
 // Makes the request, waits for the context menu it should bring up, notes
 // its entries as assistive technology reads them (name and shortcut) and
 // chooses the wanted one with the arrow keys and Enter, as a user would.
@@ -282,10 +293,8 @@ private slots:
     {
         Program program;
         frmMain &window = *program.main;
-        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
-        auto *sheet = program.coordinator->sheet();
+        frmSheet *sheet = openSheetByShortcut(window, *program.coordinator);
         QVERIFY(sheet);
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
         QCOMPARE(QString::fromStdString(sheet->content().text.rightSize), "205/55 R15");
         testsupport::clickPart(window.findChild<VerticalScrollBar *>("vscWidth1"), QStyle::SC_ScrollBarSubLine);
         QCOMPARE(QString::fromStdString(sheet->content().text.rightSize), "215/55 R15");
@@ -303,10 +312,8 @@ private slots:
     {
         Program program;
         frmMain &window = *program.main;
-        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
-        frmSheet *sheet = program.coordinator->sheet();
+        frmSheet *sheet = openSheetByShortcut(window, *program.coordinator);
         QVERIFY(sheet);
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
         QTRY_COMPARE(QApplication::activeWindow(), sheet);
         // Where the focus is when the sheet opens: a text field, which would
         // take Ctrl+E (end of line) for itself.
@@ -346,9 +353,8 @@ private slots:
         QVERIFY(copied.contains("Équivalence TNPF : oui"));
         // In the sheet, from its marking field with nothing selected, the
         // sheet with what was typed in it; closed, the main window's again.
-        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
-        frmSheet *sheet = program.coordinator->sheet();
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        frmSheet *sheet = openSheetByShortcut(window, *program.coordinator);
+        QVERIFY(sheet);
         auto *marking = sheet->findChild<QLineEdit *>("txtMarking1");
         QTRY_COMPARE(QApplication::focusWidget(), marking);
         marking->selectAll();
@@ -380,10 +386,8 @@ private slots:
     {
         Program program;
         frmMain &window = *program.main;
-        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
-        frmSheet *sheet = program.coordinator->sheet();
+        frmSheet *sheet = openSheetByShortcut(window, *program.coordinator);
         QVERIFY(sheet);
-        QVERIFY(QTest::qWaitForWindowExposed(sheet));
         auto *field = sheet->findChild<QLineEdit *>("txtMarking1");
         // The sheet opens on the replacement's marking.
         QTRY_COMPARE(QApplication::focusWidget(), field);
