@@ -75,10 +75,11 @@ void WindowCoordinator::showMenu(const QPoint &at, bool fromKeyboard)
         m_menu = new QMenu(&m_main);
         m_menu->setObjectName(QStringLiteral("mnuContext"));
         // The windows, then what acts on the comparison.
+        m_menu->addActions(m_windows);
+        m_menu->addSeparator();
         for (QAction *entry : std::as_const(m_entries)) {
-            if (!m_windows.contains(entry) && m_menu->actions().size() == m_windows.size())
-                m_menu->addSeparator();
-            m_menu->addAction(entry);
+            if (!m_windows.contains(entry))
+                m_menu->addAction(entry);
         }
     }
     m_menu->popup(at);
