@@ -28,12 +28,18 @@ def exit_code():
 
 
 def wait_for(find, seconds):
+    """What find gives once it is not None, or None after the time. An object
+    that goes away while find reads it (the welcome box closing, a menu
+    shutting) counts as not found yet."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         # Lets event listeners hear what arrived meanwhile.
         while GLib.MainContext.default().iteration(False):
             pass
-        found = find()
+        try:
+            found = find()
+        except GLib.GError:
+            found = None
         if found is not None:
             return found
         time.sleep(0.05)

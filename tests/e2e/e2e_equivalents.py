@@ -22,7 +22,6 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 from atspi_support import (Listening, by_name, check, descendants, exit_code, focus_entered, running, main_window,
                            text_of, wait_for)
@@ -40,17 +39,6 @@ CONTROL_KEY_CODE = 37
 
 def key(keysym, kind=pyatspi.KEY_SYM):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, kind)
-
-
-def tolerant(find):
-    """find, reading None where an object went away while it was read (the
-    welcome box closing, a menu shutting)."""
-    def attempt():
-        try:
-            return find()
-        except GLib.GError:
-            return None
-    return attempt
 
 
 def x_output(*command):
@@ -145,17 +133,17 @@ def main():
             if app is None:
                 return
             # A desktop theme's plugin may take its time asking for settings.
-            window = wait_for(tolerant(lambda: main_window(app, name)), 40)
+            window = wait_for(lambda: main_window(app, name), 40)
             check(window is not None, "the main window is on the accessibility bus")
             if window is None:
                 return
-            wait_for(tolerant(lambda: True if window.getState().contains(pyatspi.STATE_ACTIVE) else None), 5)
+            wait_for(lambda: True if window.getState().contains(pyatspi.STATE_ACTIVE) else None, 5)
 
             # A right-hand width other than the left-hand one, so that choosing a
             # size changes the difference: Up on the focused bar.
             difference = by_name(window, "Écart de diamètre")
             key(UP)
-            check(wait_for(tolerant(lambda: True if text_of(difference) == "1.8%" else None), 5) is True,
+            check(wait_for(lambda: True if text_of(difference) == "1.8%" else None, 5) is True,
                   "Up widens the right-hand tyre: %s" % text_of(difference))
 
             # Shift+F10: the menu opens on its first entry, the sheet, so that
@@ -167,16 +155,16 @@ def main():
             # The menu's entry gaining the focus says the menu is up; the bridge
             # does not always pass that on in time, so it is waited for, not
             # checked: Enter alone opening the window is the proof.
-            entry = wait_for(tolerant(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None)), 2)
+            entry = wait_for(lambda: next((f for f in focused if f[0] == pyatspi.ROLE_MENU_ITEM), None), 2)
             focus.stop()
             print("focused after Shift+F10: %r" % (entry,), flush=True)
             key(DOWN)
             key(RETURN)
-            dialog = wait_for(tolerant(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
-                                                     if app.getChildAtIndex(i) is not None
-                                                     and app.getChildAtIndex(i).name == "Dimensions équivalentes"
-                                                     and app.getChildAtIndex(i).getState().contains(
-                                                         pyatspi.STATE_SHOWING)), None)), 5)
+            dialog = wait_for(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
+                                            if app.getChildAtIndex(i) is not None
+                                            and app.getChildAtIndex(i).name == "Dimensions équivalentes"
+                                            and app.getChildAtIndex(i).getState().contains(
+                                                pyatspi.STATE_SHOWING)), None), 5)
             check(dialog is not None, "Shift+F10, Down and Enter open the window \"Dimensions équivalentes\"")
             if dialog is None:
                 return
@@ -206,7 +194,7 @@ def main():
             top = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)] if cells else []
             inserted.start()
             key(RETURN)
-            wait_for(tolerant(lambda: True if top and text_of(difference) == top[3] else None), 5)
+            wait_for(lambda: True if top and text_of(difference) == top[3] else None, 5)
             time.sleep(0.5)  # any later change would arrive meanwhile
             heard = inserted.stop()
             check(bool(top) and text_of(difference) == top[3],
@@ -217,7 +205,7 @@ def main():
             # Ctrl+F from the equivalent sizes: the sheet, on the main window's
             # other side where the screen has room.
             with_control(F_KEY)
-            sheet = wait_for(tolerant(lambda: shown_window(app, "Fiche de comparaison")), 5)
+            sheet = wait_for(lambda: shown_window(app, "Fiche de comparaison"), 5)
             check(sheet is not None, "Ctrl+F in the equivalent sizes opens the sheet")
             if sheet is None:
                 return
@@ -229,7 +217,7 @@ def main():
             # the sheet opened again: it keeps off the main window.
             stood = found.get("Fiche de comparaison")
             key(ESCAPE)
-            wait_for(tolerant(lambda: True if shown_window(app, "Fiche de comparaison") is None else None), 5)
+            wait_for(lambda: True if shown_window(app, "Fiche de comparaison") is None else None, 5)
             if stood:
                 # As a user drags it: through the window manager.
                 # The client area goes where the frame should: as far from it
@@ -245,7 +233,7 @@ def main():
                 print("main window moved to %r" % (frames().get(name),), flush=True)
                 check(moved is True, "the main window moves onto where the sheet stood")
             with_control(F_KEY)
-            again = wait_for(tolerant(lambda: shown_window(app, "Fiche de comparaison")), 5)
+            again = wait_for(lambda: shown_window(app, "Fiche de comparaison"), 5)
             check(again is not None, "Ctrl+F in the main window opens the sheet again")
             check_three(settled_frames(titles), name, width, height, expectation, "opened again")
 
