@@ -568,8 +568,10 @@ private:
                                     + " mm sous chaque roue)"
                                               : std::string())}},
             TextTone::Note});
-        paragraph("Largeurs de jante homologuées estimées d’après la série et la largeur du pneu : la jante de "
-                  "mesure ETRTO, plus ou moins un pouce. La liste du fabricant du pneu prévaut.",
+        paragraph("Largeurs de jante homologuées estimées d’après la série et la largeur du pneu : de "
+                + halfInches(approvedHalfInchesBelow, m_separator) + " pouce sous la jante de mesure ETRTO à "
+                + halfInches(approvedHalfInchesAbove, m_separator)
+                + " pouce au-dessus, comme la plupart des tables publiées. La liste du fabricant du pneu prévaut.",
             TextTone::Fine);
     }
 

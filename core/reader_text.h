@@ -91,6 +91,16 @@ inline char asciiUpper(char c)
 }
 
 // ASCII letters compared without case; any other byte only to itself.
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
+// Inline: the marking reader asks it of every word it meets.
+inline bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiUpper(a[i]) != asciiUpper(b[i]))
+            return false;
+    }
+    return true;
+}
 
 } // namespace tyrecompare

@@ -462,7 +462,9 @@ private:
     // The words a marking may carry besides its code.
     static bool isMarkingWord(std::string_view part)
     {
-        for (std::string_view word : {"C", "EXTRA", "LOAD", "TL", "TUBELESS", "3PMSF", "DOT"}) {
+        static constexpr std::array<std::string_view, 7> words
+            = {"C", "EXTRA", "LOAD", "TL", "TUBELESS", "3PMSF", "DOT"};
+        for (std::string_view word : words) {
             if (equalsIgnoringCase(part, word))
                 return true;
         }

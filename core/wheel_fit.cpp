@@ -280,8 +280,6 @@ double measuringCoefficient(int ratio)
     return 0.90;
 }
 
-constexpr int approvedSpreadHalfInches = 2; // one inch either side
-
 } // namespace
 
 WheelReading readWheel(std::string_view text)
@@ -294,8 +292,8 @@ RimRange rimRangeFor(int sectionWidth, int ratio)
     RimRange range;
     const double inches = measuringCoefficient(ratio) * sectionWidth / millimetresPerInch;
     range.measuringHalfInches = std::max(1, static_cast<int>(std::lround(inches * 2.0)));
-    range.lowestHalfInches = std::max(1, range.measuringHalfInches - approvedSpreadHalfInches);
-    range.highestHalfInches = range.measuringHalfInches + approvedSpreadHalfInches;
+    range.lowestHalfInches = std::max(1, range.measuringHalfInches - approvedHalfInchesBelow);
+    range.highestHalfInches = range.measuringHalfInches + approvedHalfInchesAbove;
     return range;
 }
 

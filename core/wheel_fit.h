@@ -65,9 +65,13 @@ std::string boltText(const BoltPattern &bolts);
 
 // The rims a tyre size is made for, in half inches: the measuring rim,
 // on which its section width is defined, and the range it is approved on.
-// An approximation of the ETRTO tables: the measuring rim is the section
-// width times a coefficient of its series, to the nearest half inch; the
-// approved range is the measuring rim give or take one inch.
+// An estimate, not a maker's table: the measuring rim is the section width
+// times a coefficient of its series, to the nearest half inch; the approved
+// range runs from half an inch below it to one inch above it, as the
+// published tables mostly do (the ranges in
+// tests/core/data/published_rim_ranges.csv, with their sources).
+inline constexpr int approvedHalfInchesBelow = 1;
+inline constexpr int approvedHalfInchesAbove = 2;
 struct RimRange
 {
     int measuringHalfInches = 0;

@@ -134,6 +134,12 @@ foreach(line "Bord extérieur de la jante : +13.7 mm vers l’extérieur"
         "Bord intérieur de la jante : +11.7 mm vers la suspension" "Homologué sur cette jante : oui (estimé) ; oui (estimé)")
     expect_line(wheels "${line}" "${out}")
 endforeach()
+# 195/65 R15 is published for 5.5 to 7 inch rims: a 5J is not one of them.
+run(narrow_rim 0 --compare 195/65R15 195/65R15 --rim 5Jx15ET40 --rim 5.5Jx15ET40)
+foreach(line "Jantes homologuées : 5.5 à 7 pouces (estimé) ; 5.5 à 7 pouces (estimé)"
+        "Homologué sur cette jante : non (estimé) ; oui (estimé)")
+    expect_line(narrow_rim "${line}" "${out}")
+endforeach()
 
 # A spacer's thickness with either decimal separator gives the same sheet.
 run(spacer_point 0 --compare 205/55R16 225/45R17 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45 --spacer 10.5)

@@ -335,7 +335,7 @@ private slots:
         QVERIFY(figures.wheels);
         const QStringList lines = linesOf(figures, ",");
         for (const char *line : {"Jante : 6.5Jx16 ET46 ; 7.5Jx17 ET45",
-                 "Jantes homologuées : 5,5 à 7,5 pouces (estimé) ; 6,5 à 8,5 pouces (estimé)",
+                 "Jantes homologuées : 6 à 7,5 pouces (estimé) ; 7 à 8,5 pouces (estimé)",
                  "Jante de mesure : 6,5 pouces (estimé) ; 7,5 pouces (estimé)",
                  "Homologué sur cette jante : oui (estimé) ; oui (estimé)",
                  "Bord extérieur de la jante : +13,7 mm vers l’extérieur",

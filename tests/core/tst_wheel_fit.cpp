@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tyre_marking.h"
 #include "typed_tyres.h"
 #include "wheel_fit.h"
 
+#include <QFile>
+#include <QMap>
 #include <QTest>
 
 using namespace tyrecompare;
@@ -158,11 +161,9 @@ private slots:
 
     // Measuring rims: our coefficients against what Tire Rack publishes
     // (tirerack.com/tires/tiretech/techpage.jsp?techid=199) and, for
-    // 205/55 R16, vehiclestire.com (measuring 6.5, approved 5.5 to 7.5).
-    // Approved ranges are ours (measuring rim give or take an inch): the
-    // 205/55 range is the only one we found published; for 225/45 R17 an
-    // ETRTO table is said to give 8.0 and 7.0 to 8.5, which Tire Rack's
-    // 7.5 contradicts; we follow Tire Rack.
+    // 205/55 R16, vehiclestire.com (measuring 6.5). The approved range is the
+    // estimate's, half an inch below to an inch above; how often it matches
+    // published ranges is measured in publishedRimRanges.
     void rimRanges_data()
     {
         QTest::addColumn<int>("width");
@@ -171,17 +172,18 @@ private slots:
         QTest::addColumn<double>("lowest");
         QTest::addColumn<double>("highest");
 
-        QTest::newRow("205/55, published") << 205 << 55 << 6.5 << 5.5 << 7.5;
-        QTest::newRow("225/45, Tire Rack 7.5") << 225 << 45 << 7.5 << 6.5 << 8.5;
-        QTest::newRow("225/40, Tire Rack 8.0") << 225 << 40 << 8.0 << 7.0 << 9.0;
-        QTest::newRow("225/55, Tire Rack 7.0") << 225 << 55 << 7.0 << 6.0 << 8.0;
-        QTest::newRow("225/65, Tire Rack 6.5") << 225 << 65 << 6.5 << 5.5 << 7.5;
-        QTest::newRow("225/75, Tire Rack 6.0") << 225 << 75 << 6.0 << 5.0 << 7.0;
-        QTest::newRow("175/75, Tire Rack 5.0") << 175 << 75 << 5.0 << 4.0 << 6.0;
-        QTest::newRow("235/75, Tire Rack 6.5") << 235 << 75 << 6.5 << 5.5 << 7.5;
-        QTest::newRow("195/65") << 195 << 65 << 6.0 << 5.0 << 7.0;
-        QTest::newRow("175/65") << 175 << 65 << 5.0 << 4.0 << 6.0;
-        QTest::newRow("255/35") << 255 << 35 << 9.0 << 8.0 << 10.0;
+        QTest::newRow("205/55, vehiclestire.com 6.5") << 205 << 55 << 6.5 << 6.0 << 7.5;
+        QTest::newRow("225/45, Tire Rack 7.5") << 225 << 45 << 7.5 << 7.0 << 8.5;
+        QTest::newRow("225/40, Tire Rack 8.0") << 225 << 40 << 8.0 << 7.5 << 9.0;
+        QTest::newRow("225/55, Tire Rack 7.0") << 225 << 55 << 7.0 << 6.5 << 8.0;
+        QTest::newRow("225/65, Tire Rack 6.5") << 225 << 65 << 6.5 << 6.0 << 7.5;
+        QTest::newRow("225/75, Tire Rack 6.0") << 225 << 75 << 6.0 << 5.5 << 7.0;
+        QTest::newRow("175/75, Tire Rack 5.0") << 175 << 75 << 5.0 << 4.5 << 6.0;
+        QTest::newRow("235/75, Tire Rack 6.5") << 235 << 75 << 6.5 << 6.0 << 7.5;
+        QTest::newRow("195/65") << 195 << 65 << 6.0 << 5.5 << 7.0;
+        QTest::newRow("175/65") << 175 << 65 << 5.0 << 4.5 << 6.0;
+        QTest::newRow("255/35") << 255 << 35 << 9.0 << 8.5 << 10.0;
+        QTest::newRow("235/40, published from 8.0") << 235 << 40 << 8.5 << 8.0 << 9.5;
     }
     void rimRanges()
     {
@@ -198,6 +200,57 @@ private slots:
         QVERIFY(range.contains(range.highestHalfInches));
         QVERIFY(!range.contains(range.lowestHalfInches - 1));
         QVERIFY(!range.contains(range.highestHalfInches + 1));
+    }
+
+    // The estimate against ranges published per size, which it was not
+    // fitted to: each half-inch width from an inch below the published range
+    // to an inch above it, judged approved or not as the publisher judges it.
+    // Passenger sizes: 162 of 174 widths (93.1 %) and 20 of 21 measuring
+    // rims; the earlier estimate, an inch either side, judged 144 (82.8 %).
+    void publishedRimRanges()
+    {
+        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/published_rim_ranges.csv"));
+        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+        struct Tally
+        {
+            int sizes = 0, judged = 0, agreed = 0, measured = 0, measuredAlike = 0;
+        };
+        QMap<QString, Tally> tallies;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith('#') || line.startsWith("kind,"))
+                continue;
+            const QStringList cells = line.split(',');
+            QCOMPARE(cells.size(), 6);
+            const MarkingReading reading = readMarking(bytes(cells[1].toUtf8()));
+            QVERIFY2(reading, qPrintable(line));
+            const int lowest = qRound(cells[2].toDouble() * 2);
+            const int highest = qRound(cells[4].toDouble() * 2);
+            QVERIFY2(lowest <= highest, qPrintable(line));
+            const RimRange range = rimRangeFor(reading.marking->size.width, reading.marking->size.ratio);
+            Tally &tally = tallies[cells[0]];
+            ++tally.sizes;
+            for (int width = lowest - 2; width <= highest + 2; ++width) {
+                ++tally.judged;
+                tally.agreed += range.contains(width) == (width >= lowest && width <= highest);
+            }
+            if (!cells[3].isEmpty()) {
+                ++tally.measured;
+                tally.measuredAlike += range.measuringHalfInches == qRound(cells[3].toDouble() * 2);
+            }
+        }
+        for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
+            const Tally &t = it.value();
+            qInfo("%s: %d sizes, %d of %d widths judged as published (%.1f %%), %d of %d measuring rims",
+                qPrintable(it.key()), t.sizes, t.agreed, t.judged, 100.0 * t.agreed / t.judged, t.measuredAlike,
+                t.measured);
+        }
+        const Tally passenger = tallies.value("passenger");
+        QVERIFY(passenger.sizes >= 20);
+        // What the estimate reaches today; a change to the rule that judges
+        // fewer widths as published fails here.
+        QVERIFY2(passenger.agreed * 1000 >= 931 * passenger.judged, "fewer widths judged as published");
+        QVERIFY2(passenger.measuredAlike * 100 >= 95 * passenger.measured, "fewer measuring rims as published");
     }
 
     // S = S_measuring + 0.4 x (A - A_measuring): 205/55 (measuring 6.5).
