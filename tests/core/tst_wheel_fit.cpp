@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tyre_marking.h"
 #include "typed_tyres.h"
+#include "tyre_marking.h"
 #include "wheel_fit.h"
 
 #include <QFile>
