@@ -19,15 +19,16 @@ namespace tyrecompare {
 // number of bytes of the space at the start of the text, 0 if none.
 inline std::size_t spaceLength(std::string_view text)
 {
+    // Byte by byte rather than through substr(), which GCC will not inline.
     if (text.empty())
         return 0;
-    const char c = text.front();
+    const char c = text[0];
     if (c == ' ' || (c >= '\t' && c <= '\r'))
         return 1;
     if (c == '\xC2')
-        return text.substr(0, 2) == "\xC2\xA0" ? 2 : 0;
+        return text.size() >= 2 && text[1] == '\xA0' ? 2 : 0;
     if (c == '\xE2')
-        return text.substr(0, 3) == "\xE2\x80\xAF" ? 3 : 0;
+        return text.size() >= 3 && text[1] == '\x80' && text[2] == '\xAF' ? 3 : 0;
     return 0;
 }
 
