@@ -68,8 +68,9 @@ SheetFigures sheetFigures(const SheetTyre &leftTyre, const SheetTyre &rightTyre,
         sheet.pressures[0] = pressureFor(leftTyre.marking, rightTyre.marking, placard->front);
         sheet.pressures[1] = pressureFor(leftTyre.marking, rightTyre.marking, placard->rear.value_or(placard->front));
     }
-    // Winter tyres are winter tyres whether or not the box was ticked.
-    sheet.winterFromMarking = season == Season::Summer && rightTyre.marking.winter();
+    // Winter tyres are winter tyres whether or not the box was ticked, and
+    // the sheet says so either way: a window ticks its box from the marking.
+    sheet.winterFromMarking = rightTyre.marking.winter();
     if (sheet.winterFromMarking)
         season = Season::Winter;
     sheet.verdict = equivalenceVerdict(left, right, season);
@@ -309,6 +310,9 @@ private:
             paragraph("Garde au sol : inchangée.");
         else
             paragraph("Garde au sol : " + mmChange(m_sheet.clearanceChange) + " (la moitié de l’écart de diamètre).");
+        if (left.dualLoadIndex || right.dualLoadIndex)
+            paragraph("Charge par pneu : de deux indices, le premier vaut pour un pneu monté seul, le second pour "
+                      "chaque pneu de roues jumelées.");
         if (left.made || right.made)
             paragraph("Âge : la date de fabrication est la semaine et l’année que donnent les derniers chiffres du "
                       "code DOT. Bridgestone conseille de faire contrôler chaque année par un professionnel un pneu de "
@@ -391,9 +395,7 @@ private:
                 TextTone::Warning);
         std::vector<std::string> reminders;
         if (m_sheet.winterFromMarking)
-            reminders.push_back("Le pneu de remplacement est marqué "
-                + std::string(m_sheet.markings[RightColumn].mudAndSnow ? "M+S" : "3PMSF")
-                + " : la règle des pneus hiver s’applique.");
+            reminders.push_back(winterMarkingText(m_sheet.markings[RightColumn]));
         if (loadFallsWithSpeed())
             reminders.push_back("a) " + loadReductionSummary()
                 + " (règlement ONU n° 30) : la « charge à la vitesse maximale » du tableau.");
@@ -456,7 +458,7 @@ private:
         add(std::move(table));
         std::vector<std::string> notes;
         if (front.outcome == PressureAdvice::Outcome::Unknown)
-            notes.push_back("Pression non calculée : " + front.unknownReason + ".");
+            notes.push_back("Pression non calculée : " + pressureUnknownText(front, m_separator) + ".");
         if (front.outcome == PressureAdvice::Outcome::TooWeak || rear.outcome == PressureAdvice::Outcome::TooWeak)
             notes.push_back("Le pneu de remplacement n’est pas assez fort : même à sa pression de référence, il porte "
                             "moins que le pneu d’origine à la pression de la plaque.");
@@ -476,10 +478,12 @@ private:
         if (worked)
             paragraph("Pression pour porter la même charge : la charge d’un pneu de tourisme suit sa pression à la "
                       "puissance "
-                    + generalText(loadPressureExponent, m_separator)
-                    + " (0,65 pour quelques dimensions que les tables signalent), jusqu’à sa pression de référence, "
+                    + generalText(loadPressureExponent, m_separator) + " jusqu’à sa pression de référence, "
                     + barText(standardReferenceBar, m_separator) + " (" + barText(reinforcedReferenceBar, m_separator)
-                    + " pour un pneu XL), comme dans les tables de charge européennes ; arrondie au dixième de bar "
+                    + " pour un pneu XL), comme dans les tables de charge européennes (les indices qu’elles marquent "
+                      "d’un astérisque suivent la puissance "
+                    + generalText(starredLoadPressureExponent, m_separator)
+                    + " : le marquage ne le dit pas, le calcul n’en tient pas compte) ; arrondie au dixième de bar "
                       "supérieur, jamais sous la pression de la plaque. Le tableau du constructeur du véhicule et "
                       "celui du fabricant du pneu prévalent.",
                 TextTone::Fine);

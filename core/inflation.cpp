@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inflation.h"
 
+#include "equivalence_rule.h"
 #include "number_text.h"
 
 #include <cmath>
@@ -27,16 +28,13 @@ std::optional<double> loadAtPressure(const TyreMarking &tyre, double bar)
 
 namespace {
 
-std::string missing(const TyreMarking &tyre, const char *which)
+PressureAdvice::Unknown missing(const TyreMarking &tyre)
 {
-    const std::string tyreIs = std::string("le pneu ") + which;
     if (lightTruckSignOf(tyre) != LightTruckSign::None)
-        return tyreIs
-            + " est un pneu d’utilitaire (C, LT ou jante de 16,5 ou 17,5 pouces), dont la pression de "
-              "référence dépend de la dimension : voyez le tableau de son fabricant";
+        return PressureAdvice::Unknown::LightTruck;
     if (tyre.passengerPrefix)
-        return tyreIs + " est de la série américaine P, qui suit d’autres tables : voyez le tableau de son fabricant";
-    return "l’indice de charge du " + tyreIs.substr(3) + " n’est pas donné";
+        return PressureAdvice::Unknown::American;
+    return PressureAdvice::Unknown::NoLoadIndex;
 }
 
 } // namespace
@@ -47,13 +45,14 @@ PressureAdvice pressureFor(const TyreMarking &original, const TyreMarking &repla
     advice.placard = placardBar;
     const std::optional<double> carried = loadAtPressure(original, placardBar);
     if (!carried) {
-        advice.unknownReason = missing(original, "d’origine");
+        advice.unknown = missing(original);
+        advice.unknownIsOriginal = true;
         return advice;
     }
     const std::optional<double> reference = referencePressure(replacement);
     const std::optional<double> strongest = loadAtPressure(replacement, reference.value_or(standardReferenceBar));
     if (!reference || !strongest) {
-        advice.unknownReason = missing(replacement, "de remplacement");
+        advice.unknown = missing(replacement);
         return advice;
     }
     advice.originalLoad = *carried;
@@ -74,6 +73,24 @@ PressureAdvice pressureFor(const TyreMarking &original, const TyreMarking &repla
     advice.pressure = std::max(tenths, placardBar);
     advice.replacementLoad = full * std::pow(std::min(advice.pressure, top) / top, loadPressureExponent);
     return advice;
+}
+
+std::string pressureUnknownText(const PressureAdvice &advice, std::string_view decimalSeparator)
+{
+    const std::string which = advice.unknownIsOriginal ? "pneu d’origine" : "pneu de remplacement";
+    switch (advice.unknown) {
+    case PressureAdvice::Unknown::None:
+        break;
+    case PressureAdvice::Unknown::LightTruck:
+        return "le " + which + " est un pneu d’utilitaire (C, LT ou jante de "
+            + lightTruckWheelSizesText(decimalSeparator, "ou") + "), dont la pression de référence dépend de la dimension : voyez le tableau de son fabricant";
+    case PressureAdvice::Unknown::American:
+        return "le " + which + " est de la série américaine P, qui suit d’autres tables : voyez le tableau de son "
+                               "fabricant";
+    case PressureAdvice::Unknown::NoLoadIndex:
+        return "l’indice de charge du " + which + " n’est pas donné";
+    }
+    return {};
 }
 
 std::string barText(double bar, std::string_view separator)

@@ -32,6 +32,9 @@ namespace tyrecompare {
 // series follows the TRA's tables (Tire Rack: 35 and 41 psi); the program
 // does not reckon with them.
 inline constexpr double loadPressureExponent = 0.8;
+// The exponent of the load indices those tables mark with a star, which a
+// marking does not show: the sheet says so rather than work with it.
+inline constexpr double starredLoadPressureExponent = 0.65;
 inline constexpr double standardReferenceBar = 2.5;
 inline constexpr double reinforcedReferenceBar = 2.9;
 
@@ -59,9 +62,16 @@ struct PressureAdvice
     double originalLoad = 0; // kg, the original at the placard's pressure
     double pressure = 0; // bar, for the replacement
     double replacementLoad = 0; // kg, the replacement at that pressure (at its reference when too weak)
-    std::string unknownReason; // French, when nothing can be reckoned
+    // When nothing can be reckoned: which tyre stops it, and why.
+    enum class Unknown { None, LightTruck, American, NoLoadIndex };
+    Unknown unknown = Unknown::None;
+    bool unknownIsOriginal = false;
 };
 PressureAdvice pressureFor(const TyreMarking &original, const TyreMarking &replacement, double placardBar);
+
+// Why nothing could be reckoned, in French: "le pneu d’origine est un pneu
+// d’utilitaire (…)"; empty when the advice was reckoned.
+std::string pressureUnknownText(const PressureAdvice &advice, std::string_view decimalSeparator);
 
 // "2,3 bar", "2,25 bar".
 std::string barText(double bar, std::string_view decimalSeparator);

@@ -78,6 +78,14 @@ std::string topSpeedLoadText(const TyreMarking &marking, std::string_view separa
         + std::to_string(load->kmh) + " km/h";
 }
 
+std::string winterMarkingText(const TyreMarking &replacement)
+{
+    if (!replacement.winter())
+        return {};
+    return std::string("Le pneu de remplacement est marqué ") + (replacement.mudAndSnow ? "M+S" : "3PMSF")
+        + " : la règle des pneus hiver s’applique.";
+}
+
 std::string mountainLawText(const TyreMarking &marking)
 {
     if (marking.alpine && marking.mudAndSnow)

@@ -107,6 +107,10 @@ std::string topSpeedLoadText(const TyreMarking &marking, std::string_view decima
 // marquage « M+S »".
 std::string mountainLawText(const TyreMarking &marking);
 
+// Why the winter rule applies to a replacement marked for winter, whether
+// or not winter tyres were asked for; empty for any other tyre.
+std::string winterMarkingText(const TyreMarking &replacement);
+
 // What tyre makers advise by age: a professional's inspection every year
 // from 5 years, and a new tyre at 10 years from its making at the latest.
 // Michelin ("After five years or more in use, your tires should be

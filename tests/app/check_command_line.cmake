@@ -120,6 +120,7 @@ expect_line(wheel_spellings
 # A light truck's rim takes a tyre out of the passenger load law too.
 run(truck_pressure 0 --compare "215/75 R17.5 126/124M" "205/75 R17.5 124/122M" --pressure 5.5)
 expect_line(truck_pressure "Pression avant et arrière : 5.5 bar ; non calculée" "${out}")
+expect_line(truck_pressure "Pression non calculée : le pneu d’origine est un pneu d’utilitaire (C, LT ou jante de 16.5 ou 17.5 pouces), dont la pression de référence dépend de la dimension : voyez le tableau de son fabricant." "${out}")
 
 # The placard's pressures: what the replacement needs for the same load.
 run(pressure 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure "2.2 bar")

@@ -149,6 +149,20 @@ private slots:
             }
         }
 
+        // A part's small print stays on the page of what it explains: the
+        // mountain law's note with its heading and table.
+        const auto pageOf = [&pages](const QString &text) {
+            for (const Page &page : pages) {
+                for (const Word &word : page.words) {
+                    if (word.text == text)
+                        return word.page;
+                }
+            }
+            return -1;
+        };
+        if (pageOf("montagne") >= 0)
+            QCOMPARE(pageOf("novembre"), pageOf("montagne"));
+
         const QMap<QString, int> onPaper = figuresIn(pdfWords);
         const QMap<QString, int> inText = figuresIn(QString::fromUtf8(text.out).split(QRegularExpression("\\s+")));
         for (auto figure = inText.cbegin(); figure != inText.cend(); ++figure) {

@@ -205,7 +205,9 @@ private slots:
         QTest::newRow("twin-wheel loads") << "195/70 R15C 104/102R"
                                           << "205/65 R15C 102/100T" << false << "non applicable"
                                           << QStringList{"Charge par pneu : 104/102 (900 / 850 kg) ; 102/100 (850 / "
-                                                         "800 kg)"};
+                                                         "800 kg)",
+                                                 "Charge par pneu : de deux indices, le premier vaut pour un pneu "
+                                                 "monté seul, le second pour chaque pneu de roues jumelées."};
         // A winter tyre, marked so, takes the winter rule without asking:
         // a Q tyre may replace a V one, with its sticker.
         QTest::newRow("marked M+S") << "205/55 R16 91V"

@@ -60,7 +60,8 @@ private slots:
         const PressureAdvice advice = pressureFor(marked(original), marked(replacement), placard);
         QTEST(int(advice.outcome), "outcome");
         if (advice.outcome == PressureAdvice::Outcome::Unknown) {
-            QVERIFY(!advice.unknownReason.empty());
+            QVERIFY(advice.unknown != PressureAdvice::Unknown::None);
+            QVERIFY(!pressureUnknownText(advice, ",").empty());
             return;
         }
         QFETCH(double, pressure);

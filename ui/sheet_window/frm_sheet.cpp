@@ -590,9 +590,7 @@ void frmSheet::followWinterMarking()
     if (marked) {
         m_winterChosen = chkWinter->isChecked();
         chkWinter->setChecked(true);
-        chkWinter->setToolTip(QStringLiteral("Le pneu de remplacement est marqué %1 : la règle des pneus hiver "
-                                             "s’applique.")
-                                  .arg(replacement.mudAndSnow ? QStringLiteral("M+S") : QStringLiteral("3PMSF")));
+        chkWinter->setToolTip(fromUtf8(winterMarkingText(replacement)));
     } else {
         chkWinter->setChecked(m_winterChosen);
         chkWinter->setToolTip(m_winterTip);

@@ -167,8 +167,10 @@ struct Piece
     qreal spaceAfter = 0;
     // A drawing: at least this tall, up to height where the page has room.
     qreal minimumHeight = 0;
-    // A heading stays on the page of what it heads.
+    // A heading stays on the page of what it heads, and small print on the
+    // page of what it explains.
     bool keepWithNext = false;
+    bool keepWithPrevious = false;
     std::function<void(QPainter &, const QRectF &)> paint;
 };
 
@@ -200,7 +202,12 @@ public:
         return piece;
     }
 
-    Piece operator()(const ParagraphSection &s) const { return paragraph(s.text, styleOf(s.tone)); }
+    Piece operator()(const ParagraphSection &s) const
+    {
+        Piece piece = paragraph(s.text, styleOf(s.tone));
+        piece.keepWithPrevious = s.tone == TextTone::Fine || s.tone == TextTone::Quiet;
+        return piece;
+    }
 
     Piece operator()(const VerdictSection &s) const
     {
@@ -493,15 +500,29 @@ SheetLayout::SheetLayout(const SheetContent &content, const QPaintDevice &device
     for (const SheetSection &section : content.document.sections)
         pieces.push_back(std::visit(measure, section));
 
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+        pieces[i - 1].keepWithNext = pieces[i - 1].keepWithNext || pieces[i].keepWithPrevious;
+
+    const auto least = [](const Piece &p) { return p.minimumHeight > 0 ? p.minimumHeight : p.height; };
+    // The room from the top of pieces[i] to the end of what must stand on
+    // its page with it; where such a run is taller than a page, only the
+    // piece and the next one.
+    const auto run = [&](std::size_t i) {
+        const auto join
+            = [&](std::size_t j) { return pieces[j].spaceAfter + pieces[j + 1].spaceBefore + least(pieces[j + 1]); };
+        qreal needed = least(pieces[i]);
+        for (std::size_t j = i; pieces[j].keepWithNext && j + 1 < pieces.size(); ++j)
+            needed += join(j);
+        if (needed > bottom - margin)
+            needed = least(pieces[i]) + (pieces[i].keepWithNext && i + 1 < pieces.size() ? join(i) : 0);
+        return needed;
+    };
     int page = 0;
     qreal y = margin;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece &piece = pieces[i];
-        const auto least = [](const Piece &p) { return p.minimumHeight > 0 ? p.minimumHeight : p.height; };
         qreal before = y == margin ? 0 : piece.spaceBefore;
-        qreal needed = least(piece);
-        if (piece.keepWithNext && i + 1 < pieces.size())
-            needed += piece.spaceAfter + pieces[i + 1].spaceBefore + least(pieces[i + 1]);
+        const qreal needed = run(i);
         if (y + before + needed > bottom && y > margin) {
             ++page;
             y = margin;

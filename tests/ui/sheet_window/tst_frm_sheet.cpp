@@ -310,9 +310,13 @@ private slots:
         type("205/55 R16 91Q M+S");
         QVERIFY(winter->isChecked());
         QVERIFY(!winter->isEnabled());
-        QVERIFY(winter->toolTip().contains("marqué M+S"));
+        const QString why = "Le pneu de remplacement est marqué M+S : la règle des pneus hiver s’applique.";
+        QCOMPARE(winter->toolTip(), why);
+        // The page says why too, as the command line's sheet does: a PDF or a
+        // print keeps no tooltip.
         const QStringList lines = shown.spoken().split('\n');
         QVERIFY(lines.contains("Règle d’équivalence TNPF, pneus hiver (M+S)"));
+        QVERIFY(lines.contains(why));
         type("205/55 R16 91V");
         QVERIFY(!winter->isChecked());
         QVERIFY(winter->isEnabled());
@@ -321,6 +325,8 @@ private slots:
         winter->setChecked(true);
         type("205/55 R16 91H 3PMSF");
         QVERIFY(winter->isChecked() && !winter->isEnabled());
+        QVERIFY(shown.spoken().split('\n').contains(
+            "Le pneu de remplacement est marqué 3PMSF : la règle des pneus hiver s’applique."));
         type("205/55 R16 91H");
         QVERIFY(winter->isChecked() && winter->isEnabled());
     }
