@@ -83,10 +83,12 @@ std::string pressureUnknownText(const PressureAdvice &advice, std::string_view d
         break;
     case PressureAdvice::Unknown::LightTruck:
         return "le " + which + " est un pneu d’utilitaire (C, LT ou jante de "
-            + lightTruckWheelSizesText(decimalSeparator, "ou") + "), dont la pression de référence dépend de la dimension : voyez le tableau de son fabricant";
+            + lightTruckWheelSizesText(decimalSeparator, "ou")
+            + "), dont la pression de référence dépend de la dimension : voyez le tableau de son fabricant";
     case PressureAdvice::Unknown::American:
-        return "le " + which + " est de la série américaine P, qui suit d’autres tables : voyez le tableau de son "
-                               "fabricant";
+        return "le " + which
+            + " est de la série américaine P, qui suit d’autres tables : voyez le tableau de son "
+              "fabricant";
     case PressureAdvice::Unknown::NoLoadIndex:
         return "l’indice de charge du " + which + " n’est pas donné";
     }
