@@ -179,14 +179,6 @@ std::string q(char symbol)
 }
 
 // "16 décembre 2026".
-std::string dayText(std::chrono::year_month_day day)
-{
-    static constexpr std::array<const char *, 12> months = {"janvier", "février", "mars", "avril", "mai", "juin",
-        "juillet", "août", "septembre", "octobre", "novembre", "décembre"};
-    return std::to_string(static_cast<unsigned>(day.day())) + " " + months[static_cast<unsigned>(day.month()) - 1] + " "
-        + std::to_string(static_cast<int>(day.year()));
-}
-
 // "10 038": thousands apart, with a no-break space, as French writes them.
 std::string thousands(int value)
 {
@@ -470,9 +462,19 @@ private:
         // Vehicle Body, p. 291); car makers give their own figures above it
         // (Saab 9-5: +0.5 bar above 160 km/h). Named, not worked: no rule
         // read covers W and Y whole.
+        constexpr int loadTableKmh = 160;
         if (worked && fastTyre())
-            notes.push_back("Pneus V, W et Y : ces pressions valent jusqu’à 160 km/h ; au-delà, une pression plus "
-                            "haute est demandée selon la vitesse : pour rouler vite, suivez la plaque du véhicule.");
+            notes.push_back("Pneus V, W et Y : ces pressions valent jusqu’à " + std::to_string(loadTableKmh)
+                + " km/h ; au-delà, une pression plus haute est demandée selon la vitesse : pour rouler vite, suivez "
+                  "la plaque du véhicule.");
+        // Above its reference the law holds the load still: the advice is
+        // then the placard's pressure, which the sheet does not leave
+        // unexplained.
+        const std::optional<double> reference = referencePressure(m_sheet.markings[LeftColumn]);
+        if (worked && reference && std::max(front.placard, rear.placard) > *reference + 1e-9)
+            notes.push_back("Au-dessus de sa pression de référence, " + barText(*reference, m_separator)
+                + ", la charge du pneu d’origine ne croît plus : la pression conseillée est au moins celle de la "
+                  "plaque.");
         if (!notes.empty())
             add(ColumnsSection{{std::move(notes)}, TextTone::Note});
         if (worked)
@@ -494,7 +496,7 @@ private:
     {
         for (const TyreMarking &marking : m_sheet.markings) {
             const std::optional<SpeedCapacity> speed = marking.speedCapacity();
-            if (speed && speed->kmh >= 240)
+            if (speed && speed->kmh >= speedSymbolKmh('V'))
                 return true;
         }
         return false;
@@ -552,7 +554,7 @@ private:
         const std::optional<BoltPattern> &from = wheels.wheels[LeftColumn].bolts;
         const std::optional<BoltPattern> &to = wheels.wheels[RightColumn].bolts;
         if (from && to && !(*from == *to))
-            paragraph("Les goujons diffèrent (" + boltText(*from) + " contre " + boltText(*to)
+            paragraph("Les perçages diffèrent (" + boltText(*from) + " contre " + boltText(*to)
                     + ") : la roue de remplacement ne se monte pas sur le moyeu de la roue d’origine.",
                 TextTone::Warning);
         const EdgeMoves &moves = wheels.moves;
@@ -640,6 +642,15 @@ std::vector<std::string> SheetDocument::lines() const
 SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decimalSeparator)
 {
     return DocumentBuilder(figures, decimalSeparator).build();
+}
+
+std::string dayText(std::chrono::year_month_day day)
+{
+    static constexpr std::array<const char *, 12> months = {"janvier", "février", "mars", "avril", "mai", "juin",
+        "juillet", "août", "septembre", "octobre", "novembre", "décembre"};
+    const auto number = static_cast<unsigned>(day.day());
+    return (number == 1 ? std::string("1er") : std::to_string(number)) + " "
+        + months[static_cast<unsigned>(day.month()) - 1] + " " + std::to_string(static_cast<int>(day.year()));
 }
 
 } // namespace tyrecompare

@@ -208,4 +208,7 @@ struct SheetDocument
 
 SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decimalSeparator);
 
+// A day as French writes it: "1er janvier 2027", "16 décembre 2026".
+std::string dayText(std::chrono::year_month_day day);
+
 } // namespace tyrecompare

@@ -146,9 +146,12 @@ std::string ageText(const ManufactureDate &made, year_month_day on)
 {
     // A cell of the sheet's table: no " ; ", which parts its columns.
     if (made.beforeTwoThousand) {
-        // Made in 1999 at the latest.
-        const int atLeast = static_cast<int>(on.year()) - 2000;
-        return "plus de " + plural(atLeast, "an", "ans") + " (code DOT de trois chiffres, d’avant 2000) : à remplacer";
+        // As old as its later decade makes it, at the least.
+        ManufactureDate latest = made;
+        latest.year = 1990 + made.year;
+        latest.beforeTwoThousand = false;
+        const int atLeast = ageInMonths(latest, on).value_or(0) / 12;
+        return "au moins " + plural(atLeast, "an", "ans") + " (code DOT de trois chiffres, d’avant 2000) : à remplacer";
     }
     const std::optional<int> months = ageInMonths(made, on);
     if (!months || *months < 0)

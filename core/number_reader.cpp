@@ -61,7 +61,7 @@ NumberReading readNumber(std::string_view text, const NumberRule &rule)
     if (text.size() > longestNumber)
         return refuse(text, "est trop long pour un nombre ; " + accepted(rule) + ".");
     if (text.empty())
-        return {std::nullopt, "Aucun nombre n’est écrit ; " + accepted(rule) + "."};
+        return {std::nullopt, "aucun nombre n’est écrit ; " + accepted(rule) + "."};
 
     std::size_t at = 0;
     bool negative = false;

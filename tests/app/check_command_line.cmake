@@ -49,6 +49,15 @@ function(expect_line name line haystack)
     endif()
 endfunction()
 
+# A line that must not be on the sheet.
+function(expect_no_line name line haystack)
+    string(FIND "\n${haystack}" "\n${line}\n" at)
+    if(NOT at EQUAL -1)
+        list(APPEND failures "${name}: the line \"${line}\"")
+        set(failures "${failures}" PARENT_SCOPE)
+    endif()
+endfunction()
+
 # The text form, with either way of writing a size.
 run(text 0 --compare 205/55R16 "225/45 R17")
 foreach(line "Pneu d’origine (gauche) : 205/55 R16" "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)"
@@ -115,7 +124,7 @@ expect_line(top_speed_load "Charge à la vitesse maximale : 560 kg à 240 km/h ;
 run(wheel_spellings 0 --compare 205/55R16 225/45R17 --rim "16x6.5J ET46 4x100" --rim "7½Jx17 ET45 5x112")
 expect_line(wheel_spellings "Jante : 6.5Jx16 ET46 4x100 ; 7.5Jx17 ET45 5x112" "${out}")
 expect_line(wheel_spellings
-    "Les goujons diffèrent (4x100 contre 5x112) : la roue de remplacement ne se monte pas sur le moyeu de la roue d’origine."
+    "Les perçages diffèrent (4x100 contre 5x112) : la roue de remplacement ne se monte pas sur le moyeu de la roue d’origine."
     "${out}")
 # A light truck's rim takes a tyre out of the passenger load law too.
 run(truck_pressure 0 --compare "215/75 R17.5 126/124M" "205/75 R17.5 124/122M" --pressure 5.5)
@@ -125,6 +134,13 @@ expect_line(truck_pressure "Pression non calculée : le pneu d’origine est un 
 # The placard's pressures: what the replacement needs for the same load.
 run(pressure 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure "2.2 bar")
 expect_line(pressure "Pression avant et arrière : 2.2 bar (555 kg) ; 2.3 bar (557 kg)" "${out}")
+# Above the original’s reference pressure its load grows no more: said, as
+# the advice is then the placard's own (670 x (2.8 / 2.9)^0.8 = 651 kg).
+run(pressure_above_reference 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure 2,2/2.8)
+expect_line(pressure_above_reference "Pression arrière : 2.8 bar (615 kg) ; 2.8 bar (651 kg)" "${out}")
+expect_line(pressure_above_reference "Au-dessus de sa pression de référence, 2.5 bar, la charge du pneu d’origine ne croît plus : la pression conseillée est au moins celle de la plaque." "${out}")
+run(pressure_below_reference 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure 2,2/2.5)
+expect_no_line(pressure_below_reference "Au-dessus de sa pression de référence, 2.5 bar, la charge du pneu d’origine ne croît plus : la pression conseillée est au moins celle de la plaque." "${out}")
 run(pressure_axles 0 --compare "205/55 R16 91V" "225/45 R17 85V" --pressure 2,2/2.5)
 expect_line(pressure_axles "Pression avant : 2.2 bar (555 kg) ; ne peut pas porter la même charge (515 kg au plus, à 2.5 bar)" "${out}")
 expect_line(pressure_axles "Pression arrière : 2.5 bar (615 kg) ; ne peut pas porter la même charge (515 kg au plus, à 2.5 bar)" "${out}")
@@ -219,7 +235,7 @@ set(refusals
     "a spacer without wheels|--spacer accompagne les deux jantes|--compare^205/55R16^225/45R17^--spacer^10^--pdf^refus.pdf"
     "a week 54 in the DOT code|va de 01 à 53|--compare^205/55 R16 DOT 5422^225/45R17^--pdf^refus.pdf"
     "a pressure NaN|--pressure : « nan » n’est pas un nombre|--compare^205/55 R16 91V^225/45R17 94W^--pressure^nan^--pdf^refus.pdf"
-    "an empty pressure|--pressure : Aucun nombre n’est écrit|--compare^205/55 R16 91V^225/45R17 94W^--pressure=^--pdf^refus.pdf"
+    "an empty pressure|--pressure : aucun nombre n’est écrit|--compare^205/55 R16 91V^225/45R17 94W^--pressure=^--pdf^refus.pdf"
     "a negative pressure|« -2.2 » est hors de la plage : une pression de gonflage va de 1,5 à 6 bar.|--compare^205/55 R16 91V^225/45R17 94W^--pressure^-2.2^--pdf^refus.pdf"
     "a pressure too high|« 25 » est hors de la plage|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2.2/25^--pdf^refus.pdf"
     "three pressures|--pressure attend une pression, ou celle de l’avant puis celle de l’arrière|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2/2/2^--pdf^refus.pdf"

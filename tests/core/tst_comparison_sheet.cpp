@@ -65,6 +65,27 @@ class TestComparisonSheet : public QObject
     Q_OBJECT
 
 private slots:
+    // French writes the first of the month as an ordinal.
+    void days_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first") << 2027 << 1 << 1 << "1er janvier 2027";
+        QTest::newRow("second") << 2027 << 2 << 2 << "2 février 2027";
+        QTest::newRow("last of the year") << 2026 << 12 << 31 << "31 décembre 2026";
+    }
+    void days()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        const std::chrono::year_month_day date{
+            std::chrono::year{year}, std::chrono::month{unsigned(month)}, std::chrono::day{unsigned(day)}};
+        QTEST(QString::fromStdString(dayText(date)), "text");
+    }
+
     // The TNPF rule, criterion by criterion, against values worked by hand.
     // 265/70 R16: D = 2 x 185.5 + 406.4 = 777.4 mm, allowed 777.4 +/- 0.06 x
     // 185.5 = 766.27 to 788.53 mm.

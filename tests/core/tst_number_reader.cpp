@@ -53,7 +53,7 @@ private slots:
         QTest::newRow("another unit") << "10 cm" << -1.0 << "« 10 cm » n’est pas un nombre";
         QTest::newRow("the unit alone") << "mm" << -1.0 << "« mm » n’est pas un nombre";
         QTest::newRow("a sign alone") << "-" << -1.0 << "« - » n’est pas un nombre";
-        QTest::newRow("empty") << "  " << -1.0 << "Aucun nombre n’est écrit";
+        QTest::newRow("empty") << "  " << -1.0 << "aucun nombre n’est écrit";
         QTest::newRow("below") << "-0.5" << -1.0
                                << "« -0.5 » est hors de la plage : l’épaisseur d’une cale va de 0 à 50 mm.";
         QTest::newRow("the minus sign") << "\u22121" << -1.0 << "est hors de la plage";

@@ -280,7 +280,7 @@ private slots:
         QTest::newRow("in the future") << QByteArray("205/55 R16 DOT 0127") << "semaine 1 de 2027"
                                        << "date à venir (semaine 1 de 2027) : vérifiez le code DOT";
         QTest::newRow("before 2000") << QByteArray("205/55 R16 DOT 4B 3J 031") << "semaine 3 de 1981 ou 1991"
-                                     << "plus de 26 ans (code DOT de trois chiffres, d’avant 2000) : à remplacer";
+                                     << "au moins 35 ans (code DOT de trois chiffres, d’avant 2000) : à remplacer";
         // A plant code of digits is not the date; what follows the date is
         // the marking's again.
         QTest::newRow("digits in the plant code") << QByteArray("205/55 R16 DOT 123 ABC 2522") << "semaine 25 de 2022"

@@ -469,16 +469,13 @@ SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season 
     std::string_view decimalSeparator, QDate date, std::optional<PlacardPressures> placard)
 {
     SheetContent content;
-    content.figures = sheetFigures(left, right, season, spacer,
-        std::chrono::year_month_day{std::chrono::year{date.year()},
-            std::chrono::month{static_cast<unsigned>(date.month())},
-            std::chrono::day{static_cast<unsigned>(date.day())}},
-        placard);
+    const std::chrono::year_month_day day{std::chrono::year{date.year()},
+        std::chrono::month{static_cast<unsigned>(date.month())}, std::chrono::day{static_cast<unsigned>(date.day())}};
+    content.figures = sheetFigures(left, right, season, spacer, day, placard);
     content.document = sheetDocument(content.figures, decimalSeparator);
     content.footer = QStringLiteral("%1 %2 — %3 — %4")
                          .arg(QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version),
-                             QString::fromUtf8(buildinfo::makerLine),
-                             QLocale(QLocale::French, QLocale::France).toString(date, QStringLiteral("d MMMM yyyy")));
+                             QString::fromUtf8(buildinfo::makerLine), QString::fromStdString(dayText(day)));
     return content;
 }
 
