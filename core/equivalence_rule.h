@@ -47,8 +47,6 @@ enum class LightTruckSign { None, MarkedC, MarkedLT, LightTruckRim };
 LightTruckSign lightTruckSign(int wheelSizeTenths, bool markedC, bool markedLT = false);
 // A size of the tables, which carries no marking: only its rim can tell.
 bool isPassengerSize(const TyreSize &size);
-// A size of the tables, which carries no marking: only its rim can tell.
-bool isPassengerSize(const TyreSize &size);
 
 // One criterion: the candidate's figure and the interval it must lie in,
 // both ends included.

@@ -78,7 +78,8 @@ private slots:
         int checked = 0;
         for (const char *from : tyres) {
             for (const char *to : tyres) {
-                for (double placard = 1.8; placard <= 3.0; placard += 0.1) {
+                for (int tenths = 18; tenths <= 30; ++tenths) {
+                    const double placard = tenths / 10.0;
                     const TyreMarking a = marked(from);
                     const TyreMarking b = marked(to);
                     const PressureAdvice advice = pressureFor(a, b, placard);

@@ -4,6 +4,7 @@
 #include "wheel_fit.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tyrecompare;
@@ -91,30 +92,42 @@ private slots:
         QCOMPARE(q(rangeText(whole, ",")), "de 1 à 9");
     }
 
-    // The manual and the manual page give each range as the rule the
-    // program follows states it.
+    // The manual and the manual page give each range where they describe
+    // the option, as the rule the program follows states it, and no other.
     void documentsFollowTheRules_data()
     {
         QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("range");
-        const auto range = [](const NumberRule &rule) {
-            return QStringLiteral("from %1 to %2 %3")
-                .arg(rule.lowest)
-                .arg(rule.highest)
-                .arg(QString::fromUtf8(rule.unit.data(), static_cast<qsizetype>(rule.unit.size())));
+        const auto add = [](const char *option, const NumberRule &rule) {
+            const QString unit = QString::fromUtf8(rule.unit.data(), static_cast<qsizetype>(rule.unit.size()));
+            QTest::newRow(option) << option << unit
+                                  << QStringLiteral("from %1 to %2 %3").arg(rule.lowest).arg(rule.highest).arg(unit);
         };
-        QTest::newRow("spacer") << "spacer" << range(spacerRule);
-        QTest::newRow("pressure") << "pressure" << range(pressureRule);
+        add("--spacer", spacerRule);
+        add("--pressure", pressureRule);
     }
     void documentsFollowTheRules()
     {
         QFETCH(QString, option);
+        QFETCH(QString, unit);
         QFETCH(QString, range);
+        const QRegularExpression anyRange(
+            QStringLiteral("from [0-9.]+ to [0-9.]+ %1\\b").arg(QRegularExpression::escape(unit)));
         for (const char *document : {"/../../docs/manual.md", "/../../docs/tyrecompare.1"}) {
             QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR) + QString::fromLatin1(document));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-            const QString text = QString::fromUtf8(file.readAll()).simplified();
-            QVERIFY2(text.contains(option) && text.contains(range), qPrintable(range));
+            // The manual page's dashes without their escapes.
+            const QString text = QString::fromUtf8(file.readAll()).replace("\\-", "-").simplified();
+            int described = 0;
+            for (qsizetype at = text.indexOf(option); at >= 0; at = text.indexOf(option, at + 1)) {
+                const QRegularExpressionMatch near = anyRange.match(text.mid(at, 160));
+                if (!near.hasMatch())
+                    continue;
+                QCOMPARE(near.captured(0), range);
+                ++described;
+            }
+            QVERIFY2(described > 0, qPrintable(QStringLiteral("%1: no range beside %2").arg(document, option)));
         }
     }
 };

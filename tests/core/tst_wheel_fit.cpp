@@ -202,11 +202,12 @@ private slots:
         QVERIFY(!range.contains(range.highestHalfInches + 1));
     }
 
-    // The estimate against ranges published per size, which it was not
-    // fitted to: each half-inch width from an inch below the published range
-    // to an inch above it, judged approved or not as the publisher judges it.
-    // Passenger sizes: 162 of 174 widths (93.1 %) and 20 of 21 measuring
-    // rims; the earlier estimate, an inch either side, judged 144 (82.8 %).
+    // The estimate against ranges published per size: each half-inch width
+    // from an inch below the published range to an inch above it, judged
+    // approved or not as the publisher judges it. Passenger sizes: 162 of 174
+    // widths (93.1 %) and 20 of 21 measuring rims; the earlier estimate, an
+    // inch either side, judged 144 (82.8 %), and the shape was chosen between
+    // the two on these rows.
     void publishedRimRanges()
     {
         QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/published_rim_ranges.csv"));

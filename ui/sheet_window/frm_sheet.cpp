@@ -215,7 +215,9 @@ void frmSheet::createControls()
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         txtPressure[c] = new QLineEdit(this);
         txtPressure[c]->setObjectName(QStringLiteral("txtPressure%1").arg(c));
-        txtPressure[c]->setPlaceholderText(axles[c] + (c == LeftColumn ? QStringLiteral(", ex. 2,2") : QString()));
+        // The label beside the field names the axle already.
+        txtPressure[c]->setPlaceholderText(
+            c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("si elle diffère"));
         txtPressure[c]->setAccessibleName(QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]));
         txtPressure[c]->setToolTip(
             QStringLiteral("La pression %1 que la plaque du véhicule donne pour le pneu "
