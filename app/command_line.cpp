@@ -134,6 +134,7 @@ private:
     std::optional<QString> checkWheels(SheetRequest &sheet) const;
     std::optional<QString> checkPdf(SheetRequest &sheet) const;
     std::optional<QString> checkPressure(SheetRequest &sheet) const;
+    std::optional<QString> checkForgottenValues() const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -147,8 +148,8 @@ private:
             "marqué M+S ou 3PMSF prend la règle des pneus hiver.")};
     QCommandLineOption m_rim{QStringLiteral("rim"),
         QStringLiteral("La jante du pneu d’origine, puis, une seconde fois, celle du pneu de remplacement, écrites "
-                       "LARGEURJxDIAMÈTRE ETDÉPORT ou le diamètre d’abord, suivies au besoin des goujons et de leur "
-                       "cercle, par exemple --rim 6.5Jx16ET46 --rim \"17x7.5J ET45 5x112\" : la fiche dit alors si "
+                       "LARGEURJxDIAMÈTRE ETDÉPORT ou le diamètre d’abord, suivies au besoin du perçage (goujons x "
+                       "cercle), par exemple --rim 6.5Jx16ET46 --rim \"17x7.5J ET45 5x112\" : la fiche dit alors si "
                        "chaque pneu est homologué sur sa jante et où vont ses bords."),
         QStringLiteral("jante")};
     QCommandLineOption m_spacer{QStringLiteral("spacer"),
@@ -215,6 +216,10 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         return QStringLiteral("« %1 » : rien à faire sans --compare et deux dimensions, par exemple %2.")
             .arg(arguments.mid(1).join(QLatin1Char(' ')), example);
     }
+    // A value forgotten makes the next option the value and what follows it
+    // a size: said before the sizes are counted.
+    if (std::optional<QString> refusal = checkForgottenValues())
+        return *refusal;
     if (sizes.size() != 2)
         return QStringLiteral("--compare attend deux dimensions, celle d’origine puis celle de remplacement, par "
                               "exemple %1.")
@@ -247,6 +252,31 @@ std::optional<QString> optionForValue(const QString &option, const QString &valu
 {
     if (value.startsWith(QLatin1Char('-')) && value != QStringLiteral("-"))
         return QStringLiteral("--%1 attend %2, pas l’option « %3 ».").arg(option, what, value);
+    return std::nullopt;
+}
+
+std::optional<QString> CommandLine::checkForgottenValues() const
+{
+    // "--pressure --pdf": an option, not a negative number such as "-2".
+    const auto isOption = [](const QString &value) {
+        return value.size() > 1 && value[0] == QLatin1Char('-')
+            && (value[1] == QLatin1Char('-') || value[1].isLetter());
+    };
+    const std::array<std::pair<const QCommandLineOption *, QString>, 3> valued = {{
+        {&m_rim, QStringLiteral("une jante comme 7.5Jx17ET45")},
+        {&m_spacer, QStringLiteral("une épaisseur en mm comme 10")},
+        {&m_pressure, QStringLiteral("une pression en bar comme 2.2")},
+    }};
+    for (const auto &[option, what] : valued) {
+        for (const QString &value : m_parser.values(*option)) {
+            if (isOption(value))
+                return optionForValue(option->names().constFirst(), value, what);
+        }
+    }
+    if (m_parser.isSet(m_pdf) && isOption(m_parser.value(m_pdf))) {
+        SheetRequest unused;
+        return checkPdf(unused);
+    }
     return std::nullopt;
 }
 

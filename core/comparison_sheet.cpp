@@ -302,9 +302,6 @@ private:
             paragraph("Garde au sol : inchangée.");
         else
             paragraph("Garde au sol : " + mmChange(m_sheet.clearanceChange) + " (la moitié de l’écart de diamètre).");
-        if (left.dualLoadIndex || right.dualLoadIndex)
-            paragraph("Charge par pneu : de deux indices, le premier vaut pour un pneu monté seul, le second pour "
-                      "chaque pneu de roues jumelées.");
         if (left.made || right.made)
             paragraph("Âge : la date de fabrication est la semaine et l’année que donnent les derniers chiffres du "
                       "code DOT. Bridgestone conseille de faire contrôler chaque année par un professionnel un pneu de "
@@ -314,6 +311,10 @@ private:
                     + std::to_string(maximumTyreAgeYears)
                     + " ans après sa fabrication, et Continental de retirer tout pneu de plus de "
                     + std::to_string(maximumTyreAgeYears) + " ans, roue de secours comprise.",
+                TextTone::Fine);
+        if (left.dualLoadIndex || right.dualLoadIndex)
+            paragraph("Charge par pneu : quand deux indices sont donnés, le premier vaut pour un pneu monté en simple, "
+                      "le second pour chacun des pneus montés en jumelé.",
                 TextTone::Fine);
     }
 
@@ -467,14 +468,23 @@ private:
             notes.push_back("Pneus V, W et Y : ces pressions valent jusqu’à " + std::to_string(loadTableKmh)
                 + " km/h ; au-delà, une pression plus haute est demandée selon la vitesse : pour rouler vite, suivez "
                   "la plaque du véhicule.");
-        // Above its reference the law holds the load still: the advice is
-        // then the placard's pressure, which the sheet does not leave
-        // unexplained.
+        // Above its reference the law holds the load still: where the advice
+        // is then the placard's own, the sheet says why.
         const std::optional<double> reference = referencePressure(m_sheet.markings[LeftColumn]);
-        if (worked && reference && std::max(front.placard, rear.placard) > *reference + 1e-9)
-            notes.push_back("Au-dessus de sa pression de référence, " + barText(*reference, m_separator)
-                + ", la charge du pneu d’origine ne croît plus : la pression conseillée est au moins celle de la "
-                  "plaque.");
+        const auto heldAtPlacard = [&reference](const PressureAdvice &advice) {
+            return reference && advice.outcome == PressureAdvice::Outcome::Pressure
+                && advice.placard > *reference + 1e-9 && advice.pressure <= advice.placard + 1e-9;
+        };
+        const bool twoAxles = m_sheet.placard->rear.has_value();
+        const bool frontHeld = heldAtPlacard(front);
+        const bool rearHeld = twoAxles && heldAtPlacard(rear);
+        if (frontHeld || rearHeld)
+            notes.push_back(std::string(!twoAxles ? "Pression"
+                                    : !rearHeld   ? "Pression avant"
+                                    : !frontHeld  ? "Pression arrière"
+                                                  : "Pressions avant et arrière")
+                + " : au-dessus de sa pression de référence, " + barText(*reference, m_separator)
+                + ", la charge du pneu d’origine ne croît plus ; la pression conseillée est celle de la plaque.");
         if (!notes.empty())
             add(ColumnsSection{{std::move(notes)}, TextTone::Note});
         if (worked)

@@ -82,8 +82,8 @@ std::string winterMarkingText(const TyreMarking &replacement)
 {
     if (!replacement.winter())
         return {};
-    return std::string("Le pneu de remplacement est marqué ") + (replacement.mudAndSnow ? "M+S" : "3PMSF")
-        + " : la règle des pneus hiver s’applique.";
+    const char *marks = !replacement.alpine ? "M+S" : !replacement.mudAndSnow ? "3PMSF" : "M+S et 3PMSF";
+    return std::string("Le pneu de remplacement est marqué ") + marks + " : la règle des pneus hiver s’applique.";
 }
 
 std::string mountainLawText(const TyreMarking &marking)

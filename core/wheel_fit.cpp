@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::string_view wheelForm
     = "une jante s’écrit largeur J x diamètre ET déport, comme « 7Jx17 ET45 », « 7,5J x 17 ET45 », « 7½Jx17 ET45 » "
-      "ou, le diamètre d’abord, « 17x7.5J ET45 », suivie au besoin des goujons et de leur cercle, « 5x112 »";
+      "ou, le diamètre d’abord, « 17x7.5J ET45 », suivie au besoin du perçage, goujons et diamètre de leur cercle, « "
+      "5x112 »";
 
 // Flange contours stamped on car and van wheels; the two-letter ones are
 // tried first so that "JJ" is not read as "J" and a stray "J".
@@ -244,7 +245,7 @@ private:
             || circle.digits > 3 || circle.value < smallestBoltCircle || circle.value > largestBoltCircle
             || !atTokenEnd(m_text, m_at))
             return error(start,
-                " n’est pas compris comme les goujons et leur cercle ; ils s’écrivent comme « 5x112 » ou « 4x100 », "
+                " n’est pas compris comme un perçage ; il s’écrit comme « 5x112 » ou « 4x100 », "
                 "de "
                     + std::to_string(fewestStuds) + " à " + std::to_string(mostStuds) + " goujons sur un cercle de "
                     + std::to_string(smallestBoltCircle) + " à " + std::to_string(largestBoltCircle) + " mm.");

@@ -138,9 +138,16 @@ expect_line(pressure "Pression avant et arrière : 2.2 bar (555 kg) ; 2.3 bar (5
 # the advice is then the placard's own (670 x (2.8 / 2.9)^0.8 = 651 kg).
 run(pressure_above_reference 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure 2,2/2.8)
 expect_line(pressure_above_reference "Pression arrière : 2.8 bar (615 kg) ; 2.8 bar (651 kg)" "${out}")
-expect_line(pressure_above_reference "Au-dessus de sa pression de référence, 2.5 bar, la charge du pneu d’origine ne croît plus : la pression conseillée est au moins celle de la plaque." "${out}")
+set(held "au-dessus de sa pression de référence, 2.5 bar, la charge du pneu d’origine ne croît plus ; la pression conseillée est celle de la plaque.")
+expect_line(pressure_above_reference "Pression arrière : ${held}" "${out}")
 run(pressure_below_reference 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure 2,2/2.5)
-expect_no_line(pressure_below_reference "Au-dessus de sa pression de référence, 2.5 bar, la charge du pneu d’origine ne croît plus : la pression conseillée est au moins celle de la plaque." "${out}")
+expect_no_line(pressure_below_reference "Pression arrière : ${held}" "${out}")
+# Not where the replacement is too weak, nor where it needs more than the placard.
+run(pressure_too_weak_above 0 --compare "205/55 R16 91V" "225/45 R17 85V" --pressure 2,8)
+expect_no_line(pressure_too_weak_above "Pression : ${held}" "${out}")
+run(pressure_more_than_placard 0 --compare "205/55 R16 91V" "225/45 R17 91V XL" --pressure 2,6)
+expect_line(pressure_more_than_placard "Pression avant et arrière : 2.6 bar (615 kg) ; 2.9 bar (615 kg)" "${out}")
+expect_no_line(pressure_more_than_placard "Pression : ${held}" "${out}")
 run(pressure_axles 0 --compare "205/55 R16 91V" "225/45 R17 85V" --pressure 2,2/2.5)
 expect_line(pressure_axles "Pression avant : 2.2 bar (555 kg) ; ne peut pas porter la même charge (515 kg au plus, à 2.5 bar)" "${out}")
 expect_line(pressure_axles "Pression arrière : 2.5 bar (615 kg) ; ne peut pas porter la même charge (515 kg au plus, à 2.5 bar)" "${out}")
@@ -240,7 +247,9 @@ set(refusals
     "a pressure too high|« 25 » est hors de la plage|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2.2/25^--pdf^refus.pdf"
     "three pressures|--pressure attend une pression, ou celle de l’avant puis celle de l’arrière|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2/2/2^--pdf^refus.pdf"
     "a pressure without --compare|--pressure accompagnent --compare|--pressure^2.2"
-    "two --pressure|--pressure se donne une fois|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2.2^--pressure^2.5^--pdf^refus.pdf")
+    "two --pressure|--pressure se donne une fois|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2.2^--pressure^2.5^--pdf^refus.pdf"
+    "a pressure forgotten|--pressure attend une pression en bar comme 2.2, pas l’option « --pdf ».|--compare^205/55R16^225/45R17^--pressure^--pdf^refus.pdf"
+    "a spacer forgotten|--spacer attend une épaisseur en mm comme 10, pas l’option « --pdf ».|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx17ET45^--spacer^--pdf^refus.pdf")
 file(MAKE_DIRECTORY ${WORK_DIR}/dossier)
 foreach(case IN LISTS refusals)
     string(REPLACE "|" ";" parts "${case}")

@@ -98,22 +98,29 @@ private slots:
     void pdfPages_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("plain sizes") << QStringList{"--compare", "205/55R16", "225/45R17"};
+        // Whether the sheet has the mountain law's part: winter tyres asked
+        // for or marked.
+        QTest::addColumn<bool>("mountainLaw");
+        QTest::newRow("plain sizes") << QStringList{"--compare", "205/55R16", "225/45R17"} << false;
         QTest::newRow("plain sizes, winter, not equivalent")
-            << QStringList{"--compare", "265/70R16", "245/75R15", "--winter"};
+            << QStringList{"--compare", "265/70R16", "245/75R15", "--winter"} << true;
         QTest::newRow("whole markings, both rims, a spacer, winter") << QStringList{"--compare", "205/55 R16 91V",
-            "225/45 ZR17 94W XL", "--rim", "6.5Jx16ET46", "--rim", "7.5Jx17ET45", "--spacer", "12,5", "--winter"};
-        QTest::newRow("light trucks, both rims") << QStringList{
-            "--compare", "195/70 R15C 104/102R", "205/65 R15C 102/100T", "--rim", "6Jx15ET50", "--rim", "6.5Jx15ET45"};
+            "225/45 ZR17 94W XL", "--rim", "6.5Jx16ET46", "--rim", "7.5Jx17ET45", "--spacer", "12,5", "--winter"}
+                                                                     << true;
+        QTest::newRow("light trucks, both rims") << QStringList{"--compare", "195/70 R15C 104/102R",
+            "205/65 R15C 102/100T", "--rim", "6Jx15ET50", "--rim", "6.5Jx15ET45"}
+                                                 << false;
         QTest::newRow("narrowest and widest, long markings")
-            << QStringList{"--compare", "155/80 R13 79T", "275/30 ZR20 97Y XL"};
+            << QStringList{"--compare", "155/80 R13 79T", "275/30 ZR20 97Y XL"} << false;
         QTest::newRow("every field: dates, winter marks, bolts, spacer, pressures") << QStringList{"--compare",
             "205/55 R16 91V DOT 4B 3J 8DH 2522", "225/45 ZR17 94W XL M+S 3PMSF DOT XXXXXXX0316", "--rim", "6.5Jx16ET46",
-            "--rim", "17x7.5J ET45 5x112", "--spacer", "12,5", "--pressure", "2,2/2,5"};
+            "--rim", "17x7.5J ET45 5x112", "--spacer", "12,5", "--pressure", "2,2/2,5"}
+                                                                                    << true;
         QTest::newRow("light trucks, winter, too weak")
-            << QStringList{"--compare", "LT265/75R16 123/120R", "245/75 R16 109T M+S", "--pressure", "3.5"};
+            << QStringList{"--compare", "LT265/75R16 123/120R", "245/75 R16 109T M+S", "--pressure", "3.5"} << true;
         QTest::newRow("smallest against largest, both rims") << QStringList{"--compare", "P125/80 R12 65T XL",
-            "345/25 ZR22 (104Y) XL", "--rim", "3.5Jx12ET35", "--rim", "12Jx22ET-10", "--spacer", "50"};
+            "345/25 ZR22 (104Y) XL", "--rim", "3.5Jx12ET35", "--rim", "12Jx22ET-10", "--spacer", "50"}
+                                                             << false;
     }
     void pdfPages()
     {
@@ -150,7 +157,8 @@ private slots:
         }
 
         // A part's small print stays on the page of what it explains: the
-        // mountain law's note with its heading and table.
+        // mountain law's note with its heading and table (words of the note
+        // alone: the footer's date may hold a month).
         const auto pageOf = [&pages](const QString &text) {
             for (const Page &page : pages) {
                 for (const Word &word : page.words) {
@@ -160,8 +168,10 @@ private slots:
             }
             return -1;
         };
-        if (pageOf("montagne") >= 0)
-            QCOMPARE(pageOf("novembre"), pageOf("montagne"));
+        QFETCH(bool, mountainLaw);
+        QCOMPARE(pageOf("montagne") >= 0, mountainLaw);
+        if (mountainLaw)
+            QCOMPARE(pageOf("chaussettes"), pageOf("montagne"));
 
         const QMap<QString, int> onPaper = figuresIn(pdfWords);
         const QMap<QString, int> inText = figuresIn(QString::fromUtf8(text.out).split(QRegularExpression("\\s+")));

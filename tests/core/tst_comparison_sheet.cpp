@@ -227,8 +227,9 @@ private slots:
                                           << "205/65 R15C 102/100T" << false << "non applicable"
                                           << QStringList{"Charge par pneu : 104/102 (900 / 850 kg) ; 102/100 (850 / "
                                                          "800 kg)",
-                                                 "Charge par pneu : de deux indices, le premier vaut pour un pneu "
-                                                 "monté seul, le second pour chaque pneu de roues jumelées."};
+                                                 "Charge par pneu : quand deux indices sont donnés, le premier "
+                                                 "vaut pour un pneu monté en simple, le second pour chacun des pneus "
+                                                 "montés en jumelé."};
         // A winter tyre, marked so, takes the winter rule without asking:
         // a Q tyre may replace a V one, with its sticker.
         QTest::newRow("marked M+S") << "205/55 R16 91V"
@@ -245,7 +246,9 @@ private slots:
         QTest::newRow("marked 3PMSF and M+S") << "205/55 R16 91H M+S"
                                               << "205/55 R16 91H M+S 3PMSF" << false << "oui"
                                               << QStringList{"Équipement d’hiver (loi montagne) : non : M+S seul ne "
-                                                             "suffit plus ; oui (3PMSF et M+S)"};
+                                                             "suffit plus ; oui (3PMSF et M+S)",
+                                                     "Le pneu de remplacement est marqué M+S et 3PMSF : la règle des "
+                                                     "pneus hiver s’applique."};
         QTest::newRow("3PMSF alone") << "205/55 R16 91H"
                                      << "205/55 R16 91H 3PMSF" << false << "oui"
                                      << QStringList{"Équipement d’hiver (loi montagne) : non (ni M+S ni 3PMSF) ; oui "

@@ -17,6 +17,46 @@ class TestInflation : public QObject
     Q_OBJECT
 
 private slots:
+    // Why nothing is reckoned, naming the tyre that stops it, the rims in
+    // the sheet's decimal separator.
+    void unknownReasons_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("replacement");
+        QTest::addColumn<QByteArray>("separator");
+        QTest::addColumn<QString>("reason");
+        const auto truck = [](const QString &which, const QString &separator) {
+            return "le pneu " + which + " est un pneu d’utilitaire (C, LT ou jante de 16" + separator + "5 ou 17"
+                + separator
+                + "5 pouces), dont la pression de référence dépend de la dimension : voyez le tableau de "
+                  "son fabricant";
+        };
+        QTest::newRow("light truck, original") << QByteArray("195/70 R15C 104/102R") << QByteArray("205/55 R16 91V")
+                                               << QByteArray(",") << truck("d’origine", ",");
+        QTest::newRow("light truck, replacement, point")
+            << QByteArray("205/55 R16 91V") << QByteArray("215/75 R17.5 126/124M") << QByteArray(".")
+            << truck("de remplacement", ".");
+        QTest::newRow("P series, original")
+            << QByteArray("P205/55 R16 89H") << QByteArray("205/55 R16 91V") << QByteArray(",")
+            << "le pneu d’origine est de la série américaine P, qui suit d’autres tables : voyez le tableau de son "
+               "fabricant";
+        QTest::newRow("no load index, replacement")
+            << QByteArray("205/55 R16 91V") << QByteArray("225/45 R17") << QByteArray(",")
+            << "l’indice de charge du pneu de remplacement n’est pas donné";
+        QTest::newRow("no load index, original")
+            << QByteArray("205/55 R16") << QByteArray("225/45 R17 94W") << QByteArray(",")
+            << "l’indice de charge du pneu d’origine n’est pas donné";
+    }
+    void unknownReasons()
+    {
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, replacement);
+        QFETCH(QByteArray, separator);
+        const PressureAdvice advice = pressureFor(marked(original), marked(replacement), 2.2);
+        QCOMPARE(int(advice.outcome), int(PressureAdvice::Outcome::Unknown));
+        QTEST(QString::fromStdString(pressureUnknownText(advice, separator.toStdString())), "reason");
+    }
+
     // The replacement's pressure, worked by hand: 615 kg x (2.2 / 2.5)^0.8
     // = 555.2 kg; a 94 XL (670 kg at 2.9 bar) carries it at
     // 2.9 x (555.2 / 670)^1.25 = 2.29 bar, rounded up to 2.3.

@@ -183,7 +183,7 @@ private slots:
         QTest::newRow("195/65") << 195 << 65 << 6.0 << 5.5 << 7.0;
         QTest::newRow("175/65") << 175 << 65 << 5.0 << 4.5 << 6.0;
         QTest::newRow("255/35") << 255 << 35 << 9.0 << 8.5 << 10.0;
-        QTest::newRow("235/40, published from 8.0") << 235 << 40 << 8.5 << 8.0 << 9.5;
+        QTest::newRow("235/40, Tire Rack: narrowest listed 8.0") << 235 << 40 << 8.5 << 8.0 << 9.5;
     }
     void rimRanges()
     {

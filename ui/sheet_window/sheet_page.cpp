@@ -497,30 +497,37 @@ SheetLayout::SheetLayout(const SheetContent &content, const QPaintDevice &device
     for (const SheetSection &section : content.document.sections)
         pieces.push_back(std::visit(measure, section));
 
-    for (std::size_t i = 1; i < pieces.size(); ++i)
-        pieces[i - 1].keepWithNext = pieces[i - 1].keepWithNext || pieces[i].keepWithPrevious;
-
     const auto least = [](const Piece &p) { return p.minimumHeight > 0 ? p.minimumHeight : p.height; };
-    // The room from the top of pieces[i] to the end of what must stand on
-    // its page with it; where such a run is taller than a page, only the
-    // piece and the next one.
-    const auto run = [&](std::size_t i) {
-        const auto join
-            = [&](std::size_t j) { return pieces[j].spaceAfter + pieces[j + 1].spaceBefore + least(pieces[j + 1]); };
-        qreal needed = least(pieces[i]);
-        for (std::size_t j = i; pieces[j].keepWithNext && j + 1 < pieces.size(); ++j)
-            needed += join(j);
-        if (needed > bottom - margin)
-            needed = least(pieces[i]) + (pieces[i].keepWithNext && i + 1 < pieces.size() ? join(i) : 0);
-        return needed;
+    // The room pieces[j + 1] takes below pieces[j].
+    const auto join
+        = [&](std::size_t j) { return pieces[j].spaceAfter + pieces[j + 1].spaceBefore + least(pieces[j + 1]); };
+    const auto linked = [&](std::size_t j) {
+        return j + 1 < pieces.size() && (pieces[j].keepWithNext || pieces[j + 1].keepWithPrevious);
     };
+    // A run of linked pieces (a heading, its table, the table's small print)
+    // goes whole onto a page where it fits one; a run taller than a page is
+    // placed piece by piece, each heading with what follows it.
+    bool runPlaced = false;
     int page = 0;
     qreal y = margin;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece &piece = pieces[i];
         qreal before = y == margin ? 0 : piece.spaceBefore;
-        const qreal needed = run(i);
-        if (y + before + needed > bottom && y > margin) {
+        const bool startsRun = i == 0 || !linked(i - 1);
+        qreal needed = least(piece);
+        if (startsRun) {
+            qreal whole = needed;
+            for (std::size_t j = i; linked(j); ++j)
+                whole += join(j);
+            runPlaced = whole <= bottom - margin;
+            if (runPlaced)
+                needed = whole;
+        }
+        if (!runPlaced && piece.keepWithNext && i + 1 < pieces.size())
+            needed += join(i);
+        // Inside a run already placed whole, the page has room for the rest.
+        const bool mayBreak = startsRun || !runPlaced;
+        if (mayBreak && y + before + needed > bottom && y > margin) {
             ++page;
             y = margin;
             before = 0;

@@ -256,6 +256,53 @@ private slots:
         }
     }
 
+    // A heading never ends a page alone, and small print stays on the page
+    // of what it explains when the three fit one page: after every number
+    // of one-line paragraphs, so that the run meets the foot of a page.
+    void keepTogether_data()
+    {
+        QTest::addColumn<int>("bodySentences");
+        QTest::addColumn<int>("fineSentences");
+        QTest::newRow("a short run") << 3 << 2;
+        QTest::newRow("a run taller than a page") << 100 << 220;
+    }
+    void keepTogether()
+    {
+        QFETCH(int, bodySentences);
+        QFETCH(int, fineSentences);
+        const auto repeated = [](const char *sentence, int count) {
+            std::string text;
+            for (int i = 0; i < count; ++i)
+                text.append(sentence);
+            return text;
+        };
+        QWidget screen;
+        int runsAcrossPages = 0;
+        for (int filler = 0; filler <= 70; ++filler) {
+            SheetContent content;
+            content.footer = QStringLiteral("pied de page");
+            for (int i = 0; i < filler; ++i)
+                content.document.sections.push_back(ParagraphSection{"Une ligne."});
+            const std::size_t heading = content.document.sections.size();
+            content.document.sections.push_back(HeadingSection{"Un titre"});
+            content.document.sections.push_back(
+                ParagraphSection{repeated("Le texte que le titre annonce, en plusieurs lignes. ", bodySentences)});
+            content.document.sections.push_back(
+                ParagraphSection{repeated("Les petits caractères qui l’expliquent. ", fineSentences), TextTone::Fine});
+            const SheetLayout layout(content, screen, true);
+            const auto &blocks = layout.blocks();
+            const int page = blocks[heading].page;
+            QVERIFY2(blocks[heading + 1].page == page, qPrintable(QString::number(filler)));
+            if (blocks[heading + 2].page != page)
+                ++runsAcrossPages;
+        }
+        // A short run is never split; a tall one must be, and was.
+        if (bodySentences > 20)
+            QVERIFY(runsAcrossPages > 0);
+        else
+            QCOMPARE(runsAcrossPages, 0);
+    }
+
     // The spacer's field reads as the command line does: a comma or a point,
     // nothing beyond its range.
     void spacerField()
