@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data_rows.h"
 #include "inflation.h"
 #include "typed_tyres.h"
 
@@ -148,15 +149,12 @@ private slots:
     // that carries the table's load to 0.1 bar.
     void publishedTables()
     {
-        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/load_pressure_reference.csv"));
-        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
         QSet<QString> sources;
         int rows = 0;
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine()).trimmed();
-            if (line.isEmpty() || line.startsWith('#') || line.startsWith("load_index"))
-                continue;
-            const QStringList cells = line.split(',');
+        for (const QStringList &cells :
+            testsupport::dataRows(QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/load_pressure_reference.csv"),
+                QStringLiteral("load_index"))) {
+            const QString line = cells.join(',');
             QCOMPARE(cells.size(), 5);
             const QString construction = cells[1];
             QVERIFY2(construction == "standard" || construction == "xl", qPrintable(line));

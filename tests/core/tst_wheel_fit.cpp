@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data_rows.h"
 #include "typed_tyres.h"
 #include "tyre_marking.h"
 #include "wheel_fit.h"
 
-#include <QFile>
 #include <QMap>
 #include <QTest>
 
@@ -210,18 +210,14 @@ private slots:
     // the two on these rows.
     void publishedRimRanges()
     {
-        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/published_rim_ranges.csv"));
-        QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
         struct Tally
         {
             int sizes = 0, judged = 0, agreed = 0, measured = 0, measuredAlike = 0;
         };
         QMap<QString, Tally> tallies;
-        while (!file.atEnd()) {
-            const QString line = QString::fromUtf8(file.readLine()).trimmed();
-            if (line.isEmpty() || line.startsWith('#') || line.startsWith("kind,"))
-                continue;
-            const QStringList cells = line.split(',');
+        for (const QStringList &cells : testsupport::dataRows(
+                 QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/published_rim_ranges.csv"), QStringLiteral("kind,"))) {
+            const QString line = cells.join(',');
             QCOMPARE(cells.size(), 6);
             const MarkingReading reading = readMarking(bytes(cells[1].toUtf8()));
             QVERIFY2(reading, qPrintable(line));
