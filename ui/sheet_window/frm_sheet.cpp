@@ -216,8 +216,7 @@ void frmSheet::createControls()
         txtPressure[c] = new QLineEdit(this);
         txtPressure[c]->setObjectName(QStringLiteral("txtPressure%1").arg(c));
         // The label beside the field names the axle already.
-        txtPressure[c]->setPlaceholderText(
-            c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("si elle diffère"));
+        txtPressure[c]->setPlaceholderText(c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"));
         txtPressure[c]->setAccessibleName(QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]));
         txtPressure[c]->setToolTip(
             QStringLiteral("La pression %1 que la plaque du véhicule donne pour le pneu "
