@@ -9,12 +9,14 @@ cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 out=build/fuzz
 mkdir -p "$out/corpus"
-sources=(core/reader_text.cpp core/tyre_marking.cpp core/marking_rule.cpp core/wheel_fit.cpp
-    core/equivalence_rule.cpp core/number_text.cpp core/seven_digits.cpp core/size_designation.cpp
-    core/number_reader.cpp)
+sources=(core/*/*.cpp)
+includes=()
+for room in core/*/; do
+    includes+=(-I"$room")
+done
 clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -Icore tests/fuzz/fuzz_readers.cpp "${sources[@]}" -o "$out/fuzz_readers"
+    "${includes[@]}" tests/fuzz/fuzz_readers.cpp "${sources[@]}" -o "$out/fuzz_readers"
 seed=0
 for text in "205/55 R16 91V" "225/45 ZR17 94W XL" "P205/55R16" "205/55 R16 C 104/102T" \
     "215/75 R17.5 C 110/108R" "245/35 ZR20 (95Y)" "205/55 r16 91 v" "225/45 R17 94W EXTRA LOAD" \

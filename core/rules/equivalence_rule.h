@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "light_truck.h"
 #include "size_tables.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,8 +19,7 @@ namespace tyrecompare {
 //   d) its rim lies within the season's limits from the original's,
 //   e) its speed symbol is at least the original's (marking_rule.h decides
 //      a) and e), from the markings).
-// It is not made for light-truck tyres; in our tables those are the ones on
-// the half-inch rims.
+// It is not made for light-truck tyres (light_truck.h).
 enum class Season { Summer, Winter };
 
 // The rule's limits; every text that states them is worded from here.
@@ -36,17 +35,6 @@ inline constexpr RuleLimits ruleLimits(Season season)
 {
     return season == Season::Winter ? RuleLimits{-20, 50, -1, 3} : RuleLimits{0, 50, 0, 3};
 }
-inline constexpr std::array<float, 2> lightTruckWheelSizes = {16.5f, 17.5f};
-
-bool isLightTruckWheelSize(float wheelSize);
-
-// What takes a tyre out of the rule's reach: a C (commercial) or LT (light
-// truck) marking, or a rim made for light trucks. Every rule and reader asks
-// here.
-enum class LightTruckSign { None, MarkedC, MarkedLT, LightTruckRim };
-LightTruckSign lightTruckSign(int wheelSizeTenths, bool markedC, bool markedLT = false);
-// A size of the tables, which carries no marking: only its rim can tell.
-bool isPassengerSize(const TyreSize &size);
 
 // One criterion: the candidate's figure and the interval it must lie in,
 // both ends included.
@@ -82,12 +70,6 @@ EquivalenceVerdict equivalenceVerdict(const TyreSize &original, const TyreSize &
 // "a width up to 20 mm narrower and a rim up to 1 inch smaller", what the
 // winter rule allows beyond the summer one;
 std::string winterAllowance();
-// criteria b) to d) of both seasons in one sentence;
+// criteria b) to d) of both seasons in one sentence.
 std::string ruleSummary();
-// the light-truck rims, "16,5 et 17,5 pouces" (or "16,5 ou 17,5 pouces").
-std::string lightTruckWheelSizesText(std::string_view decimalSeparator, std::string_view conjunction = "et");
-
-// "0,5 pouce", "1 pouce", "2 pouces": below two, the singular.
-std::string inchesText(double value, std::string_view decimalSeparator, bool withSign = false);
-
 } // namespace tyrecompare

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tyre_marking.h"
 
-#include "equivalence_rule.h"
+#include "light_truck.h"
 #include "reader_text.h"
 
 #include <array>

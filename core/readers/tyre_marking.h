@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "equivalence_rule.h"
+#include "light_truck.h"
 #include "size_designation.h"
 
 #include <optional>
