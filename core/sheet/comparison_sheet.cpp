@@ -27,6 +27,33 @@ Verdict SheetFigures::overall() const
                                                                                  : Verdict::Equivalent;
 }
 
+namespace {
+
+// The two wheels with their tyres: the rims' ranges, the widths on them and
+// how the edges move, the spacer under the replacement.
+WheelFigures wheelFigures(const std::array<Wheel, columnCount> &wheelPair,
+    const std::array<TyreMarking, columnCount> &markings, double spacer,
+    const std::array<float, columnCount> &tyreDiameters)
+{
+    WheelFigures wheels;
+    wheels.wheels = wheelPair;
+    wheels.spacer = spacer;
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const SizeDesignation &tyre = markings[c].size;
+        wheels.ranges[c] = rimRangeFor(tyre.width, tyre.ratio);
+        wheels.sectionWidths[c] = sectionWidthOnRim(tyre.width, tyre.ratio, wheels.wheels[c].widthHalfInches);
+    }
+    const std::array<WheelAndTyre, columnCount> fitted
+        = {WheelAndTyre{wheels.wheels[LeftColumn], markings[LeftColumn].size},
+            WheelAndTyre{wheels.wheels[RightColumn], markings[RightColumn].size}};
+    wheels.moves = edgeMoves(fitted[LeftColumn], fitted[RightColumn], spacer);
+    wheels.sections = {wheelSection(fitted[LeftColumn], 0, tyreDiameters[LeftColumn]),
+        wheelSection(fitted[RightColumn], spacer, tyreDiameters[RightColumn])};
+    return wheels;
+}
+
+} // namespace
+
 SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season season)
 {
     return sheetFigures(sheetTyre(left), sheetTyre(right), season);
@@ -79,23 +106,9 @@ SheetFigures sheetFigures(const SheetTyre &leftTyre, const SheetTyre &rightTyre,
     sheet.speed = speedCriterion(leftTyre.marking, rightTyre.marking, season);
     // Sizes in the tables carry no C; a light truck's rim says it.
     sheet.ruleApplies = passengerRuleApplies(leftTyre.marking, rightTyre.marking);
-    if (leftTyre.wheel && rightTyre.wheel) {
-        WheelFigures wheels;
-        wheels.wheels = {*leftTyre.wheel, *rightTyre.wheel};
-        wheels.spacer = spacer;
-        for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            const SizeDesignation &tyre = sheet.markings[c].size;
-            wheels.ranges[c] = rimRangeFor(tyre.width, tyre.ratio);
-            wheels.sectionWidths[c] = sectionWidthOnRim(tyre.width, tyre.ratio, wheels.wheels[c].widthHalfInches);
-        }
-        const std::array<WheelAndTyre, columnCount> fitted
-            = {WheelAndTyre{wheels.wheels[LeftColumn], sheet.markings[LeftColumn].size},
-                WheelAndTyre{wheels.wheels[RightColumn], sheet.markings[RightColumn].size}};
-        wheels.moves = edgeMoves(fitted[LeftColumn], fitted[RightColumn], spacer);
-        wheels.sections
-            = {wheelSection(fitted[LeftColumn], 0, l.diameter), wheelSection(fitted[RightColumn], spacer, r.diameter)};
-        sheet.wheels = wheels;
-    }
+    if (leftTyre.wheel && rightTyre.wheel)
+        sheet.wheels
+            = wheelFigures({*leftTyre.wheel, *rightTyre.wheel}, sheet.markings, spacer, {l.diameter, r.diameter});
     return sheet;
 }
 
@@ -257,6 +270,12 @@ private:
 
     void addFigures()
     {
+        addFigureTable();
+        addFigureNotes();
+    }
+
+    void addFigureTable()
+    {
         const TyreFigures &l = m_sheet.comparison.tyres[LeftColumn];
         const TyreFigures &r = m_sheet.comparison.tyres[RightColumn];
         TableSection table;
@@ -297,6 +316,14 @@ private:
             }
         }
         add(std::move(table));
+    }
+
+    // What the figures' table leaves to a sentence: the clearance, and the
+    // rows that need their reading explained.
+    void addFigureNotes()
+    {
+        const TyreMarking &left = m_sheet.markings[LeftColumn];
+        const TyreMarking &right = m_sheet.markings[RightColumn];
         paragraph("Écarts par rapport au pneu d’origine.", TextTone::Quiet);
         if (tenthsShown(m_sheet.clearanceChange) == 0)
             paragraph("Garde au sol : inchangée.");
@@ -427,6 +454,12 @@ private:
         if (!m_sheet.placard)
             return;
         add(HeadingSection{"Pression de gonflage pour la même charge"});
+        addPressureTable();
+        addPressureNotes();
+    }
+
+    void addPressureTable()
+    {
         TableSection table;
         table.heading = tyreColumns;
         table.heading.change.clear();
@@ -449,6 +482,14 @@ private:
         else
             table.rows = {row("Pression avant et arrière", front)};
         add(std::move(table));
+    }
+
+    // Why a figure is missing or is the placard's own, what holds above
+    // 160 km/h, and how the figures were worked.
+    void addPressureNotes()
+    {
+        const PressureAdvice &front = m_sheet.pressures[0];
+        const PressureAdvice &rear = m_sheet.pressures[1];
         std::vector<std::string> notes;
         if (front.outcome == PressureAdvice::Outcome::Unknown)
             notes.push_back("Pression non calculée : " + pressureUnknownText(front, m_separator) + ".");
@@ -536,6 +577,12 @@ private:
     void addWheels(const WheelFigures &wheels)
     {
         add(HeadingSection{"Jantes"});
+        addWheelTable(wheels);
+        addWheelMoves(wheels);
+    }
+
+    void addWheelTable(const WheelFigures &wheels)
+    {
         std::array<std::string, columnCount> wheel, approved, measuring, fits, width;
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const RimRange &range = wheels.ranges[c];
@@ -561,6 +608,12 @@ private:
                 signedOneDecimal(widthChange, m_separator) + " mm"},
         };
         add(std::move(table));
+    }
+
+    // Where the replacement's rim and tyre stand against the original's,
+    // and the estimate's small print.
+    void addWheelMoves(const WheelFigures &wheels)
+    {
         const std::optional<BoltPattern> &from = wheels.wheels[LeftColumn].bolts;
         const std::optional<BoltPattern> &to = wheels.wheels[RightColumn].bolts;
         if (from && to && !(*from == *to))
