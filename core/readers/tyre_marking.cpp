@@ -224,8 +224,8 @@ std::string sizeForm()
            "la largeur de "
         + std::to_string(lowestSectionWidth) + " à " + std::to_string(highestSectionWidth) + " mm, la série de "
         + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio) + ", la jante de "
-        + std::to_string(lowestRimInches) + " à " + std::to_string(highestRimInches)
-        + " pouces (en demi-pouces, seulement " + lightTruckWheelSizesText(",") + ")";
+        + std::to_string(lowestRimInches) + " à " + inchesText(highestRimInches, ",") + " (en demi-pouces, seulement "
+        + lightTruckWheelSizesText(",") + ")";
 }
 
 std::string serviceForm()
@@ -347,7 +347,7 @@ private:
                 return sizeError(rimStart);
             tenths += m_text[at] - '0';
             ++at;
-            if (tenths % 10 != 0 && !isLightTruckWheelSize(static_cast<float>(tenths) / 10.0f))
+            if (tenths % 10 != 0 && !isLightTruckWheelSize(RimSize{tenths}.inches()))
                 return sizeError(rimStart);
         }
         if (isUpper(m_text, at, 'C') && atTokenEnd(m_text, at + 1)) {
@@ -656,9 +656,7 @@ std::string markingText(const TyreMarking &marking)
     const SizeDesignation &size = marking.size;
     std::string text = marking.passengerPrefix ? "P" : marking.lightTruckPrefix ? "LT" : "";
     text.append(std::to_string(size.width)).append("/").append(std::to_string(size.ratio));
-    text.append(marking.zr ? " ZR" : " R").append(std::to_string(size.wheelSizeTenths / 10));
-    if (size.wheelSizeTenths % 10 != 0)
-        text.append(".").append(std::to_string(size.wheelSizeTenths % 10));
+    text.append(marking.zr ? " ZR" : " R").append(rimSizeFigure(RimSize{size.wheelSizeTenths}, "."));
     if (marking.commercial)
         text.append(" C");
     std::string service;

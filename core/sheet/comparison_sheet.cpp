@@ -173,7 +173,13 @@ std::string criterionText(
 // "5,5" for 11 half inches.
 std::string halfInches(int halfInches, std::string_view separator)
 {
-    return generalText(halfInches / 2.0, separator);
+    return rimSizeFigure(RimSize::ofHalfInches(halfInches), separator);
+}
+
+// "5,5 pouces" for 11 half inches.
+std::string halfInchesText(int halfInches, std::string_view separator)
+{
+    return inchesText(RimSize::ofHalfInches(halfInches), separator);
 }
 
 // "+13,7 mm vers l’extérieur": a move, its sign said in words too.
@@ -590,8 +596,8 @@ private:
             // Worked from the series and the width, not read from a maker's
             // table: said so beside each figure that depends on it.
             approved[c] = halfInches(range.lowestHalfInches, m_separator) + " à "
-                + halfInches(range.highestHalfInches, m_separator) + " pouces (estimé)";
-            measuring[c] = halfInches(range.measuringHalfInches, m_separator) + " pouces (estimé)";
+                + halfInchesText(range.highestHalfInches, m_separator) + " (estimé)";
+            measuring[c] = halfInchesText(range.measuringHalfInches, m_separator) + " (estimé)";
             fits[c] = yesNo(range.contains(wheels.wheels[c].widthHalfInches)) + " (estimé)";
             width[c] = oneDecimal(static_cast<float>(wheels.sectionWidths[c]), m_separator) + " mm";
         }
@@ -638,9 +644,9 @@ private:
                                               : std::string())}},
             TextTone::Note});
         paragraph("Largeurs de jante homologuées estimées d’après la série et la largeur du pneu : de "
-                + halfInches(approvedHalfInchesBelow, m_separator) + " pouce sous la jante de mesure ETRTO à "
-                + halfInches(approvedHalfInchesAbove, m_separator)
-                + " pouce au-dessus, comme la plupart des tables publiées. La liste du fabricant du pneu prévaut.",
+                + halfInchesText(approvedHalfInchesBelow, m_separator) + " sous la jante de mesure ETRTO à "
+                + halfInchesText(approvedHalfInchesAbove, m_separator)
+                + " au-dessus, comme la plupart des tables publiées. La liste du fabricant du pneu prévaut.",
             TextTone::Fine);
     }
 

@@ -26,17 +26,19 @@ std::string notInTablesText(std::string_view written, const SizeTables &tables)
     for (Position p = tables.widths.lowerBound(); p <= tables.widths.upperBound(); ++p)
         widths += (widths.empty() ? "" : ", ") + std::to_string(tables.widths(p));
     for (Position p = tables.wheelSizes.lowerBound(); p <= tables.wheelSizes.upperBound(); ++p)
-        wheels += (wheels.empty() ? "" : ", ") + std::string(formatGeneral(tables.wheelSizes(p), "."));
+        wheels += (wheels.empty() ? "" : ", ")
+            + (p == tables.wheelSizes.upperBound() ? inchesText(RimSize::ofInches(tables.wheelSizes(p)), ".")
+                                                   : rimSizeFigure(RimSize::ofInches(tables.wheelSizes(p)), "."));
     return "« " + std::string(written) + " » n’est pas dans les tables, qui connaissent les largeurs " + widths
         + " mm, les séries " + std::to_string(tables.ratios(tables.ratios.lowerBound())) + " à "
         + std::to_string(tables.ratios(tables.ratios.upperBound())) + " de " + std::to_string(ratioStep) + " en "
-        + std::to_string(ratioStep) + " et les jantes " + wheels + " pouces.";
+        + std::to_string(ratioStep) + " et les jantes " + wheels + ".";
 }
 
 SizeDesignation designationOf(const TyreSize &size)
 {
     return {static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.ratio)),
-        static_cast<int>(std::lround(size.wheelSize * 10.0f))};
+        RimSize::ofInches(size.wheelSize).tenths};
 }
 
 std::optional<TyreSize> sizeFor(const SizeDesignation &designation, const SizeTables &tables)
@@ -45,7 +47,7 @@ std::optional<TyreSize> sizeFor(const SizeDesignation &designation, const SizeTa
     const Position ratio = positionOf(tables.ratios, designation.ratio);
     Position wheelSize = 0;
     for (Position p = tables.wheelSizes.lowerBound(); p <= tables.wheelSizes.upperBound(); ++p) {
-        if (std::lround(tables.wheelSizes(p) * 10.0f) == designation.wheelSizeTenths)
+        if (RimSize::ofInches(tables.wheelSizes(p)).tenths == designation.wheelSizeTenths)
             wheelSize = p;
     }
     if (width == 0 || ratio == 0 || wheelSize == 0)
