@@ -140,12 +140,13 @@ private:
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_compare{QStringLiteral("compare"),
-        QStringLiteral(
-            "Compare le pneu d’origine à celui de remplacement, écrits comme sur le flanc : la dimension "
-            "LARGEUR/SÉRIE R JANTE, avec ou sans espaces, suivie si vous le voulez de l’indice de charge "
-            "et du symbole de vitesse, de XL, M+S, 3PMSF et du code DOT, par exemple 205/55R16, \"205/55 R16 "
-            "91V\" ou \"225/45 ZR17 94W XL M+S 3PMSF DOT 4B 3J 8DH 2522\" ; un pneu de remplacement "
-            "marqué M+S ou 3PMSF prend la règle des pneus hiver.")};
+        QStringLiteral("Compare le pneu d’origine à celui de remplacement, écrits comme sur le flanc : la dimension "
+                       "LARGEUR/SÉRIE R JANTE, avec ou sans espaces, suivie si vous le voulez de l’indice de charge "
+                       "et du symbole de vitesse, de ")
+            + QString::fromStdString(markingWordsText())
+            + QStringLiteral(" et du code DOT, par exemple 205/55R16, \"205/55 R16 "
+                             "91V\" ou \"225/45 ZR17 94W XL M+S 3PMSF DOT 4B 3J 8DH 2522\" ; un pneu de remplacement "
+                             "marqué M+S ou 3PMSF prend la règle des pneus hiver.")};
     QCommandLineOption m_rim{QStringLiteral("rim"),
         QStringLiteral("La jante du pneu d’origine, puis, une seconde fois, celle du pneu de remplacement, écrites "
                        "LARGEURJxDIAMÈTRE ETDÉPORT ou le diamètre d’abord, suivies au besoin du perçage (goujons x "

@@ -41,7 +41,7 @@ void fullRefresh(benchmark::State &state)
     CountingView view;
     view.positions = {10, 7, 5, 26, 13, 14};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(comparison.UpdateControls(view));
+        benchmark::DoNotOptimize(comparison.refresh(view));
         benchmark::DoNotOptimize(view.length);
     }
 }
@@ -113,16 +113,16 @@ void everyPair(benchmark::State &state)
     const Comparison comparison{SizeTables::filled(), false};
     const SizeTables &t = comparison.tables;
     std::vector<std::array<Position, 3>> columns;
-    for (Position w = 1; w <= t.WidthTable.upperBound(); ++w)
-        for (Position r = 1; r <= t.RatioTable.upperBound(); ++r)
-            for (Position s = 1; s <= t.WheelSizeTable.upperBound(); ++s)
+    for (Position w = 1; w <= t.widths.upperBound(); ++w)
+        for (Position r = 1; r <= t.ratios.upperBound(); ++r)
+            for (Position s = 1; s <= t.wheelSizes.upperBound(); ++s)
                 columns.push_back({w, r, s});
     CountingView view;
     for (auto _ : state) {
         for (const auto &left : columns) {
             for (const auto &right : columns) {
                 view.positions = {left[0], left[1], left[2], right[0], right[1], right[2]};
-                comparison.UpdateControls(view);
+                comparison.refresh(view);
             }
         }
         benchmark::DoNotOptimize(view.length);

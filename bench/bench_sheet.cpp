@@ -94,10 +94,10 @@ void type(frmSheet &sheet, const char *field, const char *text)
 
 void withWheels(frmSheet &sheet)
 {
-    type(sheet, "txtMarking0", "205/55 R16 91V");
-    type(sheet, "txtMarking1", "225/45 ZR17 94W XL");
-    type(sheet, "txtRim0", "6.5Jx16 ET46");
-    type(sheet, "txtRim1", "7.5Jx17 ET45");
+    type(sheet, "markingField0", "205/55 R16 91V");
+    type(sheet, "markingField1", "225/45 ZR17 94W XL");
+    type(sheet, "rimField0", "6.5Jx16 ET46");
+    type(sheet, "rimField1", "7.5Jx17 ET45");
 }
 
 void openSheetWithWheels(benchmark::State &state)

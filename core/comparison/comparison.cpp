@@ -86,14 +86,14 @@ template <typename Table> std::vector<std::string> entryTexts(const Table &table
 
 LongestTexts longestTexts(const SizeTables &tables, std::string_view separator)
 {
-    const float smallest = overallDiameter(tables.lookUpSize(
-        tables.WidthTable.lowerBound(), tables.RatioTable.lowerBound(), tables.WheelSizeTable.lowerBound()));
-    const float largest = overallDiameter(tables.lookUpSize(
-        tables.WidthTable.upperBound(), tables.RatioTable.upperBound(), tables.WheelSizeTable.upperBound()));
+    const float smallest = overallDiameter(
+        tables.lookUpSize(tables.widths.lowerBound(), tables.ratios.lowerBound(), tables.wheelSizes.lowerBound()));
+    const float largest = overallDiameter(
+        tables.lookUpSize(tables.widths.upperBound(), tables.ratios.upperBound(), tables.wheelSizes.upperBound()));
     const auto oneDecimal = [separator](float value) { return std::string(formatOneDecimal(value, separator)); };
     const auto percent = [separator](float value) { return std::string(formatPercent(value, separator)); };
-    return {entryTexts(tables.WidthTable, separator), entryTexts(tables.RatioTable, separator),
-        entryTexts(tables.WheelSizeTable, separator), {oneDecimal(smallest), oneDecimal(largest)},
+    return {entryTexts(tables.widths, separator), entryTexts(tables.ratios, separator),
+        entryTexts(tables.wheelSizes, separator), {oneDecimal(smallest), oneDecimal(largest)},
         {oneDecimal(circumference(smallest)), oneDecimal(circumference(largest))},
         {percent(diameterDifference(smallest, largest)), percent(diameterDifference(largest, smallest))}};
 }
@@ -103,9 +103,9 @@ TyreSize Comparison::sizeIn(const ComparisonView &view, SizeColumn column) const
     return tables.lookUpSize(view.widthPosition(column), view.ratioPosition(column), view.wheelSizePosition(column));
 }
 
-std::optional<ComparisonFigures> Comparison::UpdateControls(ComparisonView &view) const
+std::optional<ComparisonFigures> Comparison::refresh(ComparisonView &view) const
 {
-    if (Initialising)
+    if (initialising)
         return std::nullopt;
 
     const std::string_view separator = view.decimalSeparator();

@@ -109,15 +109,15 @@ struct Comparison
     SizeTables tables;
     // True while the bars are being configured: their positions are not yet
     // positions of any table, so a refresh must not read them.
-    bool Initialising = false;
+    bool initialising = false;
 
     // The size the view's three bars of a column select.
     TyreSize sizeIn(const ComparisonView &view, SizeColumn column) const;
 
     // Recomputes both columns and the difference and writes all eleven
     // texts. Gives the figures they were written from, for the details;
-    // nothing at all while Initialising.
-    std::optional<ComparisonFigures> UpdateControls(ComparisonView &view) const;
+    // nothing at all while initialising.
+    std::optional<ComparisonFigures> refresh(ComparisonView &view) const;
 };
 
 } // namespace tyrecompare

@@ -224,8 +224,8 @@ std::string sizeForm()
            "la largeur de "
         + std::to_string(lowestSectionWidth) + " à " + std::to_string(highestSectionWidth) + " mm, la série de "
         + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio) + ", la jante de "
-        + std::to_string(lowestRimInches) + " à " + std::to_string(highestRimInches)
-        + " pouces (en demi-pouces, seulement " + lightTruckWheelSizesText(",") + ")";
+        + std::to_string(lowestRimInches) + " à " + inchesText(highestRimInches, ",") + " (en demi-pouces, seulement "
+        + lightTruckWheelSizesText(",") + ")";
 }
 
 std::string serviceForm()
@@ -235,17 +235,25 @@ std::string serviceForm()
         + " s’écrit comme « 91V » ou, pour un pneu C, « 104/102T »";
 }
 
-constexpr std::string_view afterSizeForm
-    = "après la dimension viennent l’indice de charge et le symbole de vitesse (« 91V », « 104/102T », "
-      "« (94Y) » avec ZR), et au besoin C, XL, RF, REINF ou EXTRA LOAD, M+S (ou M.S, M&S), 3PMSF, TL et le code "
-      "DOT (« DOT 4B 3J 8DH 2522 »)";
+std::string afterSizeForm()
+{
+    return "après la dimension viennent l’indice de charge et le symbole de vitesse (« 91V », « 104/102T », "
+           "« (94Y) » avec ZR), et au besoin "
+        + markingWordsText() + " et le code DOT (« DOT 4B 3J 8DH 2522 »)";
+}
 
 constexpr std::string_view dotForm = "le code DOT se termine par la semaine et l’année de fabrication, quatre "
                                      "chiffres comme « DOT 4B 3J 8DH 2522 » (semaine 25 de 2022)";
 
-// The words that say a reinforced tyre; any of them may stand beside
-// another ("XL RF"), none twice.
-constexpr std::array<std::string_view, 5> extraLoadWords = {"XL", "RF", "REINF", "REINFORCED", "EXTRALOAD"};
+// The one-word marking words' meaning.
+std::optional<MarkingWordMeaning> meaningOf(std::string_view word)
+{
+    for (const MarkingWord &known : markingWords) {
+        if (equalsIgnoringCase(word, known.text))
+            return known.meaning;
+    }
+    return std::nullopt;
+}
 
 bool isUpper(std::string_view text, std::size_t at, char letter)
 {
@@ -347,7 +355,7 @@ private:
                 return sizeError(rimStart);
             tenths += m_text[at] - '0';
             ++at;
-            if (tenths % 10 != 0 && !isLightTruckWheelSize(static_cast<float>(tenths) / 10.0f))
+            if (tenths % 10 != 0 && !isLightTruckWheelSize(RimSize{tenths}.inches()))
                 return sizeError(rimStart);
         }
         if (isUpper(m_text, at, 'C') && atTokenEnd(m_text, at + 1)) {
@@ -385,25 +393,18 @@ private:
         return true;
     }
 
+    // The words that say a reinforced tyre; any of them may stand beside
+    // another ("XL RF"), none twice.
     bool readExtraLoad(std::string_view word, std::string_view token)
     {
-        for (std::size_t i = 0; i < extraLoadWords.size(); ++i) {
-            if (equalsIgnoringCase(word, extraLoadWords[i])) {
+        for (std::size_t i = 0; i < markingWords.size(); ++i) {
+            if (equalsIgnoringCase(word, markingWords[i].text)) {
                 if (m_extraLoadWords & (1U << i))
                     return partError(token, " est écrit deux fois dans le marquage.");
                 m_extraLoadWords |= 1U << i;
                 m_marking.extraLoad = true;
                 return true;
             }
-        }
-        return false;
-    }
-
-    static bool isExtraLoadWord(std::string_view word)
-    {
-        for (std::string_view extra : extraLoadWords) {
-            if (equalsIgnoringCase(word, extra))
-                return true;
         }
         return false;
     }
@@ -462,13 +463,18 @@ private:
     // The words a marking may carry besides its code.
     static bool isMarkingWord(std::string_view part)
     {
-        static constexpr std::array<std::string_view, 7> words
-            = {"C", "EXTRA", "LOAD", "TL", "TUBELESS", "3PMSF", "DOT"};
-        for (std::string_view word : words) {
-            if (equalsIgnoringCase(part, word))
-                return true;
+        if (equalsIgnoringCase(part, "DOT"))
+            return true;
+        for (const MarkingWord &known : markingWords) {
+            // "EXTRA LOAD" stops the code at either word.
+            for (std::string_view rest = known.text; !rest.empty();) {
+                const std::size_t space = rest.find(' ');
+                if (equalsIgnoringCase(part, rest.substr(0, space)))
+                    return true;
+                rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+            }
         }
-        return isExtraLoadWord(part);
+        return false;
     }
 
     bool readDate(std::string_view date, std::string_view whole)
@@ -500,30 +506,34 @@ private:
         const std::string_view token = nextToken();
         if (token.empty())
             return false;
-        if (equalsIgnoringCase(token, "C"))
-            return setOnce(m_marking.commercial, token);
-        if (isExtraLoadWord(token))
-            return readExtraLoad(token, token);
+        if (const std::optional<MarkingWordMeaning> meaning = meaningOf(token)) {
+            switch (*meaning) {
+            case MarkingWordMeaning::Commercial:
+                return setOnce(m_marking.commercial, token);
+            case MarkingWordMeaning::ExtraLoad:
+                return readExtraLoad(token, token);
+            case MarkingWordMeaning::MudAndSnow:
+                return setOnce(m_marking.mudAndSnow, token);
+            case MarkingWordMeaning::Alpine:
+                return setOnce(m_marking.alpine, token);
+            case MarkingWordMeaning::Tubeless:
+                // Every car tyre is, and nothing the sheet says depends on it.
+                return setOnce(m_tubeless, token);
+            }
+        }
         if (equalsIgnoringCase(token, "EXTRA")) {
             const std::size_t extraStart = m_tokenStart;
             if (!equalsIgnoringCase(nextToken(), "LOAD"))
-                return partError(token, " n’est compris que suivi de LOAD ; " + std::string(afterSizeForm) + ".");
-            return readExtraLoad("EXTRALOAD", m_text.substr(extraStart, m_at - extraStart));
+                return partError(token, " n’est compris que suivi de LOAD ; " + afterSizeForm() + ".");
+            return readExtraLoad("EXTRA LOAD", m_text.substr(extraStart, m_at - extraStart));
         }
-        if (equalsIgnoringCase(token, "M+S") || equalsIgnoringCase(token, "M.S") || equalsIgnoringCase(token, "M&S"))
-            return setOnce(m_marking.mudAndSnow, token);
-        if (equalsIgnoringCase(token, "3PMSF"))
-            return setOnce(m_marking.alpine, token);
-        // Tubeless: every car tyre is, and nothing the sheet says depends on it.
-        if (equalsIgnoringCase(token, "TL") || equalsIgnoringCase(token, "TUBELESS"))
-            return setOnce(m_tubeless, token);
         if (token.size() >= 3 && equalsIgnoringCase(token.substr(0, 3), "DOT"))
             return readDot(token);
         if (token.front() == '(')
             return readBracketed(token);
         if (isAsciiDigit(token.front()))
             return readService(token);
-        return partError(token, " n’est pas compris ; " + std::string(afterSizeForm) + ".");
+        return partError(token, " n’est pas compris ; " + afterSizeForm() + ".");
     }
 
     // "91V", "104/102T", "91" (the symbol may follow as the next token), or
@@ -649,6 +659,21 @@ MarkingReading readMarking(std::string_view text)
     return MarkingReader(text).read();
 }
 
+std::string markingWordsText()
+{
+    std::string text;
+    for (std::size_t i = 0; i < markingWords.size(); ++i) {
+        const MarkingWordMeaning meaning = markingWords[i].meaning;
+        const bool first = i == 0 || markingWords[i - 1].meaning != meaning;
+        const bool second = !first && (i == 1 || markingWords[i - 2].meaning != meaning);
+        const bool last = i + 1 == markingWords.size() || markingWords[i + 1].meaning != meaning;
+        text.append(i == 0 ? "" : second ? " (ou " : ", ").append(markingWords[i].text);
+        if (last && !first)
+            text.append(")");
+    }
+    return text;
+}
+
 std::string markingText(const TyreMarking &marking)
 {
     // Appended piece by piece: GCC 12 at -O3 takes "x" + std::string for an
@@ -656,9 +681,7 @@ std::string markingText(const TyreMarking &marking)
     const SizeDesignation &size = marking.size;
     std::string text = marking.passengerPrefix ? "P" : marking.lightTruckPrefix ? "LT" : "";
     text.append(std::to_string(size.width)).append("/").append(std::to_string(size.ratio));
-    text.append(marking.zr ? " ZR" : " R").append(std::to_string(size.wheelSizeTenths / 10));
-    if (size.wheelSizeTenths % 10 != 0)
-        text.append(".").append(std::to_string(size.wheelSizeTenths % 10));
+    text.append(marking.zr ? " ZR" : " R").append(rimSizeFigure(RimSize{size.wheelSizeTenths}, "."));
     if (marking.commercial)
         text.append(" C");
     std::string service;

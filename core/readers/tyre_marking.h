@@ -134,6 +134,35 @@ MarkingReading readMarking(std::string_view text);
 // the DOT code is not part of it.
 std::string markingText(const TyreMarking &marking);
 
+// What a word beside the size says of the tyre.
+enum class MarkingWordMeaning { Commercial, ExtraLoad, MudAndSnow, Alpine, Tubeless };
+struct MarkingWord
+{
+    std::string_view text;
+    MarkingWordMeaning meaning;
+};
+// Every word the reader takes beside the size, the service and the DOT code,
+// in any case; the first of each meaning is its usual form. The help and the
+// manuals name them all.
+inline constexpr std::array<MarkingWord, 12> markingWords = {{
+    {"C", MarkingWordMeaning::Commercial},
+    {"XL", MarkingWordMeaning::ExtraLoad},
+    {"RF", MarkingWordMeaning::ExtraLoad},
+    {"REINF", MarkingWordMeaning::ExtraLoad},
+    {"REINFORCED", MarkingWordMeaning::ExtraLoad},
+    {"EXTRA LOAD", MarkingWordMeaning::ExtraLoad},
+    {"M+S", MarkingWordMeaning::MudAndSnow},
+    {"M.S", MarkingWordMeaning::MudAndSnow},
+    {"M&S", MarkingWordMeaning::MudAndSnow},
+    {"3PMSF", MarkingWordMeaning::Alpine},
+    {"TL", MarkingWordMeaning::Tubeless},
+    {"TUBELESS", MarkingWordMeaning::Tubeless},
+}};
+
+// "C, XL (ou RF, REINF, REINFORCED, EXTRA LOAD), M+S (ou M.S, M&S), 3PMSF,
+// TL (ou TUBELESS)".
+std::string markingWordsText();
+
 // A marking of the size alone.
 TyreMarking sizeMarking(const SizeDesignation &size);
 

@@ -21,7 +21,7 @@ std::int64_t wholeMillimetres(float value)
 
 std::int64_t tenthsOfInch(float wheelSize)
 {
-    return std::llround(static_cast<double>(wheelSize) * 10.0);
+    return RimSize::ofInches(wheelSize).tenths;
 }
 
 constexpr double unitsPerMillimetre = 10000.0;

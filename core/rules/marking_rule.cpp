@@ -197,8 +197,7 @@ std::string tyreOutOfScope(const TyreMarking &marking, std::string_view which, s
         return std::string(which) + " est marqué LT (camionnette)";
     case LightTruckSign::LightTruckRim:
         return std::string(which) + " va sur une jante de "
-            + std::string(formatGeneral(static_cast<float>(marking.size.wheelSizeTenths) / 10.0f, separator))
-            + " pouces, propre aux utilitaires";
+            + inchesText(RimSize{marking.size.wheelSizeTenths}, separator) + ", propre aux utilitaires";
     }
     return {};
 }

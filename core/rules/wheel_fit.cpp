@@ -35,12 +35,6 @@ constexpr int largestBoltCircle = 335;
 
 constexpr std::string_view oneHalf = "\xC2\xBD"; // ½
 
-// "3" or "7,5": the messages keep to the French comma, as their examples do.
-std::string inches(int halfInches)
-{
-    return std::to_string(halfInches / 2) + (halfInches % 2 ? ",5" : "");
-}
-
 class WheelReader
 {
 public:
@@ -170,14 +164,14 @@ private:
             return error(
                 widthStart, " n’est pas une largeur de jante ; " + widthRange() + ", comme « 7J » ou « 7,5J ».");
         if (diameter < lowestRimInches * 2 || diameter > highestRimInches * 2
-            || (diameter % 2 != 0 && !isLightTruckWheelSize(static_cast<float>(diameter) / 2.0f)))
+            || (diameter % 2 != 0 && !isLightTruckWheelSize(RimSize::ofHalfInches(diameter).inches())))
             return error(diameterStart,
                 " n’est pas un diamètre de jante ; il va de " + std::to_string(lowestRimInches) + " à "
-                    + std::to_string(highestRimInches) + " pouces, et en demi-pouces seulement "
+                    + inchesText(highestRimInches, ",") + ", et en demi-pouces seulement "
                     + lightTruckWheelSizesText(",") + ", comme « x17 » ou « x17,5 ».");
         m_wheel.widthHalfInches = width;
         m_wheel.flange = firstFlange.empty() ? secondFlange : firstFlange;
-        m_wheel.diameterTenths = diameter * 5;
+        m_wheel.diameterTenths = RimSize::ofHalfInches(diameter).tenths;
         // The hump mark some wheels carry after the diameter says nothing
         // the fit needs.
         std::size_t hump = m_at;
@@ -189,8 +183,9 @@ private:
 
     static std::string widthRange()
     {
-        return "les jantes vont de " + inches(lowestWidthHalfInches) + " à " + inches(highestWidthHalfInches)
-            + " pouces par demi-pouces";
+        // The messages keep to the French comma, as their examples do.
+        return "les jantes vont de " + rimSizeFigure(RimSize::ofHalfInches(lowestWidthHalfInches), ",") + " à "
+            + inchesText(RimSize::ofHalfInches(highestWidthHalfInches), ",") + " par demi-pouces";
     }
 
     bool readOffset()
@@ -311,11 +306,8 @@ bool sameDiameter(const Wheel &wheel, const SizeDesignation &tyre)
 
 std::string diameterMismatchText(const Wheel &wheel, const SizeDesignation &tyre, std::string_view separator)
 {
-    const auto inches = [separator](int tenths) {
-        return std::string(formatGeneral(static_cast<float>(tenths) / 10.0f, separator)) + " pouces";
-    };
-    return "Une jante de " + inches(wheel.diameterTenths) + " ne reçoit pas un pneu de " + inches(tyre.wheelSizeTenths)
-        + " : le diamètre de la jante doit être celui du pneu.";
+    return "Une jante de " + inchesText(RimSize{wheel.diameterTenths}, separator) + " ne reçoit pas un pneu de "
+        + inchesText(RimSize{tyre.wheelSizeTenths}, separator) + " : le diamètre de la jante doit être celui du pneu.";
 }
 
 WheelSection wheelSection(const WheelAndTyre &wheel, double spacerMillimetres, double tyreDiameter)
@@ -358,8 +350,8 @@ std::string boltText(const BoltPattern &bolts)
 
 std::string wheelText(const Wheel &wheel)
 {
-    std::string text = tenths(wheel.widthHalfInches * 5);
-    text.append(wheel.flange).append("x").append(tenths(wheel.diameterTenths)).append(" ET");
+    std::string text = rimSizeFigure(RimSize::ofHalfInches(wheel.widthHalfInches), ".");
+    text.append(wheel.flange).append("x").append(rimSizeFigure(RimSize{wheel.diameterTenths}, ".")).append(" ET");
     text.append(std::to_string(wheel.offsetMillimetres));
     if (wheel.bolts)
         text.append(" ").append(boltText(*wheel.bolts));

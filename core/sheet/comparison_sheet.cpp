@@ -27,6 +27,33 @@ Verdict SheetFigures::overall() const
                                                                                  : Verdict::Equivalent;
 }
 
+namespace {
+
+// The two wheels with their tyres: the rims' ranges, the widths on them and
+// how the edges move, the spacer under the replacement.
+WheelFigures wheelFigures(const std::array<Wheel, columnCount> &wheelPair,
+    const std::array<TyreMarking, columnCount> &markings, double spacer,
+    const std::array<float, columnCount> &tyreDiameters)
+{
+    WheelFigures wheels;
+    wheels.wheels = wheelPair;
+    wheels.spacer = spacer;
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const SizeDesignation &tyre = markings[c].size;
+        wheels.ranges[c] = rimRangeFor(tyre.width, tyre.ratio);
+        wheels.sectionWidths[c] = sectionWidthOnRim(tyre.width, tyre.ratio, wheels.wheels[c].widthHalfInches);
+    }
+    const std::array<WheelAndTyre, columnCount> fitted
+        = {WheelAndTyre{wheels.wheels[LeftColumn], markings[LeftColumn].size},
+            WheelAndTyre{wheels.wheels[RightColumn], markings[RightColumn].size}};
+    wheels.moves = edgeMoves(fitted[LeftColumn], fitted[RightColumn], spacer);
+    wheels.sections = {wheelSection(fitted[LeftColumn], 0, tyreDiameters[LeftColumn]),
+        wheelSection(fitted[RightColumn], spacer, tyreDiameters[RightColumn])};
+    return wheels;
+}
+
+} // namespace
+
 SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season season)
 {
     return sheetFigures(sheetTyre(left), sheetTyre(right), season);
@@ -79,23 +106,9 @@ SheetFigures sheetFigures(const SheetTyre &leftTyre, const SheetTyre &rightTyre,
     sheet.speed = speedCriterion(leftTyre.marking, rightTyre.marking, season);
     // Sizes in the tables carry no C; a light truck's rim says it.
     sheet.ruleApplies = passengerRuleApplies(leftTyre.marking, rightTyre.marking);
-    if (leftTyre.wheel && rightTyre.wheel) {
-        WheelFigures wheels;
-        wheels.wheels = {*leftTyre.wheel, *rightTyre.wheel};
-        wheels.spacer = spacer;
-        for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            const SizeDesignation &tyre = sheet.markings[c].size;
-            wheels.ranges[c] = rimRangeFor(tyre.width, tyre.ratio);
-            wheels.sectionWidths[c] = sectionWidthOnRim(tyre.width, tyre.ratio, wheels.wheels[c].widthHalfInches);
-        }
-        const std::array<WheelAndTyre, columnCount> fitted
-            = {WheelAndTyre{wheels.wheels[LeftColumn], sheet.markings[LeftColumn].size},
-                WheelAndTyre{wheels.wheels[RightColumn], sheet.markings[RightColumn].size}};
-        wheels.moves = edgeMoves(fitted[LeftColumn], fitted[RightColumn], spacer);
-        wheels.sections
-            = {wheelSection(fitted[LeftColumn], 0, l.diameter), wheelSection(fitted[RightColumn], spacer, r.diameter)};
-        sheet.wheels = wheels;
-    }
+    if (leftTyre.wheel && rightTyre.wheel)
+        sheet.wheels
+            = wheelFigures({*leftTyre.wheel, *rightTyre.wheel}, sheet.markings, spacer, {l.diameter, r.diameter});
     return sheet;
 }
 
@@ -160,7 +173,13 @@ std::string criterionText(
 // "5,5" for 11 half inches.
 std::string halfInches(int halfInches, std::string_view separator)
 {
-    return generalText(halfInches / 2.0, separator);
+    return rimSizeFigure(RimSize::ofHalfInches(halfInches), separator);
+}
+
+// "5,5 pouces" for 11 half inches.
+std::string halfInchesText(int halfInches, std::string_view separator)
+{
+    return inchesText(RimSize::ofHalfInches(halfInches), separator);
 }
 
 // "+13,7 mm vers l’extérieur": a move, its sign said in words too.
@@ -257,6 +276,12 @@ private:
 
     void addFigures()
     {
+        addFigureTable();
+        addFigureNotes();
+    }
+
+    void addFigureTable()
+    {
         const TyreFigures &l = m_sheet.comparison.tyres[LeftColumn];
         const TyreFigures &r = m_sheet.comparison.tyres[RightColumn];
         TableSection table;
@@ -297,6 +322,14 @@ private:
             }
         }
         add(std::move(table));
+    }
+
+    // What the figures' table leaves to a sentence: the clearance, and the
+    // rows that need their reading explained.
+    void addFigureNotes()
+    {
+        const TyreMarking &left = m_sheet.markings[LeftColumn];
+        const TyreMarking &right = m_sheet.markings[RightColumn];
         paragraph("Écarts par rapport au pneu d’origine.", TextTone::Quiet);
         if (tenthsShown(m_sheet.clearanceChange) == 0)
             paragraph("Garde au sol : inchangée.");
@@ -427,6 +460,12 @@ private:
         if (!m_sheet.placard)
             return;
         add(HeadingSection{"Pression de gonflage pour la même charge"});
+        addPressureTable();
+        addPressureNotes();
+    }
+
+    void addPressureTable()
+    {
         TableSection table;
         table.heading = tyreColumns;
         table.heading.change.clear();
@@ -449,6 +488,14 @@ private:
         else
             table.rows = {row("Pression avant et arrière", front)};
         add(std::move(table));
+    }
+
+    // Why a figure is missing or is the placard's own, what holds above
+    // 160 km/h, and how the figures were worked.
+    void addPressureNotes()
+    {
+        const PressureAdvice &front = m_sheet.pressures[0];
+        const PressureAdvice &rear = m_sheet.pressures[1];
         std::vector<std::string> notes;
         if (front.outcome == PressureAdvice::Outcome::Unknown)
             notes.push_back("Pression non calculée : " + pressureUnknownText(front, m_separator) + ".");
@@ -536,6 +583,12 @@ private:
     void addWheels(const WheelFigures &wheels)
     {
         add(HeadingSection{"Jantes"});
+        addWheelTable(wheels);
+        addWheelMoves(wheels);
+    }
+
+    void addWheelTable(const WheelFigures &wheels)
+    {
         std::array<std::string, columnCount> wheel, approved, measuring, fits, width;
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const RimRange &range = wheels.ranges[c];
@@ -543,8 +596,8 @@ private:
             // Worked from the series and the width, not read from a maker's
             // table: said so beside each figure that depends on it.
             approved[c] = halfInches(range.lowestHalfInches, m_separator) + " à "
-                + halfInches(range.highestHalfInches, m_separator) + " pouces (estimé)";
-            measuring[c] = halfInches(range.measuringHalfInches, m_separator) + " pouces (estimé)";
+                + halfInchesText(range.highestHalfInches, m_separator) + " (estimé)";
+            measuring[c] = halfInchesText(range.measuringHalfInches, m_separator) + " (estimé)";
             fits[c] = yesNo(range.contains(wheels.wheels[c].widthHalfInches)) + " (estimé)";
             width[c] = oneDecimal(static_cast<float>(wheels.sectionWidths[c]), m_separator) + " mm";
         }
@@ -561,6 +614,12 @@ private:
                 signedOneDecimal(widthChange, m_separator) + " mm"},
         };
         add(std::move(table));
+    }
+
+    // Where the replacement's rim and tyre stand against the original's,
+    // and the estimate's small print.
+    void addWheelMoves(const WheelFigures &wheels)
+    {
         const std::optional<BoltPattern> &from = wheels.wheels[LeftColumn].bolts;
         const std::optional<BoltPattern> &to = wheels.wheels[RightColumn].bolts;
         if (from && to && !(*from == *to))
@@ -585,9 +644,9 @@ private:
                                               : std::string())}},
             TextTone::Note});
         paragraph("Largeurs de jante homologuées estimées d’après la série et la largeur du pneu : de "
-                + halfInches(approvedHalfInchesBelow, m_separator) + " pouce sous la jante de mesure ETRTO à "
-                + halfInches(approvedHalfInchesAbove, m_separator)
-                + " pouce au-dessus, comme la plupart des tables publiées. La liste du fabricant du pneu prévaut.",
+                + halfInchesText(approvedHalfInchesBelow, m_separator) + " sous la jante de mesure ETRTO à "
+                + halfInchesText(approvedHalfInchesAbove, m_separator)
+                + " au-dessus, comme la plupart des tables publiées. La liste du fabricant du pneu prévaut.",
             TextTone::Fine);
     }
 

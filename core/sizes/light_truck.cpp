@@ -9,19 +9,10 @@
 
 namespace tyrecompare {
 
-namespace {
-
-std::int64_t tenthsOfInch(float wheelSize)
-{
-    return std::llround(static_cast<double>(wheelSize) * 10.0);
-}
-
-} // namespace
-
 bool isLightTruckWheelSize(float wheelSize)
 {
     return std::any_of(lightTruckWheelSizes.begin(), lightTruckWheelSizes.end(),
-        [wheelSize](float lightTruck) { return tenthsOfInch(lightTruck) == tenthsOfInch(wheelSize); });
+        [wheelSize](float lightTruck) { return RimSize::ofInches(lightTruck) == RimSize::ofInches(wheelSize); });
 }
 
 LightTruckSign lightTruckSign(int wheelSizeTenths, bool markedC, bool markedLT)
@@ -30,7 +21,7 @@ LightTruckSign lightTruckSign(int wheelSizeTenths, bool markedC, bool markedLT)
         return LightTruckSign::MarkedC;
     if (markedLT)
         return LightTruckSign::MarkedLT;
-    if (isLightTruckWheelSize(static_cast<float>(wheelSizeTenths) / 10.0f))
+    if (isLightTruckWheelSize(RimSize{wheelSizeTenths}.inches()))
         return LightTruckSign::LightTruckRim;
     return LightTruckSign::None;
 }
@@ -38,15 +29,7 @@ LightTruckSign lightTruckSign(int wheelSizeTenths, bool markedC, bool markedLT)
 bool isPassengerSize(const TyreSize &size)
 {
     // Sizes in the tables carry no C: only their rims can tell.
-    return lightTruckSign(static_cast<int>(tenthsOfInch(size.wheelSize)), false) == LightTruckSign::None;
-}
-
-std::string inchesText(double value, std::string_view separator, bool withSign)
-{
-    std::string number = generalText(value, separator);
-    if (withSign && value > 0)
-        number.insert(number.begin(), '+');
-    return number + (std::fabs(value) < 2 ? " pouce" : " pouces");
+    return lightTruckSign(RimSize::ofInches(size.wheelSize).tenths, false) == LightTruckSign::None;
 }
 
 std::string lightTruckWheelSizesText(std::string_view separator, std::string_view conjunction)
@@ -59,9 +42,11 @@ std::string lightTruckWheelSizesText(std::string_view separator, std::string_vie
             text.append(" ").append(conjunction).append(" ");
         else if (i > 0)
             text.append(", ");
-        text += generalText(lightTruckWheelSizes[i], separator);
+        text += i + 1 == lightTruckWheelSizes.size()
+            ? inchesText(RimSize::ofInches(lightTruckWheelSizes[i]), separator)
+            : rimSizeFigure(RimSize::ofInches(lightTruckWheelSizes[i]), separator);
     }
-    return text + " pouces";
+    return text;
 }
 
 } // namespace tyrecompare

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rim_size.h"
 #include "size_tables.h"
 
 #include <array>
@@ -25,8 +26,5 @@ bool isPassengerSize(const TyreSize &size);
 
 // The light-truck rims, "16,5 et 17,5 pouces" (or "16,5 ou 17,5 pouces").
 std::string lightTruckWheelSizesText(std::string_view decimalSeparator, std::string_view conjunction = "et");
-
-// "0,5 pouce", "1 pouce", "2 pouces": below two, the singular.
-std::string inchesText(double value, std::string_view decimalSeparator, bool withSign = false);
 
 } // namespace tyrecompare

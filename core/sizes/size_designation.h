@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rim_size.h"
 #include "size_tables.h"
 
 #include <optional>

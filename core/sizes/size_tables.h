@@ -62,9 +62,9 @@ private:
     Position m_defaultPosition = lowerBound();
 };
 
-using WidthTableType = SizeTable<std::int16_t, 26>;
-using RatioTableType = SizeTable<std::int16_t, 13>;
-using WheelSizeTableType = SizeTable<float, 14>;
+using Widths = SizeTable<std::int16_t, 26>;
+using Ratios = SizeTable<std::int16_t, 13>;
+using WheelSizes = SizeTable<float, 14>;
 
 // A tyre size as the tables form it: the three positions that select it and
 // the values they stand for. Only the tables make one (lookUpSize), so the
@@ -88,15 +88,15 @@ struct TyreSize
 // The three lists one comparison reads; empty until filled.
 struct SizeTables
 {
-    WidthTableType WidthTable;
-    RatioTableType RatioTable;
-    WheelSizeTableType WheelSizeTable;
+    Widths widths;
+    Ratios ratios;
+    WheelSizes wheelSizes;
 
     constexpr void fill()
     {
-        WidthTable = {widthEntries, 10};
-        RatioTable = {ratioEntries, 7};
-        WheelSizeTable = {wheelSizeEntries, 5};
+        widths = {widthEntries, 10};
+        ratios = {ratioEntries, 7};
+        wheelSizes = {wheelSizeEntries, 5};
     }
 
     static constexpr SizeTables filled()
@@ -110,28 +110,25 @@ struct SizeTables
     // single precision here, once.
     constexpr TyreSize lookUpSize(Position width, Position ratio, Position wheelSize) const
     {
-        return {width, ratio, wheelSize, static_cast<float>(WidthTable(width)), static_cast<float>(RatioTable(ratio)),
-            WheelSizeTable(wheelSize)};
+        return {width, ratio, wheelSize, static_cast<float>(widths(width)), static_cast<float>(ratios(ratio)),
+            wheelSizes(wheelSize)};
     }
 
     constexpr TyreSize defaultSize() const
     {
-        return lookUpSize(WidthTable.defaultPosition(), RatioTable.defaultPosition(), WheelSizeTable.defaultPosition());
+        return lookUpSize(widths.defaultPosition(), ratios.defaultPosition(), wheelSizes.defaultPosition());
     }
 
     // Calls f for every size the tables can form, rim by rim, then width by
     // width, then ratio by ratio.
     template <typename F> constexpr void forEachSize(F &&f) const
     {
-        for (Position s = WheelSizeTable.lowerBound(); s <= WheelSizeTable.upperBound(); ++s)
-            for (Position w = WidthTable.lowerBound(); w <= WidthTable.upperBound(); ++w)
-                for (Position r = RatioTable.lowerBound(); r <= RatioTable.upperBound(); ++r)
+        for (Position s = wheelSizes.lowerBound(); s <= wheelSizes.upperBound(); ++s)
+            for (Position w = widths.lowerBound(); w <= widths.upperBound(); ++w)
+                for (Position r = ratios.lowerBound(); r <= ratios.upperBound(); ++r)
                     f(lookUpSize(w, r, s));
     }
-    static constexpr int sizeCount()
-    {
-        return WidthTableType::upperBound() * RatioTableType::upperBound() * WheelSizeTableType::upperBound();
-    }
+    static constexpr int sizeCount() { return Widths::upperBound() * Ratios::upperBound() * WheelSizes::upperBound(); }
 };
 
 } // namespace tyrecompare

@@ -241,10 +241,10 @@ private slots:
         frmEquivalents *equivalents = openByShortcut(*program.main);
         QVERIFY(equivalents);
         QVERIFY(equivalents->isVisible());
-        QCOMPARE(labelText(*equivalents, "lblReference"), "Pneu de gauche\u00A0: 205/55 R15");
+        QCOMPARE(labelText(*equivalents, "referenceLabel"), "Pneu de gauche\u00A0: 205/55 R15");
 
         testsupport::clickPart(program.main->findChild<VerticalScrollBar *>("vscWidth0"), QStyle::SC_ScrollBarSubLine);
-        QCOMPARE(labelText(*equivalents, "lblReference"), "Pneu de gauche\u00A0: 215/55 R15");
+        QCOMPARE(labelText(*equivalents, "referenceLabel"), "Pneu de gauche\u00A0: 215/55 R15");
         QVERIFY(equivalents->findChild<TyrePicture *>("picScale")->description().contains("215/55 R15"));
         // Opened again, the same window.
         QCOMPARE(openByShortcut(*program.main), equivalents);
@@ -259,7 +259,7 @@ private slots:
         frmMain &window = *program.main;
         frmEquivalents *equivalents = openByShortcut(window);
         QVERIFY(equivalents);
-        auto *table = equivalents->findChild<QTableView *>("grdSizes");
+        auto *table = equivalents->findChild<QTableView *>("sizeList");
         // A row whose change shows: the list's convention is then checked.
         const int row = 3;
         table->setFocus();
@@ -318,7 +318,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), sheet);
         // Where the focus is when the sheet opens: a text field, which would
         // take Ctrl+E (end of line) for itself.
-        auto *field = sheet->findChild<QLineEdit *>("txtMarking1");
+        auto *field = sheet->findChild<QLineEdit *>("markingField1");
         QTRY_COMPARE(QApplication::focusWidget(), field);
         QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
         frmEquivalents *equivalents = program.coordinator->equivalents();
@@ -326,11 +326,11 @@ private slots:
         QTRY_VERIFY(equivalents->isVisible());
         sheet->hide();
         QTRY_COMPARE(QApplication::activeWindow(), equivalents);
-        QTest::keyClick(equivalents->findChild<QWidget *>("grdSizes"), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(equivalents->findChild<QWidget *>("sizeList"), Qt::Key_F, Qt::ControlModifier);
         QTRY_VERIFY(sheet->isVisible());
         // The tooltips say so.
         for (const QWidget *hinted : {static_cast<QWidget *>(sheet->findChild<QWidget *>("picSheet")),
-                 static_cast<QWidget *>(equivalents->findChild<QWidget *>("grdSizes"))}) {
+                 static_cast<QWidget *>(equivalents->findChild<QWidget *>("sizeList"))}) {
             QVERIFY2(hinted->toolTip().contains("Ctrl+E") && hinted->toolTip().contains("Ctrl+F"),
                 qPrintable(hinted->toolTip()));
         }
@@ -356,7 +356,7 @@ private slots:
         // sheet with what was typed in it; closed, the main window's again.
         frmSheet *sheet = openSheetByShortcut(window, *program.coordinator);
         QVERIFY(sheet);
-        auto *marking = sheet->findChild<QLineEdit *>("txtMarking1");
+        auto *marking = sheet->findChild<QLineEdit *>("markingField1");
         QTRY_COMPARE(QApplication::focusWidget(), marking);
         marking->selectAll();
         QTest::keyClicks(marking, "225/45 R17 94W");
@@ -389,7 +389,7 @@ private slots:
         frmMain &window = *program.main;
         frmSheet *sheet = openSheetByShortcut(window, *program.coordinator);
         QVERIFY(sheet);
-        auto *field = sheet->findChild<QLineEdit *>("txtMarking1");
+        auto *field = sheet->findChild<QLineEdit *>("markingField1");
         // The sheet opens on the replacement's marking.
         QTRY_COMPARE(QApplication::focusWidget(), field);
         QSignalSpy refreshes(&window, &frmMain::refreshed);
@@ -428,20 +428,20 @@ private slots:
         frmMain &window = *program.main;
         frmEquivalents *equivalents = openByShortcut(window);
         QVERIFY(equivalents);
-        auto *choice = equivalents->findChild<QComboBox *>("cboTolerance");
+        auto *choice = equivalents->findChild<QComboBox *>("toleranceChoice");
         choice->setCurrentIndex(choice->findText(criterion));
         QCOMPARE(choice->currentText(), criterion);
-        auto *table = equivalents->findChild<QTableView *>("grdSizes");
+        auto *table = equivalents->findChild<QTableView *>("sizeList");
         // The last row: under the winter rule, one the summer rule refuses.
         const int row = table->model()->rowCount() - 1;
         table->setCurrentIndex(table->model()->index(row, 0));
         const QString size = cell(*table, row, EquivalentsModel::SizeText);
-        QTest::mouseClick(equivalents->findChild<QPushButton *>("cmdSheet"), Qt::LeftButton);
+        QTest::mouseClick(equivalents->findChild<QPushButton *>("sheetButton"), Qt::LeftButton);
         auto *sheet = program.coordinator->sheet();
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->isVisible());
         QCOMPARE(testsupport::sizeOn(sheet->content(), RightColumn), size);
-        QCOMPARE(sheet->findChild<QCheckBox *>("chkWinter")->isChecked(), winter);
+        QCOMPARE(sheet->findChild<QCheckBox *>("winterBox")->isChecked(), winter);
         QCOMPARE(
             testsupport::SheetReading(sheet->content()).verdict(), "Équivalence TNPF : oui, sous réserve de a) et e)");
         QCOMPARE(QStringLiteral("%1/%2 R%3")

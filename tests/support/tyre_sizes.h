@@ -30,9 +30,9 @@ template <typename Table> tyrecompare::Position positionOf(const Table &table, t
 inline tyrecompare::TyreSize sizeOf(Size size)
 {
     const tyrecompare::SizeTables tables = tyrecompare::SizeTables::filled();
-    const tyrecompare::Position width = positionOf(tables.WidthTable, static_cast<std::int16_t>(size.width));
-    const tyrecompare::Position ratio = positionOf(tables.RatioTable, static_cast<std::int16_t>(size.ratio));
-    const tyrecompare::Position rim = positionOf(tables.WheelSizeTable, size.rim);
+    const tyrecompare::Position width = positionOf(tables.widths, static_cast<std::int16_t>(size.width));
+    const tyrecompare::Position ratio = positionOf(tables.ratios, static_cast<std::int16_t>(size.ratio));
+    const tyrecompare::Position rim = positionOf(tables.wheelSizes, size.rim);
     if (width == 0 || ratio == 0 || rim == 0)
         return {};
     return tables.lookUpSize(width, ratio, rim);

@@ -48,134 +48,134 @@ frmEquivalents::frmEquivalents(QWidget *parent)
 
 void frmEquivalents::createControls()
 {
-    lblReference = new QLabel(this);
-    lblReference->setObjectName(QStringLiteral("lblReference"));
-    lblReference->setTextFormat(Qt::PlainText);
-    QFont referenceFont = lblReference->font();
+    referenceLabel = new QLabel(this);
+    referenceLabel->setObjectName(QStringLiteral("referenceLabel"));
+    referenceLabel->setTextFormat(Qt::PlainText);
+    QFont referenceFont = referenceLabel->font();
     referenceFont.setBold(true);
-    lblReference->setFont(referenceFont);
+    referenceLabel->setFont(referenceFont);
 
-    cboTolerance = new QComboBox(this);
-    cboTolerance->setObjectName(QStringLiteral("cboTolerance"));
+    toleranceChoice = new QComboBox(this);
+    toleranceChoice->setObjectName(QStringLiteral("toleranceChoice"));
     for (const EquivalenceCriterion &criterion : criteria)
-        cboTolerance->addItem(criterionText(criterion));
-    cboTolerance->setToolTip(fromUtf8(ruleSummary()) + QStringLiteral(" Tolérance\u00A0: écart de diamètre seul."));
+        toleranceChoice->addItem(criterionText(criterion));
+    toleranceChoice->setToolTip(fromUtf8(ruleSummary()) + QStringLiteral(" Tolérance\u00A0: écart de diamètre seul."));
 
-    cboWheelSize = new QComboBox(this);
-    cboWheelSize->setObjectName(QStringLiteral("cboWheelSize"));
-    cboWheelSize->addItem(QStringLiteral("Toutes les jantes"), EquivalentsFilter::allWheelSizes);
-    cboWheelSize->setToolTip(QStringLiteral("Les jantes qui donnent au moins une dimension selon le critère"));
+    wheelSizeChoice = new QComboBox(this);
+    wheelSizeChoice->setObjectName(QStringLiteral("wheelSizeChoice"));
+    wheelSizeChoice->addItem(QStringLiteral("Toutes les jantes"), EquivalentsFilter::allWheelSizes);
+    wheelSizeChoice->setToolTip(QStringLiteral("Les jantes qui donnent au moins une dimension selon le critère"));
 
     m_model = new EquivalentsModel(m_decimalSeparator, this);
     m_filter = new EquivalentsFilter(this);
     m_filter->setSourceModel(m_model);
 
-    grdSizes = new SizeList(this);
-    grdSizes->setObjectName(QStringLiteral("grdSizes"));
-    grdSizes->setAccessibleName(QStringLiteral("Dimensions équivalentes"));
-    grdSizes->setModel(m_filter);
-    grdSizes->setAlternatingRowColors(true);
-    grdSizes->verticalHeader()->hide();
-    grdSizes->verticalHeader()->setMinimumSectionSize(0);
-    grdSizes->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
-    grdSizes->horizontalHeader()->setHighlightSections(false);
+    sizeList = new SizeList(this);
+    sizeList->setObjectName(QStringLiteral("sizeList"));
+    sizeList->setAccessibleName(QStringLiteral("Dimensions équivalentes"));
+    sizeList->setModel(m_filter);
+    sizeList->setAlternatingRowColors(true);
+    sizeList->verticalHeader()->hide();
+    sizeList->verticalHeader()->setMinimumSectionSize(0);
+    sizeList->verticalHeader()->setDefaultSectionSize(fontMetrics().height() * 3 / 2);
+    sizeList->horizontalHeader()->setHighlightSections(false);
     // Closest first until the user sorts by a column; a third click on the
     // same header goes back to that order.
-    grdSizes->horizontalHeader()->setSortIndicatorClearable(true);
-    grdSizes->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    grdSizes->setSortingEnabled(true);
+    sizeList->horizontalHeader()->setSortIndicatorClearable(true);
+    sizeList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    sizeList->setSortingEnabled(true);
 
-    lblNoResult = new QLabel(this);
-    lblNoResult->setObjectName(QStringLiteral("lblNoResult"));
-    lblNoResult->setTextFormat(Qt::PlainText);
-    lblNoResult->setWordWrap(true);
-    lblNoResult->setAlignment(Qt::AlignCenter);
+    noResultLabel = new QLabel(this);
+    noResultLabel->setObjectName(QStringLiteral("noResultLabel"));
+    noResultLabel->setTextFormat(Qt::PlainText);
+    noResultLabel->setWordWrap(true);
+    noResultLabel->setAlignment(Qt::AlignCenter);
 
-    stkResults = new QStackedWidget(this);
-    stkResults->addWidget(grdSizes);
-    stkResults->addWidget(lblNoResult);
+    resultPages = new QStackedWidget(this);
+    resultPages->addWidget(sizeList);
+    resultPages->addWidget(noResultLabel);
 
-    lblCount = new QLabel(this);
-    lblCount->setObjectName(QStringLiteral("lblCount"));
-    lblCount->setTextFormat(Qt::PlainText);
-    lblCount->setWordWrap(true);
+    countLabel = new QLabel(this);
+    countLabel->setObjectName(QStringLiteral("countLabel"));
+    countLabel->setTextFormat(Qt::PlainText);
+    countLabel->setWordWrap(true);
 
     picScale = new TyrePicture(m_decimalSeparator, this);
     picScale->setObjectName(QStringLiteral("picScale"));
-    chkOverlay = new QCheckBox(QStringLiteral("&Superposer les deux pneus"), this);
-    chkOverlay->setObjectName(QStringLiteral("chkOverlay"));
-    cmdSheet = new QPushButton(QStringLiteral("&Fiche de comparaison…"), this);
-    cmdSheet->setObjectName(QStringLiteral("cmdSheet"));
-    cmdSheet->setToolTip(QStringLiteral("La fiche de la dimension choisie contre le pneu de gauche"));
-    cmdSheet->setAutoDefault(false);
+    overlayBox = new QCheckBox(QStringLiteral("&Superposer les deux pneus"), this);
+    overlayBox->setObjectName(QStringLiteral("overlayBox"));
+    sheetButton = new QPushButton(QStringLiteral("&Fiche de comparaison…"), this);
+    sheetButton->setObjectName(QStringLiteral("sheetButton"));
+    sheetButton->setToolTip(QStringLiteral("La fiche de la dimension choisie contre le pneu de gauche"));
+    sheetButton->setAutoDefault(false);
     // Only a current row has a sheet.
-    cmdSheet->setEnabled(false);
+    sheetButton->setEnabled(false);
 }
 
 void frmEquivalents::layOut()
 {
-    auto *lblTolerance = new QLabel(QStringLiteral("&Critère\u00A0:"), this);
-    lblTolerance->setBuddy(cboTolerance);
-    auto *lblWheelSize = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
-    lblWheelSize->setBuddy(cboWheelSize);
+    auto *toleranceCaption = new QLabel(QStringLiteral("&Critère\u00A0:"), this);
+    toleranceCaption->setBuddy(toleranceChoice);
+    auto *wheelSizeCaption = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
+    wheelSizeCaption->setBuddy(wheelSizeChoice);
 
     // The two choices one under the other, so that the window stays narrow
     // enough to sit beside the main window.
     auto *choices = new QFormLayout;
-    choices->addRow(lblTolerance, cboTolerance);
-    choices->addRow(lblWheelSize, cboWheelSize);
+    choices->addRow(toleranceCaption, toleranceChoice);
+    choices->addRow(wheelSizeCaption, wheelSizeChoice);
     choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
     // Under the picture: how it is drawn, and the sheet of the current row.
     auto *under = new QHBoxLayout;
-    under->addWidget(chkOverlay);
+    under->addWidget(overlayBox);
     under->addStretch();
-    under->addWidget(cmdSheet);
+    under->addWidget(sheetButton);
 
     // One column: the list, then the picture under it, so that a chosen row
     // shows in the picture right below where it was chosen, and the window
     // stays narrow enough to sit beside the main window.
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lblReference);
+    layout->addWidget(referenceLabel);
     layout->addLayout(choices);
-    layout->addWidget(stkResults, 3);
-    layout->addWidget(lblCount);
+    layout->addWidget(resultPages, 3);
+    layout->addWidget(countLabel);
     layout->addWidget(picScale, 2);
     layout->addLayout(under);
 
-    setTabOrder(cboTolerance, cboWheelSize);
-    setTabOrder(cboWheelSize, grdSizes);
-    setTabOrder(grdSizes, chkOverlay);
-    setTabOrder(chkOverlay, cmdSheet);
+    setTabOrder(toleranceChoice, wheelSizeChoice);
+    setTabOrder(wheelSizeChoice, sizeList);
+    setTabOrder(sizeList, overlayBox);
+    setTabOrder(overlayBox, sheetButton);
 }
 
 void frmEquivalents::connectControls()
 {
     // A new list starts at its best match.
-    connect(cboTolerance, &QComboBox::currentIndexChanged, this, [this] {
+    connect(toleranceChoice, &QComboBox::currentIndexChanged, this, [this] {
         search(m_reference);
         showTop();
     });
-    connect(cboWheelSize, &QComboBox::currentIndexChanged, this, [this] {
-        m_filter->setWheelSize(static_cast<Position>(cboWheelSize->currentData().toInt()));
+    connect(wheelSizeChoice, &QComboBox::currentIndexChanged, this, [this] {
+        m_filter->setWheelSize(static_cast<Position>(wheelSizeChoice->currentData().toInt()));
         showResults();
         showTop();
     });
-    connect(grdSizes, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
+    connect(sizeList, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
         emit sizeChosen(m_model->sizeAt(m_filter->mapToSource(index).row()).tyre.size);
     });
-    connect(chkOverlay, &QCheckBox::toggled, picScale, &TyrePicture::setOverlaid);
-    connect(cmdSheet, &QPushButton::clicked, this, [this] {
-        const QModelIndex current = grdSizes->currentIndex();
+    connect(overlayBox, &QCheckBox::toggled, picScale, &TyrePicture::setOverlaid);
+    connect(sheetButton, &QPushButton::clicked, this, [this] {
+        const QModelIndex current = sizeList->currentIndex();
         // The sheet follows the rule the list was drawn up by, summer by default.
         const auto *season = std::get_if<Season>(&criterion());
         if (current.isValid())
             emit sheetRequested(
                 m_model->sizeAt(m_filter->mapToSource(current).row()).tyre.size, season ? *season : Season::Summer);
     });
-    connect(grdSizes->selectionModel(), &QItemSelectionModel::currentChanged, this,
-        [this](const QModelIndex &current) { cmdSheet->setEnabled(current.isValid()); });
-    connect(grdSizes->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &frmEquivalents::showResults);
+    connect(sizeList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this](const QModelIndex &current) { sheetButton->setEnabled(current.isValid()); });
+    connect(sizeList->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &frmEquivalents::showResults);
 }
 
 frmEquivalents::~frmEquivalents() = default;
@@ -187,7 +187,7 @@ std::string_view frmEquivalents::decimalSeparator() const
 
 const EquivalenceCriterion &frmEquivalents::criterion() const
 {
-    return criteria[static_cast<std::size_t>(std::max(0, cboTolerance->currentIndex()))];
+    return criteria[static_cast<std::size_t>(std::max(0, toleranceChoice->currentIndex()))];
 }
 
 // " à ±3% de 205/55 R16", " à 205/55 R16 selon la règle TNPF des pneus
@@ -231,7 +231,7 @@ void frmEquivalents::present(QWidget *beside, QWidget *other)
     show();
     raise();
     activateWindow();
-    grdSizes->setFocus();
+    sizeList->setFocus();
 }
 
 // A new left-hand size makes a new list, which starts at its top; a new
@@ -253,7 +253,7 @@ void frmEquivalents::search(const TyreSize &reference)
     m_reference = reference;
     m_model->setSizes(findEquivalents(m_tables, reference, criterion()));
     offerWheelSizes();
-    lblReference->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference)));
+    referenceLabel->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference)));
     showResults();
 }
 
@@ -261,18 +261,18 @@ void frmEquivalents::search(const TyreSize &reference)
 // gives none and says so.
 void frmEquivalents::offerWheelSizes()
 {
-    std::vector<bool> found(static_cast<std::size_t>(m_tables.WheelSizeTable.upperBound()) + 1, false);
+    std::vector<bool> found(static_cast<std::size_t>(m_tables.wheelSizes.upperBound()) + 1, false);
     for (int row = 0; row < m_model->rowCount(); ++row)
         found[static_cast<std::size_t>(m_model->sizeAt(row).tyre.size.wheelSizePosition)] = true;
-    const QVariant chosen = cboWheelSize->currentData();
-    const QSignalBlocker held(cboWheelSize);
-    while (cboWheelSize->count() > 1)
-        cboWheelSize->removeItem(1);
-    for (Position p = m_tables.WheelSizeTable.lowerBound(); p <= m_tables.WheelSizeTable.upperBound(); ++p) {
+    const QVariant chosen = wheelSizeChoice->currentData();
+    const QSignalBlocker held(wheelSizeChoice);
+    while (wheelSizeChoice->count() > 1)
+        wheelSizeChoice->removeItem(1);
+    for (Position p = m_tables.wheelSizes.lowerBound(); p <= m_tables.wheelSizes.upperBound(); ++p) {
         if (found[static_cast<std::size_t>(p)] || chosen.toInt() == p)
-            cboWheelSize->addItem(fromUtf8(wheelSizeText(m_tables.WheelSizeTable(p))), p);
+            wheelSizeChoice->addItem(fromUtf8(wheelSizeText(m_tables.wheelSizes(p))), p);
     }
-    cboWheelSize->setCurrentIndex(std::max(0, cboWheelSize->findData(chosen)));
+    wheelSizeChoice->setCurrentIndex(std::max(0, wheelSizeChoice->findData(chosen)));
 }
 
 void frmEquivalents::showResults()
@@ -280,7 +280,7 @@ void frmEquivalents::showResults()
     const int count = m_filter->rowCount();
     const QString reference = fromUtf8(sizeText(m_reference));
     const bool oneRim = m_filter->wheelSize() != EquivalentsFilter::allWheelSizes;
-    const QString rim = oneRim ? QStringLiteral(" en ") + cboWheelSize->currentText() : QString();
+    const QString rim = oneRim ? QStringLiteral(" en ") + wheelSizeChoice->currentText() : QString();
     const bool rule = std::holds_alternative<Season>(criterion());
     const QString within = rim + (rule ? QStringLiteral(" équivalentes") : QString()) + criterionWords(reference);
     if (count == 0) {
@@ -306,18 +306,19 @@ void frmEquivalents::showResults()
                     + QLatin1Char('.');
             }
         }
-        lblNoResult->setText(QStringLiteral("Aucune autre dimension%1 n’est%2%3.")
-                                 .arg(rim, rule ? QStringLiteral(" équivalente") : QString(), criterionWords(reference))
+        noResultLabel->setText(
+            QStringLiteral("Aucune autre dimension%1 n’est%2%3.")
+                .arg(rim, rule ? QStringLiteral(" équivalente") : QString(), criterionWords(reference))
             + advice);
-        stkResults->setCurrentWidget(lblNoResult);
-        lblCount->clear();
+        resultPages->setCurrentWidget(noResultLabel);
+        countLabel->clear();
         fitMinimumHeight();
         return;
     }
-    stkResults->setCurrentWidget(grdSizes);
-    grdSizes->fitColumns();
+    resultPages->setCurrentWidget(sizeList);
+    sizeList->fitColumns();
     // The stack in between keeps the list's old width until told.
-    stkResults->updateGeometry();
+    resultPages->updateGeometry();
     // Every column in view: wider where the screen has room, never over the
     // window it stands beside.
     if (m_sized && isVisible()) {
@@ -326,11 +327,11 @@ void frmEquivalents::showResults()
     }
     const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
     // Sorted by a column, the closest is no longer first.
-    const bool closestFirst = grdSizes->horizontalHeader()->sortIndicatorSection() < 0;
-    lblCount->setText(found + within
+    const bool closestFirst = sizeList->horizontalHeader()->sortIndicatorSection() < 0;
+    countLabel->setText(found + within
         + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
         + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
-    grdSizes->setAccessibleDescription(found + within);
+    sizeList->setAccessibleDescription(found + within);
     fitMinimumHeight();
 }
 
@@ -355,13 +356,13 @@ void frmEquivalents::resizeEvent(QResizeEvent *event)
 // one and in view.
 void frmEquivalents::showTop()
 {
-    grdSizes->scrollToTop();
+    sizeList->scrollToTop();
     if (m_filter->rowCount() > 0)
-        grdSizes->selectionModel()->setCurrentIndex(
+        sizeList->selectionModel()->setCurrentIndex(
             m_filter->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     else
-        grdSizes->selectionModel()->clear();
-    cmdSheet->setEnabled(m_filter->rowCount() > 0);
+        sizeList->selectionModel()->clear();
+    sheetButton->setEnabled(m_filter->rowCount() > 0);
 }
 
 // The row of the size in the right-hand column, if listed, is the current
@@ -371,22 +372,22 @@ void frmEquivalents::markRightColumn()
     for (int row = 0; row < m_filter->rowCount(); ++row) {
         const QModelIndex index = m_filter->index(row, 0);
         if (m_model->sizeAt(m_filter->mapToSource(index).row()).tyre.size == m_right) {
-            grdSizes->selectionModel()->setCurrentIndex(
+            sizeList->selectionModel()->setCurrentIndex(
                 index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            grdSizes->scrollTo(index);
-            cmdSheet->setEnabled(true);
+            sizeList->scrollTo(index);
+            sheetButton->setEnabled(true);
             return;
         }
     }
     // No current row either: Enter must not put an unmarked, stale row into
     // the right-hand column.
-    grdSizes->selectionModel()->clear();
-    cmdSheet->setEnabled(false);
+    sizeList->selectionModel()->clear();
+    sheetButton->setEnabled(false);
 }
 
 void frmEquivalents::setWindowsHint(const QString &hint)
 {
-    grdSizes->setToolTip(hint);
+    sizeList->setToolTip(hint);
 }
 
 } // namespace tyrecompare

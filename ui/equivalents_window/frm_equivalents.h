@@ -88,16 +88,16 @@ private:
 
     EquivalentsModel *m_model = nullptr;
     EquivalentsFilter *m_filter = nullptr;
-    QLabel *lblReference = nullptr;
-    QComboBox *cboTolerance = nullptr;
-    QComboBox *cboWheelSize = nullptr;
-    QStackedWidget *stkResults = nullptr;
-    SizeList *grdSizes = nullptr;
-    QLabel *lblNoResult = nullptr;
-    QLabel *lblCount = nullptr;
+    QLabel *referenceLabel = nullptr;
+    QComboBox *toleranceChoice = nullptr;
+    QComboBox *wheelSizeChoice = nullptr;
+    QStackedWidget *resultPages = nullptr;
+    SizeList *sizeList = nullptr;
+    QLabel *noResultLabel = nullptr;
+    QLabel *countLabel = nullptr;
     TyrePicture *picScale = nullptr;
-    QCheckBox *chkOverlay = nullptr;
-    QPushButton *cmdSheet = nullptr;
+    QCheckBox *overlayBox = nullptr;
+    QPushButton *sheetButton = nullptr;
 };
 
 } // namespace tyrecompare

@@ -345,7 +345,7 @@ void frmMain::InitControls()
     centreOnScreen(this);
 
     m_comparison.tables.fill();
-    m_comparison.Initialising = true;
+    m_comparison.initialising = true;
     lblTitle->setText(m_makerLine);
 
     // Min is the last entry so that the top end of a bar is the largest size.
@@ -364,12 +364,12 @@ void frmMain::InitControls()
     };
     const SizeTables &tables = m_comparison.tables;
     for (int i = 0; i < columnCount; ++i) {
-        configure(vscWidth[i], tables.WidthTable);
-        configure(vscWheelSize[i], tables.WheelSizeTable);
-        configure(vscRatio[i], tables.RatioTable);
+        configure(vscWidth[i], tables.widths);
+        configure(vscWheelSize[i], tables.wheelSizes);
+        configure(vscRatio[i], tables.ratios);
     }
 
-    m_comparison.Initialising = false;
+    m_comparison.initialising = false;
     UpdateControls();
     vscWidth[1]->setFocus();
 }
@@ -378,7 +378,7 @@ void frmMain::UpdateControls()
 {
     if (!m_controlsMade)
         return;
-    const std::optional<ComparisonFigures> figures = m_comparison.UpdateControls(*this);
+    const std::optional<ComparisonFigures> figures = m_comparison.refresh(*this);
     if (!figures)
         return;
     m_figures = *figures;

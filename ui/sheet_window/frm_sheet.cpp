@@ -196,62 +196,62 @@ void frmSheet::createControls()
     const std::array<QString, columnCount> wheelExamples
         = {QStringLiteral("ex. 6.5Jx16 ET46"), QStringLiteral("ex. 7.5Jx17 ET45")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        txtMarking[c] = new QLineEdit(this);
-        txtMarking[c]->setObjectName(QStringLiteral("txtMarking%1").arg(c));
-        txtMarking[c]->setAccessibleName(QStringLiteral("Marquage ") + whose[c]);
-        txtMarking[c]->setToolTip(QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou "
-                                                 "225/45 ZR17 94W XL\u00A0; Entrée pour l’appliquer"));
-        txtRim[c] = new QLineEdit(this);
-        txtRim[c]->setObjectName(QStringLiteral("txtRim%1").arg(c));
-        txtRim[c]->setAccessibleName(QStringLiteral("Jante ") + whose[c]);
-        txtRim[c]->setPlaceholderText(wheelExamples[c]);
-        for (QLineEdit *field : {txtMarking[c], txtRim[c]})
+        markingField[c] = new QLineEdit(this);
+        markingField[c]->setObjectName(QStringLiteral("markingField%1").arg(c));
+        markingField[c]->setAccessibleName(QStringLiteral("Marquage ") + whose[c]);
+        markingField[c]->setToolTip(QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou "
+                                                   "225/45 ZR17 94W XL\u00A0; Entrée pour l’appliquer"));
+        rimField[c] = new QLineEdit(this);
+        rimField[c]->setObjectName(QStringLiteral("rimField%1").arg(c));
+        rimField[c]->setAccessibleName(QStringLiteral("Jante ") + whose[c]);
+        rimField[c]->setPlaceholderText(wheelExamples[c]);
+        for (QLineEdit *field : {markingField[c], rimField[c]})
             letWindowShortcutsThrough(field);
-        txtRim[c]->setToolTip(QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les "
-                                             "deux jantes données, la fiche dit où vont les bords")
-                                  .arg(wheelExamples[c].mid(4)));
+        rimField[c]->setToolTip(QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les "
+                                               "deux jantes données, la fiche dit où vont les bords")
+                                    .arg(wheelExamples[c].mid(4)));
     }
     const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        txtPressure[c] = new QLineEdit(this);
-        txtPressure[c]->setObjectName(QStringLiteral("txtPressure%1").arg(c));
+        pressureField[c] = new QLineEdit(this);
+        pressureField[c]->setObjectName(QStringLiteral("pressureField%1").arg(c));
         // The label beside the field names the axle already.
-        txtPressure[c]->setPlaceholderText(c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"));
-        txtPressure[c]->setAccessibleName(QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]));
-        txtPressure[c]->setToolTip(
+        pressureField[c]->setPlaceholderText(c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"));
+        pressureField[c]->setAccessibleName(QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]));
+        pressureField[c]->setToolTip(
             QStringLiteral("La pression %1 que la plaque du véhicule donne pour le pneu "
                            "d’origine, en bar, %2 ; la fiche donne celle du pneu de "
                            "remplacement pour la même charge%3")
                 .arg(axles[c], fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator))),
                     c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
-        letWindowShortcutsThrough(txtPressure[c]);
+        letWindowShortcutsThrough(pressureField[c]);
     }
-    spnSpacer = new NumberField(spacerRule, this);
-    spnSpacer->setObjectName(QStringLiteral("spnSpacer"));
-    spnSpacer->setAccessibleName(QStringLiteral("Cale sous chaque roue de remplacement"));
-    spnSpacer->setToolTip(QStringLiteral("L’épaisseur d’une cale sous chaque roue de remplacement, %1")
-                              .arg(fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
-    lblTyped = new QLabel(this);
-    lblTyped->setObjectName(QStringLiteral("lblTyped"));
-    lblTyped->setTextFormat(Qt::PlainText);
-    lblTyped->setWordWrap(true);
-    QPalette warning = lblTyped->palette();
+    spacerField = new NumberField(spacerRule, this);
+    spacerField->setObjectName(QStringLiteral("spacerField"));
+    spacerField->setAccessibleName(QStringLiteral("Cale sous chaque roue de remplacement"));
+    spacerField->setToolTip(QStringLiteral("L’épaisseur d’une cale sous chaque roue de remplacement, %1")
+                                .arg(fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
+    typedLabel = new QLabel(this);
+    typedLabel->setObjectName(QStringLiteral("typedLabel"));
+    typedLabel->setTextFormat(Qt::PlainText);
+    typedLabel->setWordWrap(true);
+    QPalette warning = typedLabel->palette();
     warning.setColor(QPalette::WindowText, QColor(0xb7, 0x1c, 0x1c));
-    lblTyped->setPalette(warning);
-    lblTyped->hide();
+    typedLabel->setPalette(warning);
+    typedLabel->hide();
 
-    chkWinter = new QCheckBox(QStringLiteral("Pneus &hiver (M+S)"), this);
-    chkWinter->setObjectName(QStringLiteral("chkWinter"));
+    winterBox = new QCheckBox(QStringLiteral("Pneus &hiver (M+S)"), this);
+    winterBox->setObjectName(QStringLiteral("winterBox"));
     m_winterTip = (QStringLiteral("La règle TNPF des pneus hiver admet aussi %1.").arg(fromUtf8(winterAllowance())));
-    chkWinter->setToolTip(m_winterTip);
-    cmdSave = new QPushButton(QStringLiteral("&Enregistrer en PDF…"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setToolTip(QStringLiteral("Enregistrer la fiche dans un fichier PDF (Ctrl+S)"));
-    cmdPrint = new QPushButton(QStringLiteral("&Imprimer…"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setToolTip(QStringLiteral("Imprimer la fiche (Ctrl+P)"));
+    winterBox->setToolTip(m_winterTip);
+    saveButton = new QPushButton(QStringLiteral("&Enregistrer en PDF…"), this);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setToolTip(QStringLiteral("Enregistrer la fiche dans un fichier PDF (Ctrl+S)"));
+    printButton = new QPushButton(QStringLiteral("&Imprimer…"), this);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    printButton->setToolTip(QStringLiteral("Imprimer la fiche (Ctrl+P)"));
     // The buttons act on demand, never as the dialog's default on Enter.
-    for (QPushButton *button : {cmdSave, cmdPrint})
+    for (QPushButton *button : {saveButton, printButton})
         button->setAutoDefault(false);
     picSheet = new SheetPreview(this);
     picSheet->setObjectName(QStringLiteral("picSheet"));
@@ -277,72 +277,72 @@ void frmSheet::layOut()
         bold.setBold(true);
         heading->setFont(bold);
         tyres->addWidget(heading, 0, 1 + c);
-        tyres->addWidget(txtMarking[c], 1, 1 + c);
-        tyres->addWidget(txtRim[c], 2, 1 + c);
+        tyres->addWidget(markingField[c], 1, 1 + c);
+        tyres->addWidget(rimField[c], 2, 1 + c);
     }
-    auto *lblMarking = new QLabel(QStringLiteral("&Marquage\u00A0:"), this);
-    lblMarking->setBuddy(txtMarking[LeftColumn]);
-    auto *lblRim = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
-    lblRim->setBuddy(txtRim[LeftColumn]);
-    tyres->addWidget(lblMarking, 1, 0);
-    tyres->addWidget(lblRim, 2, 0);
+    auto *markingCaption = new QLabel(QStringLiteral("&Marquage\u00A0:"), this);
+    markingCaption->setBuddy(markingField[LeftColumn]);
+    auto *rimCaption = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
+    rimCaption->setBuddy(rimField[LeftColumn]);
+    tyres->addWidget(markingCaption, 1, 0);
+    tyres->addWidget(rimCaption, 2, 0);
     // Under the replacement's wheel, which it moves out.
-    auto *lblSpacer = new QLabel(QStringLiteral("&Cale\u00A0:"), this);
-    lblSpacer->setBuddy(spnSpacer);
-    tyres->addWidget(lblSpacer, 3, 0);
-    tyres->addWidget(spnSpacer, 3, 2, Qt::AlignLeft);
+    auto *spacerCaption = new QLabel(QStringLiteral("&Cale\u00A0:"), this);
+    spacerCaption->setBuddy(spacerField);
+    tyres->addWidget(spacerCaption, 3, 0);
+    tyres->addWidget(spacerField, 3, 2, Qt::AlignLeft);
     // Per axle, not per tyre: both fields under the two tyres' columns.
-    auto *lblPressure = new QLabel(QStringLiteral("&Pression (bar) :"), this);
-    lblPressure->setBuddy(txtPressure[LeftColumn]);
+    auto *pressureCaption = new QLabel(QStringLiteral("&Pression (bar) :"), this);
+    pressureCaption->setBuddy(pressureField[LeftColumn]);
     auto *pressures = new QHBoxLayout;
     const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         auto *axle = new QLabel(axles[c], this);
-        axle->setBuddy(txtPressure[c]);
+        axle->setBuddy(pressureField[c]);
         pressures->addWidget(axle);
-        pressures->addWidget(txtPressure[c]);
+        pressures->addWidget(pressureField[c]);
     }
     pressures->addStretch();
-    tyres->addWidget(lblPressure, 4, 0);
+    tyres->addWidget(pressureCaption, 4, 0);
     tyres->addLayout(pressures, 4, 1);
     tyres->setColumnStretch(1, 1);
     tyres->setColumnStretch(2, 1);
 
     auto *choices = new QHBoxLayout;
-    choices->addWidget(chkWinter);
+    choices->addWidget(winterBox);
     choices->addStretch();
-    choices->addWidget(cmdSave);
-    choices->addWidget(cmdPrint);
+    choices->addWidget(saveButton);
+    choices->addWidget(printButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(tyres);
-    layout->addWidget(lblTyped);
+    layout->addWidget(typedLabel);
     layout->addLayout(choices);
     layout->addWidget(scrPage, 1);
 
-    setTabOrder(txtMarking[LeftColumn], txtMarking[RightColumn]);
-    setTabOrder(txtMarking[RightColumn], txtRim[LeftColumn]);
-    setTabOrder(txtRim[LeftColumn], txtRim[RightColumn]);
-    setTabOrder(txtRim[RightColumn], spnSpacer);
-    setTabOrder(spnSpacer, txtPressure[LeftColumn]);
-    setTabOrder(txtPressure[LeftColumn], txtPressure[RightColumn]);
-    setTabOrder(txtPressure[RightColumn], chkWinter);
-    setTabOrder(chkWinter, cmdSave);
-    setTabOrder(cmdSave, cmdPrint);
-    setTabOrder(cmdPrint, picSheet);
+    setTabOrder(markingField[LeftColumn], markingField[RightColumn]);
+    setTabOrder(markingField[RightColumn], rimField[LeftColumn]);
+    setTabOrder(rimField[LeftColumn], rimField[RightColumn]);
+    setTabOrder(rimField[RightColumn], spacerField);
+    setTabOrder(spacerField, pressureField[LeftColumn]);
+    setTabOrder(pressureField[LeftColumn], pressureField[RightColumn]);
+    setTabOrder(pressureField[RightColumn], winterBox);
+    setTabOrder(winterBox, saveButton);
+    setTabOrder(saveButton, printButton);
+    setTabOrder(printButton, picSheet);
 }
 
 void frmSheet::connectControls()
 {
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        connect(txtMarking[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyre(c); });
-        connect(txtRim[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyre(c); });
+        connect(markingField[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyre(c); });
+        connect(rimField[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyre(c); });
     }
-    for (QLineEdit *field : txtPressure)
+    for (QLineEdit *field : pressureField)
         connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readPressures(); });
-    connect(spnSpacer, &QDoubleSpinBox::valueChanged, &m_listening, [this] { refresh(); });
-    connect(chkWinter, &QCheckBox::toggled, &m_listening, [this] { refresh(); });
-    connect(cmdSave, &QPushButton::clicked, &m_listening, [this] { saveAsPdf(); });
-    connect(cmdPrint, &QPushButton::clicked, &m_listening, [this] { print(); });
+    connect(spacerField, &QDoubleSpinBox::valueChanged, &m_listening, [this] { refresh(); });
+    connect(winterBox, &QCheckBox::toggled, &m_listening, [this] { refresh(); });
+    connect(saveButton, &QPushButton::clicked, &m_listening, [this] { saveAsPdf(); });
+    connect(printButton, &QPushButton::clicked, &m_listening, [this] { print(); });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, &m_listening, [this] { saveAsPdf(); });
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, &m_listening, [this] { print(); });
     connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, &m_listening, [this] { zoomIn(); });
@@ -421,9 +421,9 @@ void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
     // A field that still reads as its tyre keeps what was typed, the DOT
     // code and every spelling with it.
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const MarkingReading typed = readMarking(txtMarking[c]->text().toStdString());
+        const MarkingReading typed = readMarking(markingField[c]->text().toStdString());
         if (m_markingErrors[c].isEmpty() && !(typed && *typed.marking == m_tyres[c].marking))
-            txtMarking[c]->setText(fromUtf8(markingText(m_tyres[c].marking)));
+            markingField[c]->setText(fromUtf8(markingText(m_tyres[c].marking)));
     }
     if (changed)
         refresh();
@@ -434,7 +434,7 @@ void frmSheet::swapTyres()
     std::swap(m_tyres[LeftColumn], m_tyres[RightColumn]);
     std::swap(m_markingErrors[LeftColumn], m_markingErrors[RightColumn]);
     std::swap(m_wheelErrors[LeftColumn], m_wheelErrors[RightColumn]);
-    for (QLineEdit *const *fields : {txtMarking.data(), txtRim.data()}) {
+    for (QLineEdit *const *fields : {markingField.data(), rimField.data()}) {
         const QString left = fields[LeftColumn]->text();
         fields[LeftColumn]->setText(fields[RightColumn]->text());
         fields[RightColumn]->setText(left);
@@ -449,7 +449,7 @@ void frmSheet::readTyre(SizeColumn column)
     // A field left as it was, as when the focus only passes through, makes
     // the page again for nothing.
     const SheetTyre before = tyre;
-    const MarkingReading marking = readMarking(txtMarking[column]->text().toStdString());
+    const MarkingReading marking = readMarking(markingField[column]->text().toStdString());
     std::optional<TyreSize> size;
     m_markingErrors[column].clear();
     if (!marking) {
@@ -458,7 +458,7 @@ void frmSheet::readTyre(SizeColumn column)
         size = sizeFor(marking.marking->size, SizeTables::filled());
         if (!size)
             m_markingErrors[column]
-                = fromUtf8(notInTablesText(txtMarking[column]->text().trimmed().toStdString(), SizeTables::filled()));
+                = fromUtf8(notInTablesText(markingField[column]->text().trimmed().toStdString(), SizeTables::filled()));
     }
 
     m_wheelErrors[column].clear();
@@ -468,10 +468,10 @@ void frmSheet::readTyre(SizeColumn column)
     std::optional<Wheel> wheel = tyre.wheel;
     if (wheel && !sameDiameter(*wheel, designation))
         wheel.reset();
-    if (txtRim[column]->text().trimmed().isEmpty()) {
+    if (rimField[column]->text().trimmed().isEmpty()) {
         wheel.reset();
     } else {
-        const WheelReading reading = readWheel(txtRim[column]->text().toStdString());
+        const WheelReading reading = readWheel(rimField[column]->text().toStdString());
         if (!reading) {
             m_wheelErrors[column] = fromUtf8(reading.error);
         } else if (!sameDiameter(*reading.wheel, designation)) {
@@ -505,7 +505,7 @@ void frmSheet::readPressures()
     std::array<std::optional<double>, columnCount> bars;
     m_pressureError.clear();
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const QString typed = txtPressure[c]->text().trimmed();
+        const QString typed = pressureField[c]->text().trimmed();
         if (typed.isEmpty())
             continue;
         const NumberReading reading = readNumber(typed.toStdString(), pressureRule);
@@ -550,21 +550,21 @@ void frmSheet::showErrors()
                 QPalette::Text, error.isEmpty() ? QPalette().color(QPalette::Text) : QColor(0xb7, 0x1c, 0x1c));
             field->setPalette(palette);
         };
-        mark(txtMarking[c], m_markingErrors[c]);
-        mark(txtRim[c], m_wheelErrors[c]);
+        mark(markingField[c], m_markingErrors[c]);
+        mark(rimField[c], m_wheelErrors[c]);
     }
     if (!m_pressureError.isEmpty())
         errors << QStringLiteral("Pression\u00A0: ") + m_pressureError;
-    for (QLineEdit *field : txtPressure)
+    for (QLineEdit *field : pressureField)
         field->setAccessibleDescription(m_pressureError);
-    lblTyped->setText(errors.join(QLatin1Char('\n')));
-    lblTyped->setVisible(!errors.isEmpty());
+    typedLabel->setText(errors.join(QLatin1Char('\n')));
+    typedLabel->setVisible(!errors.isEmpty());
 }
 
 void frmSheet::setSeason(Season season)
 {
-    if (chkWinter->isEnabled())
-        chkWinter->setChecked(season == Season::Winter);
+    if (winterBox->isEnabled())
+        winterBox->setChecked(season == Season::Winter);
     else
         m_winterChosen = season == Season::Winter;
 }
@@ -573,7 +573,7 @@ void frmSheet::refresh()
 {
     followWinterMarking();
     m_content = sheetContent(m_tyres[LeftColumn], m_tyres[RightColumn],
-        chkWinter->isChecked() ? Season::Winter : Season::Summer, spnSpacer->value(), viewOf(m_decimalSeparator),
+        winterBox->isChecked() ? Season::Winter : Season::Summer, spacerField->value(), viewOf(m_decimalSeparator),
         QDate::currentDate(), m_placard);
     picSheet->setContent(m_content);
     emit contentChanged();
@@ -585,18 +585,18 @@ void frmSheet::followWinterMarking()
 {
     const TyreMarking &replacement = m_tyres[RightColumn].marking;
     const bool marked = replacement.winter();
-    if (marked == !chkWinter->isEnabled())
+    if (marked == !winterBox->isEnabled())
         return;
-    const QSignalBlocker quiet(chkWinter);
+    const QSignalBlocker quiet(winterBox);
     if (marked) {
-        m_winterChosen = chkWinter->isChecked();
-        chkWinter->setChecked(true);
-        chkWinter->setToolTip(fromUtf8(winterMarkingText(replacement)));
+        m_winterChosen = winterBox->isChecked();
+        winterBox->setChecked(true);
+        winterBox->setToolTip(fromUtf8(winterMarkingText(replacement)));
     } else {
-        chkWinter->setChecked(m_winterChosen);
-        chkWinter->setToolTip(m_winterTip);
+        winterBox->setChecked(m_winterChosen);
+        winterBox->setToolTip(m_winterTip);
     }
-    chkWinter->setEnabled(!marked);
+    winterBox->setEnabled(!marked);
 }
 
 void frmSheet::present(QWidget *beside, QWidget *other)
@@ -623,8 +623,8 @@ void frmSheet::present(QWidget *beside, QWidget *other)
     activateWindow();
     // Where people type the tyre they consider buying; nothing selected, so
     // that Ctrl+C still copies the sheet.
-    txtMarking[RightColumn]->setFocus();
-    txtMarking[RightColumn]->end(false);
+    markingField[RightColumn]->setFocus();
+    markingField[RightColumn]->end(false);
 }
 
 QString frmSheet::suggestedFileName() const

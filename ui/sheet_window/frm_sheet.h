@@ -159,15 +159,15 @@ private:
     FileChooser m_chooseFile;
     PrinterChooser m_choosePrinter;
 
-    std::array<QLineEdit *, columnCount> txtMarking{};
-    std::array<QLineEdit *, columnCount> txtRim{};
+    std::array<QLineEdit *, columnCount> markingField{};
+    std::array<QLineEdit *, columnCount> rimField{};
     // The placard's pressures: the front axle's, then the rear's.
-    std::array<QLineEdit *, columnCount> txtPressure{};
-    NumberField *spnSpacer = nullptr;
-    QLabel *lblTyped = nullptr;
-    QCheckBox *chkWinter = nullptr;
-    QPushButton *cmdSave = nullptr;
-    QPushButton *cmdPrint = nullptr;
+    std::array<QLineEdit *, columnCount> pressureField{};
+    NumberField *spacerField = nullptr;
+    QLabel *typedLabel = nullptr;
+    QCheckBox *winterBox = nullptr;
+    QPushButton *saveButton = nullptr;
+    QPushButton *printButton = nullptr;
     QScrollArea *scrPage = nullptr;
     SheetPreview *picSheet = nullptr;
 

@@ -74,7 +74,7 @@ private slots:
         view.separator = separator.toStdString();
         setColumn(view, LeftColumn, left);
         setColumn(view, RightColumn, right);
-        const std::optional<ComparisonFigures> figures = comparison.UpdateControls(view);
+        const std::optional<ComparisonFigures> figures = comparison.refresh(view);
 
         QTEST(q(view.columns[0].diameterText), "leftDiameter");
         QTEST(q(view.columns[1].diameterText), "rightDiameter");
@@ -105,15 +105,15 @@ private slots:
         FakeView view;
         view.columns[0] = {32767, 0, -5, "old", "old", "old", "old", "old"};
         view.differenceText = "old";
-        QVERIFY(!comparison.UpdateControls(view));
+        QVERIFY(!comparison.refresh(view));
         QCOMPARE(view.writes, 0);
         QCOMPARE(q(view.columns[0].diameterText), "old");
         QCOMPARE(q(view.differenceText), "old");
 
-        comparison.Initialising = false;
+        comparison.initialising = false;
         setColumn(view, LeftColumn, {205, 55, 15});
         setColumn(view, RightColumn, {205, 55, 15});
-        QVERIFY(comparison.UpdateControls(view));
+        QVERIFY(comparison.refresh(view));
         QCOMPARE(view.writes, 11);
         QCOMPARE(q(view.columns[0].diameterText), "606.5");
     }

@@ -27,11 +27,11 @@ struct Combination
 std::vector<Combination> allCombinations(const SizeTables &tables)
 {
     std::vector<Combination> result;
-    for (Position w = 1; w <= tables.WidthTable.upperBound(); ++w) {
-        for (Position r = 1; r <= tables.RatioTable.upperBound(); ++r) {
-            for (Position s = 1; s <= tables.WheelSizeTable.upperBound(); ++s) {
-                const double diameter = double(tables.WidthTable(w)) * tables.RatioTable(r) / 50.0
-                    + double(tables.WheelSizeTable(s)) * 25.4;
+    for (Position w = 1; w <= tables.widths.upperBound(); ++w) {
+        for (Position r = 1; r <= tables.ratios.upperBound(); ++r) {
+            for (Position s = 1; s <= tables.wheelSizes.upperBound(); ++s) {
+                const double diameter
+                    = double(tables.widths(w)) * tables.ratios(r) / 50.0 + double(tables.wheelSizes(s)) * 25.4;
                 result.push_back({tables.lookUpSize(w, r, s), diameter});
             }
         }
@@ -250,7 +250,7 @@ private slots:
                 const Combination &left = combinations[l];
                 const Combination &right = combinations[(l * 97 + step) % count];
                 view.sizes = {left.size, right.size};
-                const std::optional<ComparisonFigures> figures = comparison.UpdateControls(view);
+                const std::optional<ComparisonFigures> figures = comparison.refresh(view);
                 QVERIFY(figures);
                 for (const SizeColumn c : {LeftColumn, RightColumn}) {
                     const TyreTexts expected = tyreTexts(figuresOf(view.sizes[c]), ".");

@@ -3,6 +3,8 @@
 #include "typed_tyres.h"
 #include "tyre_marking.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -36,6 +38,30 @@ class TestTyreMarking : public QObject
     Q_OBJECT
 
 private slots:
+    // Each word the reader takes is named in the manual and the manual page,
+    // and read: a word listed but refused, or read but not listed, fails.
+    void markingWordsDocumentedAndRead_data()
+    {
+        QTest::addColumn<QString>("word");
+        for (const MarkingWord &known : markingWords)
+            QTest::newRow(std::string(known.text).c_str()) << QString::fromUtf8(known.text.data(), known.text.size());
+    }
+    void markingWordsDocumentedAndRead()
+    {
+        QFETCH(QString, word);
+        for (const char *document : {"/../../docs/manual.md", "/../../docs/tyrecompare.1"}) {
+            QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR) + QString::fromLatin1(document));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QString text = QString::fromUtf8(file.readAll()).replace("\\-", "-").simplified();
+            QVERIFY2(text.contains(QRegularExpression(
+                         QStringLiteral("(^|[^A-Z0-9+.&])%1($|[^A-Z0-9+.&])").arg(QRegularExpression::escape(word)))),
+                qPrintable(word + QStringLiteral(" is not named in ") + file.fileName()));
+        }
+        const MarkingReading reading = readMarking(("205/55 R16 91V " + word).toStdString());
+        QVERIFY2(reading.marking.has_value(), qPrintable(QString::fromStdString(reading.error)));
+        QVERIFY(QString::fromStdString(markingWordsText()).contains(word));
+    }
+
     // Markings as people write them, and what each gives.
     void reads_data()
     {

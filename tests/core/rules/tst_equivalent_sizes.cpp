@@ -105,7 +105,7 @@ private slots:
                     if (tables.lookUpSize(w, r, s) == referenceSize)
                         continue;
                     const float diameter
-                        = independentDiameter(tables.WidthTable(w), tables.RatioTable(r), tables.WheelSizeTable(s));
+                        = independentDiameter(tables.widths(w), tables.ratios(r), tables.wheelSizes(s));
                     const auto change
                         = static_cast<float>((static_cast<double>(diameter) - static_cast<double>(referenceDiameter))
                             / static_cast<double>(referenceDiameter));
@@ -133,7 +133,7 @@ private slots:
             QVERIFY2(std::fabs(percent.chopped(1).toDouble()) <= 3.0, qPrintable(percent));
 
             view.place(RightColumn, size);
-            const std::optional<ComparisonFigures> figures = comparison.UpdateControls(view);
+            const std::optional<ComparisonFigures> figures = comparison.refresh(view);
             QVERIFY(figures);
             QCOMPARE(row.change, figures->change);
             QCOMPARE(row.trueSpeed, figures->trueSpeedAtHundred);

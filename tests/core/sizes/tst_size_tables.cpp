@@ -13,29 +13,29 @@ private slots:
     void boundsAndDefaults()
     {
         const SizeTables tables = SizeTables::filled();
-        QCOMPARE(tables.WidthTable.lowerBound(), 1);
-        QCOMPARE(tables.WidthTable.upperBound(), 26);
-        QCOMPARE(tables.RatioTable.upperBound(), 13);
-        QCOMPARE(tables.WheelSizeTable.upperBound(), 14);
+        QCOMPARE(tables.widths.lowerBound(), 1);
+        QCOMPARE(tables.widths.upperBound(), 26);
+        QCOMPARE(tables.ratios.upperBound(), 13);
+        QCOMPARE(tables.wheelSizes.upperBound(), 14);
 
-        QCOMPARE(tables.WidthTable(tables.WidthTable.defaultPosition()), 205);
-        QCOMPARE(tables.RatioTable(tables.RatioTable.defaultPosition()), 55);
-        QCOMPARE(tables.WheelSizeTable(tables.WheelSizeTable.defaultPosition()), 15.0f);
+        QCOMPARE(tables.widths(tables.widths.defaultPosition()), 205);
+        QCOMPARE(tables.ratios(tables.ratios.defaultPosition()), 55);
+        QCOMPARE(tables.wheelSizes(tables.wheelSizes.defaultPosition()), 15.0f);
 
-        QCOMPARE(tables.WidthTable(1), 125);
-        QCOMPARE(tables.WidthTable(26), 345);
-        QCOMPARE(tables.RatioTable(1), 25);
-        QCOMPARE(tables.RatioTable(13), 85);
-        QCOMPARE(tables.WheelSizeTable(1), 10.0f);
-        QCOMPARE(tables.WheelSizeTable(14), 22.0f);
+        QCOMPARE(tables.widths(1), 125);
+        QCOMPARE(tables.widths(26), 345);
+        QCOMPARE(tables.ratios(1), 25);
+        QCOMPARE(tables.ratios(13), 85);
+        QCOMPARE(tables.wheelSizes(1), 10.0f);
+        QCOMPARE(tables.wheelSizes(14), 22.0f);
     }
 
     void emptyUntilFilled()
     {
         SizeTables tables;
-        QCOMPARE(tables.WidthTable(10), 0);
+        QCOMPARE(tables.widths(10), 0);
         tables.fill();
-        QCOMPARE(tables.WidthTable(10), 205);
+        QCOMPARE(tables.widths(10), 205);
     }
 
     // The steps are irregular; every neighbouring pair is checked against
@@ -43,7 +43,7 @@ private slots:
     void irregularSteps()
     {
         const SizeTables tables = SizeTables::filled();
-        const auto &w = tables.WidthTable;
+        const auto &w = tables.widths;
         for (Position p = 2; p <= w.upperBound(); ++p) {
             const int previous = w(static_cast<Position>(p - 1));
             const int step = w(p) - previous;
@@ -54,11 +54,11 @@ private slots:
         QCOMPARE(w(8), 190);
         QCOMPARE(w(11), 215);
 
-        const auto &r = tables.RatioTable;
+        const auto &r = tables.ratios;
         for (Position p = 2; p <= r.upperBound(); ++p)
             QCOMPARE(r(p) - r(static_cast<Position>(p - 1)), 5);
 
-        const auto &rim = tables.WheelSizeTable;
+        const auto &rim = tables.wheelSizes;
         QCOMPARE(rim(2), 12.0f); // no 11-inch rim
         QCOMPARE(rim(7), 16.5f);
         QCOMPARE(rim(9), 17.5f);

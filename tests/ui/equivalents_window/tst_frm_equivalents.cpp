@@ -37,14 +37,14 @@ struct Shown
 
     QWidget anchor;
     frmEquivalents window{&anchor};
-    QTableView *table = window.findChild<QTableView *>("grdSizes");
+    QTableView *table = window.findChild<QTableView *>("sizeList");
 
     Shown(Size left, Size right, int criterion = 3)
     {
         anchor.resize(194, 305);
         testsupport::showActive(anchor);
         if (criterion != initialCriterion) {
-            auto *choice = window.findChild<QComboBox *>("cboTolerance");
+            auto *choice = window.findChild<QComboBox *>("toleranceChoice");
             choice->setCurrentText(QStringLiteral("±%1%").arg(criterion));
             QCOMPARE_NE(choice->currentIndex(), 0);
         }
@@ -113,17 +113,17 @@ private slots:
         Shown shown({205, 55, 15}, {205, 55, 15});
         QVERIFY(!shown.window.isModal());
         QCOMPARE(shown.window.windowTitle(), "Dimensions équivalentes");
-        QCOMPARE(labelText(shown.window, "lblReference"), "Pneu de gauche\u00A0: 205/55 R15");
+        QCOMPARE(labelText(shown.window, "referenceLabel"), "Pneu de gauche\u00A0: 205/55 R15");
         QCOMPARE(shown.table->model()->rowCount(), 459);
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::SizeText), "235/75 R10");
 
         shown.window.showSizes(sizeOf({215, 55, 15}), sizeOf({205, 55, 15}));
-        QCOMPARE(labelText(shown.window, "lblReference"), "Pneu de gauche\u00A0: 215/55 R15");
+        QCOMPARE(labelText(shown.window, "referenceLabel"), "Pneu de gauche\u00A0: 215/55 R15");
         const int rows = shown.table->model()->rowCount();
         QVERIFY(rows > 0);
         for (int row = 0; row < rows; ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText) != "215/55 R15");
-        QVERIFY(labelText(shown.window, "lblCount")
+        QVERIFY(labelText(shown.window, "countLabel")
                     .startsWith(QStringLiteral("%1 dimensions à ±3% de 215/55 R15").arg(rows)));
         QVERIFY(shown.window.findChild<TyrePicture *>("picScale")->description().contains("215/55 R15"));
     }
@@ -185,13 +185,13 @@ private slots:
     void startsWithTheRule()
     {
         Shown shown({205, 55, 16}, {205, 55, 16}, Shown::initialCriterion);
-        auto *choice = shown.window.findChild<QComboBox *>("cboTolerance");
+        auto *choice = shown.window.findChild<QComboBox *>("toleranceChoice");
         QCOMPARE(choice->currentText(), "Règle TNPF");
         // Counted apart from the program: 21 sizes, 37 for winter tyres.
         const int summer = shown.table->model()->rowCount();
         QCOMPARE(summer, 21);
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::SizeText), "225/50 R16");
-        QCOMPARE(labelText(shown.window, "lblCount"),
+        QCOMPARE(labelText(shown.window, "countLabel"),
             QStringLiteral("21 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus été, la plus proche "
                            "en tête. Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
         for (int row = 0; row < summer; ++row) {
@@ -205,7 +205,7 @@ private slots:
         // A light-truck size has no equivalent under the rule, and the
         // sentence says why.
         shown.window.showSizes(sizeOf({215, 75, 17.5f}), sizeOf({205, 55, 16}));
-        QCOMPARE(labelText(shown.window, "lblNoResult"),
+        QCOMPARE(labelText(shown.window, "noResultLabel"),
             "Aucune autre dimension n’est équivalente à 215/75 R17.5 selon la règle TNPF des pneus hiver. La règle "
             "TNPF n’est pas applicable\u00A0: elle ne vaut que pour les pneus de tourisme, pas pour les pneus "
             "d’utilitaires des jantes de 16.5 et 17.5 pouces.");
@@ -215,11 +215,11 @@ private slots:
     void nothingFits()
     {
         Shown shown({345, 85, 22}, {205, 55, 15});
-        auto *tolerance = shown.window.findChild<QComboBox *>("cboTolerance");
+        auto *tolerance = shown.window.findChild<QComboBox *>("toleranceChoice");
         QCOMPARE(tolerance->currentText(), "±3%");
         QVERIFY(shown.table->isVisible());
         tolerance->setCurrentIndex(tolerance->findText("±1%"));
-        const auto *sentence = shown.window.findChild<QLabel *>("lblNoResult");
+        const auto *sentence = shown.window.findChild<QLabel *>("noResultLabel");
         QVERIFY(sentence->isVisible());
         QVERIFY(!shown.table->isVisible());
         QCOMPARE(
@@ -228,7 +228,7 @@ private slots:
         // Only the rims that give a size are offered: at ±3 %, R21 and R22.
         tolerance->setCurrentIndex(tolerance->findText("±3%"));
         QVERIFY(!sentence->isVisible());
-        auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
+        auto *rim = shown.window.findChild<QComboBox *>("wheelSizeChoice");
         QStringList offered;
         for (int i = 0; i < rim->count(); ++i)
             offered << rim->itemText(i);
@@ -261,9 +261,9 @@ private slots:
     void escapeClosesAndChoicesLast()
     {
         Shown shown({205, 55, 15}, {205, 55, 15});
-        auto *tolerance = shown.window.findChild<QComboBox *>("cboTolerance");
+        auto *tolerance = shown.window.findChild<QComboBox *>("toleranceChoice");
         tolerance->setCurrentIndex(tolerance->findText("±5%"));
-        auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
+        auto *rim = shown.window.findChild<QComboBox *>("wheelSizeChoice");
         rim->setCurrentIndex(rim->findText("R16"));
         const QSize size = shown.window.size() + QSize(40, 30);
         shown.window.resize(size);
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(shown.window.size(), size);
         for (int row = 0; row < shown.table->model()->rowCount(); ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText).endsWith(" R16"));
-        QVERIFY(labelText(shown.window, "lblCount")
+        QVERIFY(labelText(shown.window, "countLabel")
                     .startsWith(QStringLiteral("%1 dimensions en R16 à ±5% de 205/55 R15, la plus proche en tête.")
                                     .arg(shown.table->model()->rowCount())));
     }
@@ -293,20 +293,20 @@ private slots:
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
         };
         const QString closest = QStringLiteral("la plus proche en tête");
-        QVERIFY(labelText(shown.window, "lblCount").contains(closest));
+        QVERIFY(labelText(shown.window, "countLabel").contains(closest));
 
         clickDiameter();
         QCOMPARE(header->sortIndicatorSection(), int(EquivalentsModel::Diameter));
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::Diameter), "588.7"); // the smallest
-        QCOMPARE(labelText(shown.window, "lblCount"),
+        QCOMPARE(labelText(shown.window, "countLabel"),
             QStringLiteral("459 dimensions à ±3% de 205/55 R15. Double-clic ou Entrée\u00A0: la comparer dans "
                            "la colonne de droite."));
         clickDiameter();
-        QVERIFY(!labelText(shown.window, "lblCount").contains(closest));
+        QVERIFY(!labelText(shown.window, "countLabel").contains(closest));
         clickDiameter();
         QCOMPARE(header->sortIndicatorSection(), -1);
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::SizeText), "235/75 R10");
-        QVERIFY(labelText(shown.window, "lblCount").contains(closest));
+        QVERIFY(labelText(shown.window, "countLabel").contains(closest));
     }
 
     // After any change of tolerance, rim or left-hand size, and when the
@@ -332,8 +332,8 @@ private slots:
         QFETCH(bool, withKeys);
         Shown shown({205, 55, 16}, {205, 55, 16});
         QTableView &table = *shown.table;
-        auto *tolerance = shown.window.findChild<QComboBox *>("cboTolerance");
-        auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
+        auto *tolerance = shown.window.findChild<QComboBox *>("toleranceChoice");
+        auto *rim = shown.window.findChild<QComboBox *>("wheelSizeChoice");
         if (change == "all rims") {
             rim->setFocus();
             QTest::keyClicks(rim, "R17");
@@ -438,7 +438,7 @@ private slots:
             QCOMPARE(table.horizontalScrollBar()->maximum(), header->length() - table.viewport()->width());
         }
         QVERIFY(shown.window.minimumWidth() < shown.window.sizeHint().width());
-        for (const char *name : {"picScale", "lblCount", "chkOverlay"}) {
+        for (const char *name : {"picScale", "countLabel", "overlayBox"}) {
             const auto *control = shown.window.findChild<QWidget *>(name);
             const int needed = control->hasHeightForWidth() ? control->heightForWidth(control->width())
                                                             : control->minimumSizeHint().height();
@@ -461,8 +461,8 @@ private slots:
         QFETCH(QString, change);
         Shown shown({205, 55, 16}, {205, 55, 16});
         QTableView &table = *shown.table;
-        auto *criterion = shown.window.findChild<QComboBox *>("cboTolerance");
-        auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
+        auto *criterion = shown.window.findChild<QComboBox *>("toleranceChoice");
+        auto *rim = shown.window.findChild<QComboBox *>("wheelSizeChoice");
         const QStringList columns = {"size", "diameter", "circumference", "change", "speed"};
         if (change.startsWith("sorted by"))
             clickHeader(table, static_cast<int>(columns.indexOf(change.section(' ', 2))));
@@ -549,10 +549,10 @@ private slots:
         const LocaleForTest chosen(locale);
         Shown shown({215, 75, 17.5f}, {225, 45, 16.5f});
         QTableView &table = *shown.table;
-        QCOMPARE(labelText(shown.window, "lblReference"), "Pneu de gauche\u00A0: 215/75 R17.5");
-        QVERIFY(labelText(shown.window, "lblCount").contains(" de 215/75 R17.5"));
+        QCOMPARE(labelText(shown.window, "referenceLabel"), "Pneu de gauche\u00A0: 215/75 R17.5");
+        QVERIFY(labelText(shown.window, "countLabel").contains(" de 215/75 R17.5"));
 
-        auto *rim = shown.window.findChild<QComboBox *>("cboWheelSize");
+        auto *rim = shown.window.findChild<QComboBox *>("wheelSizeChoice");
         QStringList rims;
         for (int i = 0; i < rim->count(); ++i)
             rims << rim->itemText(i);
@@ -560,7 +560,7 @@ private slots:
         QVERIFY(rims.contains("R17.5"));
         QVERIFY(!rims.join("").contains(','));
         rim->setCurrentIndex(rim->findText("R17.5"));
-        QVERIFY(labelText(shown.window, "lblCount").contains(" en R17.5 "));
+        QVERIFY(labelText(shown.window, "countLabel").contains(" en R17.5 "));
 
         QVERIFY(table.model()->rowCount() > 0);
         for (int row = 0; row < table.model()->rowCount(); ++row) {
@@ -580,18 +580,18 @@ private slots:
     {
         Shown shown({205, 55, 15}, {205, 55, 15});
         QStringList texts;
-        auto *tolerance = shown.window.findChild<QComboBox *>("cboTolerance");
+        auto *tolerance = shown.window.findChild<QComboBox *>("toleranceChoice");
         // The tolerances; the rules come in words.
         for (int i = 0; i < tolerance->count(); ++i) {
             if (tolerance->itemData(i).toInt() > 0)
                 texts << tolerance->itemText(i);
         }
-        texts << labelText(shown.window, "lblCount") << shown.table->accessibleDescription();
+        texts << labelText(shown.window, "countLabel") << shown.table->accessibleDescription();
         for (int row = 0; row < shown.table->model()->rowCount(); ++row)
             texts << cell(*shown.table, row, EquivalentsModel::Change);
         shown.window.showSizes(sizeOf({345, 85, 22}), sizeOf({205, 55, 15}));
         tolerance->setCurrentIndex(tolerance->findText("±1%"));
-        texts << labelText(shown.window, "lblNoResult");
+        texts << labelText(shown.window, "noResultLabel");
 
         static const QRegularExpression spaced(QStringLiteral("\\d[\\s\\x{00A0}\\x{202F}]+%"));
         static const QRegularExpression joined(QStringLiteral("\\d%"));
@@ -714,7 +714,7 @@ private slots:
         QVERIFY(picture->text(QAccessible::Description)
                     .startsWith("Les deux pneus ont le même diamètre, 631.9\u00A0mm (205/55 R16 à gauche, "
                                 "205/55 R16 à droite)."));
-        shown.window.findChild<QCheckBox *>("chkOverlay")->click();
+        shown.window.findChild<QCheckBox *>("overlayBox")->click();
         QVERIFY(drawing->isOverlaid());
     }
 
@@ -723,7 +723,7 @@ private slots:
     void sheetOfCurrentRow()
     {
         Shown shown({205, 55, 16}, {205, 55, 16}, Shown::initialCriterion);
-        auto *button = shown.window.findChild<QPushButton *>("cmdSheet");
+        auto *button = shown.window.findChild<QPushButton *>("sheetButton");
         shown.table->selectionModel()->clear();
         QVERIFY(!button->isEnabled());
         QSignalSpy requested(&shown.window, &frmEquivalents::sheetRequested);
@@ -768,7 +768,7 @@ private slots:
         if (screen.width() >= equivalents.minimumSizeHint().width()
             && screen.height() >= equivalents.minimumSizeHint().height())
             QVERIFY(screen.contains(equivalents.geometry()));
-        for (const char *name : {"lblReference", "cboTolerance", "cboWheelSize", "chkOverlay", "picScale"}) {
+        for (const char *name : {"referenceLabel", "toleranceChoice", "wheelSizeChoice", "overlayBox", "picScale"}) {
             const auto *control = equivalents.findChild<QWidget *>(name);
             QVERIFY2(control->width() >= control->minimumSizeHint().width(), name);
             QVERIFY2(control->height() >= control->minimumSizeHint().height(), name);

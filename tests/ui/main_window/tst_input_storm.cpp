@@ -148,7 +148,7 @@ private slots:
                                          .arg(low)
                                          .arg(high)));
             }
-            reference.UpdateControls(expected);
+            reference.refresh(expected);
             for (std::size_t i = 0; i < labels.size(); ++i) {
                 if (labels[i]->text() != expected.texts[i])
                     QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (kind %3): %4 shows '%5', expected '%6'")

@@ -130,34 +130,34 @@ private slots:
         QTest::addColumn<QString>("reported"); // the size reported, or none
         QTest::addColumn<QString>("error"); // part of the sentence shown, or none
         QTest::addColumn<QString>("line"); // a line the page then reads, or none
-        QTest::newRow("another size, whole marking") << "txtMarking1"
+        QTest::newRow("another size, whole marking") << "markingField1"
                                                      << "215/50 zr17 94w xl"
                                                      << "215/50 R17"
                                                      << ""
                                                      << "Dimension : 205/55 R16 91V ; 215/50 ZR17 94W XL";
         QTest::newRow("the same size, its load and speed")
-            << "txtMarking1"
+            << "markingField1"
             << "225/45 R17 88V"
             << ""
             << ""
             << "a) Indice de charge : 91 (615 kg) contre 88 (560 kg) : non";
-        QTest::newRow("unknown speed symbol") << "txtMarking1"
+        QTest::newRow("unknown speed symbol") << "markingField1"
                                               << "225/45 R17 91Ü"
                                               << ""
                                               << "« 91Ü » n’est pas un indice de charge"
                                               << "";
         QTest::newRow("outside the tables")
-            << "txtMarking0"
+            << "markingField0"
             << "200/55 R16"
             << ""
             << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125"
             << "";
-        QTest::newRow("a rim of another diameter") << "txtRim1"
+        QTest::newRow("a rim of another diameter") << "rimField1"
                                                    << "7.5Jx16 ET45"
                                                    << ""
                                                    << "Une jante de 16 pouces ne reçoit pas un pneu de 17 pouces"
                                                    << "";
-        QTest::newRow("both rims") << "txtRim1"
+        QTest::newRow("both rims") << "rimField1"
                                    << "7.5Jx17 ET45"
                                    << ""
                                    << ""
@@ -179,14 +179,14 @@ private slots:
             QTest::keyClicks(edit, text);
             QTest::keyClick(edit, Qt::Key_Return);
         };
-        type("txtMarking0", "205/55 R16 91V");
-        type("txtRim0", "6.5Jx16ET46");
+        type("markingField0", "205/55 R16 91V");
+        type("rimField0", "6.5Jx16ET46");
         QCOMPARE(sizes.count(), 0);
         type(field, typed);
         QCOMPARE(sizes.count(), reported.isEmpty() ? 0 : 1);
         if (!reported.isEmpty())
             QCOMPARE(QString::fromUtf8(sizeText(sizes.at(0).at(1).value<TyreSize>()).view()), reported);
-        auto *errors = shown.window.findChild<QLabel *>("lblTyped");
+        auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QCOMPARE(errors->isVisible(), !error.isEmpty());
         QVERIFY2(errors->text().contains(error), qPrintable(errors->text()));
         if (!error.isEmpty()) {
@@ -308,7 +308,7 @@ private slots:
     void spacerField()
     {
         Shown shown({205, 55, 16}, {225, 45, 17});
-        auto *spacer = shown.window.findChild<QDoubleSpinBox *>("spnSpacer");
+        auto *spacer = shown.window.findChild<QDoubleSpinBox *>("spacerField");
         QVERIFY(spacer);
         QCOMPARE(spacer->minimum(), spacerRule.lowest);
         QCOMPARE(spacer->maximum(), spacerRule.highest);
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(spacer->value(), 13.2);
         // With both wheels, the page says how thick.
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            auto *rim = shown.window.findChild<QLineEdit *>(QStringLiteral("txtRim%1").arg(c));
+            auto *rim = shown.window.findChild<QLineEdit *>(QStringLiteral("rimField%1").arg(c));
             rim->setText(c == LeftColumn ? "6.5Jx16 ET46" : "7.5Jx17 ET45");
             emit rim->editingFinished();
         }
@@ -347,8 +347,8 @@ private slots:
     void winterBoxFollowsMarking()
     {
         Shown shown({205, 55, 16}, {205, 55, 16});
-        auto *winter = shown.window.findChild<QCheckBox *>("chkWinter");
-        auto *marking = shown.window.findChild<QLineEdit *>("txtMarking1");
+        auto *winter = shown.window.findChild<QCheckBox *>("winterBox");
+        auto *marking = shown.window.findChild<QLineEdit *>("markingField1");
         const auto type = [marking](const QString &text) {
             marking->setText(text);
             emit marking->editingFinished();
@@ -385,12 +385,12 @@ private slots:
     {
         Shown shown({205, 55, 16}, {225, 45, 17});
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            auto *marking = shown.window.findChild<QLineEdit *>(QStringLiteral("txtMarking%1").arg(c));
+            auto *marking = shown.window.findChild<QLineEdit *>(QStringLiteral("markingField%1").arg(c));
             marking->setText(c == LeftColumn ? "205/55 R16 91V" : "225/45 ZR17 94W XL");
             emit marking->editingFinished();
         }
-        auto *front = shown.window.findChild<QLineEdit *>("txtPressure0");
-        auto *rear = shown.window.findChild<QLineEdit *>("txtPressure1");
+        auto *front = shown.window.findChild<QLineEdit *>("pressureField0");
+        auto *rear = shown.window.findChild<QLineEdit *>("pressureField1");
         QVERIFY(front && rear);
         const QString point = QLocale().decimalPoint();
         QSignalSpy refreshes(&shown.window, &frmSheet::contentChanged);
@@ -414,7 +414,7 @@ private slots:
         rear->selectAll();
         QTest::keyClicks(rear, "nan");
         QTest::keyClick(rear, Qt::Key_Return);
-        auto *errors = shown.window.findChild<QLabel *>("lblTyped");
+        auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QVERIFY(errors->isVisible());
         QVERIFY2(errors->text().contains("« nan » n’est pas un nombre"), qPrintable(errors->text()));
         QCOMPARE(shown.spoken(), before);
@@ -428,7 +428,7 @@ private slots:
         QVERIFY(shown.spoken().split('\n').contains("Équivalence TNPF : non"));
         QVERIFY(shown.window.content().figures.overall() == Verdict::NotEquivalent);
         QVERIFY(shown.spoken().contains("c) Largeur : -20 mm, de 0 à +50 mm : non"));
-        auto *winter = shown.window.findChild<QCheckBox *>("chkWinter");
+        auto *winter = shown.window.findChild<QCheckBox *>("winterBox");
         QTest::mouseClick(winter, Qt::LeftButton, {}, QPoint(4, winter->height() / 2));
         QVERIFY(winter->isChecked());
         QVERIFY(shown.spoken().split('\n').contains("Équivalence TNPF : oui, sous réserve de a) et e)"));
@@ -492,7 +492,7 @@ private slots:
         if (byShortcut)
             QTest::keyClick(&shown.window, Qt::Key_S, Qt::ControlModifier);
         else
-            QTest::mouseClick(shown.window.findChild<QPushButton *>("cmdSave"), Qt::LeftButton);
+            QTest::mouseClick(shown.window.findChild<QPushButton *>("saveButton"), Qt::LeftButton);
 
         QVERIFY(suggested.endsWith("fiche_205-55_R16_225-45_R17.pdf"));
         QCOMPARE(message.isEmpty(), failure.isEmpty());
@@ -526,7 +526,7 @@ private slots:
             printer.setOutputFileName(path);
             return true;
         });
-        QTest::mouseClick(shown.window.findChild<QPushButton *>("cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(shown.window.findChild<QPushButton *>("printButton"), Qt::LeftButton);
         checkOnePagePdf(path);
     }
 
