@@ -3,9 +3,9 @@
 
 #include "core_text.h"
 #include "equivalent_sizes.h"
+#include "inputs.h"
 #include "screen_placement.h"
 #include "sheet_output.h"
-#include "size_designation.h"
 #include "window_shortcuts.h"
 
 #include <QAccessible>
@@ -334,8 +334,8 @@ void frmSheet::layOut()
 void frmSheet::connectControls()
 {
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        connect(txtMarking[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyre(c); });
-        connect(txtRim[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyre(c); });
+        connect(txtMarking[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyreFields(c); });
+        connect(txtRim[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyreFields(c); });
     }
     for (QLineEdit *field : txtPressure)
         connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readPressures(); });
@@ -396,17 +396,26 @@ bool frmSheet::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// Sizes from the main window: a marking of another size gives way to the
-// new size alone (its load index and speed were another tyre's).
 void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
 {
-    const std::array<TyreSize, columnCount> sizes = {left, right};
+    showTyres(markedTyre(left), markedTyre(right));
+}
+
+// Tyres from the main window: a tyre it has not given before takes the
+// place of what was typed here (a marking of another size was another
+// tyre's); one given again leaves what was typed since.
+void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
+{
+    const std::array<MarkedTyre, columnCount> tyres = {left, right};
     bool changed = m_content.document.sections.empty();
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        if (sizes[c] == m_tyres[c].size)
+        if (m_given[c] == tyres[c])
             continue;
-        m_tyres[c].size = sizes[c];
-        m_tyres[c].marking = sizeMarking(designationOf(sizes[c]));
+        m_given[c] = tyres[c];
+        if (tyres[c].size == m_tyres[c].size && tyres[c].marking == m_tyres[c].marking)
+            continue;
+        m_tyres[c].size = tyres[c].size;
+        m_tyres[c].marking = tyres[c].marking;
         // A wheel of the old diameter no longer takes the tyre, and its
         // field says so.
         if (m_tyres[c].wheel && !sameDiameter(*m_tyres[c].wheel, m_tyres[c].marking.size)) {
@@ -421,8 +430,8 @@ void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
     // A field that still reads as its tyre keeps what was typed, the DOT
     // code and every spelling with it.
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const MarkingReading typed = readMarking(txtMarking[c]->text().toStdString());
-        if (m_markingErrors[c].isEmpty() && !(typed && *typed.marking == m_tyres[c].marking))
+        const TyreReading typed = readTyre(txtMarking[c]->text().toStdString(), SizeTables::filled());
+        if (m_markingErrors[c].isEmpty() && !(typed && typed.tyre->marking == m_tyres[c].marking))
             txtMarking[c]->setText(fromUtf8(markingText(m_tyres[c].marking)));
     }
     if (changed)
@@ -432,6 +441,7 @@ void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
 void frmSheet::swapTyres()
 {
     std::swap(m_tyres[LeftColumn], m_tyres[RightColumn]);
+    std::swap(m_given[LeftColumn], m_given[RightColumn]);
     std::swap(m_markingErrors[LeftColumn], m_markingErrors[RightColumn]);
     std::swap(m_wheelErrors[LeftColumn], m_wheelErrors[RightColumn]);
     for (QLineEdit *const *fields : {txtMarking.data(), txtRim.data()}) {
@@ -443,94 +453,56 @@ void frmSheet::swapTyres()
     refresh();
 }
 
-void frmSheet::readTyre(SizeColumn column)
+void frmSheet::readTyreFields(SizeColumn column)
 {
     SheetTyre &tyre = m_tyres[column];
     // A field left as it was, as when the focus only passes through, makes
     // the page again for nothing.
     const SheetTyre before = tyre;
-    const MarkingReading marking = readMarking(txtMarking[column]->text().toStdString());
-    std::optional<TyreSize> size;
-    m_markingErrors[column].clear();
-    if (!marking) {
-        m_markingErrors[column] = fromUtf8(marking.error);
-    } else {
-        size = sizeFor(marking.marking->size, SizeTables::filled());
-        if (!size)
-            m_markingErrors[column]
-                = fromUtf8(notInTablesText(txtMarking[column]->text().trimmed().toStdString(), SizeTables::filled()));
-    }
+    const TyreReading typed = readTyre(txtMarking[column]->text().toStdString(), SizeTables::filled());
+    m_markingErrors[column] = typed ? QString() : fromUtf8(typed.error);
 
+    // A rim that cannot be taken leaves the page with the wheel it last
+    // read, while that one still takes the tyre.
+    const SizeDesignation &designation = typed ? typed.tyre->marking.size : tyre.marking.size;
+    if (tyre.wheel && !sameDiameter(*tyre.wheel, designation))
+        tyre.wheel.reset();
     m_wheelErrors[column].clear();
-    // A rim that cannot be read leaves the page with the wheel it last read,
-    // while that one still takes the tyre.
-    const SizeDesignation &designation = size ? marking.marking->size : tyre.marking.size;
-    std::optional<Wheel> wheel = tyre.wheel;
-    if (wheel && !sameDiameter(*wheel, designation))
-        wheel.reset();
-    if (txtRim[column]->text().trimmed().isEmpty()) {
-        wheel.reset();
+    const std::string rim = txtRim[column]->text().toStdString();
+    if (blank(rim)) {
+        tyre.wheel.reset();
+    } else if (const WheelReading wheel = readWheelFor(rim, designation, viewOf(m_decimalSeparator))) {
+        tyre.wheel = wheel.wheel;
     } else {
-        const WheelReading reading = readWheel(txtRim[column]->text().toStdString());
-        if (!reading) {
-            m_wheelErrors[column] = fromUtf8(reading.error);
-        } else if (!sameDiameter(*reading.wheel, designation)) {
-            m_wheelErrors[column]
-                = fromUtf8(diameterMismatchText(*reading.wheel, designation, viewOf(m_decimalSeparator)));
-            wheel.reset();
-        } else {
-            wheel = reading.wheel;
-        }
+        m_wheelErrors[column] = fromUtf8(wheel.error);
     }
-    tyre.wheel = wheel;
     showErrors();
 
-    if (size) {
-        tyre.marking = *marking.marking;
-        if (!(*size == tyre.size)) {
-            // The main window moves its bars and comes back with the size.
-            tyre.size = *size;
-            emit sizeTyped(column, *size);
-        }
+    if (typed) {
+        tyre.size = typed.tyre->size;
+        tyre.marking = typed.tyre->marking;
     }
-    if (!(tyre == before))
-        refresh();
+    if (tyre == before)
+        return;
+    // The main window moves its bars, keeps the marking and comes back with
+    // the tyre.
+    if (typed && !(before.size == tyre.size && before.marking == tyre.marking))
+        emit tyreTyped(column, *typed.tyre);
+    refresh();
 }
 
-// Both fields read as the command line reads --pressure: the front axle's,
-// and the rear's when it differs; a field that cannot be read keeps the
-// page as it was and says why.
+// Both fields read as the front axle's and, when it differs, the rear's; a
+// field that cannot be read keeps the page as it was and says why.
 void frmSheet::readPressures()
 {
-    std::array<std::optional<double>, columnCount> bars;
-    m_pressureError.clear();
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const QString typed = txtPressure[c]->text().trimmed();
-        if (typed.isEmpty())
-            continue;
-        const NumberReading reading = readNumber(typed.toStdString(), pressureRule);
-        if (!reading) {
-            m_pressureError = fromUtf8(reading.error);
-            break;
-        }
-        bars[c] = reading.value;
-    }
-    if (m_pressureError.isEmpty() && !bars[LeftColumn] && bars[RightColumn])
-        m_pressureError = QStringLiteral("Donnez aussi la pression avant, ou celle des deux essieux dans le premier "
-                                         "champ.");
-    if (m_pressureError.isEmpty()) {
-        std::optional<PlacardPressures> placard;
-        if (bars[LeftColumn])
-            placard = PlacardPressures{*bars[LeftColumn], bars[RightColumn]};
-        const bool same = placard.has_value() == m_placard.has_value()
-            && (!placard || (placard->front == m_placard->front && placard->rear == m_placard->rear));
-        m_placard = placard;
-        showErrors();
-        if (!same)
-            refresh();
-        return;
-    }
+    const PlacardReading reading = readPlacardFields(
+        txtPressure[LeftColumn]->text().toStdString(), txtPressure[RightColumn]->text().toStdString());
+    m_pressureError = fromUtf8(reading.error);
     showErrors();
+    if (!reading || reading.placard == m_placard)
+        return;
+    m_placard = reading.placard;
+    refresh();
 }
 
 void frmSheet::showErrors()
