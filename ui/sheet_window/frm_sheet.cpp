@@ -189,42 +189,44 @@ frmSheet::frmSheet(QWidget *parent)
     connectControls();
 }
 
+// A field of the tyres' grid: named, spoken, with what it takes shown and
+// the window's shortcuts let through.
+QLineEdit *frmSheet::createField(
+    const QString &name, const QString &spoken, const QString &placeholder, const QString &tip)
+{
+    auto *field = new QLineEdit(this);
+    field->setObjectName(name);
+    field->setAccessibleName(spoken);
+    field->setPlaceholderText(placeholder);
+    field->setToolTip(tip);
+    letWindowShortcutsThrough(field);
+    return field;
+}
+
 void frmSheet::createControls()
 {
     const std::array<QString, columnCount> whose
         = {QStringLiteral("du pneu d’origine"), QStringLiteral("du pneu de remplacement")};
     const std::array<QString, columnCount> wheelExamples
         = {QStringLiteral("ex. 6.5Jx16 ET46"), QStringLiteral("ex. 7.5Jx17 ET45")};
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        txtMarking[c] = new QLineEdit(this);
-        txtMarking[c]->setObjectName(QStringLiteral("txtMarking%1").arg(c));
-        txtMarking[c]->setAccessibleName(QStringLiteral("Marquage ") + whose[c]);
-        txtMarking[c]->setToolTip(QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou "
-                                                 "225/45 ZR17 94W XL\u00A0; Entrée pour l’appliquer"));
-        txtRim[c] = new QLineEdit(this);
-        txtRim[c]->setObjectName(QStringLiteral("txtRim%1").arg(c));
-        txtRim[c]->setAccessibleName(QStringLiteral("Jante ") + whose[c]);
-        txtRim[c]->setPlaceholderText(wheelExamples[c]);
-        for (QLineEdit *field : {txtMarking[c], txtRim[c]})
-            letWindowShortcutsThrough(field);
-        txtRim[c]->setToolTip(QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les "
-                                             "deux jantes données, la fiche dit où vont les bords")
-                                  .arg(wheelExamples[c].mid(4)));
-    }
     const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
+    const QString pressures = fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator)));
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        txtPressure[c] = new QLineEdit(this);
-        txtPressure[c]->setObjectName(QStringLiteral("txtPressure%1").arg(c));
+        txtMarking[c] = createField(QStringLiteral("txtMarking%1").arg(c), QStringLiteral("Marquage ") + whose[c], {},
+            QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL\u00A0; "
+                           "Entrée pour l’appliquer"));
+        txtRim[c] = createField(QStringLiteral("txtRim%1").arg(c), QStringLiteral("Jante ") + whose[c],
+            wheelExamples[c],
+            QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les deux jantes données, "
+                           "la fiche dit où vont les bords")
+                .arg(wheelExamples[c].mid(4)));
         // The label beside the field names the axle already.
-        txtPressure[c]->setPlaceholderText(c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"));
-        txtPressure[c]->setAccessibleName(QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]));
-        txtPressure[c]->setToolTip(
-            QStringLiteral("La pression %1 que la plaque du véhicule donne pour le pneu "
-                           "d’origine, en bar, %2 ; la fiche donne celle du pneu de "
-                           "remplacement pour la même charge%3")
-                .arg(axles[c], fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator))),
-                    c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
-        letWindowShortcutsThrough(txtPressure[c]);
+        txtPressure[c] = createField(QStringLiteral("txtPressure%1").arg(c),
+            QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]),
+            c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"),
+            QStringLiteral("La pression %1 que la plaque du véhicule donne pour le pneu d’origine, en bar, %2 ; la "
+                           "fiche donne celle du pneu de remplacement pour la même charge%3")
+                .arg(axles[c], pressures, c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
     }
     spnSpacer = new NumberField(spacerRule, this);
     spnSpacer->setObjectName(QStringLiteral("spnSpacer"));
@@ -240,6 +242,11 @@ void frmSheet::createControls()
     lblTyped->setPalette(warning);
     lblTyped->hide();
 
+    createChoicesAndPage();
+}
+
+void frmSheet::createChoicesAndPage()
+{
     chkWinter = new QCheckBox(QStringLiteral("Pneus &hiver (M+S)"), this);
     chkWinter->setObjectName(QStringLiteral("chkWinter"));
     m_winterTip = (QStringLiteral("La règle TNPF des pneus hiver admet aussi %1.").arg(fromUtf8(winterAllowance())));
@@ -265,7 +272,7 @@ void frmSheet::createControls()
     scrPage->viewport()->installEventFilter(this);
 }
 
-void frmSheet::layOut()
+QGridLayout *frmSheet::layOutTyres()
 {
     // The two tyres side by side, as on the page: the original on the left.
     auto *tyres = new QGridLayout;
@@ -307,14 +314,18 @@ void frmSheet::layOut()
     tyres->addLayout(pressures, 4, 1);
     tyres->setColumnStretch(1, 1);
     tyres->setColumnStretch(2, 1);
+    return tyres;
+}
 
+void frmSheet::layOut()
+{
     auto *choices = new QHBoxLayout;
     choices->addWidget(chkWinter);
     choices->addStretch();
     choices->addWidget(cmdSave);
     choices->addWidget(cmdPrint);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(tyres);
+    layout->addLayout(layOutTyres());
     layout->addWidget(lblTyped);
     layout->addLayout(choices);
     layout->addWidget(scrPage, 1);

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -133,6 +134,11 @@ public:
 
 private:
     void createControls();
+    QLineEdit *createField(const QString &name, const QString &spoken, const QString &placeholder, const QString &tip);
+    void createChoicesAndPage();
+    // The tyres' fields, the spacer and the pressures in a grid; then the
+    // choices and the page under it.
+    QGridLayout *layOutTyres();
     void layOut();
     void connectControls();
     void refresh();
