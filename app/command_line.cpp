@@ -5,12 +5,10 @@
 #include "bundled_fonts.h"
 #include "console.h"
 #include "core_text.h"
+#include "inputs.h"
 #include "sheet_output.h"
 #include "sheet_page.h"
-#include "size_designation.h"
 #include "toolkit_options.h"
-#include "tyre_marking.h"
-#include "wheel_fit.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -228,14 +226,10 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
 
     SheetRequest sheet;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const QString &written = sizes[c];
-        const MarkingReading reading = readMarking(written.toStdString());
+        const TyreReading reading = readTyre(sizes[c].toStdString(), SizeTables::filled());
         if (!reading)
             return fromUtf8(reading.error);
-        const std::optional<TyreSize> size = sizeFor(reading.marking->size, SizeTables::filled());
-        if (!size)
-            return fromUtf8(notInTablesText(written.trimmed().toStdString(), SizeTables::filled()));
-        sheet.tyres[c] = {*size, *reading.marking, std::nullopt};
+        sheet.tyres[c] = {reading.tyre->size, reading.tyre->marking, std::nullopt};
     }
     sheet.season = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
     if (std::optional<QString> refusal = checkWheels(sheet))
@@ -301,16 +295,15 @@ std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
         if (std::optional<QString> refusal
             = optionForValue(m_rim.names().constFirst(), rims[c], QStringLiteral("une jante comme 7.5Jx17ET45")))
             return refusal;
-        const WheelReading reading = readWheel(rims[c].toStdString());
+        // The point of a designation, whatever the locale: the refusal
+        // quotes the rim as it is stamped.
+        const WheelReading reading = readWheelFor(rims[c].toStdString(), sheet.tyres[c].marking.size, ".");
         if (!reading)
             return fromUtf8(reading.error);
-        const SizeDesignation &tyre = sheet.tyres[c].marking.size;
-        if (!sameDiameter(*reading.wheel, tyre))
-            return fromUtf8(diameterMismatchText(*reading.wheel, tyre, "."));
         sheet.tyres[c].wheel = reading.wheel;
     }
     if (m_parser.isSet(m_spacer)) {
-        const NumberReading spacer = readNumber(m_parser.value(m_spacer).toStdString(), spacerRule);
+        const NumberReading spacer = readSpacer(m_parser.value(m_spacer).toStdString());
         if (!spacer)
             return QStringLiteral("--spacer : %1").arg(fromUtf8(spacer.error));
         sheet.spacer = *spacer.value;
@@ -326,19 +319,10 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
     if (m_parser.values(m_pressure).size() > 1)
         return QStringLiteral("--pressure se donne une fois : une pression pour les deux essieux, ou celle de l’avant "
                               "puis celle de l’arrière séparées d’une barre, comme --pressure 2.2/2.5.");
-    const QStringList axles = m_parser.value(m_pressure).split(QLatin1Char('/'));
-    if (axles.size() > 2)
-        return QStringLiteral("--pressure attend une pression, ou celle de l’avant puis celle de l’arrière séparées "
-                              "d’une barre, comme --pressure 2.2/2.5, pas « %1 ».")
-            .arg(m_parser.value(m_pressure));
-    std::array<double, columnCount> bars{};
-    for (qsizetype i = 0; i < axles.size(); ++i) {
-        const NumberReading reading = readNumber(axles[i].toStdString(), pressureRule);
-        if (!reading)
-            return QStringLiteral("--pressure : %1").arg(fromUtf8(reading.error));
-        bars[static_cast<std::size_t>(i)] = *reading.value;
-    }
-    sheet.placard = PlacardPressures{bars[0], axles.size() == 2 ? std::optional<double>(bars[1]) : std::nullopt};
+    const PlacardReading reading = readPlacard(m_parser.value(m_pressure).toStdString(), "--pressure");
+    if (!reading)
+        return fromUtf8(reading.error);
+    sheet.placard = reading.placard;
     return std::nullopt;
 }
 

@@ -116,12 +116,15 @@ void WindowCoordinator::shareShortcuts(QWidget *window)
 
 void WindowCoordinator::copyComparison()
 {
-    const ComparisonFigures &figures = m_main.figures();
     const QByteArray separator = userDecimalSeparator();
+    const auto sheetTyreOf = [this](SizeColumn column) {
+        const MarkedTyre tyre = m_main.tyre(column);
+        return SheetTyre{tyre.size, tyre.marking, std::nullopt};
+    };
     const SheetContent content = m_sheet && m_sheet->isVisible()
         ? m_sheet->content()
-        : sheetContent(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size, Season::Summer,
-            viewOf(separator), QDate::currentDate());
+        : sheetContent(sheetTyreOf(LeftColumn), sheetTyreOf(RightColumn), Season::Summer, 0, viewOf(separator),
+            QDate::currentDate());
     QGuiApplication::clipboard()->setText(sheetLines(content).join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
@@ -131,8 +134,7 @@ void WindowCoordinator::swapTyres()
     // the swapped sizes its own when the main window refreshes.
     if (m_sheet)
         m_sheet->swapTyres();
-    const ComparisonFigures &figures = m_main.figures();
-    m_main.selectSizes(figures.tyres[RightColumn].size, figures.tyres[LeftColumn].size);
+    m_main.selectTyres(m_main.tyre(RightColumn), m_main.tyre(LeftColumn));
 }
 
 void WindowCoordinator::openSheet()
@@ -140,16 +142,14 @@ void WindowCoordinator::openSheet()
     if (!m_sheet) {
         speakFrenchInToolkitDialogs();
         m_sheet = new frmSheet(&m_main);
-        connect(&m_main, &frmMain::refreshed, m_sheet, [sheet = m_sheet](const ComparisonFigures &figures) {
-            sheet->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
-        });
-        connect(m_sheet, &frmSheet::sizeTyped, &m_main,
-            [main = &m_main](SizeColumn column, const TyreSize &size) { main->selectSize(column, size); });
+        connect(&m_main, &frmMain::refreshed, m_sheet,
+            [this] { m_sheet->showTyres(m_main.tyre(LeftColumn), m_main.tyre(RightColumn)); });
+        connect(m_sheet, &frmSheet::tyreTyped, &m_main,
+            [main = &m_main](SizeColumn column, const MarkedTyre &tyre) { main->selectTyre(column, tyre); });
         shareShortcuts(m_sheet);
         m_sheet->setWindowsHint(windowsHint());
     }
-    const ComparisonFigures &figures = m_main.figures();
-    m_sheet->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
+    m_sheet->showTyres(m_main.tyre(LeftColumn), m_main.tyre(RightColumn));
     m_sheet->present(&m_main, m_equivalents);
 }
 

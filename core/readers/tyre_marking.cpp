@@ -278,7 +278,7 @@ public:
 
     MarkingReading read()
     {
-        if (m_text.size() > maxMarkingLength)
+        if (characterCount(m_text) > maxMarkingLength)
             return fail("Le marquage est trop long : " + std::to_string(maxMarkingLength) + " caractères au plus.");
         if (withoutLeadingSpaces(m_text).empty())
             return fail("Le marquage est vide ; " + sizeForm() + ".");
@@ -300,9 +300,7 @@ private:
         skipSpaces(m_text, at);
         if (at >= m_text.size()) {
             // Ran out: the whole text is the size begun and not finished.
-            std::string_view begun = withoutLeadingSpaces(m_text);
-            while (!begun.empty() && spaceLength(begun.substr(begun.size() - 1)) != 0)
-                begun.remove_suffix(1);
+            const std::string_view begun = trimmedSpaces(m_text);
             m_error = "La dimension " + quoted(begun) + " est incomplète ; " + sizeForm() + ".";
         } else {
             m_error = quoted(tokenAt(m_text, at)) + " n’est pas une dimension de pneu ; " + sizeForm() + ".";

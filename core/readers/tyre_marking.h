@@ -99,7 +99,7 @@ inline LightTruckSign lightTruckSignOf(const TyreMarking &marking)
     return lightTruckSign(marking.size.wheelSizeTenths, marking.commercial, marking.lightTruckPrefix);
 }
 
-inline constexpr std::size_t maxMarkingLength = 100;
+inline constexpr std::size_t maxMarkingLength = 100; // characters
 
 // The sizes read: section widths from 100 to 400 mm, series 20 to 95, rims
 // 10 to 30 inches (the wheels read take the same rims).

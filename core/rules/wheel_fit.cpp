@@ -44,7 +44,7 @@ public:
 
     WheelReading read()
     {
-        if (m_text.size() > maxWheelLength)
+        if (characterCount(m_text) > maxWheelLength)
             return fail(
                 "La jante est trop longue à écrire : " + std::to_string(maxWheelLength) + " caractères au plus.");
         if (withoutLeadingSpaces(m_text).empty())
@@ -61,9 +61,7 @@ private:
     {
         skipSpaces(m_text, at);
         if (at >= m_text.size()) {
-            std::string_view begun = withoutLeadingSpaces(m_text);
-            while (!begun.empty() && spaceLength(begun.substr(begun.size() - 1)) != 0)
-                begun.remove_suffix(1);
+            const std::string_view begun = trimmedSpaces(m_text);
             m_error = "La jante " + quoted(begun) + " est incomplète ; " + std::string(wheelForm) + ".";
         } else {
             m_error = quoted(tokenAt(m_text, at)) + std::string(what);

@@ -40,7 +40,7 @@ struct Wheel
     double widthMillimetres() const { return widthHalfInches * millimetresPerInch / 2.0; }
 };
 
-inline constexpr std::size_t maxWheelLength = 80;
+inline constexpr std::size_t maxWheelLength = 80; // characters
 
 struct WheelReading
 {

@@ -4,6 +4,7 @@
 #include "comparison.h"
 #include "equivalence_rule.h"
 #include "inflation.h"
+#include "inputs.h"
 #include "marking_rule.h"
 #include "wheel_fit.h"
 
@@ -41,14 +42,6 @@ struct SheetTyre
 };
 // A tyre known by its size alone.
 SheetTyre sheetTyre(const TyreSize &size);
-
-// The placard's pressures, bar: the front axle's, and the rear's when it
-// differs.
-struct PlacardPressures
-{
-    double front = 0;
-    std::optional<double> rear;
-};
 
 // Both wheels with their tyres, when both wheels are given.
 struct WheelFigures

@@ -60,6 +60,37 @@ std::string_view withoutLeadingSpaces(std::string_view text)
     return text;
 }
 
+std::string_view withoutTrailingSpaces(std::string_view text)
+{
+    // Spaces are found walking forwards: the last byte of a no-break space
+    // is no space by itself.
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t space = spaceLength(text.substr(at));
+        if (space == 0)
+            end = ++at;
+        else
+            at += space;
+    }
+    return text.substr(0, end);
+}
+
+std::string_view trimmedSpaces(std::string_view text)
+{
+    return withoutTrailingSpaces(withoutLeadingSpaces(text));
+}
+
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t characters = 0;
+    while (!text.empty()) {
+        const std::size_t length = sequenceLength(text);
+        text.remove_prefix(length == 0 ? 1 : length);
+        ++characters;
+    }
+    return characters;
+}
+
 std::string_view tokenAt(std::string_view text, std::size_t at)
 {
     // Spaces are found walking forwards only: a byte inside a multi-byte
@@ -82,6 +113,7 @@ std::string_view tokenAt(std::string_view text, std::size_t at)
 
 std::string quoted(std::string_view text)
 {
+    text = trimmedSpaces(text);
     std::string result = "« ";
     std::size_t characters = 0;
     while (!text.empty()) {

@@ -32,14 +32,22 @@ inline std::size_t spaceLength(std::string_view text)
     return 0;
 }
 
-// The text with its leading spaces removed.
+// The text with its leading spaces removed; with its trailing ones; with
+// both.
 std::string_view withoutLeadingSpaces(std::string_view text);
+std::string_view withoutTrailingSpaces(std::string_view text);
+std::string_view trimmedSpaces(std::string_view text);
+
+// The characters of a text, as the readers' limits count them: a UTF-8
+// sequence is one, and so is each byte that begins none.
+std::size_t characterCount(std::string_view text);
 
 // The run of non-space bytes that covers offset `at` of `text` (the next
 // one when `at` is on a space; empty at the end).
 std::string_view tokenAt(std::string_view text, std::size_t at);
 
-// "« 91Ü »": the text between French quotation marks, as valid UTF-8 (a
+// "« 91Ü »": the text without its spaces at either end between French
+// quotation marks, as valid UTF-8 (a
 // byte that is not, or a control character, becomes U+FFFD) and cut after
 // a few dozen characters with "…", so that any input gives a short, valid
 // sentence.

@@ -353,7 +353,8 @@ private slots:
             qPrintable(copied));
         QVERIFY(copied.contains("Équivalence TNPF : oui"));
         // In the sheet, from its marking field with nothing selected, the
-        // sheet with what was typed in it; closed, the main window's again.
+        // sheet with what was typed in it; closed, the main window's, which
+        // the marking typed in the sheet reached.
         frmSheet *sheet = openSheetByShortcut(window, *program.coordinator);
         QVERIFY(sheet);
         auto *marking = sheet->findChild<QLineEdit *>("markingField1");
@@ -370,7 +371,9 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QGuiApplication::clipboard()->text().startsWith("Fiche de comparaison"));
-        QVERIFY(!QGuiApplication::clipboard()->text().contains("W (270 km/h)"));
+        QVERIFY2(
+            QGuiApplication::clipboard()->text().split('\n').contains("Vitesse maximale : non indiqué ; W (270 km/h)"),
+            qPrintable(QGuiApplication::clipboard()->text()));
 
         QSignalSpy refreshes(&window, &frmMain::refreshed);
         window.findChild<QAction *>("mnuSwap")->trigger();
@@ -379,6 +382,52 @@ private slots:
         QCOMPARE(labelText(window, "lblWheelSize0"), "17");
         QCOMPARE(labelText(window, "lblWidth1"), "205");
         QCOMPARE(labelText(window, "lblRatio1"), "55");
+    }
+
+    // What is typed in the main window's columns travels whole: the sheet
+    // and the copied comparison start from both markings, until a bar takes
+    // a column to another size.
+    void markingsFromTheMainWindow()
+    {
+        Program program;
+        frmMain &window = *program.main;
+        const auto type = [&window](SizeColumn column, const QString &marking) {
+            window.openSizeField(column);
+            auto *field = window.findChild<QLineEdit *>("txtSize");
+            QTRY_COMPARE(QApplication::focusWidget(), field);
+            field->selectAll();
+            QTest::keyClicks(field, marking);
+            QTest::keyClick(field, Qt::Key_Return);
+            QVERIFY(!field->isVisible());
+        };
+        type(LeftColumn, "185/65 R15 88H");
+        type(RightColumn, "195/55 R16 87V");
+        // The labels show the size alone.
+        QCOMPARE(labelText(window, "lblWidth0"), "185");
+        QCOMPARE(labelText(window, "lblWheelSize1"), "16");
+        const QString verdict = QStringLiteral("Équivalence TNPF : non");
+        const QString load = QStringLiteral("a) Indice de charge : 88 (560 kg) contre 87 (545 kg) : non");
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+        const QStringList copied = QGuiApplication::clipboard()->text().split('\n');
+        QVERIFY2(copied.contains(verdict) && copied.contains(load), qPrintable(copied.join('\n')));
+
+        frmSheet *sheet = openSheetByShortcut(window, *program.coordinator);
+        QVERIFY(sheet);
+        testsupport::SheetReading reading(sheet->content());
+        QCOMPARE(reading.verdict(), verdict);
+        QCOMPARE(reading.lineStarting("a) Indice de charge"), load);
+        QCOMPARE(reading.lineStarting("Dimension :"), "Dimension : 185/65 R15 88H ; 195/55 R16 87V");
+        QCOMPARE(sheet->findChild<QLineEdit *>("markingField0")->text(), "185/65 R15 88H");
+
+        // A bar that moves the right-hand column to another size drops its
+        // marking; the left-hand one keeps its own.
+        testsupport::clickPart(window.findChild<VerticalScrollBar *>("vscWidth1"), QStyle::SC_ScrollBarSubLine);
+        reading = testsupport::SheetReading(sheet->content());
+        QCOMPARE(reading.lineStarting("Dimension :"), "Dimension : 185/65 R15 88H ; 205/55 R16");
+        QCOMPARE(
+            window.tyre(RightColumn).marking, sizeMarking(designationOf(window.figures().tyres[RightColumn].size)));
+        QCOMPARE(window.tyre(LeftColumn).marking.loadIndex, 88);
     }
 
     // A marking typed in the sheet moves the main window's bars, in one

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Feeds any bytes to the marking, wheel and number readers and, when a
+// Feeds any bytes to the marking, wheel and number readers and to the
+// readers of every input and, when a
 // reading succeeds, to everything computed from what was read; what is
 // written back reads back the same. Built and run by scripts/fuzz.sh,
 // outside CI.
+#include "inputs.h"
 #include "marking_rule.h"
 #include "number_reader.h"
 #include "tyre_marking.h"
@@ -121,5 +123,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkSentence(number);
     if (number)
         check(*number.value >= spacerRule.lowest && *number.value <= spacerRule.highest);
+    const TyreReading tyre = readTyre(text, SizeTables::filled());
+    checkSentence(tyre);
+    check(static_cast<bool>(tyre) <= static_cast<bool>(marking));
+    if (tyre)
+        check(sizeFor(tyre.tyre->marking.size, SizeTables::filled()) == tyre.tyre->size);
+    const WheelReading fitted = readWheelFor(text, {205, 55, 160}, ",");
+    checkSentence(fitted);
+    if (fitted)
+        check(fitted.wheel->diameterTenths == 160);
+    checkSentence(readSpacer(text));
+    checkSentence(readPressure(text));
+    for (const PlacardReading &placard :
+        {readPlacard(text, "--pressure"), readPlacardFields(text, text), readPlacardFields(text, {})}) {
+        check(placard.error.empty() || placard.error.back() == '.');
+        if (placard.placard)
+            check(placard.placard->front >= pressureRule.lowest && placard.placard->front <= pressureRule.highest);
+    }
     return 0;
 }

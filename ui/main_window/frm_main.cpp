@@ -5,13 +5,13 @@
 #include "build_info.h"
 #include "core_text.h"
 #include "equivalent_sizes.h"
+#include "inputs.h"
 #include "line_control.h"
 #include "metrics.h"
 #include "number_text.h"
 #include "readout_label.h"
 #include "screen_placement.h"
 #include "size_designation.h"
-#include "tyre_marking.h"
 #include "vertical_scroll_bar.h"
 #include "welcome_text.h"
 #include "window_shortcuts.h"
@@ -382,6 +382,12 @@ void frmMain::UpdateControls()
     if (!figures)
         return;
     m_figures = *figures;
+    // A bar that took a column to another size leaves the marking typed
+    // for the old one behind.
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        if (m_markings[c] && !(m_markings[c]->size == m_figures.tyres[c].size))
+            m_markings[c].reset();
+    }
     showDetails(m_figures);
     emit refreshed(m_figures);
 }
@@ -399,6 +405,40 @@ void frmMain::selectSizes(const TyreSize &left, const TyreSize &right)
     const bool leftMoved = moveBars(LeftColumn, left);
     if (moveBars(RightColumn, right) || leftMoved)
         UpdateControls();
+}
+
+void frmMain::selectTyre(SizeColumn column, const MarkedTyre &tyre)
+{
+    selectTyres(
+        column == LeftColumn ? tyre : this->tyre(LeftColumn), column == RightColumn ? tyre : this->tyre(RightColumn));
+}
+
+void frmMain::selectTyres(const MarkedTyre &left, const MarkedTyre &right)
+{
+    if (!m_controlsMade)
+        return;
+    const std::array<MarkedTyre, columnCount> tyres = {left, right};
+    bool changed = false;
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        changed = moveBars(c, tyres[c].size) || changed;
+        // A marking of the size alone is no marking to keep.
+        std::optional<MarkedTyre> kept;
+        if (!(tyres[c] == markedTyre(tyres[c].size)))
+            kept = tyres[c];
+        changed = changed || kept != m_markings[c];
+        m_markings[c] = kept;
+    }
+    // Refreshed for a new marking of the same size too: the other windows
+    // hear of it through refreshed().
+    if (changed)
+        UpdateControls();
+}
+
+MarkedTyre frmMain::tyre(SizeColumn column) const
+{
+    if (m_markings[column] && m_markings[column]->size == m_figures.tyres[column].size)
+        return *m_markings[column];
+    return markedTyre(m_figures.tyres[column].size);
 }
 
 bool frmMain::moveBars(SizeColumn column, const TyreSize &size)
@@ -572,21 +612,16 @@ void frmMain::openSizeField(SizeColumn column, const QString &typed)
 
 void frmMain::applySizeField()
 {
-    const MarkingReading reading = readMarking(txtSize->text().toStdString());
-    QString error;
-    std::optional<TyreSize> size;
-    if (!reading)
-        error = fromUtf8(reading.error);
-    else if (!(size = sizeFor(reading.marking->size, m_comparison.tables)))
-        error = fromUtf8(notInTablesText(txtSize->text().trimmed().toStdString(), m_comparison.tables));
-    if (!size) {
+    const TyreReading reading = readTyre(txtSize->text().toStdString(), m_comparison.tables);
+    if (!reading) {
         // Said where the user looks, and to a screen reader.
+        const QString error = fromUtf8(reading.error);
         txtSize->setAccessibleDescription(error);
         QToolTip::showText(txtSize->mapToGlobal(QPoint(0, txtSize->height())), error, txtSize);
         return;
     }
     closeSizeField();
-    selectSize(m_sizeColumn, *size);
+    selectTyre(m_sizeColumn, *reading.tyre);
 }
 
 void frmMain::closeSizeField()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "comparison.h"
+#include "inputs.h"
 
 #include <QByteArray>
 #include <QIcon>
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -49,6 +51,12 @@ public:
     void selectSize(SizeColumn column, const TyreSize &size);
     // Both columns at once, in one refresh.
     void selectSizes(const TyreSize &left, const TyreSize &right);
+    // A tyre with its whole marking, as typed: the column keeps the marking
+    // while it shows that size, and the labels show the size alone.
+    void selectTyre(SizeColumn column, const MarkedTyre &tyre);
+    void selectTyres(const MarkedTyre &left, const MarkedTyre &right);
+    // A column's tyre: the marking typed for its size, or the size alone.
+    MarkedTyre tyre(SizeColumn column) const;
 
     // The figures of the last refresh.
     const ComparisonFigures &figures() const { return m_figures; }
@@ -122,6 +130,8 @@ private:
     // whole lifetime.
     Comparison m_comparison;
     ComparisonFigures m_figures;
+    // What was typed for each column, while the column shows its size.
+    std::array<std::optional<MarkedTyre>, columnCount> m_markings;
     QByteArray m_decimalSeparator;
     QMetaObject::Connection m_screenDpi;
     // The controls exist from Load() on.

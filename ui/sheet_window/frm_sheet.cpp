@@ -3,9 +3,9 @@
 
 #include "core_text.h"
 #include "equivalent_sizes.h"
+#include "inputs.h"
 #include "screen_placement.h"
 #include "sheet_output.h"
-#include "size_designation.h"
 #include "window_shortcuts.h"
 
 #include <QAccessible>
@@ -189,48 +189,50 @@ frmSheet::frmSheet(QWidget *parent)
     connectControls();
 }
 
+// A field of the tyres' grid: named, spoken, with what it takes shown and
+// the window's shortcuts let through.
+QLineEdit *frmSheet::createField(
+    const QString &name, const QString &spoken, const QString &placeholder, const QString &tip)
+{
+    auto *field = new QLineEdit(this);
+    field->setObjectName(name);
+    field->setAccessibleName(spoken);
+    field->setPlaceholderText(placeholder);
+    field->setToolTip(tip);
+    letWindowShortcutsThrough(field);
+    return field;
+}
+
 void frmSheet::createControls()
 {
     const std::array<QString, columnCount> whose
         = {QStringLiteral("du pneu d’origine"), QStringLiteral("du pneu de remplacement")};
     const std::array<QString, columnCount> wheelExamples
         = {QStringLiteral("ex. 6.5Jx16 ET46"), QStringLiteral("ex. 7.5Jx17 ET45")};
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        markingField[c] = new QLineEdit(this);
-        markingField[c]->setObjectName(QStringLiteral("markingField%1").arg(c));
-        markingField[c]->setAccessibleName(QStringLiteral("Marquage ") + whose[c]);
-        markingField[c]->setToolTip(QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou "
-                                                   "225/45 ZR17 94W XL\u00A0; Entrée pour l’appliquer"));
-        rimField[c] = new QLineEdit(this);
-        rimField[c]->setObjectName(QStringLiteral("rimField%1").arg(c));
-        rimField[c]->setAccessibleName(QStringLiteral("Jante ") + whose[c]);
-        rimField[c]->setPlaceholderText(wheelExamples[c]);
-        for (QLineEdit *field : {markingField[c], rimField[c]})
-            letWindowShortcutsThrough(field);
-        rimField[c]->setToolTip(QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les "
-                                               "deux jantes données, la fiche dit où vont les bords")
-                                    .arg(wheelExamples[c].mid(4)));
-    }
     const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
+    const QString pressures = fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator)));
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        pressureField[c] = new QLineEdit(this);
-        pressureField[c]->setObjectName(QStringLiteral("pressureField%1").arg(c));
+        markingField[c] = createField(QStringLiteral("markingField%1").arg(c), QStringLiteral("Marquage ") + whose[c], {},
+            QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL\u00A0; "
+                           "Entrée pour l’appliquer"));
+        rimField[c] = createField(QStringLiteral("rimField%1").arg(c), QStringLiteral("Jante ") + whose[c],
+            wheelExamples[c],
+            QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les deux jantes données, "
+                           "la fiche dit où vont les bords")
+                .arg(wheelExamples[c].mid(4)));
         // The label beside the field names the axle already.
-        pressureField[c]->setPlaceholderText(c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"));
-        pressureField[c]->setAccessibleName(QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]));
-        pressureField[c]->setToolTip(
-            QStringLiteral("La pression %1 que la plaque du véhicule donne pour le pneu "
-                           "d’origine, en bar, %2 ; la fiche donne celle du pneu de "
-                           "remplacement pour la même charge%3")
-                .arg(axles[c], fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator))),
-                    c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
-        letWindowShortcutsThrough(pressureField[c]);
+        pressureField[c] = createField(QStringLiteral("pressureField%1").arg(c),
+            QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]),
+            c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"),
+            QStringLiteral("La pression %1 que la plaque du véhicule donne pour le pneu d’origine, en bar, %2 ; la "
+                           "fiche donne celle du pneu de remplacement pour la même charge%3")
+                .arg(axles[c], pressures, c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
     }
     spacerField = new NumberField(spacerRule, this);
     spacerField->setObjectName(QStringLiteral("spacerField"));
     spacerField->setAccessibleName(QStringLiteral("Cale sous chaque roue de remplacement"));
     spacerField->setToolTip(QStringLiteral("L’épaisseur d’une cale sous chaque roue de remplacement, %1")
-                                .arg(fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
+                              .arg(fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
     typedLabel = new QLabel(this);
     typedLabel->setObjectName(QStringLiteral("typedLabel"));
     typedLabel->setTextFormat(Qt::PlainText);
@@ -240,6 +242,11 @@ void frmSheet::createControls()
     typedLabel->setPalette(warning);
     typedLabel->hide();
 
+    createChoicesAndPage();
+}
+
+void frmSheet::createChoicesAndPage()
+{
     winterBox = new QCheckBox(QStringLiteral("Pneus &hiver (M+S)"), this);
     winterBox->setObjectName(QStringLiteral("winterBox"));
     m_winterTip = (QStringLiteral("La règle TNPF des pneus hiver admet aussi %1.").arg(fromUtf8(winterAllowance())));
@@ -265,7 +272,7 @@ void frmSheet::createControls()
     scrPage->viewport()->installEventFilter(this);
 }
 
-void frmSheet::layOut()
+QGridLayout *frmSheet::layOutTyres()
 {
     // The two tyres side by side, as on the page: the original on the left.
     auto *tyres = new QGridLayout;
@@ -280,20 +287,20 @@ void frmSheet::layOut()
         tyres->addWidget(markingField[c], 1, 1 + c);
         tyres->addWidget(rimField[c], 2, 1 + c);
     }
-    auto *markingCaption = new QLabel(QStringLiteral("&Marquage\u00A0:"), this);
-    markingCaption->setBuddy(markingField[LeftColumn]);
-    auto *rimCaption = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
-    rimCaption->setBuddy(rimField[LeftColumn]);
-    tyres->addWidget(markingCaption, 1, 0);
-    tyres->addWidget(rimCaption, 2, 0);
+    auto *lblMarking = new QLabel(QStringLiteral("&Marquage\u00A0:"), this);
+    lblMarking->setBuddy(markingField[LeftColumn]);
+    auto *lblRim = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
+    lblRim->setBuddy(rimField[LeftColumn]);
+    tyres->addWidget(lblMarking, 1, 0);
+    tyres->addWidget(lblRim, 2, 0);
     // Under the replacement's wheel, which it moves out.
-    auto *spacerCaption = new QLabel(QStringLiteral("&Cale\u00A0:"), this);
-    spacerCaption->setBuddy(spacerField);
-    tyres->addWidget(spacerCaption, 3, 0);
+    auto *lblSpacer = new QLabel(QStringLiteral("&Cale\u00A0:"), this);
+    lblSpacer->setBuddy(spacerField);
+    tyres->addWidget(lblSpacer, 3, 0);
     tyres->addWidget(spacerField, 3, 2, Qt::AlignLeft);
     // Per axle, not per tyre: both fields under the two tyres' columns.
-    auto *pressureCaption = new QLabel(QStringLiteral("&Pression (bar) :"), this);
-    pressureCaption->setBuddy(pressureField[LeftColumn]);
+    auto *lblPressure = new QLabel(QStringLiteral("&Pression (bar) :"), this);
+    lblPressure->setBuddy(pressureField[LeftColumn]);
     auto *pressures = new QHBoxLayout;
     const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
@@ -303,18 +310,22 @@ void frmSheet::layOut()
         pressures->addWidget(pressureField[c]);
     }
     pressures->addStretch();
-    tyres->addWidget(pressureCaption, 4, 0);
+    tyres->addWidget(lblPressure, 4, 0);
     tyres->addLayout(pressures, 4, 1);
     tyres->setColumnStretch(1, 1);
     tyres->setColumnStretch(2, 1);
+    return tyres;
+}
 
+void frmSheet::layOut()
+{
     auto *choices = new QHBoxLayout;
     choices->addWidget(winterBox);
     choices->addStretch();
     choices->addWidget(saveButton);
     choices->addWidget(printButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(tyres);
+    layout->addLayout(layOutTyres());
     layout->addWidget(typedLabel);
     layout->addLayout(choices);
     layout->addWidget(scrPage, 1);
@@ -334,8 +345,8 @@ void frmSheet::layOut()
 void frmSheet::connectControls()
 {
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        connect(markingField[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyre(c); });
-        connect(rimField[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyre(c); });
+        connect(markingField[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyreFields(c); });
+        connect(rimField[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyreFields(c); });
     }
     for (QLineEdit *field : pressureField)
         connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readPressures(); });
@@ -396,17 +407,26 @@ bool frmSheet::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-// Sizes from the main window: a marking of another size gives way to the
-// new size alone (its load index and speed were another tyre's).
 void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
 {
-    const std::array<TyreSize, columnCount> sizes = {left, right};
+    showTyres(markedTyre(left), markedTyre(right));
+}
+
+// Tyres from the main window: a tyre it has not given before takes the
+// place of what was typed here (a marking of another size was another
+// tyre's); one given again leaves what was typed since.
+void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
+{
+    const std::array<MarkedTyre, columnCount> tyres = {left, right};
     bool changed = m_content.document.sections.empty();
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        if (sizes[c] == m_tyres[c].size)
+        if (m_given[c] == tyres[c])
             continue;
-        m_tyres[c].size = sizes[c];
-        m_tyres[c].marking = sizeMarking(designationOf(sizes[c]));
+        m_given[c] = tyres[c];
+        if (tyres[c].size == m_tyres[c].size && tyres[c].marking == m_tyres[c].marking)
+            continue;
+        m_tyres[c].size = tyres[c].size;
+        m_tyres[c].marking = tyres[c].marking;
         // A wheel of the old diameter no longer takes the tyre, and its
         // field says so.
         if (m_tyres[c].wheel && !sameDiameter(*m_tyres[c].wheel, m_tyres[c].marking.size)) {
@@ -421,8 +441,8 @@ void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
     // A field that still reads as its tyre keeps what was typed, the DOT
     // code and every spelling with it.
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const MarkingReading typed = readMarking(markingField[c]->text().toStdString());
-        if (m_markingErrors[c].isEmpty() && !(typed && *typed.marking == m_tyres[c].marking))
+        const TyreReading typed = readTyre(markingField[c]->text().toStdString(), SizeTables::filled());
+        if (m_markingErrors[c].isEmpty() && !(typed && typed.tyre->marking == m_tyres[c].marking))
             markingField[c]->setText(fromUtf8(markingText(m_tyres[c].marking)));
     }
     if (changed)
@@ -432,6 +452,7 @@ void frmSheet::showSizes(const TyreSize &left, const TyreSize &right)
 void frmSheet::swapTyres()
 {
     std::swap(m_tyres[LeftColumn], m_tyres[RightColumn]);
+    std::swap(m_given[LeftColumn], m_given[RightColumn]);
     std::swap(m_markingErrors[LeftColumn], m_markingErrors[RightColumn]);
     std::swap(m_wheelErrors[LeftColumn], m_wheelErrors[RightColumn]);
     for (QLineEdit *const *fields : {markingField.data(), rimField.data()}) {
@@ -443,94 +464,56 @@ void frmSheet::swapTyres()
     refresh();
 }
 
-void frmSheet::readTyre(SizeColumn column)
+void frmSheet::readTyreFields(SizeColumn column)
 {
     SheetTyre &tyre = m_tyres[column];
     // A field left as it was, as when the focus only passes through, makes
     // the page again for nothing.
     const SheetTyre before = tyre;
-    const MarkingReading marking = readMarking(markingField[column]->text().toStdString());
-    std::optional<TyreSize> size;
-    m_markingErrors[column].clear();
-    if (!marking) {
-        m_markingErrors[column] = fromUtf8(marking.error);
-    } else {
-        size = sizeFor(marking.marking->size, SizeTables::filled());
-        if (!size)
-            m_markingErrors[column]
-                = fromUtf8(notInTablesText(markingField[column]->text().trimmed().toStdString(), SizeTables::filled()));
-    }
+    const TyreReading typed = readTyre(markingField[column]->text().toStdString(), SizeTables::filled());
+    m_markingErrors[column] = typed ? QString() : fromUtf8(typed.error);
 
+    // A rim that cannot be taken leaves the page with the wheel it last
+    // read, while that one still takes the tyre.
+    const SizeDesignation &designation = typed ? typed.tyre->marking.size : tyre.marking.size;
+    if (tyre.wheel && !sameDiameter(*tyre.wheel, designation))
+        tyre.wheel.reset();
     m_wheelErrors[column].clear();
-    // A rim that cannot be read leaves the page with the wheel it last read,
-    // while that one still takes the tyre.
-    const SizeDesignation &designation = size ? marking.marking->size : tyre.marking.size;
-    std::optional<Wheel> wheel = tyre.wheel;
-    if (wheel && !sameDiameter(*wheel, designation))
-        wheel.reset();
-    if (rimField[column]->text().trimmed().isEmpty()) {
-        wheel.reset();
+    const std::string rim = rimField[column]->text().toStdString();
+    if (blank(rim)) {
+        tyre.wheel.reset();
+    } else if (const WheelReading wheel = readWheelFor(rim, designation, viewOf(m_decimalSeparator))) {
+        tyre.wheel = wheel.wheel;
     } else {
-        const WheelReading reading = readWheel(rimField[column]->text().toStdString());
-        if (!reading) {
-            m_wheelErrors[column] = fromUtf8(reading.error);
-        } else if (!sameDiameter(*reading.wheel, designation)) {
-            m_wheelErrors[column]
-                = fromUtf8(diameterMismatchText(*reading.wheel, designation, viewOf(m_decimalSeparator)));
-            wheel.reset();
-        } else {
-            wheel = reading.wheel;
-        }
+        m_wheelErrors[column] = fromUtf8(wheel.error);
     }
-    tyre.wheel = wheel;
     showErrors();
 
-    if (size) {
-        tyre.marking = *marking.marking;
-        if (!(*size == tyre.size)) {
-            // The main window moves its bars and comes back with the size.
-            tyre.size = *size;
-            emit sizeTyped(column, *size);
-        }
+    if (typed) {
+        tyre.size = typed.tyre->size;
+        tyre.marking = typed.tyre->marking;
     }
-    if (!(tyre == before))
-        refresh();
+    if (tyre == before)
+        return;
+    // The main window moves its bars, keeps the marking and comes back with
+    // the tyre.
+    if (typed && !(before.size == tyre.size && before.marking == tyre.marking))
+        emit tyreTyped(column, *typed.tyre);
+    refresh();
 }
 
-// Both fields read as the command line reads --pressure: the front axle's,
-// and the rear's when it differs; a field that cannot be read keeps the
-// page as it was and says why.
+// Both fields read as the front axle's and, when it differs, the rear's; a
+// field that cannot be read keeps the page as it was and says why.
 void frmSheet::readPressures()
 {
-    std::array<std::optional<double>, columnCount> bars;
-    m_pressureError.clear();
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const QString typed = pressureField[c]->text().trimmed();
-        if (typed.isEmpty())
-            continue;
-        const NumberReading reading = readNumber(typed.toStdString(), pressureRule);
-        if (!reading) {
-            m_pressureError = fromUtf8(reading.error);
-            break;
-        }
-        bars[c] = reading.value;
-    }
-    if (m_pressureError.isEmpty() && !bars[LeftColumn] && bars[RightColumn])
-        m_pressureError = QStringLiteral("Donnez aussi la pression avant, ou celle des deux essieux dans le premier "
-                                         "champ.");
-    if (m_pressureError.isEmpty()) {
-        std::optional<PlacardPressures> placard;
-        if (bars[LeftColumn])
-            placard = PlacardPressures{*bars[LeftColumn], bars[RightColumn]};
-        const bool same = placard.has_value() == m_placard.has_value()
-            && (!placard || (placard->front == m_placard->front && placard->rear == m_placard->rear));
-        m_placard = placard;
-        showErrors();
-        if (!same)
-            refresh();
-        return;
-    }
+    const PlacardReading reading = readPlacardFields(
+        pressureField[LeftColumn]->text().toStdString(), pressureField[RightColumn]->text().toStdString());
+    m_pressureError = fromUtf8(reading.error);
     showErrors();
+    if (!reading || reading.placard == m_placard)
+        return;
+    m_placard = reading.placard;
+    refresh();
 }
 
 void frmSheet::showErrors()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "inputs.h"
 #include "number_field.h"
 #include "sheet_page.h"
 
@@ -13,6 +14,7 @@
 #include <optional>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -85,6 +87,9 @@ class frmSheet : public QDialog
 public:
     explicit frmSheet(QWidget *parent = nullptr);
 
+    // The main window's tyres, each with the marking typed there; sizes
+    // alone.
+    void showTyres(const MarkedTyre &left, const MarkedTyre &right);
     void showSizes(const TyreSize &left, const TyreSize &right);
     // The original becomes the replacement and the other way round, each
     // with its marking and wheel, as typed.
@@ -109,8 +114,9 @@ public:
     const SheetContent &content() const { return m_content; }
 
 signals:
-    // A marking typed in the sheet names another size than the column's.
-    void sizeTyped(tyrecompare::SizeColumn column, const tyrecompare::TyreSize &size);
+    // A marking typed in the sheet names another tyre than the column's:
+    // another size, or another load index, speed or mark.
+    void tyreTyped(tyrecompare::SizeColumn column, const tyrecompare::MarkedTyre &tyre);
     // The sheet was made again, from what the window shows.
     void contentChanged();
 
@@ -128,13 +134,18 @@ public:
 
 private:
     void createControls();
+    QLineEdit *createField(const QString &name, const QString &spoken, const QString &placeholder, const QString &tip);
+    void createChoicesAndPage();
+    // The tyres' fields, the spacer and the pressures in a grid; then the
+    // choices and the page under it.
+    QGridLayout *layOutTyres();
     void layOut();
     void connectControls();
     void refresh();
     void followWinterMarking();
     // Reads what was typed for a tyre; reports a new size, or says in
     // French what it cannot read.
-    void readTyre(SizeColumn column);
+    void readTyreFields(SizeColumn column);
     void readPressures();
     void showErrors();
     void zoomBy(qreal factor);
@@ -145,6 +156,9 @@ private:
 
     QByteArray m_decimalSeparator;
     std::array<SheetTyre, columnCount> m_tyres;
+    // What the main window gave last, so that what was typed here since
+    // stays until it gives another tyre.
+    std::array<std::optional<MarkedTyre>, columnCount> m_given;
     // What each field could not read, in French; empty when it reads.
     std::array<QString, columnCount> m_markingErrors;
     std::array<QString, columnCount> m_wheelErrors;

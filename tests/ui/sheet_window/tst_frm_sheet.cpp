@@ -3,6 +3,7 @@
 #include "frm_sheet.h"
 #include "gui_test_main.h"
 #include "size_designation.h"
+#include "typed_tyres.h"
 #include "tyre_sizes.h"
 
 #include <QAccessible>
@@ -120,14 +121,14 @@ private slots:
             QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
     }
 
-    // What is typed in the marking and rim fields: a marking of another size
+    // What is typed in the marking and rim fields: a marking of another tyre
     // is reported once, the page gives what the sidewalls and wheels say,
     // and what cannot be read is said in French, naming the part.
     void typedMarkingsAndRims_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("reported"); // the size reported, or none
+        QTest::addColumn<QString>("reported"); // the size of the tyre reported, or none
         QTest::addColumn<QString>("error"); // part of the sentence shown, or none
         QTest::addColumn<QString>("line"); // a line the page then reads, or none
         QTest::newRow("another size, whole marking") << "markingField1"
@@ -138,7 +139,7 @@ private slots:
         QTest::newRow("the same size, its load and speed")
             << "markingField1"
             << "225/45 R17 88V"
-            << ""
+            << "225/45 R17"
             << ""
             << "a) Indice de charge : 91 (615 kg) contre 88 (560 kg) : non";
         QTest::newRow("unknown speed symbol") << "markingField1"
@@ -171,7 +172,7 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, line);
         Shown shown({205, 55, 16}, {225, 45, 17});
-        QSignalSpy sizes(&shown.window, &frmSheet::sizeTyped);
+        QSignalSpy tyres(&shown.window, &frmSheet::tyreTyped);
         const auto type = [&shown](const QString &name, const QString &text) {
             auto *edit = shown.window.findChild<QLineEdit *>(name);
             edit->setFocus();
@@ -181,11 +182,17 @@ private slots:
         };
         type("markingField0", "205/55 R16 91V");
         type("rimField0", "6.5Jx16ET46");
-        QCOMPARE(sizes.count(), 0);
+        // The whole marking, of the same size, goes to the main window too.
+        QCOMPARE(tyres.count(), 1);
+        QCOMPARE(tyres.at(0).at(1).value<MarkedTyre>().marking, testsupport::marked("205/55 R16 91V"));
+        tyres.clear();
         type(field, typed);
-        QCOMPARE(sizes.count(), reported.isEmpty() ? 0 : 1);
-        if (!reported.isEmpty())
-            QCOMPARE(QString::fromUtf8(sizeText(sizes.at(0).at(1).value<TyreSize>()).view()), reported);
+        QCOMPARE(tyres.count(), reported.isEmpty() ? 0 : 1);
+        if (!reported.isEmpty()) {
+            const MarkedTyre tyre = tyres.at(0).at(1).value<MarkedTyre>();
+            QCOMPARE(QString::fromUtf8(sizeText(tyre.size).view()), reported);
+            QCOMPARE(tyre.marking, readMarking(typed.toStdString()).marking);
+        }
         auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QCOMPARE(errors->isVisible(), !error.isEmpty());
         QVERIFY2(errors->text().contains(error), qPrintable(errors->text()));

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "inputs.h"
+
+#include "inflation.h"
+#include "reader_text.h"
+#include "size_designation.h"
+
+#include <array>
+
+namespace tyrecompare {
+
+MarkedTyre markedTyre(const TyreSize &size)
+{
+    return {size, sizeMarking(designationOf(size))};
+}
+
+TyreReading readTyre(std::string_view text, const SizeTables &tables)
+{
+    MarkingReading reading = readMarking(text);
+    if (!reading)
+        return {std::nullopt, std::move(reading.error)};
+    const std::optional<TyreSize> size = sizeFor(reading.marking->size, tables);
+    if (!size)
+        return {std::nullopt, notInTablesText(trimmedSpaces(text), tables)};
+    return {MarkedTyre{*size, *reading.marking}, {}};
+}
+
+WheelReading readWheelFor(std::string_view text, const SizeDesignation &tyre, std::string_view decimalSeparator)
+{
+    WheelReading reading = readWheel(text);
+    if (reading && !sameDiameter(*reading.wheel, tyre))
+        return {std::nullopt, diameterMismatchText(*reading.wheel, tyre, decimalSeparator)};
+    return reading;
+}
+
+NumberReading readSpacer(std::string_view text)
+{
+    return readNumber(text, spacerRule);
+}
+
+NumberReading readPressure(std::string_view text)
+{
+    return readNumber(text, pressureRule);
+}
+
+bool blank(std::string_view text)
+{
+    return withoutLeadingSpaces(text).empty();
+}
+
+PlacardReading readPlacard(std::string_view text, std::string_view name)
+{
+    const std::size_t slash = text.find('/');
+    const std::array<std::string_view, 2> axles
+        = {text.substr(0, slash), slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1)};
+    if (slash != std::string_view::npos && axles[1].find('/') != std::string_view::npos)
+        return {std::nullopt,
+            std::string(name)
+                + " attend une pression, ou celle de l’avant puis celle de l’arrière séparées d’une barre, comme "
+                + std::string(name) + " 2.2/2.5, pas « " + std::string(text) + " »."};
+    std::array<double, 2> bars{};
+    for (std::size_t i = 0; i < (slash == std::string_view::npos ? 1U : 2U); ++i) {
+        const NumberReading reading = readPressure(axles[i]);
+        if (!reading)
+            return {std::nullopt, std::string(name) + " : " + reading.error};
+        bars[i] = *reading.value;
+    }
+    return {PlacardPressures{bars[0], slash == std::string_view::npos ? std::nullopt : std::optional(bars[1])}, {}};
+}
+
+PlacardReading readPlacardFields(std::string_view front, std::string_view rear)
+{
+    std::array<std::optional<double>, 2> bars;
+    const std::array<std::string_view, 2> axles = {front, rear};
+    for (std::size_t i = 0; i < axles.size(); ++i) {
+        if (blank(axles[i]))
+            continue;
+        const NumberReading reading = readPressure(axles[i]);
+        if (!reading)
+            return {std::nullopt, reading.error};
+        bars[i] = reading.value;
+    }
+    if (!bars[0] && bars[1])
+        return {std::nullopt, "Donnez aussi la pression avant, ou celle des deux essieux dans le premier champ."};
+    if (!bars[0])
+        return {};
+    return {PlacardPressures{*bars[0], bars[1]}, {}};
+}
+
+} // namespace tyrecompare

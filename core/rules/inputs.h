@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "number_reader.h"
+#include "size_tables.h"
+#include "tyre_marking.h"
+#include "wheel_fit.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tyrecompare {
+
+// What a person types for a comparison, turned into what the program uses:
+// the command line and every window read through these alone, so that each
+// input is read, and refused, the same way everywhere. A refusal is one
+// French sentence; where the front end says which field or option it came
+// from, it puts that before the sentence.
+
+// A tyre as typed: its size in the tables and its whole marking.
+struct MarkedTyre
+{
+    TyreSize size;
+    TyreMarking marking;
+
+    friend bool operator==(const MarkedTyre &, const MarkedTyre &) = default;
+};
+// A tyre known by its size alone.
+MarkedTyre markedTyre(const TyreSize &size);
+
+struct TyreReading
+{
+    std::optional<MarkedTyre> tyre;
+    std::string error;
+
+    explicit operator bool() const { return tyre.has_value(); }
+};
+
+// A whole marking, "185/65 R15 88H", whose size the tables must know.
+TyreReading readTyre(std::string_view text, const SizeTables &tables);
+
+// A wheel for a tyre of that size: read, then of the tyre's diameter (its
+// refusal written with the given decimal separator).
+WheelReading readWheelFor(std::string_view text, const SizeDesignation &tyre, std::string_view decimalSeparator);
+
+// A spacer's thickness under each replacement wheel, in mm.
+NumberReading readSpacer(std::string_view text);
+
+// The placard's pressures, bar: the front axle's, and the rear's when it
+// differs.
+struct PlacardPressures
+{
+    double front = 0;
+    std::optional<double> rear;
+
+    friend bool operator==(const PlacardPressures &, const PlacardPressures &) = default;
+};
+
+struct PlacardReading
+{
+    // Nothing when nothing is typed.
+    std::optional<PlacardPressures> placard;
+    std::string error;
+
+    explicit operator bool() const { return error.empty(); }
+};
+
+// One axle's pressure, "2,2" or "2.2 bar".
+NumberReading readPressure(std::string_view text);
+
+// The placard in one text, "2.2" for both axles or "2.2/2.5" for the front
+// then the rear; `name` is what the sentences call the input and begin with
+// ("--pressure").
+PlacardReading readPlacard(std::string_view text, std::string_view name);
+
+// The placard in two fields: the front axle's (or both axles'), and the
+// rear's, which may be left empty; both empty, no placard.
+PlacardReading readPlacardFields(std::string_view front, std::string_view rear);
+
+// Whether nothing but spaces is typed: the field is left empty.
+bool blank(std::string_view text);
+
+} // namespace tyrecompare

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "equivalent_sizes.h"
+#include "inputs.h"
+#include "size_designation.h"
+
+#include <QTest>
+
+using namespace tyrecompare;
+
+namespace {
+
+QString q(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string s(const QString &text)
+{
+    return text.toStdString();
+}
+
+} // namespace
+
+// What a person types for a comparison, as every front end reads it: the
+// value, or the whole French sentence that refuses it.
+class TestInputs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tyre_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("marking"); // written the usual way; empty when refused
+        QTest::addColumn<QString>("size"); // in the tables
+        QTest::addColumn<QString>("error");
+        QTest::newRow("whole marking") << "185/65 R15 88H"
+                                       << "185/65 R15 88H"
+                                       << "185/65 R15"
+                                       << "";
+        QTest::newRow("no-break spaces") << "\u00A0185/65\u00A0R15\u202F88H\u202F"
+                                         << "185/65 R15 88H"
+                                         << "185/65 R15"
+                                         << "";
+        QTest::newRow("the size alone") << "205/55r16"
+                                        << "205/55 R16"
+                                        << "205/55 R16"
+                                        << "";
+        QTest::newRow("outside the tables, trimmed of French spaces")
+            << "\u202F200/55 R16\u00A0"
+            << ""
+            << "" << q(notInTablesText("200/55 R16", SizeTables::filled()));
+        QTest::newRow("unreadable")
+            << "225/45 R17 91Ü"
+            << ""
+            << ""
+            << "« 91Ü » n’est pas un indice de charge suivi d’un symbole de vitesse ; un indice de charge de 0 à 150 "
+               "suivi d’un symbole de vitesse de J à Y s’écrit comme « 91V » ou, pour un pneu C, "
+               "« 104/102T ».";
+        QTest::newRow("incomplete, quoted without its no-break space")
+            << "205/55\u00A0"
+            << ""
+            << ""
+            << "La dimension « 205/55 » est incomplète ; une dimension s’écrit largeur/série R jante, comme « 205/55 "
+               "R16 », « 225/45 ZR17 » ou « 215/75 R17.5 », la largeur de 100 à 400 mm, la série de 20 à 95, la jante "
+               "de 10 à 30 pouces (en demi-pouces, seulement 16,5 et 17,5 pouces).";
+    }
+    void tyre()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, marking);
+        QFETCH(QString, size);
+        QFETCH(QString, error);
+        const TyreReading reading = readTyre(s(typed), SizeTables::filled());
+        QCOMPARE(q(reading.error), error);
+        QCOMPARE(static_cast<bool>(reading), !marking.isEmpty());
+        if (reading) {
+            QCOMPARE(q(markingText(reading.tyre->marking)), marking);
+            QCOMPARE(QString::fromUtf8(sizeText(reading.tyre->size).view()), size);
+        }
+    }
+
+    // A marking's limit is in characters: 70 of them are read whatever their
+    // bytes, 101 refused.
+    void markingLimitInCharacters()
+    {
+        QString seventy = "205/55 R16 91V";
+        while (seventy.size() < 70)
+            seventy += "\u00A0";
+        QVERIFY(seventy.toUtf8().size() > static_cast<qsizetype>(maxMarkingLength));
+        QVERIFY(readTyre(s(seventy), SizeTables::filled()));
+        const TyreReading tooLong = readTyre(s(seventy + QString(31, ' ')), SizeTables::filled());
+        QCOMPARE(q(tooLong.error), "Le marquage est trop long : 100 caractères au plus.");
+        QString wheel = "7.5Jx17 ET45";
+        while (wheel.size() < 80)
+            wheel += "\u202F";
+        QVERIFY(readWheelFor(s(wheel), {225, 45, 170}, ","));
+        QCOMPARE(q(readWheelFor(s(wheel + " "), {225, 45, 170}, ",").error),
+            "La jante est trop longue à écrire : 80 caractères au plus.");
+    }
+
+    void wheel_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("widthHalfInches"); // 0: refused
+        QTest::addColumn<QString>("error");
+        QTest::newRow("stamped") << "7.5Jx17 ET45" << 15 << "";
+        QTest::newRow("no-break spaces") << "\u00A07,5J\u202Fx\u00A017\u202FET45\u00A0" << 15 << "";
+        QTest::newRow("another diameter, the user's separator")
+            << "6Jx16.5 ET40" << 0
+            << "Une jante de 16,5 pouces ne reçoit pas un pneu de 17 pouces : le diamètre de la jante doit être celui "
+               "du pneu.";
+        QTest::newRow("unreadable, trimmed")
+            << "\u202Fsept\u00A0" << 0
+            << "« sept » n’est pas une largeur de jante ; les jantes vont de 3 à 14 pouces par demi-pouces ; une jante "
+               "s’écrit largeur J x diamètre ET déport, comme « 7Jx17 ET45 », « 7,5J x 17 ET45 », « 7½Jx17 ET45 » ou, "
+               "le "
+               "diamètre d’abord, « 17x7.5J ET45 », suivie au besoin du perçage, goujons et diamètre de leur cercle, "
+               "« 5x112 ».";
+    }
+    void wheel()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, widthHalfInches);
+        QFETCH(QString, error);
+        const WheelReading reading = readWheelFor(s(typed), {225, 45, 170}, ",");
+        QCOMPARE(q(reading.error), error);
+        QCOMPARE(reading ? reading.wheel->widthHalfInches : 0, widthHalfInches);
+    }
+
+    void spacer_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("mm"); // -1: refused
+        QTest::addColumn<QString>("error");
+        QTest::newRow("bare") << "10" << 10.0 << "";
+        QTest::newRow("a no-break space before the unit") << "10\u00A0mm" << 10.0 << "";
+        QTest::newRow("a narrow one, and around") << "\u202F12,5\u202Fmm\u00A0" << 12.5 << "";
+        QTest::newRow("too thick, trimmed")
+            << "\u00A051\u00A0mm" << -1.0 << "« 51 » est hors de la plage : l’épaisseur d’une cale va de 0 à 50 mm.";
+        QTest::newRow("long in bytes, short in characters")
+            << QString("1") + QString(20, QChar(0x00A0)) + "mm" << 1.0 << "";
+    }
+    void spacer()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, mm);
+        QFETCH(QString, error);
+        const NumberReading reading = readSpacer(s(typed));
+        QCOMPARE(q(reading.error), error);
+        QCOMPARE(reading.value.value_or(-1), mm);
+    }
+
+    // The command line's one text, "2.2" or "2.2/2.5".
+    void placard_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("front"); // -1: refused
+        QTest::addColumn<double>("rear"); // -1: none
+        QTest::addColumn<QString>("error");
+        QTest::newRow("both axles") << "2.2" << 2.2 << -1.0 << "";
+        QTest::newRow("a no-break space before bar") << "2,2\u00A0bar" << 2.2 << -1.0 << "";
+        QTest::newRow("front and rear, narrow spaces") << "2,2\u202Fbar/\u202F2.5" << 2.2 << 2.5 << "";
+        QTest::newRow("three") << "2/2/2" << -1.0 << -1.0
+                               << "--pressure attend une pression, ou celle de l’avant puis celle de l’arrière "
+                                  "séparées d’une barre, comme --pressure 2.2/2.5, pas « 2/2/2 ».";
+        QTest::newRow("rear out of range") << "2.2/25" << -1.0 << -1.0
+                                           << "--pressure : « 25 » est hors de la plage : une pression de gonflage "
+                                              "va de 1,5 à 6 bar.";
+        QTest::newRow("empty rear") << "2.2/\u00A0" << -1.0 << -1.0
+                                    << "--pressure : aucun nombre n’est écrit ; une pression de gonflage s’écrit en "
+                                       "chiffres, de 1,5 à 6 bar, avec une virgule ou un point pour les décimales.";
+    }
+    void placard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, front);
+        QFETCH(double, rear);
+        QFETCH(QString, error);
+        const PlacardReading reading = readPlacard(s(typed), "--pressure");
+        QCOMPARE(q(reading.error), error);
+        QCOMPARE(reading.placard ? reading.placard->front : -1, front);
+        QCOMPARE(reading.placard ? reading.placard->rear.value_or(-1) : -1, rear);
+    }
+
+    // The sheet's two fields: the front's (or both axles'), then the rear's.
+    void placardFields_data()
+    {
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("rear");
+        QTest::addColumn<double>("frontBar"); // -1: none
+        QTest::addColumn<double>("rearBar"); // -1: none
+        QTest::addColumn<QString>("error");
+        QTest::newRow("nothing") << ""
+                                 << "\u00A0" << -1.0 << -1.0 << "";
+        QTest::newRow("front alone") << "2,2\u202Fbar"
+                                     << "" << 2.2 << -1.0 << "";
+        QTest::newRow("both") << "2,2"
+                              << "\u00A02,5\u00A0" << 2.2 << 2.5 << "";
+        QTest::newRow("rear alone") << ""
+                                    << "2,5" << -1.0 << -1.0
+                                    << "Donnez aussi la pression avant, ou celle des deux essieux dans le premier "
+                                       "champ.";
+        QTest::newRow("unreadable, trimmed") << "\u202Fdeux\u00A0"
+                                             << "" << -1.0 << -1.0
+                                             << "« deux » n’est pas un nombre ; une pression de gonflage s’écrit en "
+                                                "chiffres, de 1,5 à 6 bar, avec une virgule ou un point pour les "
+                                                "décimales.";
+    }
+    void placardFields()
+    {
+        QFETCH(QString, front);
+        QFETCH(QString, rear);
+        QFETCH(double, frontBar);
+        QFETCH(double, rearBar);
+        QFETCH(QString, error);
+        const PlacardReading reading = readPlacardFields(s(front), s(rear));
+        QCOMPARE(q(reading.error), error);
+        QCOMPARE(static_cast<bool>(reading), error.isEmpty());
+        QCOMPARE(reading.placard ? reading.placard->front : -1, frontBar);
+        QCOMPARE(reading.placard ? reading.placard->rear.value_or(-1) : -1, rearBar);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestInputs)
+#include "tst_inputs.moc"
