@@ -212,9 +212,10 @@ void frmSheet::createControls()
     const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
     const QString pressures = fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator)));
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        markingField[c] = createField(QStringLiteral("markingField%1").arg(c), QStringLiteral("Marquage ") + whose[c], {},
-            QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL\u00A0; "
-                           "Entrée pour l’appliquer"));
+        markingField[c]
+            = createField(QStringLiteral("markingField%1").arg(c), QStringLiteral("Marquage ") + whose[c], {},
+                QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL\u00A0; "
+                               "Entrée pour l’appliquer"));
         rimField[c] = createField(QStringLiteral("rimField%1").arg(c), QStringLiteral("Jante ") + whose[c],
             wheelExamples[c],
             QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les deux jantes données, "
@@ -232,7 +233,7 @@ void frmSheet::createControls()
     spacerField->setObjectName(QStringLiteral("spacerField"));
     spacerField->setAccessibleName(QStringLiteral("Cale sous chaque roue de remplacement"));
     spacerField->setToolTip(QStringLiteral("L’épaisseur d’une cale sous chaque roue de remplacement, %1")
-                              .arg(fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
+                                .arg(fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
     typedLabel = new QLabel(this);
     typedLabel->setObjectName(QStringLiteral("typedLabel"));
     typedLabel->setTextFormat(Qt::PlainText);
