@@ -432,14 +432,17 @@ private:
         table.heading.change.clear();
         const auto kilograms = [this](double load) { return generalText(std::round(load), m_separator) + " kg"; };
         const auto row = [&](const char *axle, const PressureAdvice &advice) {
-            SheetRow line{axle, barText(advice.placard, m_separator), "non calculée", ""};
+            // One decimal on the line, or two for all where a pressure has them.
+            const int decimals = barDecimals({advice.placard, advice.pressure});
+            SheetRow line{axle, barText(advice.placard, m_separator, decimals), "non calculée", ""};
             if (advice.outcome != PressureAdvice::Outcome::Unknown)
                 line.left += " (" + kilograms(advice.originalLoad) + ")";
             if (advice.outcome == PressureAdvice::Outcome::Pressure)
-                line.right = barText(advice.pressure, m_separator) + " (" + kilograms(advice.replacementLoad) + ")";
+                line.right
+                    = barText(advice.pressure, m_separator, decimals) + " (" + kilograms(advice.replacementLoad) + ")";
             else if (advice.outcome == PressureAdvice::Outcome::TooWeak)
                 line.right = "ne peut pas porter la même charge (" + kilograms(advice.replacementLoad) + " au plus, à "
-                    + barText(advice.pressure, m_separator) + ")";
+                    + barText(advice.pressure, m_separator, decimals) + ")";
             return line;
         };
         const PressureAdvice &front = m_sheet.pressures[0];
@@ -495,9 +498,12 @@ private:
                     + " pour un pneu XL), comme dans les tables de charge européennes (les indices qu’elles marquent "
                       "d’un astérisque suivent la puissance "
                     + generalText(starredLoadPressureExponent, m_separator)
-                    + " : le marquage ne le dit pas, le calcul n’en tient pas compte) ; arrondie au dixième de bar "
-                      "supérieur, jamais sous la pression de la plaque. Le tableau du constructeur du véhicule et "
-                      "celui du fabricant du pneu prévalent.",
+                    + " : le marquage ne le dit pas, le calcul n’en tient pas compte). Ces tables donnent la charge "
+                      "de chaque indice à chaque dixième de bar, arrondie à "
+                    + generalText(tableLoadStep, m_separator)
+                    + " kg : la pression conseillée est la plus basse à laquelle le pneu de remplacement y porte au "
+                      "moins la charge du pneu d’origine à la pression de la plaque, jamais sous celle-ci. Le tableau "
+                      "du constructeur du véhicule et celui du fabricant du pneu prévalent.",
                 TextTone::Fine);
     }
 

@@ -133,11 +133,18 @@ expect_line(truck_pressure "Pression non calculée : le pneu d’origine est un 
 
 # The placard's pressures: what the replacement needs for the same load.
 run(pressure 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure "2.2 bar")
-expect_line(pressure "Pression avant et arrière : 2.2 bar (555 kg) ; 2.3 bar (557 kg)" "${out}")
+expect_line(pressure "Pression avant et arrière : 2.2 bar (555 kg) ; 2.3 bar (555 kg)" "${out}")
+# As the load tables read, to 5 kg and a tenth of a bar, one decimal on the
+# line: 430 kg for LI 85 at 2.0 bar, and for LI 82 at 2.2.
+run(pressure_table 0 --compare "195/55 R15 85V" "195/50 R15 82V" --pressure 2)
+expect_line(pressure_table "Pression avant et arrière : 2.0 bar (430 kg) ; 2.2 bar (430 kg)" "${out}")
+# The same tyre: the placard as typed.
+run(pressure_hundredths 0 --compare "205/55 R16 91V" "205/55 R16 91V" --pressure 2.41)
+expect_line(pressure_hundredths "Pression avant et arrière : 2.41 bar (595 kg) ; 2.41 bar (595 kg)" "${out}")
 # Above the original’s reference pressure its load grows no more: said, as
-# the advice is then the placard's own (670 x (2.8 / 2.9)^0.8 = 651 kg).
+# the advice is then the placard's own (670 x (2.8 / 2.9)^0.8 = 651 kg, 650 in the tables).
 run(pressure_above_reference 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure 2,2/2.8)
-expect_line(pressure_above_reference "Pression arrière : 2.8 bar (615 kg) ; 2.8 bar (651 kg)" "${out}")
+expect_line(pressure_above_reference "Pression arrière : 2.8 bar (615 kg) ; 2.8 bar (650 kg)" "${out}")
 set(held "au-dessus de sa pression de référence, 2.5 bar, la charge du pneu d’origine ne croît plus ; la pression conseillée est celle de la plaque.")
 expect_line(pressure_above_reference "Pression arrière : ${held}" "${out}")
 run(pressure_below_reference 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure 2,2/2.5)
