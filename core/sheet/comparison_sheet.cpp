@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparison_sheet.h"
 
+#include "approved_rims.h"
 #include "equivalent_sizes.h"
 #include "number_text.h"
 #include "size_designation.h"
@@ -85,7 +86,7 @@ SheetFigures sheetFigures(const SheetTyre &leftTyre, const SheetTyre &rightTyre,
         wheels.spacer = spacer;
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const SizeDesignation &tyre = sheet.markings[c].size;
-            wheels.ranges[c] = rimRangeFor(tyre.width, tyre.ratio);
+            wheels.ranges[c] = approvedRims(sheet.markings[c]);
             wheels.sectionWidths[c] = sectionWidthOnRim(tyre.width, tyre.ratio, wheels.wheels[c].widthHalfInches);
         }
         const std::array<WheelAndTyre, columnCount> fitted
@@ -546,12 +547,13 @@ private:
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const RimRange &range = wheels.ranges[c];
             wheel[c] = wheelText(wheels.wheels[c]);
-            // Worked from the series and the width, not read from a maker's
-            // table: said so beside each figure that depends on it.
+            // Where the range comes from, beside each figure that depends on
+            // it; the measuring rim is always worked from the series and width.
+            const bool etrto = range.source == RimSource::Etrto;
             approved[c] = halfInches(range.lowestHalfInches, m_separator) + " à "
-                + halfInches(range.highestHalfInches, m_separator) + " pouces (estimé)";
+                + halfInches(range.highestHalfInches, m_separator) + " pouces" + (etrto ? " (ETRTO)" : " (estimé)");
             measuring[c] = halfInches(range.measuringHalfInches, m_separator) + " pouces (estimé)";
-            fits[c] = yesNo(range.contains(wheels.wheels[c].widthHalfInches)) + " (estimé)";
+            fits[c] = yesNo(range.contains(wheels.wheels[c].widthHalfInches)) + (etrto ? "" : " (estimé)");
             width[c] = oneDecimal(static_cast<float>(wheels.sectionWidths[c]), m_separator) + " mm";
         }
         const auto widthChange
@@ -560,9 +562,9 @@ private:
         table.heading = tyreColumns;
         table.rows = {
             {"Jante", wheel[LeftColumn], wheel[RightColumn], ""},
-            {"Jantes homologuées", approved[LeftColumn], approved[RightColumn], ""},
+            {"Largeurs de jante admises", approved[LeftColumn], approved[RightColumn], ""},
             {"Jante de mesure", measuring[LeftColumn], measuring[RightColumn], ""},
-            {"Homologué sur cette jante", fits[LeftColumn], fits[RightColumn], ""},
+            {"Admise pour ce pneu", fits[LeftColumn], fits[RightColumn], ""},
             {"Largeur sur cette jante", width[LeftColumn], width[RightColumn],
                 signedOneDecimal(widthChange, m_separator) + " mm"},
         };
@@ -590,11 +592,40 @@ private:
                                     + " mm sous chaque roue)"
                                               : std::string())}},
             TextTone::Note});
-        paragraph("Largeurs de jante homologuées estimées d’après la série et la largeur du pneu : de "
+        paragraph(rimSourcesText(), TextTone::Fine);
+    }
+
+    // Where each tyre's rim widths come from: the ETRTO's rule of its
+    // series, or the estimate, each said once.
+    std::string rimSourcesText() const
+    {
+        std::vector<std::string> rules;
+        bool estimated = false;
+        for (const TyreMarking &marking : m_sheet.markings) {
+            if (const std::optional<EtrtoRimRule> rule = etrtoRimRule(marking)) {
+                std::string text = etrtoRimRuleText(*rule, m_separator);
+                if (rules.empty() || rules.front() != text)
+                    rules.push_back(std::move(text));
+            } else {
+                estimated = true;
+            }
+        }
+        std::string text;
+        if (!rules.empty()) {
+            text = "Largeurs de jante admises (ETRTO) : " + rules.front();
+            for (std::size_t i = 1; i < rules.size(); ++i)
+                text += ", " + rules[i];
+            text += ", au demi-pouce le plus proche et à tout diamètre, la règle des tables de l’ETRTO telles qu’un "
+                    "fabricant de jantes les publie. ";
+        }
+        if (estimated)
+            text += "Largeurs de jante admises estimées hors de cette règle (autres séries, pneus C et LT, série P) "
+                    "d’après la série et la largeur du pneu : de "
                 + halfInches(approvedHalfInchesBelow, m_separator) + " pouce sous la jante de mesure ETRTO à "
-                + halfInches(approvedHalfInchesAbove, m_separator)
-                + " pouce au-dessus, comme la plupart des tables publiées. La liste du fabricant du pneu prévaut.",
-            TextTone::Fine);
+                + halfInches(approvedHalfInchesAbove, m_separator) + " pouce au-dessus. ";
+        return text
+            + "Jante de mesure estimée d’après la série et la largeur du pneu. La liste du fabricant du pneu "
+              "prévaut.";
     }
 
     const SheetFigures &m_sheet;

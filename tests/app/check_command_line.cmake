@@ -159,18 +159,27 @@ run(pressure_axles 0 --compare "205/55 R16 91V" "225/45 R17 85V" --pressure 2,2/
 expect_line(pressure_axles "Pression avant : 2.2 bar (555 kg) ; ne peut pas porter la même charge (515 kg au plus, à 2.5 bar)" "${out}")
 expect_line(pressure_axles "Pression arrière : 2.5 bar (615 kg) ; ne peut pas porter la même charge (515 kg au plus, à 2.5 bar)" "${out}")
 
-# The wheels: how far the edges move, and whether each tyre is approved on its rim.
+# The wheels: how far the edges move, and whether each tyre's rim is admitted for it.
 run(wheels 0 --compare 205/55R16 225/45R17 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45)
 foreach(line "Bord extérieur de la jante : +13.7 mm vers l’extérieur"
-        "Bord intérieur de la jante : +11.7 mm vers la suspension" "Homologué sur cette jante : oui (estimé) ; oui (estimé)")
+        "Bord intérieur de la jante : +11.7 mm vers la suspension" "Admise pour ce pneu : oui ; oui")
     expect_line(wheels "${line}" "${out}")
 endforeach()
 # 195/65 R15 is published for 5.5 to 7 inch rims: a 5J is not one of them.
+# A P tyre keeps the estimate, and says so.
 run(narrow_rim 0 --compare 195/65R15 195/65R15 --rim 5Jx15ET40 --rim 5.5Jx15ET40)
-foreach(line "Jantes homologuées : 5.5 à 7 pouces (estimé) ; 5.5 à 7 pouces (estimé)"
-        "Homologué sur cette jante : non (estimé) ; oui (estimé)")
+foreach(line "Largeurs de jante admises : 5.5 à 7 pouces (ETRTO) ; 5.5 à 7 pouces (ETRTO)"
+        "Admise pour ce pneu : non ; oui")
     expect_line(narrow_rim "${line}" "${out}")
 endforeach()
+run(estimated_rim 0 --compare 195/65R15 P195/65R15 --rim 5.5Jx15ET40 --rim 7.5Jx15ET40)
+foreach(line "Largeurs de jante admises : 5.5 à 7 pouces (ETRTO) ; 5.5 à 7 pouces (estimé)"
+        "Admise pour ce pneu : oui ; non (estimé)")
+    expect_line(estimated_rim "${line}" "${out}")
+endforeach()
+if(out MATCHES "[Hh]omologu[^\n]*[Jj]ante|[Jj]ante[^\n]*homologu")
+    list(APPEND failures "estimated_rim: a rim line still says homologué")
+endif()
 
 # A spacer's thickness with either decimal separator gives the same sheet.
 run(spacer_point 0 --compare 205/55R16 225/45R17 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45 --spacer 10.5)
