@@ -149,7 +149,7 @@ private:
         QStringLiteral("La jante du pneu d’origine, puis, une seconde fois, celle du pneu de remplacement, écrites "
                        "LARGEURJxDIAMÈTRE ETDÉPORT ou le diamètre d’abord, suivies au besoin du perçage (goujons x "
                        "cercle), par exemple --rim 6.5Jx16ET46 --rim \"17x7.5J ET45 5x112\" : la fiche dit alors si "
-                       "chaque pneu est homologué sur sa jante et où vont ses bords."),
+                       "la jante de chaque pneu est admise pour lui et où vont ses bords."),
         QStringLiteral("jante")};
     QCommandLineOption m_spacer{QStringLiteral("spacer"),
         QStringLiteral("Avec --rim : l’épaisseur d’une cale sous chaque roue de remplacement, %1, par exemple "

@@ -2,7 +2,6 @@
 #include "inflation.h"
 
 #include "equivalence_rule.h"
-#include "number_text.h"
 
 #include <cmath>
 
@@ -39,39 +38,53 @@ PressureAdvice::Unknown missing(const TyreMarking &tyre)
 
 } // namespace
 
+std::optional<double> tableLoad(const TyreMarking &tyre, double bar)
+{
+    const std::optional<double> load = loadAtPressure(tyre, bar);
+    if (!load)
+        return std::nullopt;
+    return std::floor(*load / tableLoadStep + 0.5) * tableLoadStep;
+}
+
 PressureAdvice pressureFor(const TyreMarking &original, const TyreMarking &replacement, double placardBar)
 {
     PressureAdvice advice;
     advice.placard = placardBar;
-    const std::optional<double> carried = loadAtPressure(original, placardBar);
+    const std::optional<double> carried = tableLoad(original, placardBar);
     if (!carried) {
         advice.unknown = missing(original);
         advice.unknownIsOriginal = true;
         return advice;
     }
     const std::optional<double> reference = referencePressure(replacement);
-    const std::optional<double> strongest = loadAtPressure(replacement, reference.value_or(standardReferenceBar));
-    if (!reference || !strongest) {
+    if (!reference || !tableLoad(replacement, *reference)) {
         advice.unknown = missing(replacement);
         return advice;
     }
     advice.originalLoad = *carried;
     const double top = *reference;
-    const double full = *strongest;
-    // The inverse of the law, then up to the next tenth: the load is then
-    // carried, never short of it. The margin absorbs the binary error of
-    // a pressure that is already a whole tenth.
-    const double exact = top * std::pow(*carried / full, 1.0 / loadPressureExponent);
-    const double tenths = std::ceil(exact * 10.0 - 1e-9) / 10.0;
-    if (tenths > top + 1e-9) {
-        advice.outcome = PressureAdvice::Outcome::TooWeak;
-        advice.pressure = top;
-        advice.replacementLoad = full;
+    const auto carries = [&](double bar) { return *tableLoad(replacement, bar) >= *carried; };
+    // The placard as typed when it is enough: a fitter reads no other column.
+    if (carries(placardBar)) {
+        advice.outcome = PressureAdvice::Outcome::Pressure;
+        advice.pressure = placardBar;
+        advice.replacementLoad = *tableLoad(replacement, placardBar);
         return advice;
     }
-    advice.outcome = PressureAdvice::Outcome::Pressure;
-    advice.pressure = std::max(tenths, placardBar);
-    advice.replacementLoad = full * std::pow(std::min(advice.pressure, top) / top, loadPressureExponent);
+    // Then the table's columns, from the first tenth above the placard to
+    // the reference; the margin keeps a whole tenth typed as such.
+    for (int tenths = static_cast<int>(std::floor(placardBar * 10.0 + 1e-9)) + 1; tenths <= std::lround(top * 10.0);
+         ++tenths) {
+        if (carries(tenths / 10.0)) {
+            advice.outcome = PressureAdvice::Outcome::Pressure;
+            advice.pressure = tenths / 10.0;
+            advice.replacementLoad = *tableLoad(replacement, advice.pressure);
+            return advice;
+        }
+    }
+    advice.outcome = PressureAdvice::Outcome::TooWeak;
+    advice.pressure = top;
+    advice.replacementLoad = *tableLoad(replacement, top);
     return advice;
 }
 
@@ -95,10 +108,31 @@ std::string pressureUnknownText(const PressureAdvice &advice, std::string_view d
     return {};
 }
 
-std::string barText(double bar, std::string_view separator)
+namespace {
+
+long hundredths(double bar)
 {
-    // To the hundredth, as typed; trailing zeros dropped.
-    return generalText(std::round(bar * 100.0) / 100.0, separator) + " bar";
+    return std::lround(bar * 100.0);
+}
+
+} // namespace
+
+int barDecimals(std::initializer_list<double> bars)
+{
+    for (const double bar : bars)
+        if (hundredths(bar) % 10 != 0)
+            return 2;
+    return 1;
+}
+
+std::string barText(double bar, std::string_view separator, int decimals)
+{
+    // To the hundredth, as typed.
+    const long value = hundredths(bar);
+    std::string text = std::to_string(value / 100) + std::string(separator) + std::to_string(value / 10 % 10);
+    if (decimals >= 2 || value % 10 != 0)
+        text += std::to_string(value % 10);
+    return text + " bar";
 }
 
 } // namespace tyrecompare

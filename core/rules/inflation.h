@@ -4,6 +4,7 @@
 #include "number_reader.h"
 #include "tyre_marking.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,10 +51,17 @@ std::optional<double> referencePressure(const TyreMarking &tyre);
 // index, or for a C or LT tyre.
 std::optional<double> loadAtPressure(const TyreMarking &tyre, double bar);
 
-// The pressure at which the replacement carries what the original carried
-// at the placard's pressure: rounded up to the tenth of a bar, never below
-// the placard's; when even its reference pressure is not enough, it cannot
-// carry that load.
+// The load as the European load–pressure tables print it: the law's, to the
+// nearest 5 kg. The tables give it at each tenth of a bar.
+inline constexpr double tableLoadStep = 5;
+std::optional<double> tableLoad(const TyreMarking &tyre, double bar);
+
+// The pressure a fitter reads off the tables: the lowest tenth of a bar at
+// which the replacement's table load is at least the original's at the
+// placard's pressure, never below the placard's; the placard as typed when
+// the replacement carries that load there already. When even its reference
+// pressure is not enough, it cannot carry that load. The loads are the
+// tables' (tableLoad).
 struct PressureAdvice
 {
     enum class Outcome { Pressure, TooWeak, Unknown };
@@ -73,7 +81,10 @@ PressureAdvice pressureFor(const TyreMarking &original, const TyreMarking &repla
 // d’utilitaire (…)"; empty when the advice was reckoned.
 std::string pressureUnknownText(const PressureAdvice &advice, std::string_view decimalSeparator);
 
-// "2,3 bar", "2,25 bar".
-std::string barText(double bar, std::string_view decimalSeparator);
+// "2,0 bar", "2,3 bar", "2,25 bar": at least `decimals` decimals, two where
+// the hundredth is not nothing; the pressures of a line take the decimals
+// of the one that needs most (barDecimals).
+std::string barText(double bar, std::string_view decimalSeparator, int decimals = 1);
+int barDecimals(std::initializer_list<double> bars);
 
 } // namespace tyrecompare

@@ -72,11 +72,14 @@ std::string boltText(const BoltPattern &bolts);
 // tests/core/data/published_rim_ranges.csv, with their sources).
 inline constexpr int approvedHalfInchesBelow = 1;
 inline constexpr int approvedHalfInchesAbove = 2;
+// Where a range comes from: the ETRTO's rule (approved_rims.h) or this estimate.
+enum class RimSource { Estimate, Etrto };
 struct RimRange
 {
     int measuringHalfInches = 0;
     int lowestHalfInches = 0;
     int highestHalfInches = 0;
+    RimSource source = RimSource::Estimate;
 
     bool contains(int widthHalfInches) const
     {

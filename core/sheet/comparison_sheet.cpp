@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparison_sheet.h"
 
+#include "approved_rims.h"
 #include "equivalent_sizes.h"
 #include "number_text.h"
 #include "size_designation.h"
@@ -40,7 +41,7 @@ WheelFigures wheelFigures(const std::array<Wheel, columnCount> &wheelPair,
     wheels.spacer = spacer;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const SizeDesignation &tyre = markings[c].size;
-        wheels.ranges[c] = rimRangeFor(tyre.width, tyre.ratio);
+        wheels.ranges[c] = approvedRims(markings[c]);
         wheels.sectionWidths[c] = sectionWidthOnRim(tyre.width, tyre.ratio, wheels.wheels[c].widthHalfInches);
     }
     const std::array<WheelAndTyre, columnCount> fitted
@@ -471,14 +472,17 @@ private:
         table.heading.change.clear();
         const auto kilograms = [this](double load) { return generalText(std::round(load), m_separator) + " kg"; };
         const auto row = [&](const char *axle, const PressureAdvice &advice) {
-            SheetRow line{axle, barText(advice.placard, m_separator), "non calculée", ""};
+            // One decimal on the line, or two for all where a pressure has them.
+            const int decimals = barDecimals({advice.placard, advice.pressure});
+            SheetRow line{axle, barText(advice.placard, m_separator, decimals), "non calculée", ""};
             if (advice.outcome != PressureAdvice::Outcome::Unknown)
                 line.left += " (" + kilograms(advice.originalLoad) + ")";
             if (advice.outcome == PressureAdvice::Outcome::Pressure)
-                line.right = barText(advice.pressure, m_separator) + " (" + kilograms(advice.replacementLoad) + ")";
+                line.right
+                    = barText(advice.pressure, m_separator, decimals) + " (" + kilograms(advice.replacementLoad) + ")";
             else if (advice.outcome == PressureAdvice::Outcome::TooWeak)
                 line.right = "ne peut pas porter la même charge (" + kilograms(advice.replacementLoad) + " au plus, à "
-                    + barText(advice.pressure, m_separator) + ")";
+                    + barText(advice.pressure, m_separator, decimals) + ")";
             return line;
         };
         const PressureAdvice &front = m_sheet.pressures[0];
@@ -542,9 +546,12 @@ private:
                     + " pour un pneu XL), comme dans les tables de charge européennes (les indices qu’elles marquent "
                       "d’un astérisque suivent la puissance "
                     + generalText(starredLoadPressureExponent, m_separator)
-                    + " : le marquage ne le dit pas, le calcul n’en tient pas compte) ; arrondie au dixième de bar "
-                      "supérieur, jamais sous la pression de la plaque. Le tableau du constructeur du véhicule et "
-                      "celui du fabricant du pneu prévalent.",
+                    + " : le marquage ne le dit pas, le calcul n’en tient pas compte). Ces tables donnent la charge "
+                      "de chaque indice à chaque dixième de bar, arrondie à "
+                    + generalText(tableLoadStep, m_separator)
+                    + " kg : la pression conseillée est la plus basse à laquelle le pneu de remplacement y porte au "
+                      "moins la charge du pneu d’origine à la pression de la plaque, jamais sous celle-ci. Le tableau "
+                      "du constructeur du véhicule et celui du fabricant du pneu prévalent.",
                 TextTone::Fine);
     }
 
@@ -593,12 +600,13 @@ private:
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const RimRange &range = wheels.ranges[c];
             wheel[c] = wheelText(wheels.wheels[c]);
-            // Worked from the series and the width, not read from a maker's
-            // table: said so beside each figure that depends on it.
+            // Where the range comes from, beside each figure that depends on
+            // it; the measuring rim is always worked from the series and width.
+            const bool etrto = range.source == RimSource::Etrto;
             approved[c] = halfInches(range.lowestHalfInches, m_separator) + " à "
-                + halfInchesText(range.highestHalfInches, m_separator) + " (estimé)";
+                + halfInchesText(range.highestHalfInches, m_separator) + (etrto ? " (ETRTO)" : " (estimé)");
             measuring[c] = halfInchesText(range.measuringHalfInches, m_separator) + " (estimé)";
-            fits[c] = yesNo(range.contains(wheels.wheels[c].widthHalfInches)) + " (estimé)";
+            fits[c] = yesNo(range.contains(wheels.wheels[c].widthHalfInches)) + (etrto ? "" : " (estimé)");
             width[c] = oneDecimal(static_cast<float>(wheels.sectionWidths[c]), m_separator) + " mm";
         }
         const auto widthChange
@@ -607,9 +615,9 @@ private:
         table.heading = tyreColumns;
         table.rows = {
             {"Jante", wheel[LeftColumn], wheel[RightColumn], ""},
-            {"Jantes homologuées", approved[LeftColumn], approved[RightColumn], ""},
+            {"Largeurs de jante admises", approved[LeftColumn], approved[RightColumn], ""},
             {"Jante de mesure", measuring[LeftColumn], measuring[RightColumn], ""},
-            {"Homologué sur cette jante", fits[LeftColumn], fits[RightColumn], ""},
+            {"Admise pour ce pneu", fits[LeftColumn], fits[RightColumn], ""},
             {"Largeur sur cette jante", width[LeftColumn], width[RightColumn],
                 signedOneDecimal(widthChange, m_separator) + " mm"},
         };
@@ -643,11 +651,40 @@ private:
                                     + " mm sous chaque roue)"
                                               : std::string())}},
             TextTone::Note});
-        paragraph("Largeurs de jante homologuées estimées d’après la série et la largeur du pneu : de "
+        paragraph(rimSourcesText(), TextTone::Fine);
+    }
+
+    // Where each tyre's rim widths come from: the ETRTO's rule of its
+    // series, or the estimate, each said once.
+    std::string rimSourcesText() const
+    {
+        std::vector<std::string> rules;
+        bool estimated = false;
+        for (const TyreMarking &marking : m_sheet.markings) {
+            if (const std::optional<EtrtoRimRule> rule = etrtoRimRule(marking)) {
+                std::string text = etrtoRimRuleText(*rule, m_separator);
+                if (rules.empty() || rules.front() != text)
+                    rules.push_back(std::move(text));
+            } else {
+                estimated = true;
+            }
+        }
+        std::string text;
+        if (!rules.empty()) {
+            text = "Largeurs de jante admises (ETRTO) : " + rules.front();
+            for (std::size_t i = 1; i < rules.size(); ++i)
+                text += ", " + rules[i];
+            text += ", au demi-pouce le plus proche et à tout diamètre, la règle des tables de l’ETRTO telles qu’un "
+                    "fabricant de jantes les publie. ";
+        }
+        if (estimated)
+            text += "Largeurs de jante admises estimées hors de cette règle (autres séries, pneus C et LT, série P) "
+                    "d’après la série et la largeur du pneu : de "
                 + halfInchesText(approvedHalfInchesBelow, m_separator) + " sous la jante de mesure ETRTO à "
-                + halfInchesText(approvedHalfInchesAbove, m_separator)
-                + " au-dessus, comme la plupart des tables publiées. La liste du fabricant du pneu prévaut.",
-            TextTone::Fine);
+                + halfInchesText(approvedHalfInchesAbove, m_separator) + " au-dessus. ";
+        return text
+            + "Jante de mesure estimée d’après la série et la largeur du pneu. La liste du fabricant du pneu "
+              "prévaut.";
     }
 
     const SheetFigures &m_sheet;

@@ -133,11 +133,18 @@ expect_line(truck_pressure "Pression non calculée : le pneu d’origine est un 
 
 # The placard's pressures: what the replacement needs for the same load.
 run(pressure 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure "2.2 bar")
-expect_line(pressure "Pression avant et arrière : 2.2 bar (555 kg) ; 2.3 bar (557 kg)" "${out}")
+expect_line(pressure "Pression avant et arrière : 2.2 bar (555 kg) ; 2.3 bar (555 kg)" "${out}")
+# As the load tables read, to 5 kg and a tenth of a bar, one decimal on the
+# line: 430 kg for LI 85 at 2.0 bar, and for LI 82 at 2.2.
+run(pressure_table 0 --compare "195/55 R15 85V" "195/50 R15 82V" --pressure 2)
+expect_line(pressure_table "Pression avant et arrière : 2.0 bar (430 kg) ; 2.2 bar (430 kg)" "${out}")
+# The same tyre: the placard as typed.
+run(pressure_hundredths 0 --compare "205/55 R16 91V" "205/55 R16 91V" --pressure 2.41)
+expect_line(pressure_hundredths "Pression avant et arrière : 2.41 bar (595 kg) ; 2.41 bar (595 kg)" "${out}")
 # Above the original’s reference pressure its load grows no more: said, as
-# the advice is then the placard's own (670 x (2.8 / 2.9)^0.8 = 651 kg).
+# the advice is then the placard's own (670 x (2.8 / 2.9)^0.8 = 651 kg, 650 in the tables).
 run(pressure_above_reference 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure 2,2/2.8)
-expect_line(pressure_above_reference "Pression arrière : 2.8 bar (615 kg) ; 2.8 bar (651 kg)" "${out}")
+expect_line(pressure_above_reference "Pression arrière : 2.8 bar (615 kg) ; 2.8 bar (650 kg)" "${out}")
 set(held "au-dessus de sa pression de référence, 2.5 bar, la charge du pneu d’origine ne croît plus ; la pression conseillée est celle de la plaque.")
 expect_line(pressure_above_reference "Pression arrière : ${held}" "${out}")
 run(pressure_below_reference 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure 2,2/2.5)
@@ -152,18 +159,27 @@ run(pressure_axles 0 --compare "205/55 R16 91V" "225/45 R17 85V" --pressure 2,2/
 expect_line(pressure_axles "Pression avant : 2.2 bar (555 kg) ; ne peut pas porter la même charge (515 kg au plus, à 2.5 bar)" "${out}")
 expect_line(pressure_axles "Pression arrière : 2.5 bar (615 kg) ; ne peut pas porter la même charge (515 kg au plus, à 2.5 bar)" "${out}")
 
-# The wheels: how far the edges move, and whether each tyre is approved on its rim.
+# The wheels: how far the edges move, and whether each tyre's rim is admitted for it.
 run(wheels 0 --compare 205/55R16 225/45R17 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45)
 foreach(line "Bord extérieur de la jante : +13.7 mm vers l’extérieur"
-        "Bord intérieur de la jante : +11.7 mm vers la suspension" "Homologué sur cette jante : oui (estimé) ; oui (estimé)")
+        "Bord intérieur de la jante : +11.7 mm vers la suspension" "Admise pour ce pneu : oui ; oui")
     expect_line(wheels "${line}" "${out}")
 endforeach()
 # 195/65 R15 is published for 5.5 to 7 inch rims: a 5J is not one of them.
+# A P tyre keeps the estimate, and says so.
 run(narrow_rim 0 --compare 195/65R15 195/65R15 --rim 5Jx15ET40 --rim 5.5Jx15ET40)
-foreach(line "Jantes homologuées : 5.5 à 7 pouces (estimé) ; 5.5 à 7 pouces (estimé)"
-        "Homologué sur cette jante : non (estimé) ; oui (estimé)")
+foreach(line "Largeurs de jante admises : 5.5 à 7 pouces (ETRTO) ; 5.5 à 7 pouces (ETRTO)"
+        "Admise pour ce pneu : non ; oui")
     expect_line(narrow_rim "${line}" "${out}")
 endforeach()
+run(estimated_rim 0 --compare 195/65R15 P195/65R15 --rim 5.5Jx15ET40 --rim 7.5Jx15ET40)
+foreach(line "Largeurs de jante admises : 5.5 à 7 pouces (ETRTO) ; 5.5 à 7 pouces (estimé)"
+        "Admise pour ce pneu : oui ; non (estimé)")
+    expect_line(estimated_rim "${line}" "${out}")
+endforeach()
+if(out MATCHES "[Hh]omologu[^\n]*[Jj]ante|[Jj]ante[^\n]*homologu")
+    list(APPEND failures "estimated_rim: a rim line still says homologué")
+endif()
 
 # A spacer's thickness with either decimal separator gives the same sheet.
 run(spacer_point 0 --compare 205/55R16 225/45R17 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45 --spacer 10.5)

@@ -4,6 +4,7 @@
 #include "typed_tyres.h"
 
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QTest>
 
@@ -58,9 +59,10 @@ private slots:
         QTEST(QString::fromStdString(pressureUnknownText(advice, separator.toStdString())), "reason");
     }
 
-    // The replacement's pressure, worked by hand: 615 kg x (2.2 / 2.5)^0.8
-    // = 555.2 kg; a 94 XL (670 kg at 2.9 bar) carries it at
-    // 2.9 x (555.2 / 670)^1.25 = 2.29 bar, rounded up to 2.3.
+    // The replacement's pressure as a fitter reads it off the tables, each
+    // load to 5 kg, worked by hand: 615 kg x (2.2 / 2.5)^0.8 = 555.2, read
+    // 555 kg; a 94 XL (670 kg at 2.9 bar) is read 537 kg at 2.2 bar and
+    // 555 kg at 2.3.
     void advice_data()
     {
         QTest::addColumn<QByteArray>("original");
@@ -74,7 +76,7 @@ private slots:
         const int unknown = int(PressureAdvice::Outcome::Unknown);
         QTest::newRow("to XL") << QByteArray("205/55 R16 91V") << QByteArray("225/45 ZR17 94W XL") << 2.2 << pressure
                                << 2.3;
-        // 2.5 x (555.2 / 560)^1.25 = 2.473: up to 2.5, the reference.
+        // 88 (560 kg) is read 545 kg at 2.4 bar: up to 2.5, the reference.
         QTest::newRow("lower index, stronger pressure")
             << QByteArray("205/55 R16 91V") << QByteArray("225/45 R17 88V") << 2.2 << pressure << 2.5;
         // 85 carries 515 kg at most, at 2.5 bar.
@@ -88,6 +90,23 @@ private slots:
             << QByteArray("205/55 R16 91V") << QByteArray("225/45 R17 91V XL") << 2.8 << pressure << 2.9;
         QTest::newRow("same tyre") << QByteArray("205/55 R16 91V") << QByteArray("205/55 R16 91V") << 2.3 << pressure
                                    << 2.3;
+        // The same load at the same pressure: the placard as typed, not the
+        // tenth above it.
+        QTest::newRow("same tyre, hundredths")
+            << QByteArray("205/55 R16 91V") << QByteArray("205/55 R16 91V") << 2.41 << pressure << 2.41;
+        QTest::newRow("stronger tyre, hundredths")
+            << QByteArray("205/55 R16 91V") << QByteArray("225/45 R17 94V") << 2.41 << pressure << 2.41;
+        // The published cases the law unrounded got wrong (2.3 bar, 2.1 bar
+        // and too weak): the European table reads 430 kg for LI 85 at 2.0
+        // bar and for LI 82 at 2.2; 445 for LI 87 at 1.8 and LI 84 at 2.0;
+        // 450 for LI 84 at 2.2 and LI 80 at 2.5
+        // (tests/core/data/load_pressure_reference.csv, autoeng_p290).
+        QTest::newRow("85 at 2.0 to 82, table")
+            << QByteArray("195/55 R15 85V") << QByteArray("195/50 R15 82V") << 2.0 << pressure << 2.2;
+        QTest::newRow("87 at 1.8 to 84, table")
+            << QByteArray("215/45 R17 87W") << QByteArray("205/45 R17 84W") << 1.8 << pressure << 2.0;
+        QTest::newRow("84 at 2.2 to 80, table")
+            << QByteArray("185/60 R15 84H") << QByteArray("195/45 R16 80V") << 2.2 << pressure << 2.5;
         QTest::newRow("no load index") << QByteArray("205/55 R16") << QByteArray("225/45 R17 94W XL") << 2.2 << unknown
                                        << 0.0;
         QTest::newRow("C tyre") << QByteArray("205/65 R16C 107/105T") << QByteArray("215/60 R16 99H XL") << 3.5
@@ -109,9 +128,10 @@ private slots:
         QCOMPARE(advice.pressure, pressure);
     }
 
-    // Every pair read both ways: the advised pressure carries the load, and
-    // a tenth less would not, unless the placard's pressure is the floor;
-    // going back from it never asks for less than the placard gave.
+    // Every pair read both ways: the advised pressure carries the table's
+    // load, and a tenth less would not, unless the placard's pressure is
+    // the floor; going back from it never asks for less than the placard
+    // gave.
     void bothWays()
     {
         const char *tyres[] = {"205/55 R16 91V", "225/45 R17 94W XL", "225/45 R17 91V", "195/65 R15 91H",
@@ -125,15 +145,17 @@ private slots:
                     const TyreMarking b = marked(to);
                     const PressureAdvice advice = pressureFor(a, b, placard);
                     QVERIFY(advice.outcome != PressureAdvice::Outcome::Unknown);
-                    const double needed = *loadAtPressure(a, placard);
+                    const double needed = *tableLoad(a, placard);
+                    QCOMPARE(advice.originalLoad, needed);
                     if (advice.outcome == PressureAdvice::Outcome::TooWeak) {
-                        QVERIFY(*loadAtPressure(b, *referencePressure(b)) < needed);
+                        QVERIFY(*tableLoad(b, *referencePressure(b)) < needed);
                         continue;
                     }
-                    QVERIFY2(*loadAtPressure(b, advice.pressure) >= needed - 1e-9, from);
+                    QVERIFY2(*tableLoad(b, advice.pressure) >= needed, from);
+                    QCOMPARE(advice.replacementLoad, *tableLoad(b, advice.pressure));
                     QVERIFY(advice.pressure >= placard - 1e-9);
                     if (advice.pressure > placard + 1e-9)
-                        QVERIFY(*loadAtPressure(b, advice.pressure - 0.1) < needed);
+                        QVERIFY(*tableLoad(b, advice.pressure - 0.1) < needed);
                     const PressureAdvice back = pressureFor(b, a, advice.pressure);
                     if (back.outcome == PressureAdvice::Outcome::Pressure)
                         QVERIFY(back.pressure >= advice.pressure - 1e-9);
@@ -142,6 +164,55 @@ private slots:
             }
         }
         QVERIFY(checked > 0);
+    }
+
+    // The standard-load table read as a fitter reads it, from its printed
+    // figures, not from the law: for every two load indices it gives whole
+    // (69 to 87, 1.5 to 2.5 bar), either way round, and every pressure of
+    // the original's row, the lowest pressure of the replacement's row whose
+    // load is at least the original's, never below the placard's; none
+    // when even 2.5 bar is short. The program must give the same.
+    void standardTableReadByAFitter()
+    {
+        QMap<int, QMap<int, int>> table; // index, tenths of a bar: kg
+        for (const QStringList &cells :
+            testsupport::dataRows(QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/load_pressure_reference.csv"),
+                QStringLiteral("load_index"))) {
+            if (cells[1] == "standard" && cells[4] == "autoeng_p290")
+                table[cells[0].toInt()][qRound(cells[2].toDouble() * 10)] = cells[3].toInt();
+        }
+        const auto whole = [&table](int index) { return table.value(index).size() == 11; };
+        int pairs = 0, readings = 0, agreed = 0;
+        for (int from = 69; from <= 87; ++from) {
+            for (int to = 69; to <= 87; ++to) {
+                if (from == to)
+                    continue;
+                QVERIFY2(whole(from) && whole(to), qPrintable(QString::number(from)));
+                ++pairs;
+                TyreMarking original, replacement;
+                original.loadIndex = from;
+                replacement.loadIndex = to;
+                for (int placard = 15; placard <= 25; ++placard) {
+                    const int needed = table[from][placard];
+                    int read = 0; // tenths; none when too weak
+                    for (int tenths = placard; tenths <= 25 && read == 0; ++tenths)
+                        if (table[to][tenths] >= needed)
+                            read = tenths;
+                    const PressureAdvice advice = pressureFor(original, replacement, placard / 10.0);
+                    const int given = advice.outcome == PressureAdvice::Outcome::Pressure
+                        ? static_cast<int>(std::lround(advice.pressure * 10))
+                        : 0;
+                    ++readings;
+                    agreed += given == read;
+                    if (given != read)
+                        qWarning("LI %d at %d to LI %d: the table reads %d, the program %d (tenths)", from, placard, to,
+                            read, given);
+                }
+            }
+        }
+        qInfo(
+            "%d pairs of load indices, both ways: %d of %d pressures as the table reads them", pairs, agreed, readings);
+        QCOMPARE(agreed, readings);
     }
 
     // The law against published load and inflation tables, each figure with

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "approved_rims.h"
 #include "data_rows.h"
 #include "typed_tyres.h"
 #include "tyre_marking.h"
@@ -202,12 +203,13 @@ private slots:
         QVERIFY(!range.contains(range.highestHalfInches + 1));
     }
 
-    // The estimate against ranges published per size: each half-inch width
-    // from an inch below the published range to an inch above it, judged
-    // approved or not as the publisher judges it. Passenger sizes: 162 of 174
-    // widths (93.1 %) and 20 of 21 measuring rims; the earlier estimate, an
-    // inch either side, judged 144 (82.8 %), and the shape was chosen between
-    // the two on these rows.
+    // The program's rims against ranges published per size, which the ETRTO
+    // rule was not fitted to: each half-inch width from an inch below the
+    // published range to an inch above it, judged approved or not as the
+    // publisher judges it. Passenger sizes, by the ETRTO's rule: 145 of 151
+    // widths (96.0 %; the estimate judged 140, 92.7 %), and 17 of 18
+    // measuring rims; light trucks keep the estimate. Three rows the ETRTO
+    // contradicts are left out of the file, which says why.
     void publishedRimRanges()
     {
         struct Tally
@@ -224,7 +226,8 @@ private slots:
             const int lowest = qRound(cells[2].toDouble() * 2);
             const int highest = qRound(cells[4].toDouble() * 2);
             QVERIFY2(lowest <= highest, qPrintable(line));
-            const RimRange range = rimRangeFor(reading.marking->size.width, reading.marking->size.ratio);
+            const RimRange range = approvedRims(*reading.marking);
+            QCOMPARE(range.source == RimSource::Etrto, cells[0] == "passenger");
             Tally &tally = tallies[cells[0]];
             ++tally.sizes;
             for (int width = lowest - 2; width <= highest + 2; ++width) {
@@ -243,11 +246,75 @@ private slots:
                 t.measured);
         }
         const Tally passenger = tallies.value("passenger");
-        QVERIFY(passenger.sizes >= 20);
+        QVERIFY(passenger.sizes >= 19);
         // What the estimate reaches today; a change to the rule that judges
         // fewer widths as published fails here.
-        QVERIFY2(passenger.agreed * 1000 >= 931 * passenger.judged, "fewer widths judged as published");
-        QVERIFY2(passenger.measuredAlike * 100 >= 95 * passenger.measured, "fewer measuring rims as published");
+        QVERIFY2(passenger.agreed * 1000 >= 960 * passenger.judged, "fewer widths judged as published");
+        QVERIFY2(passenger.measuredAlike * 100 >= 94 * passenger.measured, "fewer measuring rims as published");
+    }
+
+    // The ETRTO's rule against a sample of the rows it was fitted to (one in
+    // twelve, each with its source): the rule as carried is the rule as
+    // fitted, 99.2 % of the widths over all rows.
+    void etrtoSample()
+    {
+        int sizes = 0, judged = 0, agreed = 0, alike = 0;
+        for (const QStringList &cells : testsupport::dataRows(
+                 QStringLiteral(QT_TESTCASE_SOURCEDIR "/data/etrto_rim_sample.csv"), QStringLiteral("size,"))) {
+            const QString line = cells.join(',');
+            QCOMPARE(cells.size(), 4);
+            QVERIFY2(cells[3] == "mak" || cells[3] == "marshal", qPrintable(line));
+            const MarkingReading reading = readMarking(bytes(cells[0].toUtf8()));
+            QVERIFY2(reading, qPrintable(line));
+            const RimRange range = approvedRims(*reading.marking);
+            QVERIFY2(range.source == RimSource::Etrto, qPrintable(line));
+            const int lowest = qRound(cells[1].toDouble() * 2);
+            const int highest = qRound(cells[2].toDouble() * 2);
+            ++sizes;
+            alike += range.lowestHalfInches == lowest && range.highestHalfInches == highest;
+            for (int width = lowest - 2; width <= highest + 2; ++width) {
+                ++judged;
+                agreed += range.contains(width) == (width >= lowest && width <= highest);
+            }
+        }
+        qInfo("ETRTO sample: %d sizes, %d of %d widths judged as the ETRTO (%.1f %%), %d ranges whole", sizes, agreed,
+            judged, 100.0 * agreed / judged, alike);
+        QVERIFY(sizes >= 25);
+        QVERIFY2(agreed * 100 >= 98 * judged, "fewer widths judged as the ETRTO");
+    }
+
+    // Where the rule does not reach, the estimate stays, and says so: the 25
+    // series, C, LT and P tyres. Worked by hand: 225/45 takes 7 to 8.5 by the
+    // ETRTO (225 x 0.80 / 25.4 = 7.09, 225 x 0.95 / 25.4 = 8.42); as
+    // P225/45 the estimate, 7 to 8.5 about its measuring rim of 7.5; 255/25
+    // the estimate about 9 (0.90 x 255 / 25.4 = 9.04); LT235/85 about 6.5
+    // (0.70 x 235 / 25.4 = 6.48), 6 to 7.5 as Toyo publishes it.
+    void ruleOrEstimate_data()
+    {
+        QTest::addColumn<QByteArray>("marking");
+        QTest::addColumn<bool>("etrto");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::newRow("225/45 R17") << QByteArray("225/45 R17 94W XL") << true << 7.0 << 8.5;
+        QTest::newRow("P225/45 R17") << QByteArray("P225/45 R17 91V") << false << 7.0 << 8.5;
+        QTest::newRow("255/25 R20") << QByteArray("255/25 R20") << false << 8.5 << 10.0;
+        QTest::newRow("195/65 R16C") << QByteArray("195/65 R16C 104/102T") << false << 5.5 << 7.0;
+        QTest::newRow("LT235/85 R16") << QByteArray("LT235/85 R16") << false << 6.0 << 7.5;
+        // The rule's narrowest and widest widths of its series, as the ETRTO
+        // rows give them: 115/80 on 3 to 4 (mak), 325/30 on 11 to 12 (mak).
+        QTest::newRow("115/80 R15") << QByteArray("115/80 R15") << true << 3.0 << 4.0;
+        QTest::newRow("325/30 R20") << QByteArray("325/30 R20") << true << 11.0 << 12.0;
+    }
+    void ruleOrEstimate()
+    {
+        QFETCH(QByteArray, marking);
+        const MarkingReading reading = readMarking(bytes(marking));
+        QVERIFY2(reading, reading.error.c_str());
+        const RimRange range = approvedRims(*reading.marking);
+        QTEST(range.source == RimSource::Etrto, "etrto");
+        QTEST(range.lowestHalfInches / 2.0, "lowest");
+        QTEST(range.highestHalfInches / 2.0, "highest");
+        QTEST(etrtoRimRule(*reading.marking).has_value(), "etrto");
     }
 
     // S = S_measuring + 0.4 x (A - A_measuring): 205/55 (measuring 6.5).

@@ -348,27 +348,69 @@ private slots:
     // The wheels, worked by hand: 6.5Jx16 ET46 to 7.5Jx17 ET45. The rim's
     // outer edge goes from 82.55 - 46 = 36.55 mm outside the hub face to
     // 95.25 - 45 = 50.25 mm, 13.7 mm out; its inner edge from 128.55 to
-    // 140.25 mm inside, 11.7 mm in.
+    // 140.25 mm inside, 11.7 mm in. The ETRTO's rims: 205 x 0.70 / 25.4 =
+    // 5.65 and 205 x 0.90 / 25.4 = 7.26 inches, 5.5 to 7.5; 225 x 0.80 /
+    // 25.4 = 7.09 and 225 x 0.95 / 25.4 = 8.42, 7 to 8.5. A P tyre keeps
+    // the estimate, 7 to 8.5 about its measuring rim of 7.5.
+    void wheels_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("originalWheel");
+        QTest::addColumn<QByteArray>("replacement");
+        QTest::addColumn<QByteArray>("replacementWheel");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString sources = "Largeurs de jante admises (ETRTO) : de 0,7 à 0,9 fois la largeur du pneu (séries 50 "
+                                "à 65), de 0,8 à 0,95 fois la largeur du pneu (série 45), au demi-pouce le plus proche "
+                                "et à tout diamètre, la règle des tables de l’ETRTO telles qu’un fabricant de jantes "
+                                "les publie. Jante de mesure estimée d’après la série et la largeur du pneu. La liste "
+                                "du fabricant du pneu prévaut.";
+        QTest::newRow("both by the ETRTO")
+            << QByteArray("205/55 R16") << QByteArray("6.5Jx16ET46") << QByteArray("225/45 R17")
+            << QByteArray("7.5Jx17 ET45")
+            << QStringList{"Jante : 6.5Jx16 ET46 ; 7.5Jx17 ET45",
+                   "Largeurs de jante admises : 5,5 à 7,5 pouces (ETRTO) ; 7 à 8,5 pouces (ETRTO)",
+                   "Jante de mesure : 6,5 pouces (estimé) ; 7,5 pouces (estimé)", "Admise pour ce pneu : oui ; oui",
+                   "Bord extérieur de la jante : +13,7 mm vers l’extérieur",
+                   "Bord intérieur de la jante : +11,7 mm vers la suspension", "Voie : +2,0 mm plus large par essieu",
+                   sources};
+        QTest::newRow("one estimated, one too narrow")
+            << QByteArray("205/55 R16") << QByteArray("5Jx16 ET40") << QByteArray("P225/45 R17")
+            << QByteArray("9Jx17 ET45")
+            << QStringList{"Largeurs de jante admises : 5,5 à 7,5 pouces (ETRTO) ; 7 à 8,5 pouces (estimé)",
+                   "Admise pour ce pneu : non ; non (estimé)",
+                   "Largeurs de jante admises (ETRTO) : de 0,7 à 0,9 fois la largeur du pneu (séries 50 à 65), au "
+                   "demi-pouce le plus proche et à tout diamètre, la règle des tables de l’ETRTO telles qu’un "
+                   "fabricant de jantes les publie. Largeurs de jante admises estimées hors de cette règle (autres "
+                   "séries, pneus C et LT, série P) d’après la série et la largeur du pneu : de 0,5 pouce sous la "
+                   "jante de mesure ETRTO à 1 pouce au-dessus. Jante de mesure estimée d’après la série et la "
+                   "largeur du pneu. La liste du fabricant du pneu prévaut."};
+    }
     void wheels()
     {
-        const auto tyre = [](const char *marking, const char *wheel) {
-            const MarkingReading reading = readMarking(marking);
-            return SheetTyre{
-                *sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking, readWheel(wheel).wheel};
+        const auto tyre = [](const QByteArray &marking, const QByteArray &wheel) {
+            const MarkingReading reading = readMarking(marking.toStdString());
+            return SheetTyre{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking,
+                readWheel(wheel.toStdString()).wheel};
         };
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, originalWheel);
+        QFETCH(QByteArray, replacement);
+        QFETCH(QByteArray, replacementWheel);
+        QFETCH(QStringList, expected);
         const SheetFigures figures
-            = sheetFigures(tyre("205/55 R16", "6.5Jx16ET46"), tyre("225/45 R17", "7.5Jx17 ET45"), Season::Summer);
+            = sheetFigures(tyre(original, originalWheel), tyre(replacement, replacementWheel), Season::Summer);
         QVERIFY(figures.wheels);
         const QStringList lines = linesOf(figures, ",");
-        for (const char *line : {"Jante : 6.5Jx16 ET46 ; 7.5Jx17 ET45",
-                 "Jantes homologuées : 6 à 7,5 pouces (estimé) ; 7 à 8,5 pouces (estimé)",
-                 "Jante de mesure : 6,5 pouces (estimé) ; 7,5 pouces (estimé)",
-                 "Homologué sur cette jante : oui (estimé) ; oui (estimé)",
-                 "Bord extérieur de la jante : +13,7 mm vers l’extérieur",
-                 "Bord intérieur de la jante : +11,7 mm vers la suspension", "Voie : +2,0 mm plus large par essieu"})
-            QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
+        for (const QString &line : expected)
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        // No rim line says "homologué": in France that is the car maker's or
+        // the authorities' word.
+        for (const QString &line : lines)
+            if (line.contains("jante", Qt::CaseInsensitive) || line.startsWith("Admise"))
+                QVERIFY2(!line.contains("homologu", Qt::CaseInsensitive), qPrintable(line));
         // One wheel alone makes no wheel part.
-        QVERIFY(!sheetFigures(tyre("205/55 R16", "6.5Jx16ET46"), tyre("225/45 R17", ""), Season::Summer).wheels);
+        QVERIFY(!sheetFigures(tyre(original, originalWheel), tyre(replacement, ""), Season::Summer).wheels);
     }
 
     // The figures of a sheet and their texts, worked by hand: 205/55 R16

@@ -407,14 +407,14 @@ private slots:
         QCOMPARE(refreshes.count(), 1);
         QStringList lines = shown.spoken().split('\n');
         QVERIFY2(
-            lines.contains("Pression avant et arrière : 2" + point + "2 bar (555 kg) ; 2" + point + "3 bar (557 kg)"),
+            lines.contains("Pression avant et arrière : 2" + point + "2 bar (555 kg) ; 2" + point + "3 bar (555 kg)"),
             qPrintable(shown.spoken()));
         rear->setFocus();
         QTest::keyClicks(rear, "2.5");
         QTest::keyClick(rear, Qt::Key_Return);
         QCOMPARE(refreshes.count(), 2);
         lines = shown.spoken().split('\n');
-        QVERIFY2(lines.contains("Pression arrière : 2" + point + "5 bar (615 kg) ; 2" + point + "7 bar (633 kg)"),
+        QVERIFY2(lines.contains("Pression arrière : 2" + point + "5 bar (615 kg) ; 2" + point + "6 bar (615 kg)"),
             qPrintable(shown.spoken()));
         // NaN: said in French, the page unchanged.
         const QString before = shown.spoken();
