@@ -69,8 +69,8 @@ struct PressureAdvice
 };
 PressureAdvice pressureFor(const TyreMarking &original, const TyreMarking &replacement, double placardBar);
 
-// Why nothing could be reckoned, in French: "le pneu d’origine est un pneu
-// d’utilitaire (…)"; empty when the advice was reckoned.
+// Why nothing could be reckoned, in French: "le pneu … est un pneu
+// d’utilitaire (…)", naming the tyre; empty when the advice was reckoned.
 std::string pressureUnknownText(const PressureAdvice &advice, std::string_view decimalSeparator);
 
 // "2,3 bar", "2,25 bar".
