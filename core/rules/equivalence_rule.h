@@ -23,13 +23,13 @@ namespace tyrecompare {
 // It is not made for light-truck tyres (light_truck.h).
 enum class Season { Summer, Winter };
 
-// "été", "hiver".
+// The season's word, as the rule's texts write it.
 inline std::string_view seasonWord(Season season)
 {
     return seasonWords[season == Season::Summer ? 0 : 1];
 }
 
-// "pneus été", "pneus hiver".
+// "pneus" and the season's word.
 inline std::string seasonTyres(Season season)
 {
     return "pneus " + std::string(seasonWord(season));

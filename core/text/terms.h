@@ -17,8 +17,8 @@ inline constexpr std::string_view notGivenText = "non indiqué";
 // is the original, the right one its replacement.
 struct TyreTerms
 {
-    std::string_view role; // "la jante d’origine", "celle de remplacement"
-    std::string_view side; // "le pneu de gauche", "à gauche"
+    std::string_view role; // after "pneu", "jante", "celle"...
+    std::string_view side; // after "pneu de", "à", "colonne de"...
 };
 inline constexpr std::array<TyreTerms, 2> tyreTerms = {{{"d’origine", "gauche"}, {"de remplacement", "droite"}}};
 
@@ -32,8 +32,8 @@ inline std::string_view tyreSide(int column)
     return tyreTerms[static_cast<std::size_t>(column)].side;
 }
 
-// "pneu d’origine", and as the sentences need it: "le pneu d’origine", "du
-// pneu d’origine", "Pneu d’origine" (capitalised() for "Le pneu…").
+// The tyre by its role, and in the forms the sentences need: after "le",
+// after "du", and capitalised as a title (capitalised() for the rest).
 inline std::string tyreName(int column)
 {
     return "pneu " + std::string(tyreRole(column));
@@ -62,7 +62,7 @@ inline std::string tyreTitle(int column)
     return capitalised(tyreName(column));
 }
 
-// "pneu de gauche", "Pneu de droite".
+// The tyre by its side, and capitalised as a title.
 inline std::string sideTyreName(int column)
 {
     return "pneu de " + std::string(tyreSide(column));

@@ -29,7 +29,8 @@ namespace {
 QString criterionText(const EquivalenceCriterion &criterion)
 {
     if (const auto *season = std::get_if<Season>(&criterion))
-        return *season == Season::Summer ? QStringLiteral("Règle TNPF") : QStringLiteral("Règle TNPF hiver");
+        return *season == Season::Summer ? QStringLiteral("Règle TNPF")
+                                         : QStringLiteral("Règle TNPF ") + fromUtf8(seasonWord(Season::Winter));
     return QStringLiteral("±%1%").arg(std::get<Tolerance>(criterion).percent);
 }
 
@@ -106,7 +107,8 @@ void frmEquivalents::createControls()
     overlayBox->setObjectName(QStringLiteral("overlayBox"));
     sheetButton = new QPushButton(QStringLiteral("&Fiche de comparaison…"), this);
     sheetButton->setObjectName(QStringLiteral("sheetButton"));
-    sheetButton->setToolTip(QStringLiteral("La fiche de la dimension choisie contre le pneu de gauche"));
+    sheetButton->setToolTip(
+        QStringLiteral("La fiche de la dimension choisie contre le %1").arg(fromUtf8(sideTyreName(LeftColumn))));
     sheetButton->setAutoDefault(false);
     // Only a current row has a sheet.
     sheetButton->setEnabled(false);
@@ -190,13 +192,12 @@ const EquivalenceCriterion &frmEquivalents::criterion() const
     return criteria[static_cast<std::size_t>(std::max(0, toleranceChoice->currentIndex()))];
 }
 
-// " à ±3% de 205/55 R16", " à 205/55 R16 selon la règle TNPF des pneus
-// été": what the count line and the no-result sentence say.
+// " à ±3% de 205/55 R16", " à 205/55 R16 selon la règle TNPF" and the
+// season's tyres: what the count line and the no-result sentence say.
 QString frmEquivalents::criterionWords(const QString &reference) const
 {
     if (const auto *season = std::get_if<Season>(&criterion()))
-        return QStringLiteral(" à %1 selon la règle TNPF des pneus %2")
-            .arg(reference, *season == Season::Summer ? QStringLiteral("été") : QStringLiteral("hiver"));
+        return QStringLiteral(" à %1 selon la règle TNPF des %2").arg(reference, fromUtf8(seasonTyres(*season)));
     return QStringLiteral(" à %1 de %2").arg(criterionText(criterion()), reference);
 }
 
@@ -253,7 +254,8 @@ void frmEquivalents::search(const TyreSize &reference)
     m_reference = reference;
     m_model->setSizes(findEquivalents(m_tables, reference, criterion()));
     offerWheelSizes();
-    referenceLabel->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference)));
+    referenceLabel->setText(
+        fromUtf8(sideTyreTitle(LeftColumn)) + QStringLiteral("\u00A0: ") + fromUtf8(sizeText(reference)));
     showResults();
 }
 
@@ -292,7 +294,7 @@ void frmEquivalents::showResults()
         } else {
             QStringList tries;
             if (criterion() == EquivalenceCriterion(Season::Summer))
-                tries << QStringLiteral("la règle des pneus hiver");
+                tries << QStringLiteral("la règle des %1").arg(fromUtf8(seasonTyres(Season::Winter)));
             if (rule)
                 tries << QStringLiteral("une tolérance");
             else if (criterion() != criteria.back())
@@ -330,7 +332,8 @@ void frmEquivalents::showResults()
     const bool closestFirst = sizeList->horizontalHeader()->sortIndicatorSection() < 0;
     countLabel->setText(found + within
         + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
-        + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
+        + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de %1.")
+              .arg(fromUtf8(tyreSide(RightColumn))));
     sizeList->setAccessibleDescription(found + within);
     fitMinimumHeight();
 }

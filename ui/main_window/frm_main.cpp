@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "build_info.h"
+#include "colours.h"
 #include "core_text.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
@@ -40,7 +41,7 @@ namespace {
 
 constexpr QColor textColour(64, 0, 64);
 // The face colour of a Windows dialog, which the design puts behind the text.
-constexpr QColor faceColour(240, 240, 240);
+constexpr QColor faceColour = faceGrey;
 constexpr qreal windowFontPoints = 8.25;
 constexpr qreal largeFontPoints = 18;
 constexpr TwipsRect clientArea{0, 0, 2910, 4575};
@@ -59,13 +60,13 @@ QString controlName(const char *name, int column, int count)
 }
 
 // What a screen reader says for a control of a column, e.g.
-// "Largeur en millimètres, pneu de gauche".
+// "Largeur en millimètres", then the tyre by its side.
 QString spokenName(const char *what, int column, int count)
 {
     const QString base = QString::fromUtf8(what);
     if (count == 1)
         return base;
-    return base + (column == LeftColumn ? QStringLiteral(", pneu de gauche") : QStringLiteral(", pneu de droite"));
+    return base + QStringLiteral(", ") + fromUtf8(sideTyreName(column));
 }
 
 QStringList toStringList(const std::vector<std::string> &texts)
@@ -548,9 +549,11 @@ void frmMain::showDetails(const ComparisonFigures &figures)
         lblPerimeter[c]->setToolTip(
             QStringLiteral("Tours par kilomètre\u00A0: %1").arg(oneDecimal(tyre.revolutionsPerKilometre)));
     }
-    lblPctError->setToolTip(QStringLiteral("Écart de diamètre relatif au pneu de droite\nCompteur réglé pour le pneu "
-                                           "de gauche\u00A0: à 100\u00A0km/h au compteur, %1\u00A0km/h réels")
-                                .arg(oneDecimal(figures.trueSpeedAtHundred)));
+    lblPctError->setToolTip(
+        QStringLiteral("Écart de diamètre relatif au %1\nCompteur réglé pour le %2\u00A0: à 100\u00A0km/h au compteur, "
+                       "%3\u00A0km/h réels")
+            .arg(fromUtf8(sideTyreName(RightColumn)), fromUtf8(sideTyreName(LeftColumn)),
+                oneDecimal(figures.trueSpeedAtHundred)));
 }
 
 SizeColumn frmMain::focusedColumn() const

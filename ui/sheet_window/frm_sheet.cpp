@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_sheet.h"
 
+#include "colours.h"
 #include "core_text.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
@@ -205,8 +206,7 @@ QLineEdit *frmSheet::createField(
 
 void frmSheet::createControls()
 {
-    const std::array<QString, columnCount> whose
-        = {QStringLiteral("du pneu d’origine"), QStringLiteral("du pneu de remplacement")};
+    const std::array<QString, columnCount> whose = {fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))};
     const std::array<QString, columnCount> wheelExamples
         = {QStringLiteral("ex. 6.5Jx16 ET46"), QStringLiteral("ex. 7.5Jx17 ET45")};
     const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
@@ -225,21 +225,23 @@ void frmSheet::createControls()
         pressureField[c] = createField(QStringLiteral("pressureField%1").arg(c),
             QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]),
             c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"),
-            QStringLiteral("La pression %1 que la plaque du véhicule donne pour le pneu d’origine, en bar, %2 ; la "
-                           "fiche donne celle du pneu de remplacement pour la même charge%3")
-                .arg(axles[c], pressures, c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
+            QStringLiteral("La pression %1 que la plaque du véhicule donne pour %2, en bar, %3 ; la "
+                           "fiche donne celle %4 pour la même charge%5")
+                .arg(axles[c], fromUtf8(theTyre(LeftColumn)), pressures, whose[RightColumn],
+                    c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
     }
     spacerField = new NumberField(spacerRule, this);
     spacerField->setObjectName(QStringLiteral("spacerField"));
-    spacerField->setAccessibleName(QStringLiteral("Cale sous chaque roue de remplacement"));
-    spacerField->setToolTip(QStringLiteral("L’épaisseur d’une cale sous chaque roue de remplacement, %1")
-                                .arg(fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
+    const QString replacementRole = fromUtf8(tyreRole(RightColumn));
+    spacerField->setAccessibleName(QStringLiteral("Cale sous chaque roue %1").arg(replacementRole));
+    spacerField->setToolTip(QStringLiteral("L’épaisseur d’une cale sous chaque roue %1, %2")
+                                .arg(replacementRole, fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
     typedLabel = new QLabel(this);
     typedLabel->setObjectName(QStringLiteral("typedLabel"));
     typedLabel->setTextFormat(Qt::PlainText);
     typedLabel->setWordWrap(true);
     QPalette warning = typedLabel->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xb7, 0x1c, 0x1c));
+    warning.setColor(QPalette::WindowText, errorRed);
     typedLabel->setPalette(warning);
     typedLabel->hide();
 
@@ -248,9 +250,10 @@ void frmSheet::createControls()
 
 void frmSheet::createChoicesAndPage()
 {
-    winterBox = new QCheckBox(QStringLiteral("Pneus &hiver (M+S)"), this);
+    winterBox = new QCheckBox(QStringLiteral("Pneus &%1 (M+S)").arg(fromUtf8(seasonWord(Season::Winter))), this);
     winterBox->setObjectName(QStringLiteral("winterBox"));
-    m_winterTip = (QStringLiteral("La règle TNPF des pneus hiver admet aussi %1.").arg(fromUtf8(winterAllowance())));
+    m_winterTip = QStringLiteral("La règle TNPF des %1 admet aussi %2.")
+                      .arg(fromUtf8(seasonTyres(Season::Winter)), fromUtf8(winterAllowance()));
     winterBox->setToolTip(m_winterTip);
     saveButton = new QPushButton(QStringLiteral("&Enregistrer en PDF…"), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -278,7 +281,7 @@ QGridLayout *frmSheet::layOutTyres()
     // The two tyres side by side, as on the page: the original on the left.
     auto *tyres = new QGridLayout;
     const std::array<QString, columnCount> headings
-        = {QStringLiteral("Pneu d’origine"), QStringLiteral("Pneu de remplacement")};
+        = {fromUtf8(tyreTitle(LeftColumn)), fromUtf8(tyreTitle(RightColumn))};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         auto *heading = new QLabel(headings[c], this);
         QFont bold = heading->font();
@@ -520,8 +523,8 @@ void frmSheet::readPressures()
 void frmSheet::showErrors()
 {
     QStringList errors;
-    const std::array<QString, columnCount> whose
-        = {QStringLiteral("Pneu d’origine\u00A0: "), QStringLiteral("Pneu de remplacement\u00A0: ")};
+    const std::array<QString, columnCount> whose = {fromUtf8(tyreTitle(LeftColumn)) + QStringLiteral("\u00A0: "),
+        fromUtf8(tyreTitle(RightColumn)) + QStringLiteral("\u00A0: ")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         for (const QString &error : {m_markingErrors[c], m_wheelErrors[c]}) {
             if (!error.isEmpty())
@@ -530,8 +533,7 @@ void frmSheet::showErrors()
         const auto mark = [](QLineEdit *field, const QString &error) {
             field->setAccessibleDescription(error);
             QPalette palette = field->palette();
-            palette.setColor(
-                QPalette::Text, error.isEmpty() ? QPalette().color(QPalette::Text) : QColor(0xb7, 0x1c, 0x1c));
+            palette.setColor(QPalette::Text, error.isEmpty() ? QPalette().color(QPalette::Text) : errorRed);
             field->setPalette(palette);
         };
         mark(markingField[c], m_markingErrors[c]);

@@ -94,7 +94,7 @@ public:
     // The original becomes the replacement and the other way round, each
     // with its marking and wheel, as typed.
     void swapTyres();
-    // The rule the verdict follows, as the "Pneus hiver" box sets it.
+    // The rule the verdict follows, as the winter box sets it.
     void setSeason(Season season);
     // Opens the window beside the given one, away from `other` if that one
     // is open, at a size where the page reads well the first time, and gives
