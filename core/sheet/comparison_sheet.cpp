@@ -358,7 +358,7 @@ private:
                 TextTone::Fine);
     }
 
-    // Whether a tyre's load falls with its speed: a V, W or Y tyre.
+    // Whether a tyre's load falls with its speed (loadReductionSymbols()).
     bool loadFallsWithSpeed() const
     {
         for (const TyreMarking &marking : m_sheet.markings) {
@@ -499,7 +499,7 @@ private:
     }
 
     // Why a figure is missing or is the placard's own, what holds above
-    // 160 km/h, and how the figures were worked.
+    // the load tables' speed, and how the figures were worked.
     void addPressureNotes()
     {
         const PressureAdvice &front = m_sheet.pressures[0];
@@ -513,15 +513,10 @@ private:
                 + " à la pression de la plaque.");
         const bool worked
             = front.outcome != PressureAdvice::Outcome::Unknown || rear.outcome != PressureAdvice::Outcome::Unknown;
-        // The load tables hold up to 160 km/h: "the tyre pressures given in
-        // the table apply up to 160 km/h" for R to V tyres, then rise with
-        // the speed (Automotive Engineering: Powertrain, Chassis System and
-        // Vehicle Body, p. 291); car makers give their own figures above it
-        // (Saab 9-5: +0.5 bar above 160 km/h). Named, not worked: no rule
-        // read covers W and Y whole.
-        constexpr int loadTableKmh = 160;
+        // Above the load tables' speed (inflation.h).
         if (worked && fastTyre())
-            notes.push_back("Pneus V, W et Y : ces pressions valent jusqu’à " + std::to_string(loadTableKmh)
+            notes.push_back("Pneus " + loadReductionSymbolsText() + " : ces pressions valent jusqu’à "
+                + std::to_string(loadTableKmh)
                 + " km/h ; au-delà, une pression plus haute est demandée selon la vitesse : pour rouler vite, suivez "
                   "la plaque du véhicule.");
         // Above its reference the law holds the load still: where the advice
@@ -557,12 +552,14 @@ private:
                 TextTone::Fine);
     }
 
-    // A V, W or Y tyre on either side, ZR included.
+    // A tyre of the load reduction's symbols on either side, ZR included:
+    // as fast as the first of them, or faster.
     bool fastTyre() const
     {
+        const std::optional<int> fastest = speedSymbolKmh(loadReductionSymbols().front());
         for (const TyreMarking &marking : m_sheet.markings) {
             const std::optional<SpeedCapacity> speed = marking.speedCapacity();
-            if (speed && speed->kmh >= speedSymbolKmh('V'))
+            if (speed && speed->kmh >= fastest)
                 return true;
         }
         return false;
