@@ -101,8 +101,8 @@ void frmEquivalents::createControls()
     countLabel->setTextFormat(Qt::PlainText);
     countLabel->setWordWrap(true);
 
-    picScale = new TyrePicture(m_decimalSeparator, this);
-    picScale->setObjectName(QStringLiteral("picScale"));
+    tyrePicture = new TyrePicture(m_decimalSeparator, this);
+    tyrePicture->setObjectName(QStringLiteral("tyrePicture"));
     overlayBox = new QCheckBox(QStringLiteral("&Superposer les deux pneus"), this);
     overlayBox->setObjectName(QStringLiteral("overlayBox"));
     sheetButton = new QPushButton(QStringLiteral("&Fiche de comparaison…"), this);
@@ -142,7 +142,7 @@ void frmEquivalents::layOut()
     layout->addLayout(choices);
     layout->addWidget(resultPages, 3);
     layout->addWidget(countLabel);
-    layout->addWidget(picScale, 2);
+    layout->addWidget(tyrePicture, 2);
     layout->addLayout(under);
 
     setTabOrder(toleranceChoice, wheelSizeChoice);
@@ -166,7 +166,7 @@ void frmEquivalents::connectControls()
     connect(sizeList, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
         emit sizeChosen(m_model->sizeAt(m_filter->mapToSource(index).row()).tyre.size);
     });
-    connect(overlayBox, &QCheckBox::toggled, picScale, &TyrePicture::setOverlaid);
+    connect(overlayBox, &QCheckBox::toggled, tyrePicture, &TyrePicture::setOverlaid);
     connect(sheetButton, &QPushButton::clicked, this, [this] {
         const QModelIndex current = sizeList->currentIndex();
         // The sheet follows the rule the list was drawn up by, summer by default.
@@ -246,7 +246,7 @@ void frmEquivalents::follow(bool rightMoved)
     } else if (rightMoved) {
         markRightColumn();
     }
-    picScale->setTyres(figuresOf(m_left), figuresOf(m_right));
+    tyrePicture->setTyres(figuresOf(m_left), figuresOf(m_right));
 }
 
 void frmEquivalents::search(const TyreSize &reference)

@@ -581,46 +581,46 @@ void frmMain::openSizeField(SizeColumn column, const QString &typed)
 {
     if (!m_controlsMade)
         return;
-    if (!txtSize) {
-        txtSize = new QLineEdit(this);
-        txtSize->setObjectName(QStringLiteral("txtSize"));
+    if (!sizeField) {
+        sizeField = new QLineEdit(this);
+        sizeField->setObjectName(QStringLiteral("sizeField"));
         // Over the bars, out of the Tab order, which stays the bars'.
-        txtSize->setFocusPolicy(Qt::ClickFocus);
-        txtSize->installEventFilter(this);
-        letWindowShortcutsThrough(txtSize);
-        connect(txtSize, &QLineEdit::returnPressed, this, &frmMain::applySizeField);
+        sizeField->setFocusPolicy(Qt::ClickFocus);
+        sizeField->installEventFilter(this);
+        letWindowShortcutsThrough(sizeField);
+        connect(sizeField, &QLineEdit::returnPressed, this, &frmMain::applySizeField);
     }
     m_sizeColumn = column;
-    if (focusWidget() != txtSize)
+    if (focusWidget() != sizeField)
         m_focusBeforeSize = focusWidget();
     // Over the column's three bars and values, its first row.
     const TwipsRect over = column == LeftColumn ? TwipsRect{120, 480, 1215, 375} : TwipsRect{1680, 480, 1215, 375};
-    txtSize->setGeometry(over.toPixels());
-    txtSize->setAccessibleName(spokenName("Dimension à saisir", column, columnCount));
-    txtSize->setPlaceholderText(QStringLiteral("225/45 R17"));
-    txtSize->setToolTip(QStringLiteral("Une dimension comme sur le pneu, par exemple 225/45 R17\u00A0; Entrée pour "
-                                       "la choisir, Échap pour laisser"));
-    txtSize->setAccessibleDescription(txtSize->toolTip());
-    txtSize->setText(typed.isEmpty() ? fromUtf8(sizeText(m_figures.tyres[column].size)) : typed);
-    txtSize->show();
-    txtSize->raise();
+    sizeField->setGeometry(over.toPixels());
+    sizeField->setAccessibleName(spokenName("Dimension à saisir", column, columnCount));
+    sizeField->setPlaceholderText(QStringLiteral("225/45 R17"));
+    sizeField->setToolTip(QStringLiteral("Une dimension comme sur le pneu, par exemple 225/45 R17\u00A0; Entrée pour "
+                                         "la choisir, Échap pour laisser"));
+    sizeField->setAccessibleDescription(sizeField->toolTip());
+    sizeField->setText(typed.isEmpty() ? fromUtf8(sizeText(m_figures.tyres[column].size)) : typed);
+    sizeField->show();
+    sizeField->raise();
     // A reason that selects nothing by itself: the column's size is
     // selected to be typed over, a first digit kept to be typed after.
-    txtSize->setFocus(Qt::OtherFocusReason);
+    sizeField->setFocus(Qt::OtherFocusReason);
     if (typed.isEmpty())
-        txtSize->selectAll();
+        sizeField->selectAll();
     else
-        txtSize->deselect();
+        sizeField->deselect();
 }
 
 void frmMain::applySizeField()
 {
-    const TyreReading reading = readTyre(txtSize->text().toStdString(), m_comparison.tables);
+    const TyreReading reading = readTyre(sizeField->text().toStdString(), m_comparison.tables);
     if (!reading) {
         // Said where the user looks, and to a screen reader.
         const QString error = fromUtf8(reading.error);
-        txtSize->setAccessibleDescription(error);
-        QToolTip::showText(txtSize->mapToGlobal(QPoint(0, txtSize->height())), error, txtSize);
+        sizeField->setAccessibleDescription(error);
+        QToolTip::showText(sizeField->mapToGlobal(QPoint(0, sizeField->height())), error, sizeField);
         return;
     }
     closeSizeField();
@@ -630,7 +630,7 @@ void frmMain::applySizeField()
 void frmMain::closeSizeField()
 {
     QToolTip::hideText();
-    txtSize->hide();
+    sizeField->hide();
     // Back where the user was, on the column's bar.
     if (m_focusBeforeSize && m_focusBeforeSize->isVisible())
         m_focusBeforeSize->setFocus(Qt::OtherFocusReason);
@@ -640,16 +640,16 @@ void frmMain::closeSizeField()
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSize) {
+    if (watched == sizeField) {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             closeSizeField();
             return true;
         }
         // Left by a click or Tab elsewhere: nothing typed is taken.
-        if (event->type() == QEvent::FocusOut && txtSize->isVisible()
+        if (event->type() == QEvent::FocusOut && sizeField->isVisible()
             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
             QToolTip::hideText();
-            txtSize->hide();
+            sizeField->hide();
         }
     }
     return QWidget::eventFilter(watched, event);

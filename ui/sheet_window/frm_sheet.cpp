@@ -264,16 +264,16 @@ void frmSheet::createChoicesAndPage()
     // The buttons act on demand, never as the dialog's default on Enter.
     for (QPushButton *button : {saveButton, printButton})
         button->setAutoDefault(false);
-    picSheet = new SheetPreview(this);
-    picSheet->setObjectName(QStringLiteral("picSheet"));
-    scrPage = new QScrollArea(this);
-    scrPage->setObjectName(QStringLiteral("scrPage"));
-    scrPage->setWidget(picSheet);
-    scrPage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    pagePreview = new SheetPreview(this);
+    pagePreview->setObjectName(QStringLiteral("pagePreview"));
+    pageScroll = new QScrollArea(this);
+    pageScroll->setObjectName(QStringLiteral("pageScroll"));
+    pageScroll->setWidget(pagePreview);
+    pageScroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The page takes the focus, for the keys and screen readers, not its frame.
-    scrPage->setFocusPolicy(Qt::NoFocus);
-    scrPage->setBackgroundRole(QPalette::Dark);
-    scrPage->viewport()->installEventFilter(this);
+    pageScroll->setFocusPolicy(Qt::NoFocus);
+    pageScroll->setBackgroundRole(QPalette::Dark);
+    pageScroll->viewport()->installEventFilter(this);
 }
 
 QGridLayout *frmSheet::layOutTyres()
@@ -332,7 +332,7 @@ void frmSheet::layOut()
     layout->addLayout(layOutTyres());
     layout->addWidget(typedLabel);
     layout->addLayout(choices);
-    layout->addWidget(scrPage, 1);
+    layout->addWidget(pageScroll, 1);
 
     setTabOrder(markingField[LeftColumn], markingField[RightColumn]);
     setTabOrder(markingField[RightColumn], rimField[LeftColumn]);
@@ -343,7 +343,7 @@ void frmSheet::layOut()
     setTabOrder(pressureField[RightColumn], winterBox);
     setTabOrder(winterBox, saveButton);
     setTabOrder(saveButton, printButton);
-    setTabOrder(printButton, picSheet);
+    setTabOrder(printButton, pagePreview);
 }
 
 void frmSheet::connectControls()
@@ -367,8 +367,8 @@ void frmSheet::connectControls()
     connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, &m_listening, [this] { zoomOut(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, &m_listening,
         [this] { fitPage(); });
-    connect(
-        picSheet, &SheetPreview::zoomRequested, &m_listening, [this](int steps) { zoomBy(std::pow(zoomStep, steps)); });
+    connect(pagePreview, &SheetPreview::zoomRequested, &m_listening,
+        [this](int steps) { zoomBy(std::pow(zoomStep, steps)); });
 }
 
 void frmSheet::zoomIn()
@@ -384,7 +384,7 @@ void frmSheet::zoomOut()
 void frmSheet::zoomBy(qreal factor)
 {
     m_fitted = false;
-    picSheet->setScale(std::clamp(picSheet->scale() * factor, smallestScale, largestScale));
+    pagePreview->setScale(std::clamp(pagePreview->scale() * factor, smallestScale, largestScale));
 }
 
 void frmSheet::fitPage()
@@ -399,14 +399,14 @@ void frmSheet::fitScale()
         return;
     // The width the page has, less a scroll bar where the page is taller
     // than the room: it always is at a readable scale.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrPage);
-    const int width = scrPage->maximumViewportSize().width() - bar;
-    picSheet->setScale(std::max(SheetPreview::readableScale, width / SheetPreview::shownWidth()));
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageScroll);
+    const int width = pageScroll->maximumViewportSize().width() - bar;
+    pagePreview->setScale(std::max(SheetPreview::readableScale, width / SheetPreview::shownWidth()));
 }
 
 bool frmSheet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == scrPage->viewport() && event->type() == QEvent::Resize)
+    if (watched == pageScroll->viewport() && event->type() == QEvent::Resize)
         fitScale();
     return QDialog::eventFilter(watched, event);
 }
@@ -561,7 +561,7 @@ void frmSheet::refresh()
     m_content = sheetContent(m_tyres[LeftColumn], m_tyres[RightColumn],
         winterBox->isChecked() ? Season::Winter : Season::Summer, spacerField->value(), viewOf(m_decimalSeparator),
         QDate::currentDate(), m_placard);
-    picSheet->setContent(m_content);
+    pagePreview->setContent(m_content);
     emit contentChanged();
 }
 
@@ -595,9 +595,9 @@ void frmSheet::present(QWidget *beside, QWidget *other)
         if (!m_sized) {
             ensurePolished();
             layout()->activate();
-            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrPage);
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageScroll);
             const int page = static_cast<int>(std::ceil(SheetPreview::shownWidth() * SheetPreview::comfortableScale));
-            const int around = width() - scrPage->maximumViewportSize().width();
+            const int around = width() - pageScroll->maximumViewportSize().width();
             const QRect area = beside->screen()->availableGeometry();
             resize(std::max(minimumSizeHint().width(), page + bar + around), area.height());
             m_sized = true;
@@ -648,7 +648,7 @@ void frmSheet::print()
 
 void frmSheet::setWindowsHint(const QString &hint)
 {
-    picSheet->setToolTip(
+    pagePreview->setToolTip(
         QStringLiteral("Ctrl++, Ctrl+- et Ctrl+0 ou Ctrl+molette\u00A0: agrandir, réduire, ajuster la page\n") + hint);
 }
 

@@ -182,8 +182,8 @@ private:
     QCheckBox *winterBox = nullptr;
     QPushButton *saveButton = nullptr;
     QPushButton *printButton = nullptr;
-    QScrollArea *scrPage = nullptr;
-    SheetPreview *picSheet = nullptr;
+    QScrollArea *pageScroll = nullptr;
+    SheetPreview *pagePreview = nullptr;
 
     // The context of every connection from the window's controls, destroyed
     // first of all the members: a field destroyed with the window reports
