@@ -5,9 +5,11 @@
 #include "bundled_fonts.h"
 #include "console.h"
 #include "core_text.h"
+#include "equivalence_rule.h"
 #include "inputs.h"
 #include "sheet_output.h"
 #include "sheet_page.h"
+#include "terms.h"
 #include "toolkit_options.h"
 
 #include <QCommandLineParser>
@@ -138,37 +140,41 @@ private:
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_compare{QStringLiteral("compare"),
-        QStringLiteral("Compare le pneu d’origine à celui de remplacement, écrits comme sur le flanc : la dimension "
+        QStringLiteral("Compare %1 à celui %2, écrits comme sur le flanc : la dimension "
                        "LARGEUR/SÉRIE R JANTE, avec ou sans espaces, suivie si vous le voulez de l’indice de charge "
                        "et du symbole de vitesse, de ")
+                .arg(fromUtf8(theTyre(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
             + QString::fromStdString(markingWordsText())
             + QStringLiteral(" et du code DOT, par exemple 205/55R16, \"205/55 R16 "
-                             "91V\" ou \"225/45 ZR17 94W XL M+S 3PMSF DOT 4B 3J 8DH 2522\" ; un pneu de remplacement "
-                             "marqué M+S ou 3PMSF prend la règle des pneus hiver.")};
+                             "91V\" ou \"225/45 ZR17 94W XL M+S 3PMSF DOT 4B 3J 8DH 2522\" ; un %1 "
+                             "marqué M+S ou 3PMSF prend la règle des %2.")
+                  .arg(fromUtf8(tyreName(RightColumn)), fromUtf8(seasonTyres(Season::Winter)))};
     QCommandLineOption m_rim{QStringLiteral("rim"),
-        QStringLiteral("La jante du pneu d’origine, puis, une seconde fois, celle du pneu de remplacement, écrites "
+        QStringLiteral("La jante %1, puis, une seconde fois, celle %2, écrites "
                        "LARGEURJxDIAMÈTRE ETDÉPORT ou le diamètre d’abord, suivies au besoin du perçage (goujons x "
                        "cercle), par exemple --rim 6.5Jx16ET46 --rim \"17x7.5J ET45 5x112\" : la fiche dit alors si "
-                       "la jante de chaque pneu est admise pour lui et où vont ses bords."),
+                       "la jante de chaque pneu est admise pour lui et où vont ses bords.")
+            .arg(fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))),
         QStringLiteral("jante")};
     QCommandLineOption m_spacer{QStringLiteral("spacer"),
-        QStringLiteral("Avec --rim : l’épaisseur d’une cale sous chaque roue de remplacement, %1, par exemple "
+        QStringLiteral("Avec --rim : l’épaisseur d’une cale sous chaque roue %1, %2, par exemple "
                        "--spacer 10 ou --spacer 12,5.")
-            .arg(fromUtf8(rangeText(spacerRule, ","))),
+            .arg(fromUtf8(tyreRole(RightColumn)), fromUtf8(rangeText(spacerRule, ","))),
         QStringLiteral("mm")};
     QCommandLineOption m_pdf{QStringLiteral("pdf"),
         QStringLiteral("Écrit la fiche dans ce fichier PDF (pages A4) au lieu de l’afficher en texte ; « - » "
                        "l’écrit sur la sortie standard."),
         QStringLiteral("fichier")};
     QCommandLineOption m_pressure{QStringLiteral("pressure"),
-        QStringLiteral("Les pressions de la plaque du véhicule pour le pneu d’origine, en bar, %1 : une pour les "
+        QStringLiteral("Les pressions de la plaque du véhicule pour %1, en bar, %2 : une pour les "
                        "deux essieux, ou l’avant puis l’arrière séparées d’une barre, par exemple --pressure 2.2 ou "
-                       "--pressure 2,2/2,5 ; la fiche donne alors la pression du pneu de remplacement pour la même "
+                       "--pressure 2,2/2,5 ; la fiche donne alors la pression %3 pour la même "
                        "charge.")
-            .arg(fromUtf8(rangeText(pressureRule, ","))),
+            .arg(fromUtf8(theTyre(LeftColumn)), fromUtf8(rangeText(pressureRule, ",")),
+                fromUtf8(ofTheTyre(RightColumn))),
         QStringLiteral("bar")};
-    QCommandLineOption m_winter{
-        QStringLiteral("winter"), QStringLiteral("Applique la règle TNPF des pneus hiver (M+S).")};
+    QCommandLineOption m_winter{QStringLiteral("winter"),
+        QStringLiteral("Applique la règle TNPF des %1 (M+S).").arg(fromUtf8(seasonTyres(Season::Winter)))};
 };
 
 CommandLine::CommandLine()
@@ -184,7 +190,8 @@ CommandLine::CommandLine()
     m_parser.addOptions({m_compare, m_rim, m_spacer, m_pressure, m_pdf, m_winter});
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
-        QStringLiteral("La dimension d’origine puis celle de remplacement, après --compare."),
+        QStringLiteral("La dimension %1 puis celle %2, après --compare.")
+            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn))),
         QStringLiteral("[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] "
                        "[--winter] [--pdf fichier]]"));
 }
@@ -220,9 +227,8 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
     if (std::optional<QString> refusal = checkForgottenValues())
         return *refusal;
     if (sizes.size() != 2)
-        return QStringLiteral("--compare attend deux dimensions, celle d’origine puis celle de remplacement, par "
-                              "exemple %1.")
-            .arg(example);
+        return QStringLiteral("--compare attend deux dimensions, celle %1 puis celle %2, par exemple %3.")
+            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)), example);
 
     SheetRequest sheet;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
@@ -285,11 +291,10 @@ std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
         return std::nullopt;
     }
     if (rims.size() != 2)
-        return QStringLiteral("--rim se donne deux fois, la jante d’origine puis celle de remplacement, par exemple "
-                              "%1 ; %2.")
-            .arg(wheelExample,
-                rims.size() == 1 ? QStringLiteral("la jante de remplacement manque (elle n’est pas supposée de la "
-                                                  "même largeur)")
+        return QStringLiteral("--rim se donne deux fois, la jante %1 puis celle %2, par exemple %3 ; %4.")
+            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)), wheelExample,
+                rims.size() == 1 ? QStringLiteral("la jante %1 manque (elle n’est pas supposée de la même largeur)")
+                                       .arg(fromUtf8(tyreRole(RightColumn)))
                                  : QStringLiteral("%1 jantes ont été données").arg(rims.size()));
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         if (std::optional<QString> refusal

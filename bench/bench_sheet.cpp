@@ -61,7 +61,7 @@ void followClick(benchmark::State &state)
 {
     frmSheet sheet;
     sheet.present(anchor);
-    QWidget *page = sheet.findChild<QWidget *>("picSheet");
+    QWidget *page = sheet.findChild<QWidget *>("pagePreview");
     bool flip = false;
     for (auto _ : state) {
         sheet.showSizes(original, flip ? replacement : other);
@@ -77,7 +77,7 @@ void repaintOnly(benchmark::State &state)
     frmSheet sheet;
     sheet.showSizes(original, replacement);
     sheet.present(anchor);
-    QWidget *page = sheet.findChild<QWidget *>("picSheet");
+    QWidget *page = sheet.findChild<QWidget *>("pagePreview");
     for (auto _ : state)
         benchmark::DoNotOptimize(page->grab());
 }
@@ -118,7 +118,7 @@ void repaintWithWheels(benchmark::State &state)
     sheet.showSizes(original, replacement);
     withWheels(sheet);
     sheet.present(anchor);
-    QWidget *page = sheet.findChild<QWidget *>("picSheet");
+    QWidget *page = sheet.findChild<QWidget *>("pagePreview");
     for (auto _ : state)
         benchmark::DoNotOptimize(page->grab());
 }

@@ -190,6 +190,26 @@ std::string loadReductionSummary()
     return text;
 }
 
+std::string loadReductionSymbols()
+{
+    std::string symbols;
+    for (const LoadReduction &reduction : loadReductions)
+        symbols.push_back(reduction.symbol);
+    return symbols;
+}
+
+std::string loadReductionSymbolsText()
+{
+    const std::string symbols = loadReductionSymbols();
+    std::string text;
+    for (std::size_t i = 0; i < symbols.size(); ++i) {
+        if (i > 0)
+            text.append(i + 1 == symbols.size() ? " et " : ", ");
+        text.push_back(symbols[i]);
+    }
+    return text;
+}
+
 std::optional<TopSpeedLoad> TyreMarking::topSpeedLoad() const
 {
     const std::optional<SpeedCapacity> speed = speedCapacity();

@@ -20,8 +20,8 @@ inline constexpr int maxLoadIndex = 150;
 std::optional<int> speedSymbolKmh(char symbol);
 
 // How much of its load a V, W or Y tyre may carry at a speed above the one
-// its load index holds for (210, 240 and 270 km/h), in percent, straight
-// lines between the 10 km/h steps; 100 at or below that speed. Nothing for
+// its load index holds for (the table in tyre_marking.cpp), in percent,
+// straight lines between the 10 km/h steps; 100 at or below that speed. Nothing for
 // another symbol above its own speed, or for any tyre above its symbol's.
 std::optional<double> loadPercentAtSpeed(char symbol, int kmh);
 
@@ -33,8 +33,13 @@ std::optional<double> loadAtSpeed(int loadIndex, char symbol, int kmh);
 // program reckons with.
 std::string loadReductionSummary();
 
+// The symbols of that table, in its order ("VWY"), and as a sentence names
+// them: "V, W et Y".
+std::string loadReductionSymbols();
+std::string loadReductionSymbolsText();
+
 // What a tyre carries at the top speed of its symbol: less than its load
-// index says for V (91 % at 240 km/h), W (85 % at 270) and Y (85 % at 300).
+// index says for the symbols of the table above.
 struct TopSpeedLoad
 {
     double kilograms = 0;

@@ -99,8 +99,8 @@ std::string ruleSummary()
     return "Règle TNPF : diamètre à " + std::to_string(sidewallTolerancePercent)
         + "% de la hauteur de flanc près, de chaque côté ; largeur "
         + range(summer.widthChangeLow, summer.widthChangeHigh, widthWords) + " ; jante "
-        + range(summer.wheelSizeChangeLow, summer.wheelSizeChangeHigh, wheelSizeWords) + ". En hiver, aussi "
-        + winterAllowance() + ".";
+        + range(summer.wheelSizeChangeLow, summer.wheelSizeChangeHigh, wheelSizeWords) + ". En "
+        + std::string(seasonWord(Season::Winter)) + ", aussi " + winterAllowance() + ".";
 }
 
 } // namespace tyrecompare

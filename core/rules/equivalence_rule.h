@@ -3,6 +3,7 @@
 
 #include "light_truck.h"
 #include "size_tables.h"
+#include "terms.h"
 
 #include <string>
 #include <string_view>
@@ -21,6 +22,18 @@ namespace tyrecompare {
 //      a) and e), from the markings).
 // It is not made for light-truck tyres (light_truck.h).
 enum class Season { Summer, Winter };
+
+// The season's word, as the rule's texts write it.
+inline std::string_view seasonWord(Season season)
+{
+    return seasonWords[season == Season::Summer ? 0 : 1];
+}
+
+// "pneus" and the season's word.
+inline std::string seasonTyres(Season season)
+{
+    return "pneus " + std::string(seasonWord(season));
+}
 
 // The rule's limits; every text that states them is worded from here.
 inline constexpr int sidewallTolerancePercent = 3; // of the section height, on each side

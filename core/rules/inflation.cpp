@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inflation.h"
 
+#include "comparison.h"
 #include "equivalence_rule.h"
+#include "number_text.h"
+#include "terms.h"
 
 #include <cmath>
 
@@ -90,7 +93,7 @@ PressureAdvice pressureFor(const TyreMarking &original, const TyreMarking &repla
 
 std::string pressureUnknownText(const PressureAdvice &advice, std::string_view decimalSeparator)
 {
-    const std::string which = advice.unknownIsOriginal ? "pneu d’origine" : "pneu de remplacement";
+    const std::string which = tyreName(advice.unknownIsOriginal ? LeftColumn : RightColumn);
     switch (advice.unknown) {
     case PressureAdvice::Unknown::None:
         break;

@@ -37,6 +37,12 @@ inline constexpr double loadPressureExponent = 0.8;
 // marking does not show: the sheet says so rather than work with it.
 inline constexpr double starredLoadPressureExponent = 0.65;
 inline constexpr double standardReferenceBar = 2.5;
+// The load tables hold up to 160 km/h: "the tyre pressures given in the
+// table apply up to 160 km/h" for R to V tyres, then rise with the speed
+// (Automotive Engineering: Powertrain, Chassis System and Vehicle Body,
+// p. 291); car makers give their own figures above it (Saab 9-5: +0.5 bar
+// above 160 km/h). Named, not worked: no rule read covers W and Y whole.
+inline constexpr int loadTableKmh = 160;
 inline constexpr double reinforcedReferenceBar = 2.9;
 
 // A pressure typed by a person: a placard's, in bar.
@@ -77,8 +83,8 @@ struct PressureAdvice
 };
 PressureAdvice pressureFor(const TyreMarking &original, const TyreMarking &replacement, double placardBar);
 
-// Why nothing could be reckoned, in French: "le pneu d’origine est un pneu
-// d’utilitaire (…)"; empty when the advice was reckoned.
+// Why nothing could be reckoned, in French: "le pneu … est un pneu
+// d’utilitaire (…)", naming the tyre; empty when the advice was reckoned.
 std::string pressureUnknownText(const PressureAdvice &advice, std::string_view decimalSeparator);
 
 // "2,0 bar", "2,3 bar", "2,25 bar": at least `decimals` decimals, two where

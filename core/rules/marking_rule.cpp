@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "marking_rule.h"
 
+#include "comparison.h"
 #include "number_text.h"
+#include "terms.h"
 
 #include <cmath>
 
@@ -52,7 +54,7 @@ std::string outcomeText(Outcome outcome, bool openEnded)
 std::string loadFigureText(std::optional<int> index, std::string_view separator, std::optional<int> dualIndex)
 {
     if (!index)
-        return "non indiqué";
+        return std::string(notGivenText);
     const auto kilograms = [separator](int loadIndex) {
         const std::optional<double> load = loadKilograms(loadIndex);
         return load ? std::string(formatGeneral(static_cast<float>(*load), separator)) : std::string("?");
@@ -73,7 +75,7 @@ std::string topSpeedLoadText(const TyreMarking &marking, std::string_view separa
 {
     const std::optional<TopSpeedLoad> load = marking.topSpeedLoad();
     if (!load)
-        return "non indiqué";
+        return std::string(notGivenText);
     return std::string(formatGeneral(static_cast<float>(std::round(load->kilograms)), separator)) + " kg à "
         + std::to_string(load->kmh) + " km/h";
 }
@@ -83,7 +85,8 @@ std::string winterMarkingText(const TyreMarking &replacement)
     if (!replacement.winter())
         return {};
     const char *marks = !replacement.alpine ? "M+S" : !replacement.mudAndSnow ? "3PMSF" : "M+S et 3PMSF";
-    return std::string("Le pneu de remplacement est marqué ") + marks + " : la règle des pneus hiver s’applique.";
+    return capitalised(theTyre(RightColumn)) + " est marqué " + marks + " : la règle des " + seasonTyres(Season::Winter)
+        + " s’applique.";
 }
 
 std::string mountainLawText(const TyreMarking &marking)
@@ -98,7 +101,7 @@ std::string mountainLawText(const TyreMarking &marking)
     // nothing of it.
     if (marking.loadIndex || marking.speedSymbol)
         return "non (ni M+S ni 3PMSF)";
-    return "non indiqué";
+    return std::string(notGivenText);
 }
 
 namespace {
@@ -172,7 +175,7 @@ std::string ageText(const ManufactureDate &made, year_month_day on)
 std::string speedFigureText(const std::optional<SpeedFigure> &figure)
 {
     if (!figure)
-        return "non indiqué";
+        return std::string(notGivenText);
     const std::string kmh = std::to_string(figure->capacity.kmh) + " km/h";
     if (!figure->symbol)
         return "ZR, plus de " + kmh;
@@ -256,8 +259,8 @@ bool passengerRuleApplies(const TyreMarking &original, const TyreMarking &candid
 RuleScope passengerRuleScope(const TyreMarking &original, const TyreMarking &candidate, std::string_view separator)
 {
     std::vector<std::string> reasons;
-    for (std::string reason : {tyreOutOfScope(original, "le pneu d’origine", separator),
-             tyreOutOfScope(candidate, "le pneu de remplacement", separator)}) {
+    for (std::string reason : {tyreOutOfScope(original, theTyre(LeftColumn), separator),
+             tyreOutOfScope(candidate, theTyre(RightColumn), separator)}) {
         if (!reason.empty())
             reasons.push_back(std::move(reason));
     }
@@ -283,9 +286,10 @@ std::string speedCriterionText(const SpeedCriterion &criterion)
     std::string text = "e) Vitesse : " + speedFigureText(criterion.original) + " contre "
         + speedFigureText(criterion.candidate) + " : " + outcomeText(criterion.outcome, criterion.openEnded);
     if (criterion.winterException)
-        text += ", pneus hiver (M+S) d’au moins " + lowestWinterText();
+        text += ", " + seasonTyres(Season::Winter) + " (M+S) d’au moins " + lowestWinterText();
     else if (criterion.season == Season::Winter && criterion.outcome == Outcome::NotMet)
-        text += ", même en hiver (M+S) il faut au moins " + lowestWinterText();
+        text
+            += ", même en " + std::string(seasonWord(Season::Winter)) + " (M+S) il faut au moins " + lowestWinterText();
     return text;
 }
 
@@ -294,8 +298,9 @@ std::string speedReminderText(const SpeedCriterion &criterion)
     if (!criterion.winterException || !criterion.candidate)
         return {};
     const SpeedCapacity &speed = criterion.candidate->capacity;
-    return "Une étiquette placée en vue du conducteur doit rappeler la vitesse maximale des pneus hiver : "
-        + std::string(speed.above ? "plus de " : "") + std::to_string(speed.kmh) + " km/h.";
+    return "Une étiquette placée en vue du conducteur doit rappeler la vitesse maximale des "
+        + seasonTyres(Season::Winter) + " : " + std::string(speed.above ? "plus de " : "") + std::to_string(speed.kmh)
+        + " km/h.";
 }
 
 } // namespace tyrecompare

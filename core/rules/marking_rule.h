@@ -92,7 +92,7 @@ std::string speedCriterionText(const SpeedCriterion &criterion);
 
 // One tyre's figures as the sheet's table gives them: "91 (615 kg)",
 // "104/102 (900 / 850 kg)" for a tyre of twin wheels, "V (240 km/h)",
-// "non indiqué"; what it carries at its top speed, "560 kg à 240 km/h".
+// notGivenText; what it carries at its top speed, "560 kg à 240 km/h".
 std::string loadFigureText(
     std::optional<int> loadIndex, std::string_view decimalSeparator, std::optional<int> dualLoadIndex = {});
 std::string topSpeedLoadText(const TyreMarking &marking, std::string_view decimalSeparator);

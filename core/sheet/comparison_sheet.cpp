@@ -5,6 +5,7 @@
 #include "equivalent_sizes.h"
 #include "number_text.h"
 #include "size_designation.h"
+#include "terms.h"
 
 #include <cmath>
 #include <cstdint>
@@ -227,8 +228,14 @@ std::string verdictWords(const SheetFigures &sheet)
     return "non applicable";
 }
 
+// A tyre's column title: its name, then its side.
+std::string tyreColumnTitle(int column)
+{
+    return tyreTitle(column) + " (" + std::string(tyreSide(column)) + ")";
+}
+
 // The tables' columns: what a row is, the two tyres, and the change.
-const SheetRow tyreColumns = {"", "Pneu d’origine (gauche)", "Pneu de remplacement (droite)", "Écart"};
+const SheetRow tyreColumns = {"", tyreColumnTitle(LeftColumn), tyreColumnTitle(RightColumn), "Écart"};
 
 // Each builder adds one part of the sheet, in reading order.
 class DocumentBuilder
@@ -270,8 +277,8 @@ private:
         // A designation is written as on the tyre, with its point.
         const ComparisonFigures &comparison = m_sheet.comparison;
         add(ColumnsSection{
-            {{"Pneu d’origine (gauche) : " + std::string(sizeText(comparison.tyres[LeftColumn].size))},
-                {"Pneu de remplacement (droite) : " + std::string(sizeText(comparison.tyres[RightColumn].size))}},
+            {{tyreColumnTitle(LeftColumn) + " : " + std::string(sizeText(comparison.tyres[LeftColumn].size))},
+                {tyreColumnTitle(RightColumn) + " : " + std::string(sizeText(comparison.tyres[RightColumn].size))}},
             TextTone::Lead});
     }
 
@@ -312,12 +319,12 @@ private:
                 topSpeedLoadText(right, m_separator), ""});
         if (left.made || right.made) {
             const auto made = [](const TyreMarking &marking) {
-                return marking.made ? manufactureText(*marking.made) : std::string("non indiqué");
+                return marking.made ? manufactureText(*marking.made) : std::string(notGivenText);
             };
             table.rows.push_back({"Fabrication (DOT)", made(left), made(right), ""});
             if (m_sheet.day.ok()) {
                 const auto age = [this](const TyreMarking &marking) {
-                    return marking.made ? ageText(*marking.made, m_sheet.day) : std::string("non indiqué");
+                    return marking.made ? ageText(*marking.made, m_sheet.day) : std::string(notGivenText);
                 };
                 table.rows.push_back({"Âge au " + dayText(m_sheet.day), age(left), age(right), ""});
             }
@@ -331,7 +338,7 @@ private:
     {
         const TyreMarking &left = m_sheet.markings[LeftColumn];
         const TyreMarking &right = m_sheet.markings[RightColumn];
-        paragraph("Écarts par rapport au pneu d’origine.", TextTone::Quiet);
+        paragraph("Écarts par rapport au " + tyreName(LeftColumn) + ".", TextTone::Quiet);
         if (tenthsShown(m_sheet.clearanceChange) == 0)
             paragraph("Garde au sol : inchangée.");
         else
@@ -352,7 +359,7 @@ private:
                 TextTone::Fine);
     }
 
-    // Whether a tyre's load falls with its speed: a V, W or Y tyre.
+    // Whether a tyre's load falls with its speed (loadReductionSymbols()).
     bool loadFallsWithSpeed() const
     {
         for (const TyreMarking &marking : m_sheet.markings) {
@@ -365,7 +372,7 @@ private:
 
     void addSpeedometer()
     {
-        add(HeadingSection{"Compteur réglé pour le pneu d’origine"});
+        add(HeadingSection{"Compteur réglé pour " + theTyre(LeftColumn)});
         SpeedometerSection table{"Le compteur indique (km/h)", "Vitesse réelle (km/h)", {}, {}};
         for (const SpeedReading &speed : m_sheet.speeds) {
             table.shown.push_back(std::to_string(speed.shown));
@@ -376,9 +383,9 @@ private:
         const TyreFigures &r = m_sheet.comparison.tyres[RightColumn];
         if (m_sheet.readsBelowActual) {
             const SpeedReading &fastest = m_sheet.speeds.back();
-            paragraph("Attention : avec le pneu de remplacement, le compteur indique moins que la vitesse réelle. À "
-                + std::to_string(fastest.shown) + " km/h au compteur, la voiture roule à "
-                + oneDecimal(fastest.actual, m_separator) + " km/h, soit "
+            paragraph("Attention : avec " + theTyre(RightColumn)
+                + ", le compteur indique moins que la vitesse réelle. À " + std::to_string(fastest.shown)
+                + " km/h au compteur, la voiture roule à " + oneDecimal(fastest.actual, m_separator) + " km/h, soit "
                 + oneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), m_separator)
                 + " km/h de plus. Un compteur homologué (règlement ONU n° 39) ne doit jamais indiquer moins que la "
                   "vitesse réelle : tenez-en compte, ou faites-le régler pour ces pneus.");
@@ -397,8 +404,7 @@ private:
     {
         const EquivalenceVerdict &verdict = m_sheet.verdict;
         const bool winter = verdict.season == Season::Winter;
-        add(HeadingSection{
-            winter ? "Règle d’équivalence TNPF, pneus hiver (M+S)" : "Règle d’équivalence TNPF, pneus été"});
+        add(HeadingSection{"Règle d’équivalence TNPF, " + seasonTyres(verdict.season) + (winter ? " (M+S)" : "")});
         add(VerdictSection{"Équivalence TNPF : " + verdictWords(m_sheet), m_sheet.overall()});
         add(ColumnsSection{{{
             loadCriterionText(m_sheet.load, m_separator),
@@ -427,15 +433,16 @@ private:
             reminders.push_back("a) " + loadReductionSummary()
                 + " (règlement ONU n° 30) : la « charge à la vitesse maximale » du tableau.");
         if (m_sheet.load.outcome == Outcome::Unknown)
-            reminders.push_back("Vérifiez sur les flancs que l’indice de charge du pneu de remplacement est au moins "
-                                "celui du pneu d’origine, ou donnez les marquages entiers (par exemple "
-                                "205/55 R16 91V).");
+            reminders.push_back("Vérifiez sur les flancs que l’indice de charge " + ofTheTyre(RightColumn)
+                + " est au moins celui " + ofTheTyre(LeftColumn)
+                + ", ou donnez les marquages entiers (par exemple "
+                  "205/55 R16 91V).");
         if (m_sheet.speed.outcome == Outcome::Unknown)
             reminders.push_back(m_sheet.speed.openEnded
                     ? "Demandez au fabricant du pneu jusqu’à quelle vitesse va le pneu marqué ZR."
-                    : "Vérifiez sur les flancs que le symbole de vitesse du pneu de remplacement est au moins celui du "
-                      "pneu d’origine (en hiver, au moins "
-                        + q(lowestWinterSymbol) + ").");
+                    : "Vérifiez sur les flancs que le symbole de vitesse " + ofTheTyre(RightColumn)
+                        + " est au moins celui " + ofTheTyre(LeftColumn) + " (en "
+                        + std::string(seasonWord(Season::Winter)) + ", au moins " + q(lowestWinterSymbol) + ").");
         if (std::string reminder = speedReminderText(m_sheet.speed); !reminder.empty())
             reminders.push_back(std::move(reminder));
         if (!reminders.empty())
@@ -443,7 +450,8 @@ private:
         paragraph("a) et e) : arrêté du 24 octobre 1994 relatif aux pneumatiques, art. 3.4, qui interdit de monter "
                   "« des pneumatiques sur lesquels figurent un indice de capacité de charge ou un symbole de "
                   "catégorie de vitesse inférieurs aux capacités maximales prévues par le constructeur du "
-                  "véhicule » ; pour des pneus hiver (M+S), un symbole plus bas est admis, au moins "
+                  "véhicule » ; pour des "
+                + seasonTyres(Season::Winter) + " (M+S), un symbole plus bas est admis, au moins "
                 + q(lowestWinterSymbol) + ", avec une étiquette rappelant leur vitesse maximale en vue du conducteur.",
             TextTone::Fine);
     }
@@ -495,7 +503,7 @@ private:
     }
 
     // Why a figure is missing or is the placard's own, what holds above
-    // 160 km/h, and how the figures were worked.
+    // the load tables' speed, and how the figures were worked.
     void addPressureNotes()
     {
         const PressureAdvice &front = m_sheet.pressures[0];
@@ -504,19 +512,15 @@ private:
         if (front.outcome == PressureAdvice::Outcome::Unknown)
             notes.push_back("Pression non calculée : " + pressureUnknownText(front, m_separator) + ".");
         if (front.outcome == PressureAdvice::Outcome::TooWeak || rear.outcome == PressureAdvice::Outcome::TooWeak)
-            notes.push_back("Le pneu de remplacement n’est pas assez fort : même à sa pression de référence, il porte "
-                            "moins que le pneu d’origine à la pression de la plaque.");
+            notes.push_back(capitalised(theTyre(RightColumn))
+                + " n’est pas assez fort : même à sa pression de référence, il porte moins que " + theTyre(LeftColumn)
+                + " à la pression de la plaque.");
         const bool worked
             = front.outcome != PressureAdvice::Outcome::Unknown || rear.outcome != PressureAdvice::Outcome::Unknown;
-        // The load tables hold up to 160 km/h: "the tyre pressures given in
-        // the table apply up to 160 km/h" for R to V tyres, then rise with
-        // the speed (Automotive Engineering: Powertrain, Chassis System and
-        // Vehicle Body, p. 291); car makers give their own figures above it
-        // (Saab 9-5: +0.5 bar above 160 km/h). Named, not worked: no rule
-        // read covers W and Y whole.
-        constexpr int loadTableKmh = 160;
+        // Above the load tables' speed (inflation.h).
         if (worked && fastTyre())
-            notes.push_back("Pneus V, W et Y : ces pressions valent jusqu’à " + std::to_string(loadTableKmh)
+            notes.push_back("Pneus " + loadReductionSymbolsText() + " : ces pressions valent jusqu’à "
+                + std::to_string(loadTableKmh)
                 + " km/h ; au-delà, une pression plus haute est demandée selon la vitesse : pour rouler vite, suivez "
                   "la plaque du véhicule.");
         // Above its reference the law holds the load still: where the advice
@@ -534,8 +538,8 @@ private:
                                     : !rearHeld   ? "Pression avant"
                                     : !frontHeld  ? "Pression arrière"
                                                   : "Pressions avant et arrière")
-                + " : au-dessus de sa pression de référence, " + barText(*reference, m_separator)
-                + ", la charge du pneu d’origine ne croît plus ; la pression conseillée est celle de la plaque.");
+                + " : au-dessus de sa pression de référence, " + barText(*reference, m_separator) + ", la charge "
+                + ofTheTyre(LeftColumn) + " ne croît plus ; la pression conseillée est celle de la plaque.");
         if (!notes.empty())
             add(ColumnsSection{{std::move(notes)}, TextTone::Note});
         if (worked)
@@ -549,18 +553,21 @@ private:
                     + " : le marquage ne le dit pas, le calcul n’en tient pas compte). Ces tables donnent la charge "
                       "de chaque indice à chaque dixième de bar, arrondie à "
                     + generalText(tableLoadStep, m_separator)
-                    + " kg : la pression conseillée est la plus basse à laquelle le pneu de remplacement y porte au "
-                      "moins la charge du pneu d’origine à la pression de la plaque, jamais sous celle-ci. Le tableau "
-                      "du constructeur du véhicule et celui du fabricant du pneu prévalent.",
+                    + " kg : la pression conseillée est la plus basse à laquelle " + theTyre(RightColumn)
+                    + " y porte au moins la charge " + ofTheTyre(LeftColumn)
+                    + " à la pression de la plaque, jamais sous celle-ci. Le tableau du constructeur du véhicule et "
+                      "celui du fabricant du pneu prévalent.",
                 TextTone::Fine);
     }
 
-    // A V, W or Y tyre on either side, ZR included.
+    // A tyre of the load reduction's symbols on either side, ZR included:
+    // as fast as the first of them, or faster.
     bool fastTyre() const
     {
+        const std::optional<int> fastest = speedSymbolKmh(loadReductionSymbols().front());
         for (const TyreMarking &marking : m_sheet.markings) {
             const std::optional<SpeedCapacity> speed = marking.speedCapacity();
-            if (speed && speed->kmh >= speedSymbolKmh('V'))
+            if (speed && speed->kmh >= fastest)
                 return true;
         }
         return false;
@@ -573,14 +580,17 @@ private:
         const TyreMarking &right = m_sheet.markings[RightColumn];
         if (!left.winter() && !right.winter() && m_sheet.verdict.season != Season::Winter)
             return;
-        add(HeadingSection{"Pneus hiver en montagne"});
+        add(HeadingSection{capitalised(seasonTyres(Season::Winter)) + " en montagne"});
         TableSection table;
         table.heading = tyreColumns;
         table.heading.change.clear();
-        table.rows = {{"Équipement d’hiver (loi montagne)", mountainLawText(left), mountainLawText(right), ""}};
+        table.rows = {{"Équipement d’" + std::string(seasonWord(Season::Winter)) + " (loi montagne)",
+            mountainLawText(left), mountainLawText(right), ""}};
         add(std::move(table));
-        paragraph("Du 1er novembre au 31 mars, dans les communes que liste chaque préfet, il faut des pneus hiver sur "
-                  "au moins deux roues de chaque essieu, ou des chaînes ou des chaussettes pour deux roues motrices. "
+        paragraph("Du 1er novembre au 31 mars, dans les communes que liste chaque préfet, il faut des "
+                + seasonTyres(Season::Winter)
+                + " sur au moins deux roues de chaque essieu, ou des chaînes ou des chaussettes pour deux roues "
+                  "motrices. "
                   "Depuis le 1er novembre 2024, seuls comptent les pneus qui portent à la fois le symbole alpin "
                   "(3PMSF) et M+S, M.S ou M&S : M+S seul ne suffit plus (code de la route, art. D. 314-8, issu du "
                   "décret n° 2020-1264 du 16 octobre 2020).",
@@ -631,8 +641,9 @@ private:
         const std::optional<BoltPattern> &from = wheels.wheels[LeftColumn].bolts;
         const std::optional<BoltPattern> &to = wheels.wheels[RightColumn].bolts;
         if (from && to && !(*from == *to))
-            paragraph("Les perçages diffèrent (" + boltText(*from) + " contre " + boltText(*to)
-                    + ") : la roue de remplacement ne se monte pas sur le moyeu de la roue d’origine.",
+            paragraph("Les perçages diffèrent (" + boltText(*from) + " contre " + boltText(*to) + ") : la roue "
+                    + std::string(tyreRole(RightColumn)) + " ne se monte pas sur le moyeu de la roue "
+                    + std::string(tyreRole(LeftColumn)) + ".",
                 TextTone::Warning);
         const EdgeMoves &moves = wheels.moves;
         const auto move = [this](double millimetres, const char *positive, const char *negative) {

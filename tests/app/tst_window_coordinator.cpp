@@ -245,7 +245,7 @@ private slots:
 
         testsupport::clickPart(program.main->findChild<VerticalScrollBar *>("vscWidth0"), QStyle::SC_ScrollBarSubLine);
         QCOMPARE(labelText(*equivalents, "referenceLabel"), "Pneu de gauche\u00A0: 215/55 R15");
-        QVERIFY(equivalents->findChild<TyrePicture *>("picScale")->description().contains("215/55 R15"));
+        QVERIFY(equivalents->findChild<TyrePicture *>("tyrePicture")->description().contains("215/55 R15"));
         // Opened again, the same window.
         QCOMPARE(openByShortcut(*program.main), equivalents);
     }
@@ -329,7 +329,7 @@ private slots:
         QTest::keyClick(equivalents->findChild<QWidget *>("sizeList"), Qt::Key_F, Qt::ControlModifier);
         QTRY_VERIFY(sheet->isVisible());
         // The tooltips say so.
-        for (const QWidget *hinted : {static_cast<QWidget *>(sheet->findChild<QWidget *>("picSheet")),
+        for (const QWidget *hinted : {static_cast<QWidget *>(sheet->findChild<QWidget *>("pagePreview")),
                  static_cast<QWidget *>(equivalents->findChild<QWidget *>("sizeList"))}) {
             QVERIFY2(hinted->toolTip().contains("Ctrl+E") && hinted->toolTip().contains("Ctrl+F"),
                 qPrintable(hinted->toolTip()));
@@ -393,7 +393,7 @@ private slots:
         frmMain &window = *program.main;
         const auto type = [&window](SizeColumn column, const QString &marking) {
             window.openSizeField(column);
-            auto *field = window.findChild<QLineEdit *>("txtSize");
+            auto *field = window.findChild<QLineEdit *>("sizeField");
             QTRY_COMPARE(QApplication::focusWidget(), field);
             field->selectAll();
             QTest::keyClicks(field, marking);

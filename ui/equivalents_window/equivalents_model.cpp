@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equivalents_model.h"
 
+#include "comparison.h"
 #include "core_text.h"
+#include "terms.h"
 
 #include <array>
 
@@ -12,16 +14,17 @@ namespace {
 struct Header
 {
     const char *title;
-    const char *toolTip;
+    std::string toolTip;
 };
 
 const std::array<Header, EquivalentsModel::ColumnCount> headers = {{
     {"Dimension", "Largeur/série et jante en pouces"},
     {"Diamètre", "Diamètre extérieur en millimètres"},
     {"Circonférence", "Circonférence en millimètres"},
-    {"Écart de\ndiamètre", "Écart de diamètre par rapport au pneu de gauche, le pneu d’origine"},
+    {"Écart de\ndiamètre",
+        "Écart de diamètre par rapport au " + sideTyreName(LeftColumn) + ", le " + tyreName(LeftColumn)},
     {"Vitesse\nréelle à\n100\u00A0km/h",
-        "La vitesse réelle quand le compteur, réglé pour le pneu de gauche, indique 100\u00A0km/h"},
+        "La vitesse réelle quand le compteur, réglé pour le " + sideTyreName(LeftColumn) + ", indique 100\u00A0km/h"},
 }};
 
 } // namespace
@@ -111,7 +114,7 @@ QVariant EquivalentsModel::headerData(int section, Qt::Orientation orientation, 
     case Qt::DisplayRole:
         return QString::fromUtf8(header.title);
     case Qt::ToolTipRole:
-        return QString::fromUtf8(header.toolTip);
+        return fromUtf8(header.toolTip);
     default:
         return {};
     }

@@ -29,7 +29,8 @@ namespace {
 QString criterionText(const EquivalenceCriterion &criterion)
 {
     if (const auto *season = std::get_if<Season>(&criterion))
-        return *season == Season::Summer ? QStringLiteral("Règle TNPF") : QStringLiteral("Règle TNPF hiver");
+        return *season == Season::Summer ? QStringLiteral("Règle TNPF")
+                                         : QStringLiteral("Règle TNPF ") + fromUtf8(seasonWord(Season::Winter));
     return QStringLiteral("±%1%").arg(std::get<Tolerance>(criterion).percent);
 }
 
@@ -100,13 +101,14 @@ void frmEquivalents::createControls()
     countLabel->setTextFormat(Qt::PlainText);
     countLabel->setWordWrap(true);
 
-    picScale = new TyrePicture(m_decimalSeparator, this);
-    picScale->setObjectName(QStringLiteral("picScale"));
+    tyrePicture = new TyrePicture(m_decimalSeparator, this);
+    tyrePicture->setObjectName(QStringLiteral("tyrePicture"));
     overlayBox = new QCheckBox(QStringLiteral("&Superposer les deux pneus"), this);
     overlayBox->setObjectName(QStringLiteral("overlayBox"));
     sheetButton = new QPushButton(QStringLiteral("&Fiche de comparaison…"), this);
     sheetButton->setObjectName(QStringLiteral("sheetButton"));
-    sheetButton->setToolTip(QStringLiteral("La fiche de la dimension choisie contre le pneu de gauche"));
+    sheetButton->setToolTip(
+        QStringLiteral("La fiche de la dimension choisie contre le %1").arg(fromUtf8(sideTyreName(LeftColumn))));
     sheetButton->setAutoDefault(false);
     // Only a current row has a sheet.
     sheetButton->setEnabled(false);
@@ -140,7 +142,7 @@ void frmEquivalents::layOut()
     layout->addLayout(choices);
     layout->addWidget(resultPages, 3);
     layout->addWidget(countLabel);
-    layout->addWidget(picScale, 2);
+    layout->addWidget(tyrePicture, 2);
     layout->addLayout(under);
 
     setTabOrder(toleranceChoice, wheelSizeChoice);
@@ -164,7 +166,7 @@ void frmEquivalents::connectControls()
     connect(sizeList, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
         emit sizeChosen(m_model->sizeAt(m_filter->mapToSource(index).row()).tyre.size);
     });
-    connect(overlayBox, &QCheckBox::toggled, picScale, &TyrePicture::setOverlaid);
+    connect(overlayBox, &QCheckBox::toggled, tyrePicture, &TyrePicture::setOverlaid);
     connect(sheetButton, &QPushButton::clicked, this, [this] {
         const QModelIndex current = sizeList->currentIndex();
         // The sheet follows the rule the list was drawn up by, summer by default.
@@ -190,13 +192,12 @@ const EquivalenceCriterion &frmEquivalents::criterion() const
     return criteria[static_cast<std::size_t>(std::max(0, toleranceChoice->currentIndex()))];
 }
 
-// " à ±3% de 205/55 R16", " à 205/55 R16 selon la règle TNPF des pneus
-// été": what the count line and the no-result sentence say.
+// " à ±3% de 205/55 R16", " à 205/55 R16 selon la règle TNPF" and the
+// season's tyres: what the count line and the no-result sentence say.
 QString frmEquivalents::criterionWords(const QString &reference) const
 {
     if (const auto *season = std::get_if<Season>(&criterion()))
-        return QStringLiteral(" à %1 selon la règle TNPF des pneus %2")
-            .arg(reference, *season == Season::Summer ? QStringLiteral("été") : QStringLiteral("hiver"));
+        return QStringLiteral(" à %1 selon la règle TNPF des %2").arg(reference, fromUtf8(seasonTyres(*season)));
     return QStringLiteral(" à %1 de %2").arg(criterionText(criterion()), reference);
 }
 
@@ -245,7 +246,7 @@ void frmEquivalents::follow(bool rightMoved)
     } else if (rightMoved) {
         markRightColumn();
     }
-    picScale->setTyres(figuresOf(m_left), figuresOf(m_right));
+    tyrePicture->setTyres(figuresOf(m_left), figuresOf(m_right));
 }
 
 void frmEquivalents::search(const TyreSize &reference)
@@ -253,7 +254,8 @@ void frmEquivalents::search(const TyreSize &reference)
     m_reference = reference;
     m_model->setSizes(findEquivalents(m_tables, reference, criterion()));
     offerWheelSizes();
-    referenceLabel->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference)));
+    referenceLabel->setText(
+        fromUtf8(sideTyreTitle(LeftColumn)) + QStringLiteral("\u00A0: ") + fromUtf8(sizeText(reference)));
     showResults();
 }
 
@@ -292,7 +294,7 @@ void frmEquivalents::showResults()
         } else {
             QStringList tries;
             if (criterion() == EquivalenceCriterion(Season::Summer))
-                tries << QStringLiteral("la règle des pneus hiver");
+                tries << QStringLiteral("la règle des %1").arg(fromUtf8(seasonTyres(Season::Winter)));
             if (rule)
                 tries << QStringLiteral("une tolérance");
             else if (criterion() != criteria.back())
@@ -330,7 +332,8 @@ void frmEquivalents::showResults()
     const bool closestFirst = sizeList->horizontalHeader()->sortIndicatorSection() < 0;
     countLabel->setText(found + within
         + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
-        + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
+        + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de %1.")
+              .arg(fromUtf8(tyreSide(RightColumn))));
     sizeList->setAccessibleDescription(found + within);
     fitMinimumHeight();
 }

@@ -95,7 +95,7 @@ private:
     SizeList *sizeList = nullptr;
     QLabel *noResultLabel = nullptr;
     QLabel *countLabel = nullptr;
-    TyrePicture *picScale = nullptr;
+    TyrePicture *tyrePicture = nullptr;
     QCheckBox *overlayBox = nullptr;
     QPushButton *sheetButton = nullptr;
 };

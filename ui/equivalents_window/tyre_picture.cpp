@@ -76,21 +76,24 @@ QString TyrePicture::description() const
     // In tenths as "0.0" shows them, so that the gap stated in words always
     // equals the difference of the two shown diameters.
     const std::int64_t gap = tenthsShown(right.figures.diameter) - tenthsShown(left.figures.diameter);
+    const QString leftSide = fromUtf8(tyreSide(LeftColumn));
+    const QString rightSide = fromUtf8(tyreSide(RightColumn));
     QString text;
     if (gap == 0) {
-        text = QStringLiteral("Les deux pneus ont le même diamètre, %1\u00A0mm (%2 à gauche, %3 à droite).")
-                   .arg(left.diameterText, left.sizeText, right.sizeText);
+        text = QStringLiteral("Les deux pneus ont le même diamètre, %1\u00A0mm (%2 à %3, %4 à %5).")
+                   .arg(left.diameterText, left.sizeText, leftSide, right.sizeText, rightSide);
     } else {
         const std::string_view separator = viewOf(m_decimalSeparator);
         const QString difference = fromUtf8(formatOneDecimal(static_cast<float>(std::abs(gap)) / 10.0f, separator));
-        text = QStringLiteral("Le pneu de droite, %1, est plus %2 de %3\u00A0mm que celui de gauche, %4\u00A0: "
-                              "%5\u00A0mm de diamètre contre %6\u00A0mm.")
-                   .arg(right.sizeText, gap > 0 ? QStringLiteral("grand") : QStringLiteral("petit"), difference,
-                       left.sizeText, right.diameterText, left.diameterText);
+        text = QStringLiteral("Le %1, %2, est plus %3 de %4\u00A0mm que celui de %5, %6\u00A0: "
+                              "%7\u00A0mm de diamètre contre %8\u00A0mm.")
+                   .arg(fromUtf8(sideTyreName(RightColumn)), right.sizeText,
+                       gap > 0 ? QStringLiteral("grand") : QStringLiteral("petit"), difference, leftSide, left.sizeText,
+                       right.diameterText, left.diameterText);
     }
     return text
-        + QStringLiteral(" Hauteur de flanc\u00A0: %1\u00A0mm à gauche, %2\u00A0mm à droite.")
-              .arg(left.sidewallText, right.sidewallText);
+        + QStringLiteral(" Hauteur de flanc\u00A0: %1\u00A0mm à %2, %3\u00A0mm à %4.")
+              .arg(left.sidewallText, leftSide, right.sidewallText, rightSide);
 }
 
 void TyrePicture::updateDescription()

@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 #include "build_info.h"
+#include "colours.h"
 #include "core_text.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
@@ -40,7 +41,7 @@ namespace {
 
 constexpr QColor textColour(64, 0, 64);
 // The face colour of a Windows dialog, which the design puts behind the text.
-constexpr QColor faceColour(240, 240, 240);
+constexpr QColor faceColour = faceGrey;
 constexpr qreal windowFontPoints = 8.25;
 constexpr qreal largeFontPoints = 18;
 constexpr TwipsRect clientArea{0, 0, 2910, 4575};
@@ -59,13 +60,13 @@ QString controlName(const char *name, int column, int count)
 }
 
 // What a screen reader says for a control of a column, e.g.
-// "Largeur en millimètres, pneu de gauche".
+// "Largeur en millimètres", then the tyre by its side.
 QString spokenName(const char *what, int column, int count)
 {
     const QString base = QString::fromUtf8(what);
     if (count == 1)
         return base;
-    return base + (column == LeftColumn ? QStringLiteral(", pneu de gauche") : QStringLiteral(", pneu de droite"));
+    return base + QStringLiteral(", ") + fromUtf8(sideTyreName(column));
 }
 
 QStringList toStringList(const std::vector<std::string> &texts)
@@ -548,9 +549,11 @@ void frmMain::showDetails(const ComparisonFigures &figures)
         lblPerimeter[c]->setToolTip(
             QStringLiteral("Tours par kilomètre\u00A0: %1").arg(oneDecimal(tyre.revolutionsPerKilometre)));
     }
-    lblPctError->setToolTip(QStringLiteral("Écart de diamètre relatif au pneu de droite\nCompteur réglé pour le pneu "
-                                           "de gauche\u00A0: à 100\u00A0km/h au compteur, %1\u00A0km/h réels")
-                                .arg(oneDecimal(figures.trueSpeedAtHundred)));
+    lblPctError->setToolTip(
+        QStringLiteral("Écart de diamètre relatif au %1\nCompteur réglé pour le %2\u00A0: à 100\u00A0km/h au compteur, "
+                       "%3\u00A0km/h réels")
+            .arg(fromUtf8(sideTyreName(RightColumn)), fromUtf8(sideTyreName(LeftColumn)),
+                oneDecimal(figures.trueSpeedAtHundred)));
 }
 
 SizeColumn frmMain::focusedColumn() const
@@ -578,46 +581,46 @@ void frmMain::openSizeField(SizeColumn column, const QString &typed)
 {
     if (!m_controlsMade)
         return;
-    if (!txtSize) {
-        txtSize = new QLineEdit(this);
-        txtSize->setObjectName(QStringLiteral("txtSize"));
+    if (!sizeField) {
+        sizeField = new QLineEdit(this);
+        sizeField->setObjectName(QStringLiteral("sizeField"));
         // Over the bars, out of the Tab order, which stays the bars'.
-        txtSize->setFocusPolicy(Qt::ClickFocus);
-        txtSize->installEventFilter(this);
-        letWindowShortcutsThrough(txtSize);
-        connect(txtSize, &QLineEdit::returnPressed, this, &frmMain::applySizeField);
+        sizeField->setFocusPolicy(Qt::ClickFocus);
+        sizeField->installEventFilter(this);
+        letWindowShortcutsThrough(sizeField);
+        connect(sizeField, &QLineEdit::returnPressed, this, &frmMain::applySizeField);
     }
     m_sizeColumn = column;
-    if (focusWidget() != txtSize)
+    if (focusWidget() != sizeField)
         m_focusBeforeSize = focusWidget();
     // Over the column's three bars and values, its first row.
     const TwipsRect over = column == LeftColumn ? TwipsRect{120, 480, 1215, 375} : TwipsRect{1680, 480, 1215, 375};
-    txtSize->setGeometry(over.toPixels());
-    txtSize->setAccessibleName(spokenName("Dimension à saisir", column, columnCount));
-    txtSize->setPlaceholderText(QStringLiteral("225/45 R17"));
-    txtSize->setToolTip(QStringLiteral("Une dimension comme sur le pneu, par exemple 225/45 R17\u00A0; Entrée pour "
-                                       "la choisir, Échap pour laisser"));
-    txtSize->setAccessibleDescription(txtSize->toolTip());
-    txtSize->setText(typed.isEmpty() ? fromUtf8(sizeText(m_figures.tyres[column].size)) : typed);
-    txtSize->show();
-    txtSize->raise();
+    sizeField->setGeometry(over.toPixels());
+    sizeField->setAccessibleName(spokenName("Dimension à saisir", column, columnCount));
+    sizeField->setPlaceholderText(QStringLiteral("225/45 R17"));
+    sizeField->setToolTip(QStringLiteral("Une dimension comme sur le pneu, par exemple 225/45 R17\u00A0; Entrée pour "
+                                         "la choisir, Échap pour laisser"));
+    sizeField->setAccessibleDescription(sizeField->toolTip());
+    sizeField->setText(typed.isEmpty() ? fromUtf8(sizeText(m_figures.tyres[column].size)) : typed);
+    sizeField->show();
+    sizeField->raise();
     // A reason that selects nothing by itself: the column's size is
     // selected to be typed over, a first digit kept to be typed after.
-    txtSize->setFocus(Qt::OtherFocusReason);
+    sizeField->setFocus(Qt::OtherFocusReason);
     if (typed.isEmpty())
-        txtSize->selectAll();
+        sizeField->selectAll();
     else
-        txtSize->deselect();
+        sizeField->deselect();
 }
 
 void frmMain::applySizeField()
 {
-    const TyreReading reading = readTyre(txtSize->text().toStdString(), m_comparison.tables);
+    const TyreReading reading = readTyre(sizeField->text().toStdString(), m_comparison.tables);
     if (!reading) {
         // Said where the user looks, and to a screen reader.
         const QString error = fromUtf8(reading.error);
-        txtSize->setAccessibleDescription(error);
-        QToolTip::showText(txtSize->mapToGlobal(QPoint(0, txtSize->height())), error, txtSize);
+        sizeField->setAccessibleDescription(error);
+        QToolTip::showText(sizeField->mapToGlobal(QPoint(0, sizeField->height())), error, sizeField);
         return;
     }
     closeSizeField();
@@ -627,7 +630,7 @@ void frmMain::applySizeField()
 void frmMain::closeSizeField()
 {
     QToolTip::hideText();
-    txtSize->hide();
+    sizeField->hide();
     // Back where the user was, on the column's bar.
     if (m_focusBeforeSize && m_focusBeforeSize->isVisible())
         m_focusBeforeSize->setFocus(Qt::OtherFocusReason);
@@ -637,16 +640,16 @@ void frmMain::closeSizeField()
 
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtSize) {
+    if (watched == sizeField) {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
             closeSizeField();
             return true;
         }
         // Left by a click or Tab elsewhere: nothing typed is taken.
-        if (event->type() == QEvent::FocusOut && txtSize->isVisible()
+        if (event->type() == QEvent::FocusOut && sizeField->isVisible()
             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
             QToolTip::hideText();
-            txtSize->hide();
+            sizeField->hide();
         }
     }
     return QWidget::eventFilter(watched, event);

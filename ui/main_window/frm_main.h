@@ -161,7 +161,7 @@ private:
     ReadoutGroup lblPerimeter{};
     QLabel *lblTitle = nullptr;
     // Made the first time a size is typed.
-    QLineEdit *txtSize = nullptr;
+    QLineEdit *sizeField = nullptr;
     SizeColumn m_sizeColumn = RightColumn;
     QWidget *m_focusBeforeSize = nullptr;
     ReadoutLabel *lblPctError = nullptr;

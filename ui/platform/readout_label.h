@@ -7,7 +7,7 @@ namespace tyrecompare {
 
 // A label showing a computed value. Assistive technology sees its accessible
 // name (what the number is) and its text (the number) separately, so that a
-// screen reader says "Diamètre, pneu de gauche : 606.5".
+// screen reader says "Diamètre", the tyre, then "606.5".
 class ReadoutLabel : public QLabel
 {
     Q_OBJECT

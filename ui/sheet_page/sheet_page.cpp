@@ -2,6 +2,7 @@
 #include "sheet_page.h"
 
 #include "build_info.h"
+#include "colours.h"
 #include "core_text.h"
 #include "front_view.h"
 #include "metrics.h"
@@ -26,7 +27,7 @@ const QColor ink(0, 0, 0);
 const QColor quiet(90, 90, 90);
 const QColor rule(170, 170, 170);
 const QColor yes(0x1b, 0x5e, 0x20);
-const QColor no(0xb7, 0x1c, 0x1c);
+const QColor no = errorRed;
 const QColor conditional(0x8a, 0x5a, 0x00);
 
 QString q(const std::string &text)

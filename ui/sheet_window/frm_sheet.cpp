@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_sheet.h"
 
+#include "colours.h"
 #include "core_text.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
@@ -205,8 +206,7 @@ QLineEdit *frmSheet::createField(
 
 void frmSheet::createControls()
 {
-    const std::array<QString, columnCount> whose
-        = {QStringLiteral("du pneu d’origine"), QStringLiteral("du pneu de remplacement")};
+    const std::array<QString, columnCount> whose = {fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))};
     const std::array<QString, columnCount> wheelExamples
         = {QStringLiteral("ex. 6.5Jx16 ET46"), QStringLiteral("ex. 7.5Jx17 ET45")};
     const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
@@ -225,21 +225,23 @@ void frmSheet::createControls()
         pressureField[c] = createField(QStringLiteral("pressureField%1").arg(c),
             QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]),
             c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"),
-            QStringLiteral("La pression %1 que la plaque du véhicule donne pour le pneu d’origine, en bar, %2 ; la "
-                           "fiche donne celle du pneu de remplacement pour la même charge%3")
-                .arg(axles[c], pressures, c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
+            QStringLiteral("La pression %1 que la plaque du véhicule donne pour %2, en bar, %3 ; la "
+                           "fiche donne celle %4 pour la même charge%5")
+                .arg(axles[c], fromUtf8(theTyre(LeftColumn)), pressures, whose[RightColumn],
+                    c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
     }
     spacerField = new NumberField(spacerRule, this);
     spacerField->setObjectName(QStringLiteral("spacerField"));
-    spacerField->setAccessibleName(QStringLiteral("Cale sous chaque roue de remplacement"));
-    spacerField->setToolTip(QStringLiteral("L’épaisseur d’une cale sous chaque roue de remplacement, %1")
-                                .arg(fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
+    const QString replacementRole = fromUtf8(tyreRole(RightColumn));
+    spacerField->setAccessibleName(QStringLiteral("Cale sous chaque roue %1").arg(replacementRole));
+    spacerField->setToolTip(QStringLiteral("L’épaisseur d’une cale sous chaque roue %1, %2")
+                                .arg(replacementRole, fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
     typedLabel = new QLabel(this);
     typedLabel->setObjectName(QStringLiteral("typedLabel"));
     typedLabel->setTextFormat(Qt::PlainText);
     typedLabel->setWordWrap(true);
     QPalette warning = typedLabel->palette();
-    warning.setColor(QPalette::WindowText, QColor(0xb7, 0x1c, 0x1c));
+    warning.setColor(QPalette::WindowText, errorRed);
     typedLabel->setPalette(warning);
     typedLabel->hide();
 
@@ -248,9 +250,10 @@ void frmSheet::createControls()
 
 void frmSheet::createChoicesAndPage()
 {
-    winterBox = new QCheckBox(QStringLiteral("Pneus &hiver (M+S)"), this);
+    winterBox = new QCheckBox(QStringLiteral("Pneus &%1 (M+S)").arg(fromUtf8(seasonWord(Season::Winter))), this);
     winterBox->setObjectName(QStringLiteral("winterBox"));
-    m_winterTip = (QStringLiteral("La règle TNPF des pneus hiver admet aussi %1.").arg(fromUtf8(winterAllowance())));
+    m_winterTip = QStringLiteral("La règle TNPF des %1 admet aussi %2.")
+                      .arg(fromUtf8(seasonTyres(Season::Winter)), fromUtf8(winterAllowance()));
     winterBox->setToolTip(m_winterTip);
     saveButton = new QPushButton(QStringLiteral("&Enregistrer en PDF…"), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
@@ -261,16 +264,16 @@ void frmSheet::createChoicesAndPage()
     // The buttons act on demand, never as the dialog's default on Enter.
     for (QPushButton *button : {saveButton, printButton})
         button->setAutoDefault(false);
-    picSheet = new SheetPreview(this);
-    picSheet->setObjectName(QStringLiteral("picSheet"));
-    scrPage = new QScrollArea(this);
-    scrPage->setObjectName(QStringLiteral("scrPage"));
-    scrPage->setWidget(picSheet);
-    scrPage->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    pagePreview = new SheetPreview(this);
+    pagePreview->setObjectName(QStringLiteral("pagePreview"));
+    pageScroll = new QScrollArea(this);
+    pageScroll->setObjectName(QStringLiteral("pageScroll"));
+    pageScroll->setWidget(pagePreview);
+    pageScroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // The page takes the focus, for the keys and screen readers, not its frame.
-    scrPage->setFocusPolicy(Qt::NoFocus);
-    scrPage->setBackgroundRole(QPalette::Dark);
-    scrPage->viewport()->installEventFilter(this);
+    pageScroll->setFocusPolicy(Qt::NoFocus);
+    pageScroll->setBackgroundRole(QPalette::Dark);
+    pageScroll->viewport()->installEventFilter(this);
 }
 
 QGridLayout *frmSheet::layOutTyres()
@@ -278,7 +281,7 @@ QGridLayout *frmSheet::layOutTyres()
     // The two tyres side by side, as on the page: the original on the left.
     auto *tyres = new QGridLayout;
     const std::array<QString, columnCount> headings
-        = {QStringLiteral("Pneu d’origine"), QStringLiteral("Pneu de remplacement")};
+        = {fromUtf8(tyreTitle(LeftColumn)), fromUtf8(tyreTitle(RightColumn))};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         auto *heading = new QLabel(headings[c], this);
         QFont bold = heading->font();
@@ -329,7 +332,7 @@ void frmSheet::layOut()
     layout->addLayout(layOutTyres());
     layout->addWidget(typedLabel);
     layout->addLayout(choices);
-    layout->addWidget(scrPage, 1);
+    layout->addWidget(pageScroll, 1);
 
     setTabOrder(markingField[LeftColumn], markingField[RightColumn]);
     setTabOrder(markingField[RightColumn], rimField[LeftColumn]);
@@ -340,7 +343,7 @@ void frmSheet::layOut()
     setTabOrder(pressureField[RightColumn], winterBox);
     setTabOrder(winterBox, saveButton);
     setTabOrder(saveButton, printButton);
-    setTabOrder(printButton, picSheet);
+    setTabOrder(printButton, pagePreview);
 }
 
 void frmSheet::connectControls()
@@ -364,8 +367,8 @@ void frmSheet::connectControls()
     connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, &m_listening, [this] { zoomOut(); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, &m_listening,
         [this] { fitPage(); });
-    connect(
-        picSheet, &SheetPreview::zoomRequested, &m_listening, [this](int steps) { zoomBy(std::pow(zoomStep, steps)); });
+    connect(pagePreview, &SheetPreview::zoomRequested, &m_listening,
+        [this](int steps) { zoomBy(std::pow(zoomStep, steps)); });
 }
 
 void frmSheet::zoomIn()
@@ -381,7 +384,7 @@ void frmSheet::zoomOut()
 void frmSheet::zoomBy(qreal factor)
 {
     m_fitted = false;
-    picSheet->setScale(std::clamp(picSheet->scale() * factor, smallestScale, largestScale));
+    pagePreview->setScale(std::clamp(pagePreview->scale() * factor, smallestScale, largestScale));
 }
 
 void frmSheet::fitPage()
@@ -396,14 +399,14 @@ void frmSheet::fitScale()
         return;
     // The width the page has, less a scroll bar where the page is taller
     // than the room: it always is at a readable scale.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrPage);
-    const int width = scrPage->maximumViewportSize().width() - bar;
-    picSheet->setScale(std::max(SheetPreview::readableScale, width / SheetPreview::shownWidth()));
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageScroll);
+    const int width = pageScroll->maximumViewportSize().width() - bar;
+    pagePreview->setScale(std::max(SheetPreview::readableScale, width / SheetPreview::shownWidth()));
 }
 
 bool frmSheet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == scrPage->viewport() && event->type() == QEvent::Resize)
+    if (watched == pageScroll->viewport() && event->type() == QEvent::Resize)
         fitScale();
     return QDialog::eventFilter(watched, event);
 }
@@ -520,8 +523,8 @@ void frmSheet::readPressures()
 void frmSheet::showErrors()
 {
     QStringList errors;
-    const std::array<QString, columnCount> whose
-        = {QStringLiteral("Pneu d’origine\u00A0: "), QStringLiteral("Pneu de remplacement\u00A0: ")};
+    const std::array<QString, columnCount> whose = {fromUtf8(tyreTitle(LeftColumn)) + QStringLiteral("\u00A0: "),
+        fromUtf8(tyreTitle(RightColumn)) + QStringLiteral("\u00A0: ")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         for (const QString &error : {m_markingErrors[c], m_wheelErrors[c]}) {
             if (!error.isEmpty())
@@ -530,8 +533,7 @@ void frmSheet::showErrors()
         const auto mark = [](QLineEdit *field, const QString &error) {
             field->setAccessibleDescription(error);
             QPalette palette = field->palette();
-            palette.setColor(
-                QPalette::Text, error.isEmpty() ? QPalette().color(QPalette::Text) : QColor(0xb7, 0x1c, 0x1c));
+            palette.setColor(QPalette::Text, error.isEmpty() ? QPalette().color(QPalette::Text) : errorRed);
             field->setPalette(palette);
         };
         mark(markingField[c], m_markingErrors[c]);
@@ -559,7 +561,7 @@ void frmSheet::refresh()
     m_content = sheetContent(m_tyres[LeftColumn], m_tyres[RightColumn],
         winterBox->isChecked() ? Season::Winter : Season::Summer, spacerField->value(), viewOf(m_decimalSeparator),
         QDate::currentDate(), m_placard);
-    picSheet->setContent(m_content);
+    pagePreview->setContent(m_content);
     emit contentChanged();
 }
 
@@ -593,9 +595,9 @@ void frmSheet::present(QWidget *beside, QWidget *other)
         if (!m_sized) {
             ensurePolished();
             layout()->activate();
-            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrPage);
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pageScroll);
             const int page = static_cast<int>(std::ceil(SheetPreview::shownWidth() * SheetPreview::comfortableScale));
-            const int around = width() - scrPage->maximumViewportSize().width();
+            const int around = width() - pageScroll->maximumViewportSize().width();
             const QRect area = beside->screen()->availableGeometry();
             resize(std::max(minimumSizeHint().width(), page + bar + around), area.height());
             m_sized = true;
@@ -646,7 +648,7 @@ void frmSheet::print()
 
 void frmSheet::setWindowsHint(const QString &hint)
 {
-    picSheet->setToolTip(
+    pagePreview->setToolTip(
         QStringLiteral("Ctrl++, Ctrl+- et Ctrl+0 ou Ctrl+molette\u00A0: agrandir, réduire, ajuster la page\n") + hint);
 }
 

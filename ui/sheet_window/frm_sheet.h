@@ -94,7 +94,7 @@ public:
     // The original becomes the replacement and the other way round, each
     // with its marking and wheel, as typed.
     void swapTyres();
-    // The rule the verdict follows, as the "Pneus hiver" box sets it.
+    // The rule the verdict follows, as the winter box sets it.
     void setSeason(Season season);
     // Opens the window beside the given one, away from `other` if that one
     // is open, at a size where the page reads well the first time, and gives
@@ -182,8 +182,8 @@ private:
     QCheckBox *winterBox = nullptr;
     QPushButton *saveButton = nullptr;
     QPushButton *printButton = nullptr;
-    QScrollArea *scrPage = nullptr;
-    SheetPreview *picSheet = nullptr;
+    QScrollArea *pageScroll = nullptr;
+    SheetPreview *pagePreview = nullptr;
 
     // The context of every connection from the window's controls, destroyed
     // first of all the members: a field destroyed with the window reports

@@ -2,6 +2,7 @@
 #include "frm_about.h"
 
 #include "build_info.h"
+#include "colours.h"
 #include "metrics.h"
 #include "screen_placement.h"
 #include "welcome_text.h"
@@ -24,7 +25,7 @@ constexpr int borderWidth = 1;
 constexpr qreal messagePoints = 8.25;
 // Behind the icon on a dark face: the main window's light face, so that the
 // dark tyre keeps its outline.
-constexpr QColor iconBacking(240, 240, 240);
+constexpr QColor iconBacking = faceGrey;
 
 } // namespace
 

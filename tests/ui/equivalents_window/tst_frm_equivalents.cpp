@@ -125,7 +125,7 @@ private slots:
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText) != "215/55 R15");
         QVERIFY(labelText(shown.window, "countLabel")
                     .startsWith(QStringLiteral("%1 dimensions à ±3% de 215/55 R15").arg(rows)));
-        QVERIFY(shown.window.findChild<TyrePicture *>("picScale")->description().contains("215/55 R15"));
+        QVERIFY(shown.window.findChild<TyrePicture *>("tyrePicture")->description().contains("215/55 R15"));
     }
 
     // Enter or a double click reports the row's size; the row of the
@@ -159,7 +159,7 @@ private slots:
 
         shown.window.showSizes(sizeOf({205, 55, 15}), size);
         QCOMPARE(shown.table->currentIndex().row(), row);
-        QVERIFY(shown.window.findChild<TyrePicture *>("picScale")
+        QVERIFY(shown.window.findChild<TyrePicture *>("tyrePicture")
                     ->description()
                     .contains(cell(*shown.table, row, EquivalentsModel::SizeText)));
     }
@@ -438,7 +438,7 @@ private slots:
             QCOMPARE(table.horizontalScrollBar()->maximum(), header->length() - table.viewport()->width());
         }
         QVERIFY(shown.window.minimumWidth() < shown.window.sizeHint().width());
-        for (const char *name : {"picScale", "countLabel", "overlayBox"}) {
+        for (const char *name : {"tyrePicture", "countLabel", "overlayBox"}) {
             const auto *control = shown.window.findChild<QWidget *>(name);
             const int needed = control->hasHeightForWidth() ? control->heightForWidth(control->width())
                                                             : control->minimumSizeHint().height();
@@ -569,7 +569,7 @@ private slots:
             QVERIFY(cell(table, row, EquivalentsModel::Change).contains(separator));
         }
 
-        const QStringList key = shown.window.findChild<TyrePicture *>("picScale")->keyTexts();
+        const QStringList key = shown.window.findChild<TyrePicture *>("tyrePicture")->keyTexts();
         QCOMPARE(key.at(0), "Gauche\u00A0: 215/75 R17.5");
         QCOMPARE(key.at(2), "Droite\u00A0: 225/45 R16.5");
         QVERIFY(key.at(1).startsWith("Ø\u00A0767" + separator + "0\u00A0mm, "));
@@ -768,7 +768,7 @@ private slots:
         if (screen.width() >= equivalents.minimumSizeHint().width()
             && screen.height() >= equivalents.minimumSizeHint().height())
             QVERIFY(screen.contains(equivalents.geometry()));
-        for (const char *name : {"referenceLabel", "toleranceChoice", "wheelSizeChoice", "overlayBox", "picScale"}) {
+        for (const char *name : {"referenceLabel", "toleranceChoice", "wheelSizeChoice", "overlayBox", "tyrePicture"}) {
             const auto *control = equivalents.findChild<QWidget *>(name);
             QVERIFY2(control->width() >= control->minimumSizeHint().width(), name);
             QVERIFY2(control->height() >= control->minimumSizeHint().height(), name);

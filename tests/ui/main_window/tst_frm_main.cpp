@@ -616,7 +616,7 @@ private slots:
             QTest::keyClick(focused, Qt::Key_L, Qt::ControlModifier);
         else
             QTest::keyClicks(focused, opening);
-        auto *field = window->findChild<QLineEdit *>("txtSize");
+        auto *field = window->findChild<QLineEdit *>("sizeField");
         QVERIFY(field && field->isVisible() && field->hasFocus());
         // Over the column of the bar.
         QCOMPARE(field->geometry().center().x() < window->width() / 2, bar.endsWith('0'));

@@ -51,7 +51,7 @@ struct Shown
     // What a screen reader reads of the page.
     QString spoken() const
     {
-        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>("picSheet"));
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(window.findChild<QWidget *>("pagePreview"));
         QAccessibleTextInterface *text = page ? page->textInterface() : nullptr;
         return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
     }
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(shown.window.windowTitle(), "Fiche de comparaison");
         QVERIFY(!shown.window.isModal());
         QAccessibleInterface *page
-            = QAccessible::queryAccessibleInterface(shown.window.findChild<QWidget *>("picSheet"));
+            = QAccessible::queryAccessibleInterface(shown.window.findChild<QWidget *>("pagePreview"));
         QCOMPARE(page->role(), QAccessible::Document);
         QCOMPARE(page->text(QAccessible::Name), "Fiche de comparaison");
         const QStringList lines = shown.spoken().split('\n');
