@@ -187,7 +187,7 @@ private slots:
         type(field, typed);
         QCOMPARE(sizes.count(), reported.isEmpty() ? 0 : 1);
         if (!reported.isEmpty())
-            QCOMPARE(QString::fromUtf8(sizeText(sizes.at(0).at(1).value<TyreSize>()).view()), reported);
+            QCOMPARE(QString::fromStdString(sizeText(sizes.at(0).at(1).value<TyreSize>())), reported);
         auto *errors = shown.window.findChild<QLabel *>("lblTyped");
         QCOMPARE(errors->isVisible(), !error.isEmpty());
         QVERIFY2(errors->text().contains(error), qPrintable(errors->text()));
