@@ -48,28 +48,67 @@ frmEquivalents::frmEquivalents(QWidget *parent)
 
 void frmEquivalents::createControls()
 {
-    lblReference = new QLabel(this);
-    lblReference->setObjectName(QStringLiteral("lblReference"));
-    lblReference->setTextFormat(Qt::PlainText);
-    QFont referenceFont = lblReference->font();
-    referenceFont.setBold(true);
-    lblReference->setFont(referenceFont);
+    // The texts the window writes into, as a table: the reference in bold,
+    // the count and the empty list's message wrapped.
+    struct LabelRow
+    {
+        const char *name;
+        QLabel *frmEquivalents::*label;
+        bool bold = false;
+        bool wrapped = false;
+        Qt::Alignment alignment = {};
+    };
+    const LabelRow labelRows[] = {
+        {.name = "lblReference", .label = &frmEquivalents::lblReference, .bold = true},
+        {.name = "lblNoResult", .label = &frmEquivalents::lblNoResult, .wrapped = true, .alignment = Qt::AlignCenter},
+        {.name = "lblCount", .label = &frmEquivalents::lblCount, .wrapped = true},
+    };
+    for (const LabelRow &row : labelRows) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(row.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(row.wrapped);
+        if (row.alignment)
+            label->setAlignment(row.alignment);
+        if (row.bold) {
+            QFont font = label->font();
+            font.setBold(true);
+            label->setFont(font);
+        }
+        this->*row.label = label;
+    }
 
-    cboTolerance = new QComboBox(this);
-    cboTolerance->setObjectName(QStringLiteral("cboTolerance"));
+    const auto named = [this](auto *control, const char *name, const QString &toolTip = {}) {
+        control->setObjectName(QString::fromLatin1(name));
+        if (!toolTip.isEmpty())
+            control->setToolTip(toolTip);
+        return control;
+    };
+    cboTolerance = named(new QComboBox(this), "cboTolerance",
+        fromUtf8(ruleSummary()) + QStringLiteral(" Tolérance\u00A0: écart de diamètre seul."));
     for (const EquivalenceCriterion &criterion : criteria)
         cboTolerance->addItem(criterionText(criterion));
-    cboTolerance->setToolTip(fromUtf8(ruleSummary()) + QStringLiteral(" Tolérance\u00A0: écart de diamètre seul."));
-
-    cboWheelSize = new QComboBox(this);
-    cboWheelSize->setObjectName(QStringLiteral("cboWheelSize"));
+    cboWheelSize = named(new QComboBox(this), "cboWheelSize",
+        QStringLiteral("Les jantes qui donnent au moins une dimension selon le critère"));
     cboWheelSize->addItem(QStringLiteral("Toutes les jantes"), EquivalentsFilter::allWheelSizes);
-    cboWheelSize->setToolTip(QStringLiteral("Les jantes qui donnent au moins une dimension selon le critère"));
 
+    createList();
+    picScale = named(new TyrePicture(m_decimalSeparator, this), "picScale");
+    chkOverlay = named(new QCheckBox(QStringLiteral("&Superposer les deux pneus"), this), "chkOverlay");
+    cmdSheet = named(new QPushButton(QStringLiteral("&Fiche de comparaison…"), this), "cmdSheet",
+        QStringLiteral("La fiche de la dimension choisie contre le pneu de gauche"));
+    cmdSheet->setAutoDefault(false);
+    // Only a current row has a sheet.
+    cmdSheet->setEnabled(false);
+}
+
+// The sizes found, sorted and filtered by a proxy, in place of which the
+// empty list's message shows.
+void frmEquivalents::createList()
+{
     m_model = new EquivalentsModel(m_decimalSeparator, this);
     m_filter = new EquivalentsFilter(this);
     m_filter->setSourceModel(m_model);
-
     grdSizes = new SizeList(this);
     grdSizes->setObjectName(QStringLiteral("grdSizes"));
     grdSizes->setAccessibleName(QStringLiteral("Dimensions équivalentes"));
@@ -85,31 +124,9 @@ void frmEquivalents::createControls()
     grdSizes->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     grdSizes->setSortingEnabled(true);
 
-    lblNoResult = new QLabel(this);
-    lblNoResult->setObjectName(QStringLiteral("lblNoResult"));
-    lblNoResult->setTextFormat(Qt::PlainText);
-    lblNoResult->setWordWrap(true);
-    lblNoResult->setAlignment(Qt::AlignCenter);
-
     stkResults = new QStackedWidget(this);
     stkResults->addWidget(grdSizes);
     stkResults->addWidget(lblNoResult);
-
-    lblCount = new QLabel(this);
-    lblCount->setObjectName(QStringLiteral("lblCount"));
-    lblCount->setTextFormat(Qt::PlainText);
-    lblCount->setWordWrap(true);
-
-    picScale = new TyrePicture(m_decimalSeparator, this);
-    picScale->setObjectName(QStringLiteral("picScale"));
-    chkOverlay = new QCheckBox(QStringLiteral("&Superposer les deux pneus"), this);
-    chkOverlay->setObjectName(QStringLiteral("chkOverlay"));
-    cmdSheet = new QPushButton(QStringLiteral("&Fiche de comparaison…"), this);
-    cmdSheet->setObjectName(QStringLiteral("cmdSheet"));
-    cmdSheet->setToolTip(QStringLiteral("La fiche de la dimension choisie contre le pneu de gauche"));
-    cmdSheet->setAutoDefault(false);
-    // Only a current row has a sheet.
-    cmdSheet->setEnabled(false);
 }
 
 void frmEquivalents::layOut()

@@ -65,6 +65,7 @@ signals:
 
 private:
     void createControls();
+    void createList();
     void layOut();
     void connectControls();
     void follow(bool rightMoved);
