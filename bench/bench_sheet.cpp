@@ -5,6 +5,7 @@
 #include "frm_sheet.h"
 #include "gui_test_main.h"
 #include "sheet_output.h"
+#include "tyre_drawing.h"
 
 #include <QDialog>
 #include <QImage>
@@ -147,6 +148,25 @@ void paintLaidOutPage(benchmark::State &state)
     }
 }
 BENCHMARK(paintLaidOutPage)->Unit(benchmark::kMicrosecond);
+
+// The two tyres alone, as the list of equivalent sizes draws them and the
+// sheet's page side by side: on a screen at scale 1 (range 1) and 2 (range
+// 2), overlaid (second argument 1) or side by side (0).
+void drawTyresOnScreen(benchmark::State &state)
+{
+    const int scale = static_cast<int>(state.range(0));
+    const bool overlaid = state.range(1) != 0;
+    QImage image(QSize(400, 300) * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    const TyreColours colours(QPalette{});
+    const std::array<TyreFigures, columnCount> tyres{figuresOf(original), figuresOf(replacement)};
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        drawTyres(painter, QRectF(10, 10, 380, 280), tyres, overlaid, colours, 8);
+    }
+}
+BENCHMARK(drawTyresOnScreen)->Args({1, 0})->Args({1, 1})->Args({2, 0})->Args({2, 1})->Unit(benchmark::kMicrosecond);
 
 void exportPdf(benchmark::State &state)
 {

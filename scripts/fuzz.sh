@@ -1,22 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the readers' fuzz target with Debian's clang (libFuzzer, address and
-# undefined-behaviour sanitizers, no Qt) into build/fuzz/ and runs it for the
-# given number of seconds (default 600) on build/fuzz/corpus, seeded with a
-# few typical markings and wheels. Not part of CI.
+# Builds the readers' fuzz target with the fuzz preset (Debian's clang,
+# libFuzzer, address and undefined-behaviour sanitizers, the core alone: the
+# sources are the build's own) into build/fuzz/ and runs it for the given
+# number of seconds (default 600) on build/fuzz/corpus, seeded with a few
+# typical markings and wheels. Not part of CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/deps.sh
+ensure_packages "${build_packages[@]}" clang
 seconds="${1:-600}"
 out=build/fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 mkdir -p "$out/corpus"
-sources=(core/*/*.cpp)
-includes=()
-for room in core/*/; do
-    includes+=(-I"$room")
-done
-clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra -Wpedantic \
-    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    "${includes[@]}" tests/fuzz/fuzz_readers.cpp "${sources[@]}" -o "$out/fuzz_readers"
 seed=0
 for text in "205/55 R16 91V" "225/45 ZR17 94W XL" "P205/55R16" "205/55 R16 C 104/102T" \
     "215/75 R17.5 C 110/108R" "245/35 ZR20 (95Y)" "205/55 r16 91 v" "225/45 R17 94W EXTRA LOAD" \
@@ -26,4 +23,4 @@ for text in "205/55 R16 91V" "225/45 ZR17 94W XL" "P205/55R16" "205/55 R16 C 104
     printf '%s' "$text" >"$out/corpus/seed-$seed"
     seed=$((seed + 1))
 done
-"$out/fuzz_readers" -max_total_time="$seconds" -max_len=256 -print_final_stats=1 -artifact_prefix="$out/" "$out/corpus"
+"$out/tests/fuzz/fuzz_readers" -max_total_time="$seconds" -max_len=256 -print_final_stats=1 -artifact_prefix="$out/" "$out/corpus"

@@ -67,7 +67,7 @@ ComparisonFigures compare(const TyreFigures &left, const TyreFigures &right);
 // The five texts of one column, as the refresh writes them.
 struct TyreTexts
 {
-    DisplayText width, ratio, wheelSize, diameter, circumference;
+    std::string width, ratio, wheelSize, diameter, circumference;
 };
 TyreTexts tyreTexts(const TyreFigures &tyre, std::string_view decimalSeparator);
 

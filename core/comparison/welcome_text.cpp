@@ -53,9 +53,9 @@ std::string versionText(int major, int minor, int revision)
     else
         text += std::to_string(major);
     text += '.';
-    text += formatTwoDigits(minor).view();
+    text += formatTwoDigits(minor);
     text += '.';
-    text += formatTwoDigits(revision).view();
+    text += formatTwoDigits(revision);
     return text;
 }
 

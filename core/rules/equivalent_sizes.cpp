@@ -66,23 +66,15 @@ constexpr std::string_view designationPoint = ".";
 
 } // namespace
 
-DisplayText sizeText(const TyreSize &size)
+std::string sizeText(const TyreSize &size)
 {
-    DisplayText text;
-    text.append(formatGeneral(size.width, designationPoint));
-    text.append('/');
-    text.append(formatGeneral(size.ratio, designationPoint));
-    text.append(' ');
-    text.append(wheelSizeText(size.wheelSize));
-    return text;
+    return formatGeneral(size.width, designationPoint) + '/' + formatGeneral(size.ratio, designationPoint) + ' '
+        + wheelSizeText(size.wheelSize);
 }
 
-DisplayText wheelSizeText(float wheelSize)
+std::string wheelSizeText(float wheelSize)
 {
-    DisplayText text;
-    text.append('R');
-    text.append(formatGeneral(wheelSize, designationPoint));
-    return text;
+    return 'R' + formatGeneral(wheelSize, designationPoint);
 }
 
 } // namespace tyrecompare

@@ -44,9 +44,9 @@ std::vector<EquivalentSize> findEquivalents(
 
 // The size as it is written on a tyre: "205/55 R16", "215/75 R17.5". A
 // designation, not a measurement: its point stays a point in every locale.
-DisplayText sizeText(const TyreSize &size);
+std::string sizeText(const TyreSize &size);
 
 // The rim part of a designation: "R17", "R17.5".
-DisplayText wheelSizeText(float wheelSize);
+std::string wheelSizeText(float wheelSize);
 
 } // namespace tyrecompare

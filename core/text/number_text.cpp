@@ -4,45 +4,26 @@
 #include "seven_digits.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace tyrecompare {
 
-void DisplayText::append(char c)
-{
-    if (m_size < capacity)
-        m_data[m_size++] = c;
-}
+namespace {
 
-void DisplayText::append(std::string_view s)
-{
-    // Texts are a few characters long: a plain loop beats a call to memcpy.
-    const std::size_t count = std::min(s.size(), capacity - m_size);
-    for (std::size_t i = 0; i < count; ++i)
-        m_data[m_size + i] = s[i];
-    m_size += count;
-}
-
-void DisplayText::appendRepeated(char c, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; ++i)
-        append(c);
-}
-
-void DisplayText::append(std::uint64_t number)
+void appendNumber(std::string &text, std::uint64_t number)
 {
     std::array<char, 20> digits; // 2^64 has twenty
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    append(std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    text.append(digits.data(), end);
 }
-
-namespace {
 
 // Non-finite values cannot come from the size tables; write them plainly
 // rather than misread them.
-bool appendNonFinite(DisplayText &text, float value)
+bool appendNonFinite(std::string &text, float value)
 {
     if (std::isfinite(value))
         return false;
@@ -83,39 +64,39 @@ Tenths roundToTenths(const SevenDigits &form, int scale)
 }
 
 // Writes the seven-digit form scaled by 10^scale with one decimal.
-DisplayText oneDecimal(float value, int scale, std::string_view decimalSeparator)
+std::string oneDecimal(float value, int scale, std::string_view decimalSeparator)
 {
-    DisplayText text;
+    std::string text;
     if (appendNonFinite(text, value))
         return text;
     const Tenths rounded = roundToTenths(toSevenDigits(value), scale);
 
     // A value that rounds to zero carries no sign.
     if (rounded.negative && rounded.tenths != 0)
-        text.append('-');
+        text += '-';
     if (rounded.trailingZeros > 0) {
-        text.append(rounded.tenths);
-        text.appendRepeated('0', static_cast<std::size_t>(rounded.trailingZeros - 1));
+        appendNumber(text, rounded.tenths);
+        text.append(static_cast<std::size_t>(rounded.trailingZeros - 1), '0');
         text.append(decimalSeparator);
-        text.append('0');
+        text += '0';
         return text;
     }
-    text.append(rounded.tenths / 10);
+    appendNumber(text, rounded.tenths / 10);
     text.append(decimalSeparator);
-    text.append(static_cast<char>('0' + rounded.tenths % 10));
+    text += static_cast<char>('0' + rounded.tenths % 10);
     return text;
 }
 
 } // namespace
 
-DisplayText formatGeneral(float value, std::string_view decimalSeparator)
+std::string formatGeneral(float value, std::string_view decimalSeparator)
 {
-    DisplayText text;
+    std::string text;
     if (appendNonFinite(text, value))
         return text;
     const SevenDigits form = toSevenDigits(value);
     if (form.digits == 0) {
-        text.append('0');
+        text += '0';
         return text;
     }
     std::array<char, significantDigits> buffer{};
@@ -126,16 +107,16 @@ DisplayText formatGeneral(float value, std::string_view decimalSeparator)
     const std::string_view digits(buffer.data(), static_cast<std::size_t>(significant));
 
     if (form.negative)
-        text.append('-');
+        text += '-';
     const int beforePoint = form.exponent + 1;
     if (beforePoint <= 0) {
-        text.append('0');
+        text += '0';
         text.append(decimalSeparator);
-        text.appendRepeated('0', static_cast<std::size_t>(-beforePoint));
+        text.append(static_cast<std::size_t>(-beforePoint), '0');
         text.append(digits);
     } else if (beforePoint >= significant) {
         text.append(digits);
-        text.appendRepeated('0', static_cast<std::size_t>(beforePoint - significant));
+        text.append(static_cast<std::size_t>(beforePoint - significant), '0');
     } else {
         text.append(digits.substr(0, static_cast<std::size_t>(beforePoint)));
         text.append(decimalSeparator);
@@ -144,16 +125,16 @@ DisplayText formatGeneral(float value, std::string_view decimalSeparator)
     return text;
 }
 
-DisplayText formatOneDecimal(float value, std::string_view decimalSeparator)
+std::string formatOneDecimal(float value, std::string_view decimalSeparator)
 {
     return oneDecimal(value, 0, decimalSeparator);
 }
 
-DisplayText formatPercent(float fraction, std::string_view decimalSeparator)
+std::string formatPercent(float fraction, std::string_view decimalSeparator)
 {
     // Multiplying the decimal form by 100 is exact: it only moves the point.
-    DisplayText text = oneDecimal(fraction, 2, decimalSeparator);
-    text.append('%');
+    std::string text = oneDecimal(fraction, 2, decimalSeparator);
+    text += '%';
     return text;
 }
 
@@ -166,22 +147,22 @@ std::int64_t tenthsShown(float value)
     return rounded.negative ? -tenths : tenths;
 }
 
-DisplayText formatTwoDigits(int value)
+std::string formatTwoDigits(int value)
 {
-    DisplayText text;
+    std::string text;
     if (value < 0)
-        text.append('-');
+        text += '-';
     // Unsigned negation keeps the most negative int defined.
     const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     if (magnitude < 10)
-        text.append('0');
-    text.append(std::uint64_t{magnitude});
+        text += '0';
+    appendNumber(text, magnitude);
     return text;
 }
 
 std::string generalText(double value, std::string_view decimalSeparator)
 {
-    return std::string(formatGeneral(static_cast<float>(value), decimalSeparator));
+    return formatGeneral(static_cast<float>(value), decimalSeparator);
 }
 
 } // namespace tyrecompare

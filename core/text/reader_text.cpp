@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reader_text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tyrecompare {
@@ -52,6 +53,24 @@ std::size_t sequenceLength(std::string_view text)
 }
 
 } // namespace
+
+std::size_t spaceLength(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    if (text[0] == ' ' || (text[0] >= '\t' && text[0] <= '\r'))
+        return 1;
+    for (const std::string_view space : {std::string_view("\u00A0"), std::string_view("\u202F")}) {
+        if (text.starts_with(space))
+            return space.size();
+    }
+    return 0;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return asciiUpper(x) == asciiUpper(y); });
+}
 
 std::string_view withoutLeadingSpaces(std::string_view text)
 {

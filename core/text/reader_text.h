@@ -10,27 +10,10 @@ namespace tyrecompare {
 // What the marking and wheel readers share: how they split what people
 // type and how they quote it back in a French sentence.
 
-// The readers call these for every byte: inline, they make reading a
-// marking about twice as fast (bench_core's readSizeAsMarking and
-// readFullMarking).
-
 // Spaces as people type them, French ones included: the ASCII blanks, the
 // no-break space (U+00A0) and the narrow no-break space (U+202F). Gives the
 // number of bytes of the space at the start of the text, 0 if none.
-inline std::size_t spaceLength(std::string_view text)
-{
-    // Byte by byte rather than through substr(), which GCC will not inline.
-    if (text.empty())
-        return 0;
-    const char c = text[0];
-    if (c == ' ' || (c >= '\t' && c <= '\r'))
-        return 1;
-    if (c == '\xC2')
-        return text.size() >= 2 && text[1] == '\xA0' ? 2 : 0;
-    if (c == '\xE2')
-        return text.size() >= 3 && text[1] == '\x80' && text[2] == '\xAF' ? 3 : 0;
-    return 0;
-}
+std::size_t spaceLength(std::string_view text);
 
 // The text with its leading spaces removed; with its trailing ones; with
 // both.
@@ -100,16 +83,6 @@ inline char asciiUpper(char c)
 }
 
 // ASCII letters compared without case; any other byte only to itself.
-// Inline: the marking reader asks it of every word it meets.
-inline bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiUpper(a[i]) != asciiUpper(b[i]))
-            return false;
-    }
-    return true;
-}
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 } // namespace tyrecompare

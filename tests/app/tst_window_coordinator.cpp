@@ -278,7 +278,7 @@ private slots:
         // The list's change is reckoned against the left-hand tyre, as the
         // main window's figures are; "% Erreur" against the right-hand one.
         QCOMPARE(cell(*table, row, EquivalentsModel::Change),
-            QString::fromUtf8(formatPercent(window.figures().change, viewOf(userDecimalSeparator())).view()));
+            QString::fromStdString(formatPercent(window.figures().change, viewOf(userDecimalSeparator()))));
         QVERIFY(cell(*table, row, EquivalentsModel::Change) != "0.0%");
         QCOMPARE(labelText(window, "lblWidth0"), "205");
         // The bars moved: a screen reader hears the size.
@@ -349,9 +349,10 @@ private slots:
         const QString copied = QGuiApplication::clipboard()->text();
         const QString point = QLocale().decimalPoint();
         QVERIFY2(copied.startsWith("Fiche de comparaison\nPneu d’origine (gauche) : 205/55 R16\n"), qPrintable(copied));
-        QVERIFY2(copied.contains(QString("Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)").replace('.', point)),
-            qPrintable(copied));
-        QVERIFY(copied.contains("Équivalence TNPF : oui"));
+        QCOMPARE(testsupport::lineStarting(copied, "Diamètre : "),
+            QString("Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)").replace('.', point));
+        QCOMPARE(
+            testsupport::lineStarting(copied, "Équivalence TNPF"), "Équivalence TNPF : oui, sous réserve de a) et e)");
         // In the sheet, from its marking field with nothing selected, the
         // sheet with what was typed in it; closed, the main window's, which
         // the marking typed in the sheet reached.
@@ -364,16 +365,15 @@ private slots:
         QTest::keyClick(marking, Qt::Key_Return);
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(marking, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY2(QGuiApplication::clipboard()->text().contains("Vitesse maximale : non indiqué ; W (270 km/h)"),
-            qPrintable(QGuiApplication::clipboard()->text()));
+        QCOMPARE(testsupport::lineStarting(QGuiApplication::clipboard()->text(), "Vitesse maximale : "),
+            "Vitesse maximale : non indiqué ; W (270 km/h)");
         sheet->close();
         window.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
         QVERIFY(QGuiApplication::clipboard()->text().startsWith("Fiche de comparaison"));
-        QVERIFY2(
-            QGuiApplication::clipboard()->text().split('\n').contains("Vitesse maximale : non indiqué ; W (270 km/h)"),
-            qPrintable(QGuiApplication::clipboard()->text()));
+        QCOMPARE(testsupport::lineStarting(QGuiApplication::clipboard()->text(), "Vitesse maximale : "),
+            "Vitesse maximale : non indiqué ; W (270 km/h)");
 
         QSignalSpy refreshes(&window, &frmMain::refreshed);
         window.findChild<QAction *>("mnuSwap")->trigger();

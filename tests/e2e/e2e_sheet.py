@@ -69,7 +69,7 @@ def main():
         if boxes:
             boxes[0].queryAction().doAction(0)
             winter = wait_for(lambda: True if "Règle d’équivalence TNPF, pneus hiver (M+S)"
-                              in text_of(pages[0]) else None, 5)
+                              in text_of(pages[0]).split("\n") else None, 5)
             check(winter is True, "checked, the page gives the winter rule")
         buttons = sorted(node.name for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         check(buttons == ["Enregistrer en PDF…", "Imprimer…"], "its buttons: %r" % buttons)

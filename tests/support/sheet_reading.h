@@ -2,10 +2,8 @@
 #pragma once
 
 #include "equivalent_sizes.h"
+#include "sheet_lines.h"
 #include "sheet_page.h"
-
-#include <QRegularExpression>
-#include <QStringList>
 
 namespace testsupport {
 
@@ -19,11 +17,7 @@ struct SheetReading
     { }
 
     // The one line that starts so; empty when there is none, or several.
-    QString lineStarting(const QString &start) const
-    {
-        const QStringList found = lines.filter(QRegularExpression("^" + QRegularExpression::escape(start)));
-        return found.size() == 1 ? found.front() : QString();
-    }
+    QString lineStarting(const QString &start) const { return testsupport::lineStarting(lines, start); }
     QString verdict() const { return lineStarting(QStringLiteral("Équivalence TNPF")); }
 };
 

@@ -6,6 +6,7 @@
 #include "core_text.h"
 #include "front_view.h"
 #include "metrics.h"
+#include "page_breaks.h"
 #include "tyre_drawing.h"
 
 #include <QFontMetricsF>
@@ -161,17 +162,8 @@ struct TextLines
 
 // One section measured at the page's width: how much room it takes, and
 // how it paints itself there.
-struct Piece
+struct Piece : SectionHeights
 {
-    qreal spaceBefore = 0; // dropped at the top of a page
-    qreal height = 0;
-    qreal spaceAfter = 0;
-    // A drawing: at least this tall, up to height where the page has room.
-    qreal minimumHeight = 0;
-    // A heading stays on the page of what it heads, and small print on the
-    // page of what it explains.
-    bool keepWithNext = false;
-    bool keepWithPrevious = false;
     std::function<void(QPainter &, const QRectF &)> paint;
 };
 
@@ -498,51 +490,14 @@ SheetLayout::SheetLayout(const SheetContent &content, const QPaintDevice &device
     for (const SheetSection &section : content.document.sections)
         pieces.push_back(std::visit(measure, section));
 
-    const auto least = [](const Piece &p) { return p.minimumHeight > 0 ? p.minimumHeight : p.height; };
-    // The room pieces[j + 1] takes below pieces[j].
-    const auto join
-        = [&](std::size_t j) { return pieces[j].spaceAfter + pieces[j + 1].spaceBefore + least(pieces[j + 1]); };
-    const auto linked = [&](std::size_t j) {
-        return j + 1 < pieces.size() && (pieces[j].keepWithNext || pieces[j + 1].keepWithPrevious);
-    };
-    // A run of linked pieces (a heading, its table, the table's small print)
-    // goes whole onto a page where it fits one; a run taller than a page is
-    // placed piece by piece, each heading with what follows it.
-    bool runPlaced = false;
-    int page = 0;
-    qreal y = margin;
+    const PageBreaks breaks = pageBreaks({pieces.begin(), pieces.end()}, margin, bottom);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Piece &piece = pieces[i];
-        qreal before = y == margin ? 0 : piece.spaceBefore;
-        const bool startsRun = i == 0 || !linked(i - 1);
-        qreal needed = least(piece);
-        if (startsRun) {
-            qreal whole = needed;
-            for (std::size_t j = i; linked(j); ++j)
-                whole += join(j);
-            runPlaced = whole <= bottom - margin;
-            if (runPlaced)
-                needed = whole;
-        }
-        if (!runPlaced && piece.keepWithNext && i + 1 < pieces.size())
-            needed += join(i);
-        // Inside a run already placed whole, the page has room for the rest.
-        const bool mayBreak = startsRun || !runPlaced;
-        if (mayBreak && y + before + needed > bottom && y > margin) {
-            ++page;
-            y = margin;
-            before = 0;
-        }
-        // A drawing takes the room it has, down to its readable size.
-        const qreal height = piece.minimumHeight > 0
-            ? std::clamp(bottom - y - before, piece.minimumHeight, piece.height)
-            : piece.height;
-        m_blocks.push_back({page, QRectF(margin, y + before, width, height), piece.paint});
-        y += before + height + piece.spaceAfter;
+        const SectionPlace &place = breaks.places[i];
+        m_blocks.push_back({place.page, QRectF(margin, place.top, width, place.height), pieces[i].paint});
     }
-    m_pageCount = page + 1;
+    m_pageCount = breaks.pageCount;
     if (!paged)
-        m_pageSize.setHeight(std::max(pagePoints.height(), (y + footerRoom + margin) / pt));
+        m_pageSize.setHeight(std::max(pagePoints.height(), (breaks.end + footerRoom + margin) / pt));
     // The footer at the foot of every page, with the page's number when
     // there are several.
     for (int number = 1; number <= m_pageCount; ++number) {

@@ -42,17 +42,15 @@ TyrePlacement placeTyres(
 
 // Both tyres to one scale inside the area, side by side on one ground line
 // or one over the other: rim, sidewall and tread, each outline in its
-// tyre's colour, and the sidewall height as a bracket. Exact vector shapes
-// on paper; on a screen the plain shapes sit on whole pixels and hairlines
-// are one pixel wide, which the eye cannot tell apart and costs far less.
+// tyre's colour, and the sidewall height as a bracket, the same shapes on
+// a screen and on paper.
 // The margin is the gap between and around the tyres and pixel the width of
 // a thin line, both in the painter's units.
 void drawTyres(QPainter &painter, const QRectF &area, const std::array<TyreFigures, columnCount> &tyres, bool overlaid,
     const TyreColours &colours, qreal margin, qreal pixel = 1);
 
-// A horizontal line from left to right, width thick, solid or dashed like a
-// dash-line pen (dashes of four widths, gaps of two). Filled as rectangles:
-// the same on paper, and on a screen several times cheaper than a stroke.
+// A horizontal line from left to right, width thick, solid or dashed (a
+// dash-line pen: dashes of four widths, gaps of two).
 void drawHorizontalLine(
     QPainter &painter, qreal left, qreal right, qreal y, qreal width, const QColor &colour, bool dashed = false);
 

@@ -142,16 +142,14 @@ Fault checkNear(std::string_view text, double exact, const char *what)
 // circumference within rounding of the exact values.
 Fault checkColumn(const TyreTexts &texts, const Combination &c)
 {
-    for (const DisplayText *value : {&texts.width, &texts.ratio, &texts.wheelSize}) {
+    for (const std::string *value : {&texts.width, &texts.ratio, &texts.wheelSize}) {
         if (Fault fault = checkGeneral(*value))
             return fault;
     }
     // The values themselves: the tables' entries.
-    if (texts.width.view() != std::to_string(int(c.size.width))
-        || texts.ratio.view() != std::to_string(int(c.size.ratio))
-        || std::stod(std::string(texts.wheelSize.view())) != double(c.size.wheelSize))
-        return "value '" + std::string(texts.width.view()) + "/" + std::string(texts.ratio.view()) + " R"
-            + std::string(texts.wheelSize.view()) + "'";
+    if (texts.width != std::to_string(int(c.size.width)) || texts.ratio != std::to_string(int(c.size.ratio))
+        || std::stod(texts.wheelSize) != double(c.size.wheelSize))
+        return "value '" + texts.width + "/" + texts.ratio + " R" + texts.wheelSize + "'";
     if (Fault fault = checkNear(texts.diameter, c.diameter, "diameter"))
         return fault;
     return checkNear(texts.circumference, c.diameter * 3.1416, "circumference");
@@ -225,7 +223,7 @@ private slots:
         long long pairs = 0;
         for (std::size_t l = 0; l < figures.size(); ++l) {
             for (std::size_t r = 0; r < figures.size(); ++r) {
-                const DisplayText text = formatPercent(compare(figures[l], figures[r]).difference, ".");
+                const std::string text = formatPercent(compare(figures[l], figures[r]).difference, ".");
                 if (const Fault fault
                     = checkDifference(text, combinations[l].diameter, combinations[r].diameter, longest))
                     QFAIL((*fault + " for " + describe(figures[l].size) + " against " + describe(figures[r].size))
@@ -275,8 +273,8 @@ private slots:
         const std::vector<Shape> circumferences = shapes(longest.circumference);
         for (const Combination &c : allCombinations(tables)) {
             const TyreTexts texts = tyreTexts(figuresOf(c.size), ".");
-            QVERIFY2(covered(texts.diameter, diameters), std::string(texts.diameter.view()).c_str());
-            QVERIFY2(covered(texts.circumference, circumferences), std::string(texts.circumference.view()).c_str());
+            QVERIFY2(covered(texts.diameter, diameters), texts.diameter.c_str());
+            QVERIFY2(covered(texts.circumference, circumferences), texts.circumference.c_str());
         }
         // And the check can fail: one digit more is not covered.
         QVERIFY(!covered("11453.1", diameters));

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(static_cast<bool>(reading), !marking.isEmpty());
         if (reading) {
             QCOMPARE(q(markingText(reading.tyre->marking)), marking);
-            QCOMPARE(QString::fromUtf8(sizeText(reading.tyre->size).view()), size);
+            QCOMPARE(QString::fromStdString(sizeText(reading.tyre->size)), size);
         }
     }
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "comparison_sheet.h"
 #include "equivalent_sizes.h"
+#include "sheet_lines.h"
 #include "size_designation.h"
 #include "tyre_marking.h"
 #include "tyre_sizes.h"
 #include "wheel_fit.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -17,6 +17,7 @@ using namespace tyrecompare;
 
 namespace {
 
+using testsupport::lineStarting;
 using testsupport::sizeOf;
 
 QString q(std::string_view s)
@@ -35,13 +36,6 @@ QStringList list(const std::vector<std::string> &texts)
 QStringList linesOf(const SheetFigures &figures, std::string_view separator = ".")
 {
     return list(sheetDocument(figures, separator).lines());
-}
-
-// The one line that starts so; empty when there is none, or several.
-QString lineStarting(const QStringList &lines, const QString &start)
-{
-    const QStringList found = lines.filter(QRegularExpression("^" + QRegularExpression::escape(start)));
-    return found.size() == 1 ? found.front() : QString();
 }
 
 // The sheet's first table: its rows as "label|left|right|change".

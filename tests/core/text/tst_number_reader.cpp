@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inflation.h"
 #include "number_reader.h"
 #include "wheel_fit.h"
 
-#include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace tyrecompare;
@@ -90,45 +87,6 @@ private slots:
         QCOMPARE(readNumber("4", whole).value, std::optional<double>(4));
         QVERIFY(q(readNumber("4,5", whole).error).contains("n’est pas un nombre entier"));
         QCOMPARE(q(rangeText(whole, ",")), "de 1 à 9");
-    }
-
-    // The manual and the manual page give each range where they describe
-    // the option, as the rule the program follows states it, and no other.
-    void documentsFollowTheRules_data()
-    {
-        QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("unit");
-        QTest::addColumn<QString>("range");
-        const auto add = [](const char *option, const NumberRule &rule) {
-            const QString unit = QString::fromUtf8(rule.unit.data(), static_cast<qsizetype>(rule.unit.size()));
-            QTest::newRow(option) << option << unit
-                                  << QStringLiteral("from %1 to %2 %3").arg(rule.lowest).arg(rule.highest).arg(unit);
-        };
-        add("--spacer", spacerRule);
-        add("--pressure", pressureRule);
-    }
-    void documentsFollowTheRules()
-    {
-        QFETCH(QString, option);
-        QFETCH(QString, unit);
-        QFETCH(QString, range);
-        const QRegularExpression anyRange(
-            QStringLiteral("from [0-9.]+ to [0-9.]+ %1\\b").arg(QRegularExpression::escape(unit)));
-        for (const char *document : {"/../../docs/manual.md", "/../../docs/tyrecompare.1"}) {
-            QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR) + QString::fromLatin1(document));
-            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-            // The manual page's dashes without their escapes.
-            const QString text = QString::fromUtf8(file.readAll()).replace("\\-", "-").simplified();
-            int described = 0;
-            for (qsizetype at = text.indexOf(option); at >= 0; at = text.indexOf(option, at + 1)) {
-                const QRegularExpressionMatch near = anyRange.match(text.mid(at, 160));
-                if (!near.hasMatch())
-                    continue;
-                QCOMPARE(near.captured(0), range);
-                ++described;
-            }
-            QVERIFY2(described > 0, qPrintable(QStringLiteral("%1: no range beside %2").arg(document, option)));
-        }
     }
 };
 

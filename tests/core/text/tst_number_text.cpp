@@ -11,9 +11,9 @@
 using namespace tyrecompare;
 
 namespace {
-QString text(const DisplayText &t)
+QString text(const std::string &t)
 {
-    return QString::fromUtf8(t.view().data(), static_cast<qsizetype>(t.view().size()));
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 } // namespace
 

@@ -155,7 +155,7 @@ private slots:
         }
         QCOMPARE(chosen.count(), 1);
         const auto size = chosen.at(0).at(0).value<TyreSize>();
-        QCOMPARE(QString::fromUtf8(sizeText(size).view()), cell(*shown.table, row, EquivalentsModel::SizeText));
+        QCOMPARE(QString::fromStdString(sizeText(size)), cell(*shown.table, row, EquivalentsModel::SizeText));
 
         shown.window.showSizes(sizeOf({205, 55, 15}), size);
         QCOMPARE(shown.table->currentIndex().row(), row);
@@ -377,7 +377,7 @@ private slots:
         table.setFocus();
         QTest::keyClick(&table, Qt::Key_Return);
         QCOMPARE(chosen.count(), 1);
-        QCOMPARE(QString::fromUtf8(sizeText(chosen.at(0).at(0).value<TyreSize>()).view()),
+        QCOMPARE(QString::fromStdString(sizeText(chosen.at(0).at(0).value<TyreSize>())),
             cell(table, 0, EquivalentsModel::SizeText));
     }
 
@@ -731,7 +731,7 @@ private slots:
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(requested.count(), 1);
-        QCOMPARE(QString::fromUtf8(sizeText(requested.at(0).at(0).value<TyreSize>()).view()),
+        QCOMPARE(QString::fromStdString(sizeText(requested.at(0).at(0).value<TyreSize>())),
             cell(*shown.table, 2, EquivalentsModel::SizeText));
     }
 

@@ -2,6 +2,7 @@
 #include "equivalent_sizes.h"
 #include "frm_sheet.h"
 #include "gui_test_main.h"
+#include "sheet_lines.h"
 #include "size_designation.h"
 #include "typed_tyres.h"
 #include "tyre_sizes.h"
@@ -30,6 +31,7 @@ using namespace tyrecompare;
 
 namespace {
 
+using testsupport::lineStarting;
 using testsupport::sizeOf;
 
 // The window shown beside a stand-in for the main window, given two sizes.
@@ -190,7 +192,7 @@ private slots:
         QCOMPARE(tyres.count(), reported.isEmpty() ? 0 : 1);
         if (!reported.isEmpty()) {
             const MarkedTyre tyre = tyres.at(0).at(1).value<MarkedTyre>();
-            QCOMPARE(QString::fromUtf8(sizeText(tyre.size).view()), reported);
+            QCOMPARE(QString::fromStdString(sizeText(tyre.size)), reported);
             QCOMPARE(tyre.marking, readMarking(typed.toStdString()).marking);
         }
         auto *errors = shown.window.findChild<QLabel *>("typedLabel");
@@ -345,8 +347,9 @@ private slots:
             emit rim->editingFinished();
         }
         const QString thickness = QStringLiteral("13") + QLocale().decimalPoint() + QStringLiteral("2");
-        QVERIFY2(shown.spoken().contains("avec une cale de " + thickness + " mm sous chaque roue"),
-            qPrintable(shown.spoken()));
+        QCOMPARE(lineStarting(shown.spoken(), "Voie : "),
+            "Voie : +28" + QLocale().decimalPoint() + "4 mm plus large par essieu (avec une cale de " + thickness
+                + " mm sous chaque roue)");
     }
 
     // A replacement marked for winter ticks the box, which then cannot be
@@ -434,17 +437,18 @@ private slots:
         Shown shown({265, 70, 16}, {245, 75, 16});
         QVERIFY(shown.spoken().split('\n').contains("Équivalence TNPF : non"));
         QVERIFY(shown.window.content().figures.overall() == Verdict::NotEquivalent);
-        QVERIFY(shown.spoken().contains("c) Largeur : -20 mm, de 0 à +50 mm : non"));
+        QCOMPARE(lineStarting(shown.spoken(), "c) "), "c) Largeur : -20 mm, de 0 à +50 mm : non");
         auto *winter = shown.window.findChild<QCheckBox *>("winterBox");
         QTest::mouseClick(winter, Qt::LeftButton, {}, QPoint(4, winter->height() / 2));
         QVERIFY(winter->isChecked());
         QVERIFY(shown.spoken().split('\n').contains("Équivalence TNPF : oui, sous réserve de a) et e)"));
         QVERIFY(shown.window.content().figures.overall() == Verdict::Conditional);
-        QVERIFY(shown.spoken().contains("c) Largeur : -20 mm, de -20 à +50 mm : oui"));
+        QCOMPARE(lineStarting(shown.spoken(), "c) "), "c) Largeur : -20 mm, de -20 à +50 mm : oui");
 
         shown.window.showSizes(sizeOf({265, 70, 16}), sizeOf({275, 70, 16}));
-        QVERIFY(shown.spoken().contains("b) Diamètre : 791.4 mm, de 766.3 à 788.5 mm : non"));
-        QVERIFY(shown.spoken().contains("pneus hiver"));
+        QCOMPARE(lineStarting(shown.spoken(), "b) "), "b) Diamètre : 791.4 mm, de 766.3 à 788.5 mm : non");
+        QCOMPARE(
+            lineStarting(shown.spoken(), "Règle d’équivalence TNPF"), "Règle d’équivalence TNPF, pneus hiver (M+S)");
     }
 
     // "Enregistrer en PDF…" writes the page whole, replaces an older file

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The figures the manual and the manual page repeat, checked against where
+// the program keeps them, so that a change to a rule cannot leave a sentence
+// behind.
+#include "comparison_sheet.h"
+#include "equivalence_rule.h"
+#include "inflation.h"
+#include "marking_rule.h"
+#include "tyre_marking.h"
+#include "wheel_fit.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace tyrecompare;
+
+namespace {
+
+const QString manual = QStringLiteral("docs/manual.md");
+const QString manualPage = QStringLiteral("docs/tyrecompare.1");
+
+// A document as a reader sees it: the manual page's escapes for dashes and
+// unbreakable spaces, the typographic minus and every line break read as
+// plain text, so that a figure split over two lines is still found.
+QString documentText(const QString &document)
+{
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../") + document);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll())
+        .replace("\\-", "-")
+        .replace("\\~", " ")
+        .replace(QChar(0x2212), '-')
+        .replace(QChar(0x00A0), ' ')
+        .simplified();
+}
+
+QString signedNumber(int value)
+{
+    return (value > 0 ? "+" : "") + QString::number(value);
+}
+
+// "30, 50, 80, 90, 110 and 130"
+QString speedList()
+{
+    QStringList speeds;
+    for (const int speed : speedometerReadings)
+        speeds << QString::number(speed);
+    const QString last = speeds.takeLast();
+    return speeds.join(", ") + " and " + last;
+}
+
+// "10 000", as the documents group thousands.
+QString grouped(int value)
+{
+    QString digits = QString::number(value);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, ' ');
+    return digits;
+}
+
+} // namespace
+
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each row: a document, a pattern that finds the figure wherever the
+    // document gives it, with any numbers, and what the program's own
+    // figures make of it. Every match must read so, and there must be one.
+    void documentsGiveTheProgramsFigures_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("near");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        const RuleLimits summer = ruleLimits(Season::Summer);
+        const RuleLimits winter = ruleLimits(Season::Winter);
+        const QString summerWidth = QStringLiteral("width %1 to %2 mm")
+                                        .arg(signedNumber(summer.widthChangeLow), signedNumber(summer.widthChangeHigh));
+        const QString summerRim
+            = QStringLiteral("rim %1 to %2 inches")
+                  .arg(signedNumber(summer.wheelSizeChangeLow), signedNumber(summer.wheelSizeChangeHigh));
+        const QString winterLimits
+            = QStringLiteral("%1 to %2 mm, %3 to %4 inches")
+                  .arg(signedNumber(winter.widthChangeLow), signedNumber(winter.widthChangeHigh),
+                      signedNumber(winter.wheelSizeChangeLow), signedNumber(winter.wheelSizeChangeHigh));
+        const QString lowestWinter = QString(QChar::fromLatin1(lowestWinterSymbol));
+        for (const QString &document : {manual, manualPage}) {
+            const auto row = [&document](const char *name, const char *pattern, const QString &expected) {
+                QTest::newRow(qPrintable(document + ": " + name))
+                    << document << QString() << QString::fromUtf8(pattern) << expected;
+            };
+            row("speedometer", R"(true speed at ([0-9]+, )*[0-9]+ and [0-9]+ km/h)",
+                "true speed at " + speedList() + " km/h");
+            row("odometer", R"(for [0-9][0-9 ]* km on the odometer)",
+                "for " + grouped(odometerReading) + " km on the odometer");
+            row("summer width", R"(width [+-]?[0-9]+ to [+-]?[0-9]+ mm)", summerWidth);
+            row("summer rim", R"(rim [+-]?[0-9]+ to [+-]?[0-9]+ inches)", summerRim);
+            row("winter limits", R"([+-]?[0-9]+ to [+-]?[0-9]+ mm, [+-]?[0-9]+ to [+-]?[0-9]+ inches)", winterLimits);
+        }
+        QTest::newRow("docs/manual.md: tolerance")
+            << manual << QString() << QString::fromUtf8(R"(±[0-9]+ % of the section height)")
+            << QStringLiteral("±%1 % of the section height").arg(sidewallTolerancePercent);
+        QTest::newRow("docs/tyrecompare.1: tolerance")
+            << manualPage << QString() << QString::fromUtf8(R"(within [0-9]+ % of the original's sidewall height)")
+            << QStringLiteral("within %1 % of the original's sidewall height").arg(sidewallTolerancePercent);
+        QTest::newRow("docs/manual.md: lowest winter symbol")
+            << manual << QString() << QString::fromUtf8(R"(not below [A-Z] \([0-9]+ km/h\))")
+            << QStringLiteral("not below %1 (%2 km/h)")
+                   .arg(lowestWinter)
+                   .arg(speedSymbolKmh(lowestWinterSymbol).value_or(0));
+        QTest::newRow("docs/tyrecompare.1: lowest winter symbol")
+            << manualPage << QString() << QString::fromUtf8(R"(symbol down to [A-Z]\b)")
+            << "symbol down to " + lowestWinter;
+        QTest::newRow("docs/manual.md: tyre ages")
+            << manual << QString() << QString::fromUtf8(R"(every year from [0-9]+ years, a new tyre at [0-9]+ years)")
+            << QStringLiteral("every year from %1 years, a new tyre at %2 years")
+                   .arg(inspectedTyreAgeYears)
+                   .arg(maximumTyreAgeYears);
+        // The ranges typed numbers are read in, wherever a document gives
+        // one close after the option.
+        const auto range = [](const char *option, const NumberRule &rule) {
+            const QString unit = QString::fromUtf8(rule.unit.data(), static_cast<qsizetype>(rule.unit.size()));
+            for (const QString &document : {manual, manualPage}) {
+                QTest::newRow(qPrintable(document + ": " + option))
+                    << document << option
+                    << QStringLiteral(R"(from [0-9.]+ to [0-9.]+ %1\b)").arg(QRegularExpression::escape(unit))
+                    << QStringLiteral("from %1 to %2 %3").arg(rule.lowest).arg(rule.highest).arg(unit);
+            }
+        };
+        range("--spacer", spacerRule);
+        range("--pressure", pressureRule);
+    }
+    void documentsGiveTheProgramsFigures()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, near);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        const QString text = documentText(document);
+        QVERIFY2(!text.isEmpty(), qPrintable(document));
+        const QRegularExpression figure(pattern);
+        QStringList found;
+        if (near.isEmpty()) {
+            for (const QRegularExpressionMatch &match : figure.globalMatch(text))
+                found << match.captured(0);
+        } else {
+            for (qsizetype at = text.indexOf(near); at >= 0; at = text.indexOf(near, at + 1)) {
+                if (const QRegularExpressionMatch match = figure.match(text.mid(at, 160)); match.hasMatch())
+                    found << match.captured(0);
+            }
+        }
+        for (const QString &given : found)
+            QCOMPARE(given, expected);
+        QVERIFY2(!found.isEmpty(), qPrintable(QStringLiteral("%1 gives no \"%2\"").arg(document, expected)));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDocuments)
+#include "tst_documents.moc"

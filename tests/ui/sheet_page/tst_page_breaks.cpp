@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sheet's page breaks from section heights alone, on pages whose text
+// runs from 0 to 100.
+#include "page_breaks.h"
+
+#include <QStringList>
+#include <QTest>
+
+using namespace tyrecompare;
+
+using Sections = std::vector<SectionHeights>;
+Q_DECLARE_METATYPE(Sections)
+
+namespace {
+
+// "page 0 at 40, 30 tall" for each section, as the breaks place it.
+QStringList placesOf(const PageBreaks &breaks)
+{
+    QStringList places;
+    for (const SectionPlace &place : breaks.places)
+        places << QStringLiteral("page %1 at %2, %3 tall").arg(place.page).arg(place.top).arg(place.height);
+    return places;
+}
+
+constexpr SectionHeights heading(double height)
+{
+    return {.height = height, .keepWithNext = true};
+}
+
+constexpr SectionHeights smallPrint(double height)
+{
+    return {.height = height, .keepWithPrevious = true};
+}
+
+} // namespace
+
+class TestPageBreaks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void breaks_data()
+    {
+        QTest::addColumn<Sections>("sections");
+        QTest::addColumn<QStringList>("places");
+        QTest::addColumn<int>("pages");
+
+        QTest::newRow("sections that fit")
+            << Sections{{.height = 30}, {.height = 30}, {.height = 40}}
+            << QStringList{"page 0 at 0, 30 tall", "page 0 at 30, 30 tall", "page 0 at 60, 40 tall"} << 1;
+        QTest::newRow("spaces between sections")
+            << Sections{{.height = 30, .spaceAfter = 5}, {.spaceBefore = 10, .height = 30}}
+            << QStringList{"page 0 at 0, 30 tall", "page 0 at 45, 30 tall"} << 1;
+        QTest::newRow("one that does not fit starts the next page, without its space before")
+            << Sections{{.height = 40}, {.height = 40}, {.spaceBefore = 10, .height = 40}}
+            << QStringList{"page 0 at 0, 40 tall", "page 0 at 40, 40 tall", "page 1 at 0, 40 tall"} << 2;
+        QTest::newRow("a heading goes with what it heads")
+            << Sections{{.height = 50}, heading(10), {.height = 45}}
+            << QStringList{"page 0 at 0, 50 tall", "page 1 at 0, 10 tall", "page 1 at 10, 45 tall"} << 2;
+        // Heading and table would fit below the first section, their small
+        // print not: the three move together.
+        QTest::newRow("small print kept with what it explains")
+            << Sections{{.height = 50}, heading(10), {.height = 30}, smallPrint(20)}
+            << QStringList{"page 0 at 0, 50 tall", "page 1 at 0, 10 tall", "page 1 at 10, 30 tall",
+                   "page 1 at 40, 20 tall"}
+            << 2;
+        QTest::newRow("a run that fits whole stays where it is")
+            << Sections{{.height = 40}, heading(10), {.height = 30}, smallPrint(20)}
+            << QStringList{"page 0 at 0, 40 tall", "page 0 at 40, 10 tall", "page 0 at 50, 30 tall",
+                   "page 0 at 80, 20 tall"}
+            << 1;
+        // 110 in all: placed section by section, its heading still with the
+        // table, the small print on the next page.
+        QTest::newRow("a run taller than a page")
+            << Sections{{.height = 20}, heading(10), {.height = 70}, smallPrint(30)}
+            << QStringList{"page 0 at 0, 20 tall", "page 0 at 20, 10 tall", "page 0 at 30, 70 tall",
+                   "page 1 at 0, 30 tall"}
+            << 2;
+        QTest::newRow("a run taller than a page, its heading moved with the table")
+            << Sections{{.height = 40}, heading(10), {.height = 55}, smallPrint(40)}
+            << QStringList{"page 0 at 0, 40 tall", "page 1 at 0, 10 tall", "page 1 at 10, 55 tall",
+                   "page 2 at 0, 40 tall"}
+            << 3;
+        QTest::newRow("a section taller than a page has one to itself")
+            << Sections{{.height = 30}, {.height = 150}, {.height = 10}}
+            << QStringList{"page 0 at 0, 30 tall", "page 1 at 0, 150 tall", "page 2 at 0, 10 tall"} << 3;
+        QTest::newRow("a drawing takes the room left")
+            << Sections{{.height = 40}, {.height = 80, .minimumHeight = 50}}
+            << QStringList{"page 0 at 0, 40 tall", "page 0 at 40, 60 tall"} << 1;
+        QTest::newRow("a drawing that would fall below its readable size moves on")
+            << Sections{{.height = 60}, {.height = 80, .minimumHeight = 50}}
+            << QStringList{"page 0 at 0, 60 tall", "page 1 at 0, 80 tall"} << 2;
+        QTest::newRow("a heading goes with a drawing at its readable size")
+            << Sections{{.height = 35}, heading(10), {.height = 80, .minimumHeight = 50}}
+            << QStringList{"page 0 at 0, 35 tall", "page 0 at 35, 10 tall", "page 0 at 45, 55 tall"} << 1;
+    }
+    void breaks()
+    {
+        QFETCH(Sections, sections);
+        QFETCH(QStringList, places);
+        QFETCH(int, pages);
+        const PageBreaks breaks = pageBreaks(sections, 0, 100);
+        QCOMPARE(placesOf(breaks), places);
+        QCOMPARE(breaks.pageCount, pages);
+    }
+
+    // On screen the page has no foot: everything on one page, and the end
+    // below the last section's space after, which sizes the page.
+    void unboundedPage()
+    {
+        const PageBreaks breaks = pageBreaks(
+            {{.height = 500}, heading(10), {.height = 80, .spaceAfter = 4, .minimumHeight = 50}}, 50, 1e300);
+        QCOMPARE(placesOf(breaks),
+            QStringList({"page 0 at 50, 500 tall", "page 0 at 550, 10 tall", "page 0 at 560, 80 tall"}));
+        QCOMPARE(breaks.pageCount, 1);
+        QCOMPARE(breaks.end, 644.0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPageBreaks)
+#include "tst_page_breaks.moc"
