@@ -152,3 +152,18 @@ def point_at(node):
     x, y = component.getPosition(pyatspi.DESKTOP_COORDS)
     width, height = component.getSize()
     pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, pyatspi.MOUSE_ABS)
+
+
+def press(keysym):
+    """A key pressed and released, as a user types it."""
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def sheet_window(app):
+    """The comparison sheet's window, while it is shown."""
+    for i in range(app.childCount):
+        node = app.getChildAtIndex(i)
+        if (node is not None and node.getRole() == pyatspi.ROLE_DIALOG and node.name == "Fiche de comparaison"
+                and node.getState().contains(pyatspi.STATE_SHOWING)):
+            return node
+    return None

@@ -12,7 +12,7 @@ import time
 import pyatspi
 
 from atspi_support import (Listening, by_name, check, descendants, exit_code, focus_entered, running, main_window,
-                           point_at, text_of, wait_for)
+                           point_at, press, text_of, wait_for)
 
 
 def showing(node):
@@ -25,10 +25,6 @@ def top_level(app, role, name=None):
         if node is not None and node.getRole() == role and (name is None or node.name == name) and showing(node):
             return node
     return None
-
-
-def press(keysym):
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
 def check_equivalents(app, window, selectors, focus):

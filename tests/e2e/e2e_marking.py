@@ -13,20 +13,8 @@ import time
 
 import pyatspi
 
-from atspi_support import by_name, check, descendants, exit_code, running, main_window, point_at, text_of, wait_for
-
-
-def press(keysym):
-    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
-
-
-def sheet_window(app):
-    for i in range(app.childCount):
-        node = app.getChildAtIndex(i)
-        if (node is not None and node.getRole() == pyatspi.ROLE_DIALOG and node.name == "Fiche de comparaison"
-                and node.getState().contains(pyatspi.STATE_SHOWING)):
-            return node
-    return None
+from atspi_support import (by_name, check, descendants, exit_code, main_window, point_at, press, running, sheet_window,
+                           text_of, wait_for)
 
 
 def type_marking(window, side, marking):
