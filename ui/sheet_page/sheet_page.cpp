@@ -459,13 +459,14 @@ SheetContent sheetContent(
 }
 
 SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season season, double spacer,
-    std::string_view decimalSeparator, QDate date, std::optional<PlacardPressures> placard)
+    std::string_view decimalSeparator, QDate date, std::optional<PlacardPressures> placard,
+    const HandoutFields &handout)
 {
     SheetContent content;
     const std::chrono::year_month_day day{std::chrono::year{date.year()},
         std::chrono::month{static_cast<unsigned>(date.month())}, std::chrono::day{static_cast<unsigned>(date.day())}};
     content.figures = sheetFigures(left, right, season, spacer, day, placard);
-    content.document = sheetDocument(content.figures, decimalSeparator);
+    content.document = sheetDocument(content.figures, decimalSeparator, handout);
     content.footer = QStringLiteral("%1 %2 — %3 — %4")
                          .arg(QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version),
                              QString::fromUtf8(buildinfo::makerLine), QString::fromStdString(dayText(day)));

@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(page->role(), QAccessible::Document);
         QCOMPARE(page->text(QAccessible::Name), "Fiche de comparaison");
         const QStringList lines = shown.spoken().split('\n');
-        for (const char *line : {"Pneu d’origine (gauche) : 205/55 R16", "Pneu de remplacement (droite) : 225/45 R17",
+        for (const char *line : {"Pneu d’origine : 205/55 R16", "Pneu de remplacement : 225/45 R17",
                  "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)", "Tours par kilomètre : 503.7 ; 501.8",
                  "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre).",
                  "130 km/h au compteur : 130.5 km/h réels", "Équivalence TNPF : oui, sous réserve de a) et e)",
