@@ -195,12 +195,7 @@ public:
         return piece;
     }
 
-    Piece operator()(const ParagraphSection &s) const
-    {
-        Piece piece = paragraph(s.text, styleOf(s.tone));
-        piece.keepWithPrevious = s.tone == TextTone::Fine || s.tone == TextTone::Quiet;
-        return piece;
-    }
+    Piece operator()(const ParagraphSection &s) const { return paragraph(s.text, styleOf(s.tone)); }
 
     Piece operator()(const VerdictSection &s) const
     {
@@ -488,8 +483,13 @@ SheetLayout::SheetLayout(const SheetContent &content, const QPaintDevice &device
 
     const Measurer measure(faces, pt, width);
     std::vector<Piece> pieces;
-    for (const SheetSection &section : content.document.sections)
+    for (const SheetSection &section : content.document.sections) {
         pieces.push_back(std::visit(measure, section));
+        // A part runs from its heading to the next one, its table, notes and
+        // small print on one page with it; a drawing stands on its own.
+        pieces.back().keepWithPrevious = !std::holds_alternative<TitleSection>(section)
+            && !std::holds_alternative<HeadingSection>(section) && !std::holds_alternative<DrawingSection>(section);
+    }
 
     const PageBreaks breaks = pageBreaks({pieces.begin(), pieces.end()}, margin, bottom);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
