@@ -72,7 +72,7 @@ def main():
                               in text_of(pages[0]).split("\n") else None, 5)
             check(winter is True, "checked, the page gives the winter rule")
         buttons = sorted(node.name for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-        check(buttons == ["Enregistrer en PDF…", "Imprimer…"], "its buttons: %r" % buttons)
+        check(buttons == ["Aperçu avant impression…", "Enregistrer en PDF…", "Imprimer…"], "its buttons: %r" % buttons)
 
 
 if __name__ == "__main__":

@@ -355,12 +355,16 @@ QGridLayout *frmSheet::layOutTyres()
 
 void frmSheet::layOut()
 {
-    auto *choices = new QHBoxLayout;
+    // The rule's box, then the outputs on a row of their own, so that the
+    // window stays as narrow as the tyres' fields.
+    auto *choices = new QVBoxLayout;
     choices->addWidget(winterBox);
-    choices->addStretch();
-    choices->addWidget(saveButton);
-    choices->addWidget(previewButton);
-    choices->addWidget(printButton);
+    auto *outputs = new QHBoxLayout;
+    outputs->addStretch();
+    outputs->addWidget(saveButton);
+    outputs->addWidget(previewButton);
+    outputs->addWidget(printButton);
+    choices->addLayout(outputs);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(layOutTyres());
     layout->addWidget(typedLabel);
