@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QTranslator>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -113,6 +114,7 @@ struct SheetRequest
     Season season = Season::Summer;
     double spacer = 0; // mm
     std::optional<PlacardPressures> placard;
+    HandoutFields handout;
     // Empty for the text; "-" for a PDF on standard output.
     QString pdf;
 };
@@ -134,6 +136,7 @@ private:
     std::optional<QString> checkWheels(SheetRequest &sheet) const;
     std::optional<QString> checkPdf(SheetRequest &sheet) const;
     std::optional<QString> checkPressure(SheetRequest &sheet) const;
+    std::optional<QString> checkHandout(SheetRequest &sheet) const;
     std::optional<QString> checkForgottenValues() const;
 
     QCommandLineParser m_parser;
@@ -173,6 +176,22 @@ private:
             .arg(fromUtf8(theTyre(LeftColumn)), fromUtf8(rangeText(pressureRule, ",")),
                 fromUtf8(ofTheTyre(RightColumn))),
         QStringLiteral("bar")};
+    // The handout fields, in the order of handoutTerms.
+    std::array<QCommandLineOption, handoutFieldCount> m_handout{
+        handoutOption(ShopField, QStringLiteral("atelier"), QStringLiteral("Le nom de l’atelier")),
+        handoutOption(CustomerField, QStringLiteral("client"), QStringLiteral("Le nom du client")),
+        handoutOption(VehicleField, QStringLiteral("vehicule"),
+            QStringLiteral("Le véhicule, son modèle et son immatriculation"))};
+    static QCommandLineOption handoutOption(HandoutField field, const QString &name, const QString &what)
+    {
+        return {name,
+            QStringLiteral("%1, imprimé en tête de la fiche, au plus %2 caractères, par exemple --%3 \"%4\" ; "
+                           "rien n’est enregistré.")
+                .arg(what)
+                .arg(handoutFieldLimit)
+                .arg(name, fromUtf8(handoutTerms[field].example)),
+            QStringLiteral("texte")};
+    }
     QCommandLineOption m_winter{QStringLiteral("winter"),
         QStringLiteral("Applique la règle TNPF des %1 (M+S).").arg(fromUtf8(seasonTyres(Season::Winter)))};
 };
@@ -188,12 +207,14 @@ CommandLine::CommandLine()
                        "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf. Sans option, le "
                        "programme ouvre sa fenêtre."));
     m_parser.addOptions({m_compare, m_rim, m_spacer, m_pressure, m_pdf, m_winter});
+    for (const QCommandLineOption &option : m_handout)
+        m_parser.addOption(option);
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
         QStringLiteral("La dimension %1 puis celle %2, après --compare.")
             .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn))),
         QStringLiteral("[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] "
-                       "[--winter] [--pdf fichier]]"));
+                       "[--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier]]"));
 }
 
 std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
@@ -214,10 +235,12 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         if (!sizes.isEmpty())
             return QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
                 .arg(sizes.join(QLatin1Char(' ')), example);
+        const bool handout = std::any_of(
+            m_handout.begin(), m_handout.end(), [this](const QCommandLineOption &o) { return m_parser.isSet(o); });
         if (m_parser.isSet(m_pdf) || m_parser.isSet(m_winter) || m_parser.isSet(m_rim) || m_parser.isSet(m_spacer)
-            || m_parser.isSet(m_pressure))
-            return QStringLiteral("--pdf, --winter, --rim, --spacer et --pressure accompagnent --compare et ses deux "
-                                  "dimensions, par exemple %1 --pdf fiche.pdf.")
+            || m_parser.isSet(m_pressure) || handout)
+            return QStringLiteral("--pdf, --winter, --rim, --spacer, --pressure, --atelier, --client et --vehicule "
+                                  "accompagnent --compare et ses deux dimensions, par exemple %1 --pdf fiche.pdf.")
                 .arg(example);
         return QStringLiteral("« %1 » : rien à faire sans --compare et deux dimensions, par exemple %2.")
             .arg(arguments.mid(1).join(QLatin1Char(' ')), example);
@@ -241,6 +264,8 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
     if (std::optional<QString> refusal = checkWheels(sheet))
         return *refusal;
     if (std::optional<QString> refusal = checkPressure(sheet))
+        return *refusal;
+    if (std::optional<QString> refusal = checkHandout(sheet))
         return *refusal;
     if (std::optional<QString> refusal = checkPdf(sheet))
         return *refusal;
@@ -272,6 +297,13 @@ std::optional<QString> CommandLine::checkForgottenValues() const
         for (const QString &value : m_parser.values(*option)) {
             if (isOption(value))
                 return optionForValue(option->names().constFirst(), value, what);
+        }
+    }
+    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+        for (const QString &value : m_parser.values(m_handout[f])) {
+            if (isOption(value))
+                return optionForValue(m_handout[f].names().constFirst(), value,
+                    QStringLiteral("un texte comme \"%1\"").arg(fromUtf8(handoutTerms[f].example)));
         }
     }
     if (m_parser.isSet(m_pdf) && isOption(m_parser.value(m_pdf))) {
@@ -331,6 +363,26 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
     return std::nullopt;
 }
 
+std::optional<QString> CommandLine::checkHandout(SheetRequest &sheet) const
+{
+    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+        const QCommandLineOption &option = m_handout[f];
+        const QString name = QStringLiteral("--") + option.names().constFirst();
+        const QStringList values = m_parser.values(option);
+        if (values.isEmpty())
+            continue;
+        if (values.size() > 1)
+            return QStringLiteral("%1 se donne une fois, par exemple %1 \"%2\".")
+                .arg(name, fromUtf8(handoutTerms[f].example));
+        const HandoutReading reading
+            = readHandoutField(values.constFirst().toStdString(), static_cast<HandoutField>(f), name.toStdString());
+        if (!reading)
+            return fromUtf8(reading.error);
+        sheet.handout.text[f] = *reading.text;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> CommandLine::checkPdf(SheetRequest &sheet) const
 {
     if (!m_parser.isSet(m_pdf))
@@ -362,7 +414,7 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
     const auto &sheet = std::get<SheetRequest>(request);
     const QByteArray separator = userDecimalSeparator();
     const SheetContent content = sheetContent(sheet.tyres[LeftColumn], sheet.tyres[RightColumn], sheet.season,
-        sheet.spacer, viewOf(separator), QDate::currentDate(), sheet.placard);
+        sheet.spacer, viewOf(separator), QDate::currentDate(), sheet.placard, sheet.handout);
     if (sheet.pdf.isEmpty())
         return deliver((sheetLines(content).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), streams);
     if (sheet.pdf == QStringLiteral("-")) {

@@ -68,6 +68,30 @@ PlacardReading readPlacard(std::string_view text, std::string_view name)
     return {PlacardPressures{bars[0], slash == std::string_view::npos ? std::nullopt : std::optional(bars[1])}, {}};
 }
 
+HandoutReading readHandoutField(std::string_view text, HandoutField field, std::string_view name)
+{
+    const std::string_view trimmed = trimmedSpaces(text);
+    const std::string example = "par exemple « " + std::string(handoutTerms[field].example) + " »";
+    const std::string limit = std::to_string(handoutFieldLimit) + " caractères";
+    if (trimmed.empty())
+        return {std::nullopt,
+            std::string(name) + " attend un texte d’au plus " + limit + ", " + example + ", pas un texte vide."};
+    // A line break or a tab would break the sheet's lines.
+    for (const char c : trimmed) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return {std::nullopt,
+                std::string(name) + " : " + quoted(trimmed)
+                    + " passe à la ligne ou contient un caractère de commande ; donnez le texte sur une ligne, "
+                    + example + "."};
+    }
+    if (const std::size_t count = characterCount(trimmed); count > handoutFieldLimit)
+        return {std::nullopt,
+            std::string(name) + " : " + quoted(trimmed) + " a " + std::to_string(count)
+                + " caractères, la fiche en tient au plus " + std::to_string(handoutFieldLimit) + " ; abrégez-le, "
+                + example + "."};
+    return {std::string(trimmed), {}};
+}
+
 PlacardReading readPlacardFields(std::string_view front, std::string_view rear)
 {
     std::array<std::optional<double>, 2> bars;

@@ -6,6 +6,7 @@
 #include "tyre_marking.h"
 #include "wheel_fit.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,6 +78,46 @@ PlacardReading readPlacard(std::string_view text, std::string_view name);
 // The placard in two fields: the front axle's (or both axles'), and the
 // rear's, which may be left empty; both empty, no placard.
 PlacardReading readPlacardFields(std::string_view front, std::string_view rear);
+
+// What a sheet handed over says of who it is for, under its title: the
+// shop, the customer and the vehicle (its model and plate), each optional.
+enum HandoutField { ShopField, CustomerField, VehicleField };
+inline constexpr std::size_t handoutFieldCount = 3;
+
+struct HandoutTerms
+{
+    std::string_view label; // "Atelier", before its text on the sheet
+    std::string_view example;
+};
+inline constexpr std::array<HandoutTerms, handoutFieldCount> handoutTerms = {{
+    {"Atelier", "Garage Martin, Lyon"},
+    {"Client", "M. Dupont"},
+    {"Véhicule", "Peugeot 308, AB-123-CD"},
+}};
+
+// The most characters a handout field holds: with its label, one line of
+// the page's head in its widest letters.
+inline constexpr std::size_t handoutFieldLimit = 60;
+
+struct HandoutFields
+{
+    std::array<std::string, handoutFieldCount> text; // empty when not given
+
+    friend bool operator==(const HandoutFields &, const HandoutFields &) = default;
+};
+
+struct HandoutReading
+{
+    std::optional<std::string> text;
+    std::string error;
+
+    explicit operator bool() const { return text.has_value(); }
+};
+
+// A handout field's text, without its spaces at either end: refused when
+// empty, longer than handoutFieldLimit characters or broken over lines;
+// `name` is what the sentences call the input and begin with ("--atelier").
+HandoutReading readHandoutField(std::string_view text, HandoutField field, std::string_view name);
 
 // Whether nothing but spaces is typed: the field is left empty.
 bool blank(std::string_view text);

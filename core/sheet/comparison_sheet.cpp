@@ -228,22 +228,18 @@ std::string verdictWords(const SheetFigures &sheet)
     return "non applicable";
 }
 
-// A tyre's column title: its name, then its side.
-std::string tyreColumnTitle(int column)
-{
-    return tyreTitle(column) + " (" + std::string(tyreSide(column)) + ")";
-}
-
-// The tables' columns: what a row is, the two tyres, and the change.
-const SheetRow tyreColumns = {"", tyreColumnTitle(LeftColumn), tyreColumnTitle(RightColumn), "Écart"};
+// The tables' columns: what a row is, the two tyres, and the change. By
+// their roles alone: on paper there is no left or right column to point at.
+const SheetRow tyreColumns = {"", tyreTitle(LeftColumn), tyreTitle(RightColumn), "Écart"};
 
 // Each builder adds one part of the sheet, in reading order.
 class DocumentBuilder
 {
 public:
-    DocumentBuilder(const SheetFigures &sheet, std::string_view separator)
+    DocumentBuilder(const SheetFigures &sheet, std::string_view separator, const HandoutFields &handout)
         : m_sheet(sheet)
         , m_separator(separator)
+        , m_handout(handout)
         , m_markings{markingText(sheet.markings[LeftColumn]), markingText(sheet.markings[RightColumn])}
     { }
 
@@ -274,11 +270,19 @@ private:
     void addTitle()
     {
         add(TitleSection{"Fiche de comparaison"});
+        // Who the sheet is for, as given.
+        std::vector<std::string> handout;
+        for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+            if (!m_handout.text[f].empty())
+                handout.push_back(std::string(handoutTerms[f].label) + " : " + m_handout.text[f]);
+        }
+        if (!handout.empty())
+            add(ColumnsSection{{std::move(handout)}});
         // A designation is written as on the tyre, with its point.
         const ComparisonFigures &comparison = m_sheet.comparison;
         add(ColumnsSection{
-            {{tyreColumnTitle(LeftColumn) + " : " + std::string(sizeText(comparison.tyres[LeftColumn].size))},
-                {tyreColumnTitle(RightColumn) + " : " + std::string(sizeText(comparison.tyres[RightColumn].size))}},
+            {{tyreTitle(LeftColumn) + " : " + std::string(sizeText(comparison.tyres[LeftColumn].size))},
+                {tyreTitle(RightColumn) + " : " + std::string(sizeText(comparison.tyres[RightColumn].size))}},
             TextTone::Lead});
     }
 
@@ -700,6 +704,7 @@ private:
 
     const SheetFigures &m_sheet;
     std::string_view m_separator;
+    const HandoutFields &m_handout;
     std::array<std::string, columnCount> m_markings;
     SheetDocument m_document;
 };
@@ -756,9 +761,10 @@ std::vector<std::string> SheetDocument::lines() const
     return all;
 }
 
-SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decimalSeparator)
+SheetDocument sheetDocument(
+    const SheetFigures &figures, std::string_view decimalSeparator, const HandoutFields &handout)
 {
-    return DocumentBuilder(figures, decimalSeparator).build();
+    return DocumentBuilder(figures, decimalSeparator, handout).build();
 }
 
 std::string dayText(std::chrono::year_month_day day)

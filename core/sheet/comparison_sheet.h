@@ -199,7 +199,9 @@ struct SheetDocument
     std::vector<std::string> lines() const;
 };
 
-SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decimalSeparator);
+// The handout fields given are printed under the title.
+SheetDocument sheetDocument(
+    const SheetFigures &figures, std::string_view decimalSeparator, const HandoutFields &handout = {});
 
 // A day as French writes it: "1er janvier 2027", "16 décembre 2026".
 std::string dayText(std::chrono::year_month_day day);

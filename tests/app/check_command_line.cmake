@@ -60,7 +60,7 @@ endfunction()
 
 # The text form, with either way of writing a size.
 run(text 0 --compare 205/55R16 "225/45 R17")
-foreach(line "Pneu d’origine (gauche) : 205/55 R16" "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)"
+foreach(line "Pneu d’origine : 205/55 R16" "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)"
         "130 km/h au compteur : 130.5 km/h réels" "Règle d’équivalence TNPF, pneus été"
         "Équivalence TNPF : oui, sous réserve de a) et e)"
         "b) Diamètre : 634.3 mm, de 625.2 à 638.6 mm : oui")
@@ -212,7 +212,10 @@ expect_line(one_dash "Équivalence TNPF : oui, sous réserve de a) et e)" "${out
 run(help 0 --help)
 expect(help "Utilisation :" "${out}")
 expect(help "--pdf <fichier>" "${out}")
-expect(help "[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] [--winter] [--pdf fichier]]" "${out}")
+expect(help "[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] [--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier]]" "${out}")
+expect(help "--atelier <texte>" "${out}")
+expect(help "--client <texte>    Le nom du client, imprimé en tête de la fiche, au plus 60" "${out}")
+expect(help "--vehicule <texte>" "${out}")
 set(help_text "${out}")
 run(help_all 0 --help-all)
 expect(help_all "--pdf <fichier>" "${out}")
@@ -221,6 +224,18 @@ string(FIND "${help_text}" "-platform" at)
 if(NOT at EQUAL -1)
     list(APPEND failures "help: lists Qt's own options, which --help-all adds")
 endif()
+
+# The handout fields, in the sheet's head; their limit counts characters:
+# 60 letters of two bytes each are taken, 61 are not.
+string(REPEAT "é" 60 60_characters)
+string(REPEAT "é" 61 61_characters)
+run(handout 0 --compare 205/55R16 225/45R17 --atelier " Garage Martin, Lyon " --client "${60_characters}"
+    --vehicule "Peugeot 308, AB-123-CD")
+foreach(line "Fiche de comparaison\nAtelier : Garage Martin, Lyon\nClient : ${60_characters}\nVéhicule : Peugeot 308, AB-123-CD\nPneu d’origine : 205/55 R16\nPneu de remplacement : 225/45 R17")
+    expect_line(handout "${line}" "${out}")
+endforeach()
+run(one_handout_field 0 --compare 205/55R16 225/45R17 --vehicule "Clio")
+expect_line(one_handout_field "Fiche de comparaison\nVéhicule : Clio\nPneu d’origine : 205/55 R16" "${out}")
 
 # Each wrong input: one sentence naming what is accepted, status 2, no file.
 # Each case: its name | the sentence | the arguments, separated by ^.
@@ -262,7 +277,14 @@ set(refusals
     "a negative pressure|« -2.2 » est hors de la plage : une pression de gonflage va de 1,5 à 6 bar.|--compare^205/55 R16 91V^225/45R17 94W^--pressure^-2.2^--pdf^refus.pdf"
     "a pressure too high|« 25 » est hors de la plage|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2.2/25^--pdf^refus.pdf"
     "three pressures|--pressure attend une pression, ou celle de l’avant puis celle de l’arrière|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2/2/2^--pdf^refus.pdf"
-    "a pressure without --compare|--pressure accompagnent --compare|--pressure^2.2"
+    "a pressure without --compare|--pressure, --atelier, --client et --vehicule accompagnent --compare|--pressure^2.2"
+    "a shop without --compare|--vehicule accompagnent --compare|--atelier^Garage Martin"
+    "an empty shop|--atelier attend un texte d’au plus 60 caractères, par exemple « Garage Martin, Lyon », pas un texte vide.|--compare^205/55R16^225/45R17^--atelier=^--pdf^refus.pdf"
+    "a customer of spaces|--client attend un texte d’au plus 60 caractères|--compare^205/55R16^225/45R17^--client^  ^--pdf^refus.pdf"
+    "a vehicle too long, counted in characters|--vehicule : « éééééééééééééééééééééééééééééééééééééééé… » a 61 caractères, la fiche en tient au plus 60|--compare^205/55R16^225/45R17^--vehicule^${61_characters}^--pdf^refus.pdf"
+    "a shop on two lines|--atelier : « Garage�Martin » passe à la ligne|--compare^205/55R16^225/45R17^--atelier^Garage\nMartin^--pdf^refus.pdf"
+    "two --client|--client se donne une fois|--compare^205/55R16^225/45R17^--client^A^--client^B^--pdf^refus.pdf"
+    "a customer forgotten|--client attend un texte comme \"M. Dupont\", pas l’option « --pdf ».|--compare^205/55R16^225/45R17^--client^--pdf^refus.pdf"
     "two --pressure|--pressure se donne une fois|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2.2^--pressure^2.5^--pdf^refus.pdf"
     "a pressure forgotten|--pressure attend une pression en bar comme 2.2, pas l’option « --pdf ».|--compare^205/55R16^225/45R17^--pressure^--pdf^refus.pdf"
     "a spacer forgotten|--spacer attend une épaisseur en mm comme 10, pas l’option « --pdf ».|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx17ET45^--spacer^--pdf^refus.pdf")

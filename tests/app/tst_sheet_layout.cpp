@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 struct Run
@@ -116,6 +118,17 @@ private slots:
             "205/55 R16 91V DOT 4B 3J 8DH 2522", "225/45 ZR17 94W XL M+S 3PMSF DOT XXXXXXX0316", "--rim", "6.5Jx16ET46",
             "--rim", "17x7.5J ET45 5x112", "--spacer", "12,5", "--pressure", "2,2/2,5"}
                                                                                     << true;
+        QTest::newRow("every field, the handout's three") << QStringList{"--compare", "205/55 R16 91V",
+            "225/45 ZR17 94W XL", "--pressure", "2.2/2.5", "--rim", "6.5Jx16ET46", "--rim", "7.5Jx17 ET45", "--atelier",
+            "Garage Martin, Lyon", "--client", "M. Dupont", "--vehicule", "Peugeot 308, AB-123-CD"}
+                                                          << false;
+        // Each at its limit, in wide letters and narrow ones.
+        QTest::newRow("every field, the handout's at their limit") << QStringList{"--compare",
+            "205/55 R16 91V DOT 4B 3J 8DH 2522", "225/45 ZR17 94W XL M+S 3PMSF DOT XXXXXXX0316", "--rim", "6.5Jx16ET46",
+            "--rim", "17x7.5J ET45 5x112", "--spacer", "12,5", "--pressure", "2,2/2,5", "--atelier",
+            "Garage Martin Frères, 12 avenue des Frères Lumière, 69008 Ly", "--client", QString(60, 'W'), "--vehicule",
+            "Peugeot 308 SW 1.5 BlueHDi 130 EAT8 Allure, AB-123-CD, 2021"}
+                                                                   << true;
         QTest::newRow("light trucks, winter, too weak")
             << QStringList{"--compare", "LT265/75R16 123/120R", "245/75 R16 109T M+S", "--pressure", "3.5"} << true;
         QTest::newRow("smallest against largest, both rims") << QStringList{"--compare", "P125/80 R12 65T XL",
@@ -172,6 +185,20 @@ private slots:
         QCOMPARE(pageOf("montagne") >= 0, mountainLaw);
         if (mountainLaw)
             QCOMPARE(pageOf("chaussettes"), pageOf("montagne"));
+
+        // A part stays on the page of its heading: the wheels' table with
+        // the edge moves under it.
+        if (arguments.contains("--rim")) {
+            QVERIFY(pageOf("Voie") >= 0);
+            QCOMPARE(pageOf("Voie"), pageOf("Jantes"));
+        }
+        // The handout fields in the head of the first page, when given.
+        for (const auto &[option, label] :
+            {std::pair("--atelier", "Atelier"), std::pair("--client", "Client"), std::pair("--vehicule", "Véhicule")})
+            QCOMPARE(pageOf(label), arguments.contains(option) ? 0 : -1);
+        // Paper names the tyres by their roles: there are no sides on it.
+        for (const char *side : {"(gauche)", "(droite)"})
+            QCOMPARE(pageOf(side), -1);
 
         const QMap<QString, int> onPaper = figuresIn(pdfWords);
         const QMap<QString, int> inText = figuresIn(QString::fromUtf8(text.out).split(QRegularExpression("\\s+")));

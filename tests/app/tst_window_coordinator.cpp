@@ -348,7 +348,7 @@ private slots:
         QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
         const QString copied = QGuiApplication::clipboard()->text();
         const QString point = QLocale().decimalPoint();
-        QVERIFY2(copied.startsWith("Fiche de comparaison\nPneu d’origine (gauche) : 205/55 R16\n"), qPrintable(copied));
+        QVERIFY2(copied.startsWith("Fiche de comparaison\nPneu d’origine : 205/55 R16\n"), qPrintable(copied));
         QCOMPARE(testsupport::lineStarting(copied, "Diamètre : "),
             QString("Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)").replace('.', point));
         QCOMPARE(

@@ -45,7 +45,7 @@ def main():
         if not pages:
             return
         lines = text_of(pages[0]).split("\n")
-        for line in ["Pneu d’origine (gauche) : 205/55 R15", "Pneu de remplacement (droite) : 215/55 R15",
+        for line in ["Pneu d’origine : 205/55 R15", "Pneu de remplacement : 215/55 R15",
                      "Diamètre : 606.5 mm ; 617.5 mm ; Écart +11.0 mm (+1.8%)",
                      "130 km/h au compteur : 132.4 km/h réels", "Équivalence TNPF : non",
                      "b) Diamètre : 617.5 mm, de 599.8 à 613.2 mm : non"]:
@@ -60,7 +60,7 @@ def main():
                               in text_of(pages[0]).split("\n") else None, 5)
             check(winter is True, "checked, the page gives the winter rule")
         buttons = sorted(node.name for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
-        check(buttons == ["Enregistrer en PDF…", "Imprimer…"], "its buttons: %r" % buttons)
+        check(buttons == ["Aperçu avant impression…", "Enregistrer en PDF…", "Imprimer…"], "its buttons: %r" % buttons)
 
 
 if __name__ == "__main__":

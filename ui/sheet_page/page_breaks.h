@@ -39,7 +39,9 @@ struct PageBreaks
 // whole onto a page where it fits one; a run taller than a page is placed
 // section by section, each heading with what follows it. A section that
 // does not fit below the last starts the next page, and a drawing takes the
-// room it has, down to its readable size.
+// room it has, down to its readable size. A drawing linked to no other
+// section that would stand alone on its page goes instead to the foot of
+// the last page before it with room for it at its readable size.
 PageBreaks pageBreaks(const std::vector<SectionHeights> &sections, double top, double bottom);
 
 } // namespace tyrecompare

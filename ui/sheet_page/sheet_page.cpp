@@ -195,12 +195,7 @@ public:
         return piece;
     }
 
-    Piece operator()(const ParagraphSection &s) const
-    {
-        Piece piece = paragraph(s.text, styleOf(s.tone));
-        piece.keepWithPrevious = s.tone == TextTone::Fine || s.tone == TextTone::Quiet;
-        return piece;
-    }
+    Piece operator()(const ParagraphSection &s) const { return paragraph(s.text, styleOf(s.tone)); }
 
     Piece operator()(const VerdictSection &s) const
     {
@@ -459,13 +454,14 @@ SheetContent sheetContent(
 }
 
 SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season season, double spacer,
-    std::string_view decimalSeparator, QDate date, std::optional<PlacardPressures> placard)
+    std::string_view decimalSeparator, QDate date, std::optional<PlacardPressures> placard,
+    const HandoutFields &handout)
 {
     SheetContent content;
     const std::chrono::year_month_day day{std::chrono::year{date.year()},
         std::chrono::month{static_cast<unsigned>(date.month())}, std::chrono::day{static_cast<unsigned>(date.day())}};
     content.figures = sheetFigures(left, right, season, spacer, day, placard);
-    content.document = sheetDocument(content.figures, decimalSeparator);
+    content.document = sheetDocument(content.figures, decimalSeparator, handout);
     content.footer = QStringLiteral("%1 %2 — %3 — %4")
                          .arg(QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version),
                              QString::fromUtf8(buildinfo::makerLine), QString::fromStdString(dayText(day)));
@@ -487,8 +483,13 @@ SheetLayout::SheetLayout(const SheetContent &content, const QPaintDevice &device
 
     const Measurer measure(faces, pt, width);
     std::vector<Piece> pieces;
-    for (const SheetSection &section : content.document.sections)
+    for (const SheetSection &section : content.document.sections) {
         pieces.push_back(std::visit(measure, section));
+        // A part runs from its heading to the next one, its table, notes and
+        // small print on one page with it; a drawing stands on its own.
+        pieces.back().keepWithPrevious = !std::holds_alternative<TitleSection>(section)
+            && !std::holds_alternative<HeadingSection>(section) && !std::holds_alternative<DrawingSection>(section);
+    }
 
     const PageBreaks breaks = pageBreaks({pieces.begin(), pieces.end()}, margin, bottom);
     for (std::size_t i = 0; i < pieces.size(); ++i) {

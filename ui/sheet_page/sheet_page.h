@@ -26,7 +26,8 @@ struct SheetContent
 };
 
 SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season season, double spacer,
-    std::string_view decimalSeparator, QDate date, std::optional<PlacardPressures> placard = {});
+    std::string_view decimalSeparator, QDate date, std::optional<PlacardPressures> placard = {},
+    const HandoutFields &handout = {});
 // Two sizes alone.
 SheetContent sheetContent(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date);

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -180,6 +181,7 @@ frmSheet::frmSheet(QWidget *parent)
     , m_decimalSeparator(userDecimalSeparator())
     , m_chooseFile(askFile)
     , m_choosePrinter(askPrinter)
+    , m_showPreview([](QPrintPreviewDialog &dialog) { dialog.exec(); })
 {
     setObjectName(QStringLiteral("frmSheet"));
     setWindowTitle(QStringLiteral("Fiche de comparaison"));
@@ -236,6 +238,19 @@ void frmSheet::createControls()
     spacerField->setAccessibleName(QStringLiteral("Cale sous chaque roue %1").arg(replacementRole));
     spacerField->setToolTip(QStringLiteral("L’épaisseur d’une cale sous chaque roue %1, %2")
                                 .arg(replacementRole, fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
+    // Who the sheet is for: printed in its head, never saved.
+    const std::array<QString, handoutFieldCount> handoutNames
+        = {QStringLiteral("shopField"), QStringLiteral("customerField"), QStringLiteral("vehicleField")};
+    const std::array<QString, handoutFieldCount> handoutSpoken
+        = {QStringLiteral("Atelier"), QStringLiteral("Client"), QStringLiteral("Véhicule, modèle et immatriculation")};
+    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+        handoutField[f]
+            = createField(handoutNames[f], handoutSpoken[f], QStringLiteral("ex. ") + fromUtf8(handoutTerms[f].example),
+                QStringLiteral("%1, imprimé en tête de la fiche, au plus %2 caractères\u00A0; rien n’est enregistré")
+                    .arg(handoutSpoken[f])
+                    .arg(handoutFieldLimit));
+        handoutField[f]->setMaxLength(static_cast<int>(handoutFieldLimit));
+    }
     typedLabel = new QLabel(this);
     typedLabel->setObjectName(QStringLiteral("typedLabel"));
     typedLabel->setTextFormat(Qt::PlainText);
@@ -261,8 +276,11 @@ void frmSheet::createChoicesAndPage()
     printButton = new QPushButton(QStringLiteral("&Imprimer…"), this);
     printButton->setObjectName(QStringLiteral("printButton"));
     printButton->setToolTip(QStringLiteral("Imprimer la fiche (Ctrl+P)"));
+    previewButton = new QPushButton(QStringLiteral("&Aperçu avant impression…"), this);
+    previewButton->setObjectName(QStringLiteral("previewButton"));
+    previewButton->setToolTip(QStringLiteral("Voir les pages telles qu’elles seront imprimées (Ctrl+Maj+P)"));
     // The buttons act on demand, never as the dialog's default on Enter.
-    for (QPushButton *button : {saveButton, printButton})
+    for (QPushButton *button : {saveButton, previewButton, printButton})
         button->setAutoDefault(false);
     pagePreview = new SheetPreview(this);
     pagePreview->setObjectName(QStringLiteral("pagePreview"));
@@ -316,6 +334,20 @@ QGridLayout *frmSheet::layOutTyres()
     pressures->addStretch();
     tyres->addWidget(lblPressure, 4, 0);
     tyres->addLayout(pressures, 4, 1);
+    // The handout fields on one row under the tyres'.
+    const std::array<QString, handoutFieldCount> handoutLabels
+        = {QStringLiteral("A&telier\u00A0:"), QStringLiteral("C&lient\u00A0:"), QStringLiteral("&Véhicule\u00A0:")};
+    auto *handout = new QHBoxLayout;
+    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+        auto *label = new QLabel(handoutLabels[f], this);
+        label->setBuddy(handoutField[f]);
+        if (f == 0)
+            tyres->addWidget(label, 5, 0);
+        else
+            handout->addWidget(label);
+        handout->addWidget(handoutField[f], 1);
+    }
+    tyres->addLayout(handout, 5, 1, 1, 2);
     tyres->setColumnStretch(1, 1);
     tyres->setColumnStretch(2, 1);
     return tyres;
@@ -323,11 +355,16 @@ QGridLayout *frmSheet::layOutTyres()
 
 void frmSheet::layOut()
 {
-    auto *choices = new QHBoxLayout;
+    // The rule's box, then the outputs on a row of their own, so that the
+    // window stays as narrow as the tyres' fields.
+    auto *choices = new QVBoxLayout;
     choices->addWidget(winterBox);
-    choices->addStretch();
-    choices->addWidget(saveButton);
-    choices->addWidget(printButton);
+    auto *outputs = new QHBoxLayout;
+    outputs->addStretch();
+    outputs->addWidget(saveButton);
+    outputs->addWidget(previewButton);
+    outputs->addWidget(printButton);
+    choices->addLayout(outputs);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(layOutTyres());
     layout->addWidget(typedLabel);
@@ -340,9 +377,13 @@ void frmSheet::layOut()
     setTabOrder(rimField[RightColumn], spacerField);
     setTabOrder(spacerField, pressureField[LeftColumn]);
     setTabOrder(pressureField[LeftColumn], pressureField[RightColumn]);
-    setTabOrder(pressureField[RightColumn], winterBox);
+    setTabOrder(pressureField[RightColumn], handoutField[ShopField]);
+    setTabOrder(handoutField[ShopField], handoutField[CustomerField]);
+    setTabOrder(handoutField[CustomerField], handoutField[VehicleField]);
+    setTabOrder(handoutField[VehicleField], winterBox);
     setTabOrder(winterBox, saveButton);
-    setTabOrder(saveButton, printButton);
+    setTabOrder(saveButton, previewButton);
+    setTabOrder(previewButton, printButton);
     setTabOrder(printButton, pagePreview);
 }
 
@@ -354,10 +395,15 @@ void frmSheet::connectControls()
     }
     for (QLineEdit *field : pressureField)
         connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readPressures(); });
+    for (QLineEdit *field : handoutField)
+        connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readHandout(); });
     connect(spacerField, &QDoubleSpinBox::valueChanged, &m_listening, [this] { refresh(); });
     connect(winterBox, &QCheckBox::toggled, &m_listening, [this] { refresh(); });
     connect(saveButton, &QPushButton::clicked, &m_listening, [this] { saveAsPdf(); });
     connect(printButton, &QPushButton::clicked, &m_listening, [this] { print(); });
+    connect(previewButton, &QPushButton::clicked, &m_listening, [this] { previewPrint(); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this), &QShortcut::activated, &m_listening,
+        [this] { previewPrint(); });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, &m_listening, [this] { saveAsPdf(); });
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, &m_listening, [this] { print(); });
     connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, &m_listening, [this] { zoomIn(); });
@@ -520,6 +566,30 @@ void frmSheet::readPressures()
     refresh();
 }
 
+// Each field read alone; one that cannot be read keeps the page as it was.
+void frmSheet::readHandout()
+{
+    HandoutFields handout = m_handout;
+    m_handoutError.clear();
+    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+        const std::string text = handoutField[f]->text().toStdString();
+        if (blank(text)) {
+            handout.text[f].clear();
+            continue;
+        }
+        const HandoutReading reading = readHandoutField(text, static_cast<HandoutField>(f), handoutTerms[f].label);
+        if (reading)
+            handout.text[f] = *reading.text;
+        else if (m_handoutError.isEmpty())
+            m_handoutError = fromUtf8(reading.error);
+    }
+    showErrors();
+    if (handout == m_handout)
+        return;
+    m_handout = std::move(handout);
+    refresh();
+}
+
 void frmSheet::showErrors()
 {
     QStringList errors;
@@ -543,6 +613,8 @@ void frmSheet::showErrors()
         errors << QStringLiteral("Pression\u00A0: ") + m_pressureError;
     for (QLineEdit *field : pressureField)
         field->setAccessibleDescription(m_pressureError);
+    if (!m_handoutError.isEmpty())
+        errors << m_handoutError;
     typedLabel->setText(errors.join(QLatin1Char('\n')));
     typedLabel->setVisible(!errors.isEmpty());
 }
@@ -560,7 +632,7 @@ void frmSheet::refresh()
     followWinterMarking();
     m_content = sheetContent(m_tyres[LeftColumn], m_tyres[RightColumn],
         winterBox->isChecked() ? Season::Winter : Season::Summer, spacerField->value(), viewOf(m_decimalSeparator),
-        QDate::currentDate(), m_placard);
+        QDate::currentDate(), m_placard, m_handout);
     pagePreview->setContent(m_content);
     emit contentChanged();
 }
@@ -644,6 +716,21 @@ void frmSheet::print()
         return;
     if (!printSheet(printer, m_content))
         QMessageBox::warning(this, windowTitle(), QStringLiteral("La fiche n’a pas pu être imprimée."));
+}
+
+// Qt's own preview of the pages the printer gets, painted by the same
+// routine as the print and the PDF.
+void frmSheet::previewPrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Aperçu de la fiche"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, &m_listening, [this](QPrinter *on) {
+        if (!printSheet(*on, m_content))
+            QMessageBox::warning(this, windowTitle(), QStringLiteral("La fiche n’a pas pu être imprimée."));
+    });
+    m_showPreview(dialog);
 }
 
 void frmSheet::setWindowsHint(const QString &hint)

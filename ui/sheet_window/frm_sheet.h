@@ -18,6 +18,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QPrintPreviewDialog;
 class QPushButton;
 class QScrollArea;
 
@@ -126,11 +127,16 @@ public:
     // answer them without a dialog.
     using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
     using PrinterChooser = std::function<bool(QWidget *parent, QPrinter &printer)>;
+    // Shows the print preview, ready with its pages; execs it unless a test
+    // looks at it instead.
+    using PreviewShower = std::function<void(QPrintPreviewDialog &dialog)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     void setPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
+    void setPreviewShower(PreviewShower shower) { m_showPreview = std::move(shower); }
 
     void saveAsPdf();
     void print();
+    void previewPrint();
 
 private:
     void createControls();
@@ -147,6 +153,7 @@ private:
     // French what it cannot read.
     void readTyreFields(SizeColumn column);
     void readPressures();
+    void readHandout();
     void showErrors();
     void zoomBy(qreal factor);
     // The page's scale for the width it has, when fitted.
@@ -164,6 +171,8 @@ private:
     std::array<QString, columnCount> m_wheelErrors;
     QString m_pressureError;
     std::optional<PlacardPressures> m_placard;
+    HandoutFields m_handout;
+    QString m_handoutError;
     SheetContent m_content;
     bool m_sized = false;
     bool m_fitted = true;
@@ -172,16 +181,20 @@ private:
     QString m_winterTip;
     FileChooser m_chooseFile;
     PrinterChooser m_choosePrinter;
+    PreviewShower m_showPreview;
 
     std::array<QLineEdit *, columnCount> markingField{};
     std::array<QLineEdit *, columnCount> rimField{};
     // The placard's pressures: the front axle's, then the rear's.
     std::array<QLineEdit *, columnCount> pressureField{};
+    // The shop, the customer and the vehicle, in the order of handoutTerms.
+    std::array<QLineEdit *, handoutFieldCount> handoutField{};
     NumberField *spacerField = nullptr;
     QLabel *typedLabel = nullptr;
     QCheckBox *winterBox = nullptr;
     QPushButton *saveButton = nullptr;
     QPushButton *printButton = nullptr;
+    QPushButton *previewButton = nullptr;
     QScrollArea *pageScroll = nullptr;
     SheetPreview *pagePreview = nullptr;
 

@@ -220,6 +220,44 @@ private slots:
         QCOMPARE(reading.placard ? reading.placard->front : -1, frontBar);
         QCOMPARE(reading.placard ? reading.placard->rear.value_or(-1) : -1, rearBar);
     }
+
+    // A handout field: trimmed of French spaces, at most the limit in
+    // characters (not bytes), on one line.
+    void handout_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text"); // empty: refused
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a shop") << "Garage Martin, Lyon" << int(ShopField) << "Garage Martin, Lyon"
+                                << "";
+        QTest::newRow("trimmed of no-break spaces") << "\u00A0 M. Dupont\u202F" << int(CustomerField) << "M. Dupont"
+                                                    << "";
+        QTest::newRow("at the limit in two-byte letters")
+            << QString(60, u'é') << int(VehicleField) << QString(60, u'é') << "";
+        QTest::newRow("one over") << QString(61, u'é') << int(VehicleField) << ""
+                                  << "--vehicule : « " + QString(40, u'é')
+                + "… » a 61 caractères, la fiche en tient au plus 60 ; abrégez-le, par exemple « Peugeot 308, "
+                  "AB-123-CD ».";
+        QTest::newRow("spaces alone") << " \u00A0" << int(ShopField) << ""
+                                      << "--atelier attend un texte d’au plus 60 caractères, par exemple « Garage "
+                                         "Martin, Lyon », pas un texte vide.";
+        QTest::newRow("a tab") << "M.\tDupont" << int(CustomerField) << ""
+                               << "--client : « M.\uFFFDDupont » passe à la ligne ou contient un caractère de "
+                                  "commande ; donnez le texte sur une ligne, par exemple « M. Dupont ».";
+    }
+    void handout()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        const std::array<const char *, handoutFieldCount> names = {"--atelier", "--client", "--vehicule"};
+        const HandoutReading reading
+            = readHandoutField(s(typed), static_cast<HandoutField>(field), names[static_cast<std::size_t>(field)]);
+        QCOMPARE(q(reading.error), error);
+        QCOMPARE(reading.text ? q(*reading.text) : QString(), text);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestInputs)

@@ -133,6 +133,11 @@ private slots:
         };
         range("--spacer", spacerRule);
         range("--pressure", pressureRule);
+        // The handout fields' limit, wherever a document gives one.
+        for (const QString &document : {manual, manualPage})
+            QTest::newRow(qPrintable(document + ": handout fields"))
+                << document << QString() << QStringLiteral(R"(at most [0-9]+ characters)")
+                << QStringLiteral("at most %1 characters").arg(handoutFieldLimit);
     }
     void documentsGiveTheProgramsFigures()
     {

@@ -93,6 +93,41 @@ private slots:
         QTest::newRow("a heading goes with a drawing at its readable size")
             << Sections{{.height = 35}, heading(10), {.height = 80, .minimumHeight = 50}}
             << QStringList{"page 0 at 0, 35 tall", "page 0 at 35, 10 tall", "page 0 at 45, 55 tall"} << 1;
+        // A part's table, its notes and its small print all keep with the
+        // part's heading: the wheels' table never leaves its edge moves.
+        QTest::newRow("a part stays on the page of its heading and table")
+            << Sections{{.height = 50}, heading(10), {.height = 25, .keepWithPrevious = true},
+                   {.height = 10, .keepWithPrevious = true}, smallPrint(10)}
+            << QStringList{"page 0 at 0, 50 tall", "page 1 at 0, 10 tall", "page 1 at 10, 25 tall",
+                   "page 1 at 35, 10 tall", "page 1 at 45, 10 tall"}
+            << 2;
+        // Page 1 has no room left for it, page 0 has: it goes there rather
+        // than to a page 2 of its own, at the most the room allows.
+        QTest::newRow("a drawing goes back to a page with room for it")
+            << Sections{{.height = 40}, heading(10), {.height = 55, .keepWithPrevious = true},
+                   {.spaceBefore = 5, .height = 80, .minimumHeight = 50}}
+            << QStringList{"page 0 at 0, 40 tall", "page 1 at 0, 10 tall", "page 1 at 10, 55 tall",
+                   "page 0 at 45, 55 tall"}
+            << 2;
+        QTest::newRow("a drawing takes a page of its own where no page before it has room")
+            << Sections{{.height = 60}, heading(10), {.height = 55, .keepWithPrevious = true},
+                   {.spaceBefore = 5, .height = 80, .minimumHeight = 50}}
+            << QStringList{"page 0 at 0, 60 tall", "page 1 at 0, 10 tall", "page 1 at 10, 55 tall",
+                   "page 2 at 0, 80 tall"}
+            << 3;
+        // The section after it then follows the one before it.
+        QTest::newRow("a drawing alone on a page between others goes back too")
+            << Sections{{.height = 40}, heading(10), {.height = 55, .keepWithPrevious = true},
+                   {.height = 80, .minimumHeight = 50}, {.height = 30}}
+            << QStringList{"page 0 at 0, 40 tall", "page 1 at 0, 10 tall", "page 1 at 10, 55 tall",
+                   "page 0 at 40, 60 tall", "page 1 at 65, 30 tall"}
+            << 2;
+        QTest::newRow("a drawing with its heading is not alone and stays")
+            << Sections{{.height = 40}, heading(10), {.height = 55, .keepWithPrevious = true}, heading(10),
+                   {.height = 80, .minimumHeight = 50}}
+            << QStringList{"page 0 at 0, 40 tall", "page 1 at 0, 10 tall", "page 1 at 10, 55 tall",
+                   "page 2 at 0, 10 tall", "page 2 at 10, 80 tall"}
+            << 3;
     }
     void breaks()
     {

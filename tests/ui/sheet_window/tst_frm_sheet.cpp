@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -115,7 +117,7 @@ private slots:
         QCOMPARE(page->role(), QAccessible::Document);
         QCOMPARE(page->text(QAccessible::Name), "Fiche de comparaison");
         const QStringList lines = shown.spoken().split('\n');
-        for (const char *line : {"Pneu d’origine (gauche) : 205/55 R16", "Pneu de remplacement (droite) : 225/45 R17",
+        for (const char *line : {"Pneu d’origine : 205/55 R16", "Pneu de remplacement : 225/45 R17",
                  "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)", "Tours par kilomètre : 503.7 ; 501.8",
                  "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre).",
                  "130 km/h au compteur : 130.5 km/h réels", "Équivalence TNPF : oui, sous réserve de a) et e)",
@@ -429,6 +431,109 @@ private slots:
         QVERIFY2(errors->text().contains("« nan » n’est pas un nombre"), qPrintable(errors->text()));
         QCOMPARE(shown.spoken(), before);
         QCOMPARE(refreshes.count(), 2);
+    }
+
+    // The shop, the customer and the vehicle: printed under the title as
+    // given, in their order, only those given; each field holds the core's
+    // limit and remakes the page when left.
+    void handoutFields_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // shop, customer, vehicle
+        QTest::addColumn<QStringList>("head"); // the page's lines under the title
+        QTest::newRow("none") << QStringList{"", "", ""} << QStringList{"Pneu d’origine : 205/55 R16"};
+        QTest::newRow("all three") << QStringList{"Garage Martin, Lyon", "M. Dupont", "Peugeot 308, AB-123-CD"}
+                                   << QStringList{"Atelier : Garage Martin, Lyon", "Client : M. Dupont",
+                                          "Véhicule : Peugeot 308, AB-123-CD", "Pneu d’origine : 205/55 R16"};
+        QTest::newRow("the vehicle alone, its spaces trimmed")
+            << QStringList{"  ", "", "  Clio IV, AB-123-CD\u00A0"}
+            << QStringList{"Véhicule : Clio IV, AB-123-CD", "Pneu d’origine : 205/55 R16"};
+    }
+    void handoutFields()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, head);
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        const std::array<const char *, handoutFieldCount> names = {"shopField", "customerField", "vehicleField"};
+        QSignalSpy refreshes(&shown.window, &frmSheet::contentChanged);
+        for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+            auto *field = shown.window.findChild<QLineEdit *>(names[f]);
+            QVERIFY(field);
+            QCOMPARE(field->maxLength(), static_cast<int>(handoutFieldLimit));
+            QCOMPARE(field->placeholderText(), "ex. " + QString::fromUtf8(handoutTerms[f].example));
+            QVERIFY(!field->accessibleName().isEmpty());
+            field->setText(typed[f]);
+            emit field->editingFinished();
+        }
+        // Once for each field that changes the page, none for spaces alone.
+        const auto given = head.size() - 1;
+        QCOMPARE(refreshes.count(), given);
+        const QStringList lines = shown.spoken().split('\n');
+        QCOMPARE(lines.mid(1, head.size()), head);
+        QCOMPARE(lines.front(), "Fiche de comparaison");
+        // Emptied again, the page is as it was.
+        for (const char *name : names) {
+            auto *field = shown.window.findChild<QLineEdit *>(name);
+            field->clear();
+            emit field->editingFinished();
+        }
+        QCOMPARE(shown.spoken().split('\n').mid(1, 1), QStringList{"Pneu d’origine : 205/55 R16"});
+        QCOMPARE(refreshes.count(), 2 * given);
+    }
+
+    // Qt's print preview shows as many pages as the PDF the window saves,
+    // opened by its button or its keys; the hook looks at it instead of
+    // waiting on it.
+    void printPreview_data()
+    {
+        QTest::addColumn<bool>("everything");
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("sizes alone, by the button") << false << false;
+        QTest::newRow("every field, by Ctrl+Shift+P") << true << true;
+    }
+    void printPreview()
+    {
+        QFETCH(bool, everything);
+        QFETCH(bool, byKeys);
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        if (everything) {
+            const std::vector<std::pair<const char *, QString>> typed = {{"markingField0", "205/55 R16 91V"},
+                {"markingField1", "225/45 ZR17 94W XL"}, {"rimField0", "6.5Jx16ET46"}, {"rimField1", "7.5Jx17 ET45"},
+                {"pressureField0", "2.2"}, {"pressureField1", "2.5"}, {"shopField", "Garage Martin, Lyon"},
+                {"customerField", "M. Dupont"}, {"vehicleField", "Peugeot 308, AB-123-CD"}};
+            for (const auto &[name, text] : typed) {
+                auto *field = shown.window.findChild<QLineEdit *>(name);
+                field->setText(text);
+                emit field->editingFinished();
+            }
+            QCOMPARE(lineStarting(shown.spoken(), "Véhicule"), "Véhicule : Peugeot 308, AB-123-CD");
+        }
+        const QString path = outputFolder() + (everything ? "/previewed-full.pdf" : "/previewed.pdf");
+        shown.window.setFileChooser([&path](QWidget *, const QString &) { return path; });
+        shown.window.saveAsPdf();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        const auto pdfPages = pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+        QCOMPARE(pdfPages, everything ? 2 : 1);
+
+        int previewed = -1;
+        QString title;
+        shown.window.setPreviewShower([&](QPrintPreviewDialog &dialog) {
+            title = dialog.windowTitle();
+            auto *pages = dialog.findChild<QPrintPreviewWidget *>();
+            QVERIFY(pages);
+            pages->updatePreview();
+            previewed = pages->pageCount();
+        });
+        auto *button = shown.window.findChild<QPushButton *>("previewButton");
+        QVERIFY(button);
+        QCOMPARE(button->text(), "&Aperçu avant impression…");
+        if (byKeys)
+            QTest::keyClick(&shown.window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(title, "Aperçu de la fiche");
+        QCOMPARE(previewed, pdfPages);
     }
 
     // The box switches the rule; the page follows the sizes it is given.
