@@ -280,6 +280,13 @@ private:
             return generalText(tyre.size.width, m_separator) + " mm";
         return mm(tyre.size.width) + " (" + flotationWidthText(*marking.flotation, m_separator) + " in)";
     }
+    // Whole millimetres, but for a flotation size's tenths.
+    std::string widthChangeText() const
+    {
+        if (m_sheet.markings[LeftColumn].flotation || m_sheet.markings[RightColumn].flotation)
+            return mmChange(m_sheet.widthChange);
+        return signedGeneral(m_sheet.widthChange, m_separator) + " mm";
+    }
     std::string diameterText(int column) const
     {
         const TyreMarking &marking = m_sheet.markings[column];
@@ -320,8 +327,7 @@ private:
         table.heading = tyreColumns;
         table.rows = {
             {"Dimension", m_markings[LeftColumn], m_markings[RightColumn], ""},
-            {"Largeur", widthText(LeftColumn), widthText(RightColumn),
-                signedGeneral(m_sheet.widthChange, m_separator) + " mm"},
+            {"Largeur", widthText(LeftColumn), widthText(RightColumn), widthChangeText()},
             {"Hauteur de flanc", mm(l.sidewallHeight), mm(r.sidewallHeight), mmChange(m_sheet.sidewallChange)},
             {"Diamètre", diameterText(LeftColumn), diameterText(RightColumn),
                 mmChange(m_sheet.diameterChange) + " (" + signedPercent(m_sheet.comparison.change, m_separator) + ")"},
