@@ -149,9 +149,11 @@ private:
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_compare{QStringLiteral("compare"),
-        QStringLiteral("Compare %1 à celui %2, écrits comme sur le flanc : la dimension "
-                       "LARGEUR/SÉRIE R JANTE, avec ou sans espaces, suivie si vous le voulez de l’indice de charge "
-                       "et du symbole de vitesse, de ")
+        QStringLiteral(
+            "Compare %1 à celui %2, écrits comme sur le flanc : la dimension "
+            "LARGEUR/SÉRIE R JANTE, avec ou sans espaces, ou avec des tirets (205-55-16), sans série pour la "
+            "série 80 (195R15), ou en pouces (31x10.50R15), suivie si vous le voulez de l’indice de charge "
+            "et du symbole de vitesse, de ")
                 .arg(fromUtf8(theTyre(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
             + QString::fromStdString(markingWordsText())
             + QStringLiteral(" et du code DOT, par exemple 205/55R16, \"205/55 R16 "
@@ -200,8 +202,8 @@ CommandLine::CommandLine()
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(
         QStringLiteral("Compare deux dimensions de pneus : la fiche de comparaison (diamètres, compteur, garde au "
-                       "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf. Sans option, le "
-                       "programme ouvre sa fenêtre."));
+                       "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf ; avec --tyre, la fiche "
+                       "d’un pneu seul. Sans option, le programme ouvre sa fenêtre."));
     m_parser.addOptions({m_compare, m_tyre, m_rim, m_spacer, m_pressure, m_pdf, m_winter});
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
