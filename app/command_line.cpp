@@ -11,6 +11,7 @@
 #include "sheet_page.h"
 #include "terms.h"
 #include "toolkit_options.h"
+#include "tyre_content.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -118,7 +119,13 @@ struct SheetRequest
     // Empty for the text; "-" for a PDF on standard output.
     QString pdf;
 };
-using Request = std::variant<HelpRequest, VersionRequest, SheetRequest>;
+// One tyre read alone: its sheet, as text or PDF.
+struct TyreRequest
+{
+    SheetTyre tyre;
+    QString pdf;
+};
+using Request = std::variant<HelpRequest, VersionRequest, SheetRequest, TyreRequest>;
 
 class CommandLine
 {
@@ -138,14 +145,18 @@ private:
     std::optional<QString> checkPressure(SheetRequest &sheet) const;
     std::optional<QString> checkHandout(SheetRequest &sheet) const;
     std::optional<QString> checkForgottenValues() const;
+    std::variant<Request, QString> checkTyre() const;
+    int write(const SheetContent &content, const QString &pdf, const StandardStreams &streams) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_compare{QStringLiteral("compare"),
-        QStringLiteral("Compare %1 à celui %2, écrits comme sur le flanc : la dimension "
-                       "LARGEUR/SÉRIE R JANTE, avec ou sans espaces, suivie si vous le voulez de l’indice de charge "
-                       "et du symbole de vitesse, de ")
+        QStringLiteral(
+            "Compare %1 à celui %2, écrits comme sur le flanc : la dimension "
+            "LARGEUR/SÉRIE R JANTE, avec ou sans espaces, ou avec des tirets (205-55-16), sans série pour la "
+            "série 80 (195R15), ou en pouces (31x10.50R15), suivie si vous le voulez de l’indice de charge "
+            "et du symbole de vitesse, de ")
                 .arg(fromUtf8(theTyre(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
             + QString::fromStdString(markingWordsText())
             + QStringLiteral(" et du code DOT, par exemple 205/55R16, \"205/55 R16 "
@@ -192,6 +203,12 @@ private:
                 .arg(name, fromUtf8(handoutTerms[field].example)),
             QStringLiteral("texte")};
     }
+    QCommandLineOption m_tyre{QStringLiteral("tyre"),
+        QStringLiteral("Lit un pneu seul, une roue de secours par exemple, écrit comme sur le flanc : sa dimension "
+                       "et ses mesures, sa charge et sa vitesse, ses marquages d’hiver et la loi montagne, la date "
+                       "de son code DOT et son âge, par exemple --tyre \"205/55 R16 91V DOT XXXX 1216\" ; en texte, "
+                       "ou en PDF avec --pdf."),
+        QStringLiteral("marquage")};
     QCommandLineOption m_winter{QStringLiteral("winter"),
         QStringLiteral("Applique la règle TNPF des %1 (M+S).").arg(fromUtf8(seasonTyres(Season::Winter)))};
 };
@@ -204,9 +221,9 @@ CommandLine::CommandLine()
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(
         QStringLiteral("Compare deux dimensions de pneus : la fiche de comparaison (diamètres, compteur, garde au "
-                       "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf. Sans option, le "
-                       "programme ouvre sa fenêtre."));
-    m_parser.addOptions({m_compare, m_rim, m_spacer, m_pressure, m_pdf, m_winter});
+                       "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf ; avec --tyre, la fiche "
+                       "d’un pneu seul. Sans option, le programme ouvre sa fenêtre."));
+    m_parser.addOptions({m_compare, m_tyre, m_rim, m_spacer, m_pressure, m_pdf, m_winter});
     for (const QCommandLineOption &option : m_handout)
         m_parser.addOption(option);
     // The usage line shows the sizes after --compare, where they belong.
@@ -214,7 +231,8 @@ CommandLine::CommandLine()
         QStringLiteral("La dimension %1 puis celle %2, après --compare.")
             .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn))),
         QStringLiteral("[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] "
-                       "[--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier]]"));
+                       "[--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre "
+                       "marquage [--pdf fichier]]"));
 }
 
 std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
@@ -231,6 +249,8 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
     if (m_parser.isSet(m_version))
         return VersionRequest{};
     const QStringList sizes = m_parser.positionalArguments();
+    if (m_parser.isSet(m_tyre))
+        return checkTyre();
     if (!m_parser.isSet(m_compare)) {
         if (!sizes.isEmpty())
             return QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
@@ -255,7 +275,7 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
 
     SheetRequest sheet;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreReading reading = readTyre(sizes[c].toStdString(), SizeTables::filled());
+        const TyreReading reading = readSheetTyre(sizes[c].toStdString(), SizeTables::filled());
         if (!reading)
             return fromUtf8(reading.error);
         sheet.tyres[c] = {reading.tyre->size, reading.tyre->marking, std::nullopt};
@@ -279,6 +299,37 @@ std::optional<QString> optionForValue(const QString &option, const QString &valu
     if (value.startsWith(QLatin1Char('-')) && value != QStringLiteral("-"))
         return QStringLiteral("--%1 attend %2, pas l’option « %3 ».").arg(option, what, value);
     return std::nullopt;
+}
+
+// --tyre and one marking, with --pdf at most.
+std::variant<Request, QString> CommandLine::checkTyre() const
+{
+    const QString tyreExample = QStringLiteral("--tyre \"205/55 R16 91V\"");
+    if (m_parser.isSet(m_compare))
+        return QStringLiteral("--tyre lit un pneu seul et --compare en compare deux : donnez l’un ou l’autre, par "
+                              "exemple %1.")
+            .arg(tyreExample);
+    if (m_parser.isSet(m_rim) || m_parser.isSet(m_spacer) || m_parser.isSet(m_pressure) || m_parser.isSet(m_winter))
+        return QStringLiteral("--rim, --spacer, --pressure et --winter accompagnent --compare ; --tyre ne prend que "
+                              "--pdf, par exemple %1 --pdf pneu.pdf.")
+            .arg(tyreExample);
+    const QStringList values = m_parser.values(m_tyre);
+    if (values.size() > 1)
+        return QStringLiteral("--tyre se donne une fois, avec un marquage, par exemple %1.").arg(tyreExample);
+    if (std::optional<QString> refusal = optionForValue(
+            m_tyre.names().constFirst(), values.constFirst(), QStringLiteral("un marquage comme 205/55R16")))
+        return *refusal;
+    if (!m_parser.positionalArguments().isEmpty())
+        return QStringLiteral("« %1 » : --tyre lit un seul marquage ; écrit avec des espaces, il se met entre "
+                              "guillemets, par exemple %2.")
+            .arg(m_parser.positionalArguments().join(QLatin1Char(' ')), tyreExample);
+    const TyreReading reading = readSheetTyre(values.constFirst().toStdString(), SizeTables::filled());
+    if (!reading)
+        return fromUtf8(reading.error);
+    SheetRequest pdf;
+    if (std::optional<QString> refusal = checkPdf(pdf))
+        return *refusal;
+    return TyreRequest{{reading.tyre->size, reading.tyre->marking, std::nullopt}, pdf.pdf};
 }
 
 std::optional<QString> CommandLine::checkForgottenValues() const
@@ -411,18 +462,26 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
                            .toUtf8(),
             streams);
 
-    const auto &sheet = std::get<SheetRequest>(request);
     const QByteArray separator = userDecimalSeparator();
+    if (const auto *tyre = std::get_if<TyreRequest>(&request))
+        return write(tyreContent(tyre->tyre, viewOf(separator), QDate::currentDate()), tyre->pdf, streams);
+    const auto &sheet = std::get<SheetRequest>(request);
     const SheetContent content = sheetContent(sheet.tyres[LeftColumn], sheet.tyres[RightColumn], sheet.season,
         sheet.spacer, viewOf(separator), QDate::currentDate(), sheet.placard, sheet.handout);
-    if (sheet.pdf.isEmpty())
+    return write(content, sheet.pdf, streams);
+}
+
+// As text, or as a PDF on standard output or in a file.
+int CommandLine::write(const SheetContent &content, const QString &pdf, const StandardStreams &streams) const
+{
+    if (pdf.isEmpty())
         return deliver((sheetLines(content).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), streams);
-    if (sheet.pdf == QStringLiteral("-")) {
+    if (pdf == QStringLiteral("-")) {
         useBinaryOutput();
         return deliver(sheetPdf(content), streams);
     }
     bool refused = false;
-    const QString failure = writeSheetPdf(sheet.pdf, content, &refused);
+    const QString failure = writeSheetPdf(pdf, content, &refused);
     if (failure.isEmpty())
         return 0;
     // A path turned down is the arguments' fault; a write that failed is not.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 namespace tyrecompare {
@@ -238,32 +239,21 @@ std::optional<SpeedCapacity> TyreMarking::speedCapacity() const
 
 namespace {
 
-std::string sizeForm()
-{
-    return "une dimension s’écrit largeur/série R jante, comme « 205/55 R16 », « 225/45 ZR17 » ou « 215/75 R17.5 », "
-           "la largeur de "
-        + std::to_string(lowestSectionWidth) + " à " + std::to_string(highestSectionWidth) + " mm, la série de "
-        + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio) + ", la jante de "
-        + std::to_string(lowestRimInches) + " à " + inchesText(highestRimInches, ",") + " (en demi-pouces, seulement "
-        + lightTruckWheelSizesText(",") + ")";
-}
+// Every refusal is one short sentence: the part not understood, why, and
+// an example of what is read.
+constexpr std::string_view sizeExample = "comme « 205/55 R16 »";
 
 std::string serviceForm()
 {
-    return "un indice de charge de 0 à " + std::to_string(maxLoadIndex) + " suivi d’un symbole de vitesse de "
-        + speedSymbols.front().symbol + " à " + speedSymbols.back().symbol
-        + " s’écrit comme « 91V » ou, pour un pneu C, « 104/102T »";
+    return "un indice de 0 à " + std::to_string(maxLoadIndex) + " puis un symbole de " + speedSymbols.front().symbol
+        + " à " + speedSymbols.back().symbol + ", comme « 91V » ou « 104/102T »";
 }
 
-std::string afterSizeForm()
-{
-    return "après la dimension viennent l’indice de charge et le symbole de vitesse (« 91V », « 104/102T », "
-           "« (94Y) » avec ZR), et au besoin "
-        + markingWordsText() + " et le code DOT (« DOT 4B 3J 8DH 2522 »)";
-}
+constexpr std::string_view afterSizeForm
+    = "après la dimension viennent la charge et la vitesse (« 91V »), XL, M+S, 3PMSF ou le code DOT";
 
-constexpr std::string_view dotForm = "le code DOT se termine par la semaine et l’année de fabrication, quatre "
-                                     "chiffres comme « DOT 4B 3J 8DH 2522 » (semaine 25 de 2022)";
+constexpr std::string_view dotForm
+    = "le code DOT finit par la semaine et l’année, comme « DOT 4B 3J 2522 » (semaine 25 de 2022)";
 
 // The one-word marking words' meaning.
 std::optional<MarkingWordMeaning> meaningOf(std::string_view word)
@@ -301,7 +291,7 @@ public:
         if (characterCount(m_text) > maxMarkingLength)
             return fail("Le marquage est trop long : " + std::to_string(maxMarkingLength) + " caractères au plus.");
         if (withoutLeadingSpaces(m_text).empty())
-            return fail("Le marquage est vide ; " + sizeForm() + ".");
+            return fail("Le marquage est vide : tapez au moins la dimension, " + std::string(sizeExample) + ".");
         if (!readSize())
             return fail(std::move(m_error));
         while (readNextPart()) { }
@@ -315,19 +305,34 @@ public:
 private:
     static MarkingReading fail(std::string error) { return {std::nullopt, std::move(error)}; }
 
-    bool sizeError(std::size_t at)
+    bool sizeError(std::string sentence)
     {
-        skipSpaces(m_text, at);
-        if (at >= m_text.size()) {
-            // Ran out: the whole text is the size begun and not finished.
-            const std::string_view begun = trimmedSpaces(m_text);
-            m_error = "La dimension " + quoted(begun) + " est incomplète ; " + sizeForm() + ".";
-        } else {
-            m_error = quoted(tokenAt(m_text, at)) + " n’est pas une dimension de pneu ; " + sizeForm() + ".";
-        }
+        m_error = std::move(sentence);
         return false;
     }
 
+    bool incomplete(std::string_view missing)
+    {
+        return sizeError("La dimension " + quoted(trimmedSpaces(m_text)) + " est incomplète : il manque "
+            + std::string(missing) + ", " + std::string(sizeExample) + ".");
+    }
+
+    // From `at` to the end of its token ("61" of "R61", "16X" of "R16X").
+    std::string_view tokenFrom(std::size_t at) const
+    {
+        std::size_t end = at;
+        while (!atTokenEnd(m_text, end))
+            ++end;
+        return end > at ? m_text.substr(at, end - at) : tokenAt(m_text, at);
+    }
+
+    // The digits from `from` to `to`, as typed.
+    std::string_view typed(std::size_t from, std::size_t to) const { return m_text.substr(from, to - from); }
+
+    // The size: width, series and rim, apart by "/", "-", spaces or a mix
+    // ("205/55 R16", "205-55-16", "205 55 16", "205/55/16"), the series
+    // left out for series 80 ("195R15"), or a flotation size in inches
+    // ("31x10.50R15").
     bool readSize()
     {
         std::size_t at = 0;
@@ -341,48 +346,163 @@ private:
             at += 2;
         }
         const std::size_t widthStart = at;
+        if (!isAsciiDigit(m_text[at]))
+            return sizeError(quoted(tokenAt(m_text, at))
+                + " n’est pas une dimension de pneu : elle commence par la largeur en mm, " + std::string(sizeExample)
+                + ".");
         const DigitRun width = digitsAt(m_text, at);
+        std::size_t afterWidth = at;
+        skipSpaces(m_text, afterWidth);
+        if (width.digits <= 2 && (isUpper(m_text, afterWidth, 'X')))
+            return readFlotation(width, typed(widthStart, at), afterWidth + 1);
         if (width.digits != 3 || width.value < lowestSectionWidth || width.value > highestSectionWidth)
-            return sizeError(widthStart);
+            return sizeError(quoted(typed(widthStart, at)) + " n’est pas une largeur de pneu : de "
+                + std::to_string(lowestSectionWidth) + " à " + std::to_string(highestSectionWidth) + " mm, "
+                + std::string(sizeExample) + ".");
+        const std::size_t widthEnd = at;
         skipSpaces(m_text, at);
-        if (at >= m_text.size() || m_text[at] != '/')
-            return sizeError(at);
-        ++at;
-        skipSpaces(m_text, at);
-        const std::size_t ratioStart = at;
-        const DigitRun ratio = digitsAt(m_text, at);
-        if (ratio.digits != 2 || ratio.value < lowestRatio || ratio.value > highestRatio)
-            return sizeError(ratioStart);
-        skipSpaces(m_text, at);
-        if (isUpper(m_text, at, 'Z')) {
+        int ratioValue = unwrittenRatio;
+        if (!isUpper(m_text, at, 'R') && !isUpper(m_text, at, 'Z')) {
+            if (at < m_text.size() && (m_text[at] == '/' || m_text[at] == '-')) {
+                ++at;
+                skipSpaces(m_text, at);
+            } else if (at == widthEnd && at < m_text.size()) {
+                return sizeError(quoted(tokenAt(m_text, widthStart))
+                    + " : après la largeur viennent « / », « - » ou une espace, puis la série, "
+                    + std::string(sizeExample) + ".");
+            }
+            if (at >= m_text.size())
+                return incomplete("la série et la jante");
+            const std::size_t ratioStart = at;
+            const DigitRun ratio = digitsAt(m_text, at);
+            if (ratio.digits != 2 || ratio.value < lowestRatio || ratio.value > highestRatio)
+                return sizeError(quoted(ratio.digits == 0 ? tokenAt(m_text, ratioStart) : typed(ratioStart, at))
+                    + " n’est pas une série : de " + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio)
+                    + ", " + std::string(sizeExample) + ".");
+            ratioValue = ratio.value;
+            const std::size_t ratioEnd = at;
+            skipSpaces(m_text, at);
+            bool apart = at > ratioEnd;
+            if (at < m_text.size() && (m_text[at] == '/' || m_text[at] == '-')) {
+                ++at;
+                skipSpaces(m_text, at);
+                apart = true;
+            }
+            if (at >= m_text.size())
+                return incomplete("la jante");
+            if (!apart && !isUpper(m_text, at, 'R') && !isUpper(m_text, at, 'Z'))
+                return rimError(tokenFrom(at));
+        }
+        if (isUpper(m_text, at, 'Z') && isUpper(m_text, at + 1, 'R')) {
             m_marking.zr = true;
             ++at;
         }
-        if (!isUpper(m_text, at, 'R'))
-            return sizeError(at);
-        ++at;
-        skipSpaces(m_text, at);
-        const std::size_t rimStart = at;
-        const DigitRun rim = digitsAt(m_text, at);
-        if (rim.digits == 0 || rim.digits > 2 || rim.value < lowestRimInches || rim.value > highestRimInches)
-            return sizeError(rimStart);
-        int tenths = rim.value * 10;
-        if (at < m_text.size() && (m_text[at] == '.' || m_text[at] == ',')) {
+        if (isUpper(m_text, at, 'R')) {
             ++at;
-            if (at >= m_text.size() || (m_text[at] != '0' && m_text[at] != '5'))
-                return sizeError(rimStart);
-            tenths += m_text[at] - '0';
-            ++at;
-            if (tenths % 10 != 0 && !isLightTruckWheelSize(RimSize{tenths}.inches()))
-                return sizeError(rimStart);
+            skipSpaces(m_text, at);
         }
+        int tenths = 0;
+        const std::size_t rimStart = at;
+        if (!readRim(at, tenths))
+            return false;
         if (isUpper(m_text, at, 'C') && atTokenEnd(m_text, at + 1)) {
             m_marking.commercial = true;
             ++at;
         }
         if (!atTokenEnd(m_text, at))
-            return sizeError(rimStart);
-        m_marking.size = {width.value, ratio.value, tenths};
+            return rimError(tokenFrom(rimStart));
+        m_marking.size = {width.value, ratioValue, tenths};
+        m_at = at;
+        return true;
+    }
+
+    bool rimError(std::string_view rim, std::string_view example = sizeExample)
+    {
+        return sizeError(quoted(rim) + " n’est pas un diamètre de jante : de " + std::to_string(lowestRimInches) + " à "
+            + std::to_string(highestRimInches) + " pouces, ou " + lightTruckWheelSizesText(",", "ou") + ", "
+            + std::string(example) + ".");
+    }
+
+    // The rim's inches from `at`: whole, or the light trucks' half inches.
+    bool readRim(std::size_t &at, int &tenths, std::string_view example = sizeExample)
+    {
+        if (at >= m_text.size())
+            return incomplete("la jante");
+        const std::size_t rimStart = at;
+        const DigitRun rim = digitsAt(m_text, at);
+        if (rim.digits == 0 || rim.digits > 2 || rim.value < lowestRimInches || rim.value > highestRimInches)
+            return rimError(tokenFrom(rimStart), example);
+        tenths = rim.value * 10;
+        if (at < m_text.size() && (m_text[at] == '.' || m_text[at] == ',')) {
+            ++at;
+            if (at >= m_text.size() || (m_text[at] != '0' && m_text[at] != '5'))
+                return rimError(tokenFrom(rimStart), example);
+            tenths += m_text[at] - '0';
+            ++at;
+            if (tenths % 10 != 0 && !isLightTruckWheelSize(RimSize{tenths}.inches()))
+                return rimError(tokenFrom(rimStart), example);
+        }
+        return true;
+    }
+
+    // "31x10.50 R15", "33x12.50R17LT": the diameter, "x", the width in
+    // inches with up to two decimals, R and the rim.
+    bool readFlotation(const DigitRun &diameter, std::string_view diameterText, std::size_t at)
+    {
+        constexpr std::string_view flotationExample = "comme « 31x10.50 R15 »";
+        if (diameter.value < lowestFlotationInches || diameter.value > highestFlotationInches)
+            return sizeError(quoted(diameterText) + " n’est pas un diamètre en pouces : de "
+                + std::to_string(lowestFlotationInches) + " à " + std::to_string(highestFlotationInches) + ", "
+                + std::string(flotationExample) + ".");
+        skipSpaces(m_text, at);
+        const std::size_t widthStart = at;
+        const DigitRun whole = digitsAt(m_text, at);
+        int hundredths = whole.value * 100;
+        bool readable = whole.digits >= 1 && whole.digits <= 2;
+        if (readable && at < m_text.size() && (m_text[at] == '.' || m_text[at] == ',')) {
+            ++at;
+            const DigitRun fraction = digitsAt(m_text, at);
+            readable = fraction.digits >= 1 && fraction.digits <= 2;
+            hundredths += fraction.digits == 1 ? fraction.value * 10 : fraction.value;
+        }
+        if (!readable || hundredths < lowestFlotationWidthInches * 100
+            || hundredths > highestFlotationWidthInches * 100)
+            return sizeError(quoted(at > widthStart ? typed(widthStart, at) : tokenFrom(widthStart))
+                + " n’est pas une largeur en pouces : de " + std::to_string(lowestFlotationWidthInches) + " à "
+                + std::to_string(highestFlotationWidthInches) + ", " + std::string(flotationExample) + ".");
+        skipSpaces(m_text, at);
+        if (at >= m_text.size())
+            return incomplete("la jante");
+        if (isUpper(m_text, at, 'Z') && isUpper(m_text, at + 1, 'R')) {
+            m_marking.zr = true;
+            ++at;
+        }
+        if (!isUpper(m_text, at, 'R'))
+            return sizeError(quoted(tokenAt(m_text, at)) + " : après la largeur en pouces viennent R et la jante, "
+                + std::string(flotationExample) + ".");
+        ++at;
+        skipSpaces(m_text, at);
+        int tenths = 0;
+        const std::size_t rimStart = at;
+        if (!readRim(at, tenths, flotationExample))
+            return false;
+        FlotationSize flotation{diameter.value * 10, hundredths, false};
+        if (isUpper(m_text, at, 'L') && isUpper(m_text, at + 1, 'T') && atTokenEnd(m_text, at + 2)) {
+            flotation.lightTruck = true;
+            at += 2;
+        }
+        if (!atTokenEnd(m_text, at))
+            return rimError(tokenFrom(rimStart), flotationExample);
+        if (tenths >= flotation.diameterTenths)
+            return sizeError(quoted(trimmedSpaces(m_text.substr(0, at))) + " : la jante doit être plus petite que le "
+                + "diamètre du pneu, " + std::string(flotationExample) + ".");
+        // The nearest whole millimetres and percent, for what reads the
+        // designation: the sheet reckons with the inches themselves.
+        const double widthMm = hundredths * 0.254;
+        const double sidewallMm = (flotation.diameterTenths - tenths) * 2.54 / 2.0;
+        m_marking.size = {static_cast<int>(std::lround(widthMm)),
+            static_cast<int>(std::lround(sidewallMm / widthMm * 100.0)), tenths};
+        m_marking.flotation = flotation;
         m_at = at;
         return true;
     }
@@ -500,8 +620,7 @@ private:
         const int week = (date[0] - '0') * 10 + (date[1] - '0');
         if (week < 1 || week > 53)
             return partError(whole,
-                " : la semaine de fabrication, les deux premiers des quatre derniers chiffres, va de 01 à 53 ; "
-                    + std::string(dotForm) + ".");
+                " : la semaine, les deux premiers des quatre derniers chiffres, va de 01 à 53, comme « DOT 2522 ».");
         ManufactureDate made;
         made.week = week;
         if (date.size() == 3) {
@@ -542,7 +661,7 @@ private:
         if (equalsIgnoringCase(token, "EXTRA")) {
             const std::size_t extraStart = m_tokenStart;
             if (!equalsIgnoringCase(nextToken(), "LOAD"))
-                return partError(token, " n’est compris que suivi de LOAD ; " + afterSizeForm() + ".");
+                return partError(token, " n’est compris que suivi de LOAD, comme « 205/55 R16 94V EXTRA LOAD ».");
             return readExtraLoad("EXTRA LOAD", m_text.substr(extraStart, m_at - extraStart));
         }
         if (token.size() >= 3 && equalsIgnoringCase(token.substr(0, 3), "DOT"))
@@ -551,7 +670,7 @@ private:
             return readBracketed(token);
         if (isAsciiDigit(token.front()))
             return readService(token);
-        return partError(token, " n’est pas compris ; " + afterSizeForm() + ".");
+        return partError(token, " n’est pas compris : " + std::string(afterSizeForm) + ".");
     }
 
     // "91V", "104/102T", "91" (the symbol may follow as the next token), or
@@ -563,8 +682,8 @@ private:
         const DigitRun load = digitsAt(token, at);
         if (load.digits > 0) {
             if (load.digits > 3 || load.value > maxLoadIndex) {
-                partError(token,
-                    " : l’indice de charge va de 0 à " + std::to_string(maxLoadIndex) + " ; " + serviceForm() + ".");
+                partError(
+                    token, " : l’indice de charge va de 0 à " + std::to_string(maxLoadIndex) + ", comme « 91V ».");
                 return std::nullopt;
             }
             result.load = load.value;
@@ -572,8 +691,7 @@ private:
                 ++at;
                 const DigitRun dual = digitsAt(token, at);
                 if (dual.digits == 0 || dual.digits > 3 || dual.value > maxLoadIndex) {
-                    partError(
-                        token, " n’est pas un indice de charge suivi d’un symbole de vitesse ; " + serviceForm() + ".");
+                    partError(token, " n’est pas un indice de charge et de vitesse : " + serviceForm() + ".");
                     return std::nullopt;
                 }
                 if (dual.value > load.value) {
@@ -587,7 +705,7 @@ private:
         if (rest.size() == 1 && speedSymbolKmh(rest.front())) {
             result.symbol = asciiUpper(rest.front());
         } else if (!rest.empty() || !result.load) {
-            partError(token, " n’est pas un indice de charge suivi d’un symbole de vitesse ; " + serviceForm() + ".");
+            partError(token, " n’est pas un indice de charge et de vitesse : " + serviceForm() + ".");
             return std::nullopt;
         }
         return result;
@@ -696,10 +814,8 @@ std::string markingText(const TyreMarking &marking)
 {
     // Appended piece by piece: GCC 12 at -O3 takes "x" + std::string for an
     // overlapping copy (-Wrestrict).
-    const SizeDesignation &size = marking.size;
     std::string text = marking.passengerPrefix ? "P" : marking.lightTruckPrefix ? "LT" : "";
-    text.append(std::to_string(size.width)).append("/").append(std::to_string(size.ratio));
-    text.append(marking.zr ? " ZR" : " R").append(rimSizeFigure(RimSize{size.wheelSizeTenths}, "."));
+    text.append(sizeDesignationText(marking));
     if (marking.commercial)
         text.append(" C");
     std::string service;
@@ -722,6 +838,29 @@ std::string markingText(const TyreMarking &marking)
         text.append(" M+S");
     if (marking.alpine)
         text.append(" 3PMSF");
+    return text;
+}
+
+std::string flotationWidthText(const FlotationSize &flotation, std::string_view separator)
+{
+    const int hundredths = flotation.widthHundredths % 100;
+    return std::to_string(flotation.widthHundredths / 100) + std::string(separator) + (hundredths < 10 ? "0" : "")
+        + std::to_string(hundredths);
+}
+
+std::string sizeDesignationText(const TyreMarking &marking)
+{
+    const SizeDesignation &size = marking.size;
+    std::string text;
+    if (marking.flotation)
+        text.append(std::to_string(marking.flotation->diameterTenths / 10))
+            .append("x")
+            .append(flotationWidthText(*marking.flotation, "."));
+    else
+        text.append(std::to_string(size.width)).append("/").append(std::to_string(size.ratio));
+    text.append(marking.zr ? " ZR" : " R").append(rimSizeFigure(RimSize{size.wheelSizeTenths}, "."));
+    if (marking.flotation && marking.flotation->lightTruck)
+        text.append("LT");
     return text;
 }
 

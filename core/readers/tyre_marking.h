@@ -70,11 +70,26 @@ struct ManufactureDate
     friend bool operator==(const ManufactureDate &, const ManufactureDate &) = default;
 };
 
+// A flotation size, "31x10.50 R15": the overall diameter and the section
+// width in inches, as the sidewall gives them; the rim is the designation's.
+// Light-truck sizes, outside the main window's tables.
+struct FlotationSize
+{
+    int diameterTenths = 0; // tenths of an inch: 310 for 31
+    int widthHundredths = 0; // hundredths of an inch: 1050 for 10.50
+    bool lightTruck = false; // "33x12.50R17LT"
+
+    friend bool operator==(const FlotationSize &, const FlotationSize &) = default;
+};
+
 // Everything a sidewall marking says that the program reads: the size, and
 // what may follow it.
 struct TyreMarking
 {
+    // For a flotation size, its width and series in whole millimetres and
+    // percent, as near as they come (flotationTyreSize has the exact ones).
     SizeDesignation size;
+    std::optional<FlotationSize> flotation;
     bool passengerPrefix = false; // "P205/55R16", the American passenger series
     bool lightTruckPrefix = false; // "LT265/75R16", the American light-truck series
     bool zr = false; // "225/45 ZR17"
@@ -101,6 +116,8 @@ struct TyreMarking
 // What in the marking takes the tyre out of the passenger rule's reach.
 inline LightTruckSign lightTruckSignOf(const TyreMarking &marking)
 {
+    if (marking.flotation && !marking.commercial)
+        return LightTruckSign::Flotation;
     return lightTruckSign(marking.size.wheelSizeTenths, marking.commercial, marking.lightTruckPrefix);
 }
 
@@ -125,8 +142,26 @@ struct MarkingReading
     explicit operator bool() const { return marking.has_value(); }
 };
 
+// The series a size written without one is read with: "195R15" is
+// 195/80 R15. The older "normal" section sizes are series 80 when no series
+// is written (oponeo.co.uk/tyres/205-55-r16: "full profile, which do not
+// have the proper profile markings as the profile is 80"); a maker's manual
+// gives their true ratio as 0.80 to 0.82 (toyotaman.ru, Toyota Duet manual,
+// "If this designation is absent, the ratio is 0.80...0.82"). The tables
+// have 80 and no 82: 80 is read, and the manual says that the tyre may
+// stand up to 2 % of its width higher.
+inline constexpr int unwrittenRatio = 80;
+
+// The flotation sizes read: 20 to 45 inches high, 6 to 20 inches wide.
+inline constexpr int lowestFlotationInches = 20;
+inline constexpr int highestFlotationInches = 45;
+inline constexpr int lowestFlotationWidthInches = 6;
+inline constexpr int highestFlotationWidthInches = 20;
+
 // Reads a marking as people write it, letters in either case, spaces
 // anywhere between its parts: "205/55 R16 91V", "205/55 r16 91 v",
+// "205-55-16", "205 55 16", "205/55/16", "205 55 R16", "195R15" (series
+// 80, above), "31x10.50 R15 109S", "33x12.50R17LT",
 // "225/45 ZR17 94W XL", "P205/55R16", "205/55 R16 C 104/102T",
 // "215/75 R17,5 C 110/108R", "245/35 ZR20 (95Y)", "LT265/75R16 123/120R",
 // "205/55 R16 91H M+S 3PMSF TL", "225/45 R17 94W XL RF DOT 4B 3J 8DH 2522".
@@ -138,6 +173,12 @@ MarkingReading readMarking(std::string_view text);
 // "205/55 R16 91H M+S 3PMSF". Its sizes keep their point, as on the tyre;
 // the DOT code is not part of it.
 std::string markingText(const TyreMarking &marking);
+
+// The size alone as on the tyre, "205/55 ZR16", "31x10.50 R15",
+// "33x12.50 R17LT", without the P or LT before it.
+std::string sizeDesignationText(const TyreMarking &marking);
+// A flotation size's width, "10.50" or "10,50".
+std::string flotationWidthText(const FlotationSize &flotation, std::string_view separator);
 
 // What a word beside the size says of the tyre.
 enum class MarkingWordMeaning { Commercial, ExtraLoad, MudAndSnow, Alpine, Tubeless };

@@ -4,6 +4,7 @@
 #include "inflation.h"
 #include "reader_text.h"
 #include "size_designation.h"
+#include "units.h"
 
 #include <array>
 
@@ -14,11 +15,38 @@ MarkedTyre markedTyre(const TyreSize &size)
     return {size, sizeMarking(designationOf(size))};
 }
 
+TyreSize flotationTyreSize(const TyreMarking &marking)
+{
+    TyreSize size;
+    if (!marking.flotation)
+        return size;
+    const float rim = RimSize{marking.size.wheelSizeTenths}.inches();
+    const float diameter = static_cast<float>(marking.flotation->diameterTenths) / 10.0f;
+    const float width = static_cast<float>(marking.flotation->widthHundredths) / 100.0f;
+    size.width = width * static_cast<float>(millimetresPerInch);
+    size.ratio = 50.0f * (diameter - rim) / width;
+    size.wheelSize = rim;
+    return size;
+}
+
+TyreReading readSheetTyre(std::string_view text, const SizeTables &tables)
+{
+    MarkingReading reading = readMarking(text);
+    if (reading && reading.marking->flotation)
+        return {MarkedTyre{flotationTyreSize(*reading.marking), *reading.marking}, {}};
+    return readTyre(text, tables);
+}
+
 TyreReading readTyre(std::string_view text, const SizeTables &tables)
 {
     MarkingReading reading = readMarking(text);
     if (!reading)
         return {std::nullopt, std::move(reading.error)};
+    if (reading.marking->flotation)
+        return {std::nullopt,
+            quoted(sizeDesignationText(*reading.marking))
+                + " est une dimension en pouces, hors des tables de cette fenêtre : la fiche de comparaison "
+                  "(Ctrl+F) la lit."};
     const std::optional<TyreSize> size = sizeFor(reading.marking->size, tables);
     if (!size)
         return {std::nullopt, notInTablesText(trimmedSpaces(text), tables)};

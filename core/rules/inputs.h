@@ -38,8 +38,19 @@ struct TyreReading
     explicit operator bool() const { return tyre.has_value(); }
 };
 
-// A whole marking, "185/65 R15 88H", whose size the tables must know.
+// A whole marking, "185/65 R15 88H", whose size the tables must know: what
+// the main window reads. A flotation size ("31x10.50 R15") is refused with
+// the way to the sheet, which reads it.
 TyreReading readTyre(std::string_view text, const SizeTables &tables);
+
+// Any tyre a sheet shows: the tables' sizes and the flotation sizes, whose
+// TyreSize is flotationTyreSize's.
+TyreReading readSheetTyre(std::string_view text, const SizeTables &tables);
+
+// A flotation size's figures from its inches: the width W and the overall
+// diameter D times 25.4 mm, and the series that makes the sheet's diameter
+// D (50 x (D - rim) / W). Outside the tables: its positions are none.
+TyreSize flotationTyreSize(const TyreMarking &marking);
 
 // A wheel for a tyre of that size: read, then of the tyre's diameter (its
 // refusal written with the given decimal separator).

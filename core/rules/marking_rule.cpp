@@ -187,8 +187,6 @@ std::string speedFigureText(const std::optional<SpeedFigure> &figure)
     return text.append(" (").append(kmh).append(")");
 }
 
-namespace {
-
 std::string tyreOutOfScope(const TyreMarking &marking, std::string_view which, std::string_view separator)
 {
     switch (lightTruckSignOf(marking)) {
@@ -198,14 +196,14 @@ std::string tyreOutOfScope(const TyreMarking &marking, std::string_view which, s
         return std::string(which) + " est marqué C (utilitaire)";
     case LightTruckSign::MarkedLT:
         return std::string(which) + " est marqué LT (camionnette)";
+    case LightTruckSign::Flotation:
+        return std::string(which) + " a une dimension en pouces (flottaison), de camionnette";
     case LightTruckSign::LightTruckRim:
         return std::string(which) + " va sur une jante de "
             + inchesText(RimSize{marking.size.wheelSizeTenths}, separator) + ", propre aux utilitaires";
     }
     return {};
 }
-
-} // namespace
 
 LoadCriterion loadCriterion(const TyreMarking &original, const TyreMarking &candidate)
 {

@@ -81,6 +81,10 @@ struct RuleScope
 };
 RuleScope passengerRuleScope(
     const TyreMarking &original, const TyreMarking &candidate, std::string_view decimalSeparator);
+// What takes one tyre out of the rule's reach, its sentence beginning with
+// `which` ("le pneu d’origine est marqué C (utilitaire)"); empty for a
+// passenger tyre.
+std::string tyreOutOfScope(const TyreMarking &marking, std::string_view which, std::string_view separator);
 // The same, without the words.
 bool passengerRuleApplies(const TyreMarking &original, const TyreMarking &candidate);
 

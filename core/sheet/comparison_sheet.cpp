@@ -265,6 +265,38 @@ private:
             add(ParagraphSection{std::move(text), tone});
     }
     std::string mm(float value) const { return oneDecimal(value, m_separator) + " mm"; }
+
+    // A flotation size's inches beside its millimetres, as its sidewall
+    // gives them: "787,4 mm (31,0 in)".
+    std::string widthText(int column) const
+    {
+        const TyreMarking &marking = m_sheet.markings[column];
+        const TyreFigures &tyre = m_sheet.comparison.tyres[column];
+        if (!marking.flotation)
+            return generalText(tyre.size.width, m_separator) + " mm";
+        return mm(tyre.size.width) + " (" + flotationWidthText(*marking.flotation, m_separator) + " in)";
+    }
+    // Whole millimetres, but for a flotation size's tenths.
+    std::string widthChangeText() const
+    {
+        if (m_sheet.markings[LeftColumn].flotation || m_sheet.markings[RightColumn].flotation)
+            return mmChange(m_sheet.widthChange);
+        return signedGeneral(m_sheet.widthChange, m_separator) + " mm";
+    }
+    std::string diameterText(int column) const
+    {
+        const TyreMarking &marking = m_sheet.markings[column];
+        const float diameter = m_sheet.comparison.tyres[column].diameter;
+        if (!marking.flotation)
+            return mm(diameter);
+        return mm(diameter) + " ("
+            + oneDecimal(static_cast<float>(marking.flotation->diameterTenths / 10.0), m_separator) + " in)";
+    }
+    std::string sheetSizeText(const ComparisonFigures &comparison, int column) const
+    {
+        const TyreMarking &marking = m_sheet.markings[column];
+        return marking.flotation ? sizeDesignationText(marking) : std::string(sizeText(comparison.tyres[column].size));
+    }
     std::string mmChange(float value) const { return signedOneDecimal(value, m_separator) + " mm"; }
 
     void addTitle()
@@ -280,9 +312,8 @@ private:
             add(ColumnsSection{{std::move(handout)}});
         // A designation is written as on the tyre, with its point.
         const ComparisonFigures &comparison = m_sheet.comparison;
-        add(ColumnsSection{
-            {{tyreTitle(LeftColumn) + " : " + std::string(sizeText(comparison.tyres[LeftColumn].size))},
-                {tyreTitle(RightColumn) + " : " + std::string(sizeText(comparison.tyres[RightColumn].size))}},
+        add(ColumnsSection{{{tyreTitle(LeftColumn) + " : " + sheetSizeText(comparison, LeftColumn)},
+                               {tyreTitle(RightColumn) + " : " + sheetSizeText(comparison, RightColumn)}},
             TextTone::Lead});
     }
 
@@ -300,10 +331,9 @@ private:
         table.heading = tyreColumns;
         table.rows = {
             {"Dimension", m_markings[LeftColumn], m_markings[RightColumn], ""},
-            {"Largeur", generalText(l.size.width, m_separator) + " mm", generalText(r.size.width, m_separator) + " mm",
-                signedGeneral(m_sheet.widthChange, m_separator) + " mm"},
+            {"Largeur", widthText(LeftColumn), widthText(RightColumn), widthChangeText()},
             {"Hauteur de flanc", mm(l.sidewallHeight), mm(r.sidewallHeight), mmChange(m_sheet.sidewallChange)},
-            {"Diamètre", mm(l.diameter), mm(r.diameter),
+            {"Diamètre", diameterText(LeftColumn), diameterText(RightColumn),
                 mmChange(m_sheet.diameterChange) + " (" + signedPercent(m_sheet.comparison.change, m_separator) + ")"},
             {"Circonférence", mm(l.circumference), mm(r.circumference), mmChange(m_sheet.circumferenceChange)},
             {"Tours par kilomètre", oneDecimal(l.revolutionsPerKilometre, m_separator),
@@ -348,15 +378,7 @@ private:
         else
             paragraph("Garde au sol : " + mmChange(m_sheet.clearanceChange) + " (la moitié de l’écart de diamètre).");
         if (left.made || right.made)
-            paragraph("Âge : la date de fabrication est la semaine et l’année que donnent les derniers chiffres du "
-                      "code DOT. Bridgestone conseille de faire contrôler chaque année par un professionnel un pneu de "
-                      "plus de "
-                    + std::to_string(inspectedTyreAgeYears) + " ans, Michelin un pneu en service depuis plus de "
-                    + std::to_string(inspectedTyreAgeYears) + " ans ; tous deux de le remplacer au plus tard "
-                    + std::to_string(maximumTyreAgeYears)
-                    + " ans après sa fabrication, et Continental de retirer tout pneu de plus de "
-                    + std::to_string(maximumTyreAgeYears) + " ans, roue de secours comprise.",
-                TextTone::Fine);
+            paragraph(tyreAgeAdviceText(), TextTone::Fine);
         if (left.dualLoadIndex || right.dualLoadIndex)
             paragraph("Charge par pneu : quand deux indices sont donnés, le premier vaut pour un pneu monté en simple, "
                       "le second pour chacun des pneus montés en jumelé.",
@@ -591,14 +613,7 @@ private:
         table.rows = {{"Équipement d’" + std::string(seasonWord(Season::Winter)) + " (loi montagne)",
             mountainLawText(left), mountainLawText(right), ""}};
         add(std::move(table));
-        paragraph("Du 1er novembre au 31 mars, dans les communes que liste chaque préfet, il faut des "
-                + seasonTyres(Season::Winter)
-                + " sur au moins deux roues de chaque essieu, ou des chaînes ou des chaussettes pour deux roues "
-                  "motrices. "
-                  "Depuis le 1er novembre 2024, seuls comptent les pneus qui portent à la fois le symbole alpin "
-                  "(3PMSF) et M+S, M.S ou M&S : M+S seul ne suffit plus (code de la route, art. D. 314-8, issu du "
-                  "décret n° 2020-1264 du 16 octobre 2020).",
-            TextTone::Fine);
+        paragraph(mountainLawRuleText(), TextTone::Fine);
     }
 
     void addWheels(const WheelFigures &wheels)
@@ -765,6 +780,29 @@ SheetDocument sheetDocument(
     const SheetFigures &figures, std::string_view decimalSeparator, const HandoutFields &handout)
 {
     return DocumentBuilder(figures, decimalSeparator, handout).build();
+}
+
+std::string tyreAgeAdviceText()
+{
+    return "Âge : la date de fabrication est la semaine et l’année que donnent les derniers chiffres du "
+           "code DOT. Bridgestone conseille de faire contrôler chaque année par un professionnel un pneu de "
+           "plus de "
+        + std::to_string(inspectedTyreAgeYears) + " ans, Michelin un pneu en service depuis plus de "
+        + std::to_string(inspectedTyreAgeYears) + " ans ; tous deux de le remplacer au plus tard "
+        + std::to_string(maximumTyreAgeYears)
+        + " ans après sa fabrication, et Continental de retirer tout pneu de plus de "
+        + std::to_string(maximumTyreAgeYears) + " ans, roue de secours comprise.";
+}
+
+std::string mountainLawRuleText()
+{
+    return "Du 1er novembre au 31 mars, dans les communes que liste chaque préfet, il faut des "
+        + seasonTyres(Season::Winter)
+        + " sur au moins deux roues de chaque essieu, ou des chaînes ou des chaussettes pour deux roues "
+          "motrices. "
+          "Depuis le 1er novembre 2024, seuls comptent les pneus qui portent à la fois le symbole alpin "
+          "(3PMSF) et M+S, M.S ou M&S : M+S seul ne suffit plus (code de la route, art. D. 314-8, issu du "
+          "décret n° 2020-1264 du 16 octobre 2020).";
 }
 
 std::string dayText(std::chrono::year_month_day day)

@@ -203,6 +203,11 @@ struct SheetDocument
 SheetDocument sheetDocument(
     const SheetFigures &figures, std::string_view decimalSeparator, const HandoutFields &handout = {});
 
+// The small print under a tyre's age (the makers' advice) and under the
+// mountain law (what it asks, since when), for every sheet that shows them.
+std::string tyreAgeAdviceText();
+std::string mountainLawRuleText();
+
 // A day as French writes it: "1er janvier 2027", "16 décembre 2026".
 std::string dayText(std::chrono::year_month_day day);
 

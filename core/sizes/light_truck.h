@@ -19,7 +19,8 @@ bool isLightTruckWheelSize(float wheelSize);
 // What takes a tyre out of the rule's reach: a C (commercial) or LT (light
 // truck) marking, or a rim made for light trucks. Every rule and reader asks
 // here.
-enum class LightTruckSign { None, MarkedC, MarkedLT, LightTruckRim };
+// A flotation size ("31x10.50 R15", in inches) is a light truck's too.
+enum class LightTruckSign { None, MarkedC, MarkedLT, LightTruckRim, Flotation };
 LightTruckSign lightTruckSign(int wheelSizeTenths, bool markedC, bool markedLT = false);
 // A size of the tables, which carries no marking: only its rim can tell.
 bool isPassengerSize(const TyreSize &size);

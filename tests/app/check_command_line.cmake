@@ -204,6 +204,56 @@ if(NOT out STREQUAL "")
     list(APPEND failures "pdf: something on standard output")
 endif()
 
+# Sizes as people write them give the sheet of their usual form, byte for
+# byte.
+run(usual_form 0 --compare "205/55 R16" "195/80 R15")
+set(usual_sheet "${out}")
+foreach(spellings IN ITEMS "205-55-16^195R15" "205 55 16^165 R13" "205/55/16^195 R15" "205/55-16^195R15"
+        "205 55 R16^195-80-15")
+    string(REPLACE "^" ";" pair "${spellings}")
+    run("spelling ${spellings}" 0 --compare ${pair})
+    if(spellings MATCHES "165 R13")
+        continue()
+    endif()
+    if(NOT out STREQUAL usual_sheet)
+        list(APPEND failures "spelling ${spellings}: not the sheet of 205/55 R16 and 195/80 R15")
+    endif()
+endforeach()
+run(flotation_usual 0 --compare "265/75 R16" "31x10.50 R15 109S")
+set(flotation_sheet "${out}")
+run(flotation 0 --compare "265/75R16" "31x10.50r15 109s")
+if(NOT out STREQUAL flotation_sheet)
+    list(APPEND failures "flotation: not the sheet of 31x10.50 R15 109S")
+endif()
+expect_line(flotation "Pneu de remplacement : 31x10.50 R15" "${out}")
+expect_line(flotation "Diamètre : 803.9 mm ; 787.4 mm (31.0 in) ; Écart -16.5 mm (-2.1%)" "${out}")
+expect_line(flotation "Largeur : 265 mm ; 266.7 mm (10.50 in) ; Écart +1.7 mm" "${out}")
+expect_line(flotation "Équivalence TNPF : non applicable" "${out}")
+
+# One tyre alone: its size, load and speed, and its age with the makers'
+# advice.
+run(tyre 0 --tyre "205/55 R16 91V DOT XXXX 1216")
+set(tyre_sheet "${out}")
+expect_line(tyre "Fiche du pneu" "${out}")
+expect_line(tyre "Marquage : 205/55 R16 91V" "${out}")
+expect_line(tyre "Diamètre : 631.9 mm" "${out}")
+expect_line(tyre "Charge par pneu : 91 (615 kg)" "${out}")
+expect_line(tyre "Vitesse maximale : V (240 km/h)" "${out}")
+expect_line(tyre "Charge à la vitesse maximale : 560 kg à 240 km/h" "${out}")
+expect_line(tyre "Fabrication (DOT) : semaine 12 de 2016" "${out}")
+if(NOT out MATCHES "\nÂge au [^\n]* : (9|1[0-9]) ans( et [0-9]+ mois)? : à (faire contrôler chaque année|remplacer)\n")
+    list(APPEND failures "tyre: no age with the makers' advice")
+endif()
+expect(tyre "tous deux de le remplacer au plus tard 10 ans après sa fabrication" "${out}")
+run(tyre_spelled 0 --tyre "205-55-16 91V DOT XXXX 1216")
+if(NOT out STREQUAL tyre_sheet)
+    list(APPEND failures "tyre_spelled: not the sheet of 205/55 R16 91V")
+endif()
+run(tyre_winter 0 --tyre "33x12.50R17LT 120Q M+S")
+expect_line(tyre_winter "Diamètre : 838.2 mm (33.0 in)" "${out}")
+expect_line(tyre_winter "Équipement d’hiver (loi montagne) : non : M+S seul ne suffit plus" "${out}")
+expect_line(tyre_winter "Règle d’équivalence TNPF : non applicable, elle ne vaut que pour les pneus de tourisme ; ce pneu a une dimension en pouces (flottaison), de camionnette." "${out}")
+
 run(version 0 --version)
 expect(version "tyrecompare 1.0.0" "${out}")
 # Options are long whether written with one dash or two.
@@ -212,10 +262,11 @@ expect_line(one_dash "Équivalence TNPF : oui, sous réserve de a) et e)" "${out
 run(help 0 --help)
 expect(help "Utilisation :" "${out}")
 expect(help "--pdf <fichier>" "${out}")
-expect(help "[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] [--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier]]" "${out}")
+expect(help "[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] [--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre marquage [--pdf fichier]]" "${out}")
 expect(help "--atelier <texte>" "${out}")
 expect(help "--client <texte>    Le nom du client, imprimé en tête de la fiche, au plus 60" "${out}")
 expect(help "--vehicule <texte>" "${out}")
+expect(help "--tyre <marquage>" "${out}")
 set(help_text "${out}")
 run(help_all 0 --help-all)
 expect(help_all "--pdf <fichier>" "${out}")
@@ -240,8 +291,16 @@ expect_line(one_handout_field "Fiche de comparaison\nVéhicule : Clio\nPneu d’
 # Each wrong input: one sentence naming what is accepted, status 2, no file.
 # Each case: its name | the sentence | the arguments, separated by ^.
 set(refusals
-    "malformed|« 205-55R16 » n’est pas une dimension de pneu|--compare^205-55R16^225/45R17^--pdf^refus.pdf"
-    "unknown speed symbol|« 91Ü » n’est pas un indice de charge suivi d’un symbole de vitesse|--compare^205/55 R16 91Ü^225/45R17^--pdf^refus.pdf"
+    "malformed|« 205*55R16 » : après la largeur viennent « / », « - » ou une espace, puis la série, comme « 205/55 R16 ».|--compare^205*55R16^225/45R17^--pdf^refus.pdf"
+    "not a rim diameter|tyrecompare : « 61 » n’est pas un diamètre de jante : de 10 à 30 pouces, ou 16,5 ou 17,5 pouces, comme « 205/55 R16 ».|--compare^205/55 R61^225/45R17^--pdf^refus.pdf"
+    "unknown speed symbol|« 91Ü » n’est pas un indice de charge et de vitesse : un indice de 0 à 150 puis un symbole de J à Y, comme « 91V » ou « 104/102T ».|--compare^205/55 R16 91Ü^225/45R17^--pdf^refus.pdf"
+    "a bad marking alone|tyrecompare : « 61 » n’est pas un diamètre de jante|--tyre^205/55 R61^--pdf^refus.pdf"
+    "an empty marking alone|tyrecompare : le marquage est vide : tapez au moins la dimension, comme « 205/55 R16 ».|--tyre=^--pdf^refus.pdf"
+    "a tyre and a comparison|--tyre lit un pneu seul et --compare en compare deux|--tyre^205/55R16^--compare^205/55R16^225/45R17^--pdf^refus.pdf"
+    "a tyre with a rim|--tyre ne prend que --pdf|--tyre^205/55R16^--rim^6.5Jx16ET46^--pdf^refus.pdf"
+    "two tyres alone|--tyre se donne une fois|--tyre^205/55R16^--tyre^225/45R17^--pdf^refus.pdf"
+    "a marking in pieces|« 91V » : --tyre lit un seul marquage|--tyre^205/55R16^91V^--pdf^refus.pdf"
+    "a marking forgotten|--tyre attend un marquage comme 205/55R16, pas l’option « --pdf ».|--tyre^--pdf^refus.pdf"
     "one rim alone|la jante de remplacement manque|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--pdf^refus.pdf"
     "a rim of another diameter|une jante de 16 pouces ne reçoit pas un pneu de 17 pouces|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx16ET45^--pdf^refus.pdf"
     "an unreadable rim|n’est pas une largeur de jante|--compare^205/55R16^225/45R17^--rim^sept^--rim^7.5Jx17ET45^--pdf^refus.pdf"

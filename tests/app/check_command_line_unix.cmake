@@ -64,6 +64,19 @@ if(EXISTS ${WORK_DIR}/-)
     list(APPEND failures "PDF piped: a file named - was written")
 endif()
 
+# One tyre's sheet as a PDF through a pipe: its figures and its age.
+execute_process(COMMAND ${with_platform} --tyre "205/55 R16 91V DOT XXXX 1216" --pdf -
+                COMMAND ${PDFTOTEXT} -enc UTF-8 - -
+                RESULTS_VARIABLE statuses OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "tyre PDF piped: ${statuses}\n${out}${err}")
+if(NOT statuses STREQUAL "0;0")
+    list(APPEND failures "tyre PDF piped: exit statuses ${statuses}")
+endif()
+foreach(line IN ITEMS "Fiche du pneu" "Marquage : 205/55 R16 91V" "Diamètre : 631.9 mm" "Charge par pneu : 91 (615 kg)"
+        "Fabrication (DOT) : semaine 12 de 2016")
+    expect_line("tyre PDF piped" "${line}" "${out}")
+endforeach()
+
 # What is not a regular file is refused, status 2, and stays as it was: a
 # named pipe (a reader would get nothing, and a writer would wait for one),
 # a link to it, and as root a character device.

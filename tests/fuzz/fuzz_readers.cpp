@@ -4,6 +4,8 @@
 // reading succeeds, to everything computed from what was read; what is
 // written back reads back the same. Built and run by scripts/fuzz.sh,
 // outside CI.
+#include "comparison.h"
+#include "inflation.h"
 #include "inputs.h"
 #include "marking_rule.h"
 #include "number_reader.h"
@@ -128,6 +130,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(static_cast<bool>(tyre) <= static_cast<bool>(marking));
     if (tyre)
         check(sizeFor(tyre.tyre->marking.size, SizeTables::filled()) == tyre.tyre->size);
+    // A sheet reads what the main window reads, and flotation sizes, whose
+    // figures come from their inches: a diameter above the rim.
+    const TyreReading sheetTyre = readSheetTyre(text, SizeTables::filled());
+    checkSentence(sheetTyre);
+    check(static_cast<bool>(tyre) <= static_cast<bool>(sheetTyre));
+    check(static_cast<bool>(sheetTyre) <= static_cast<bool>(marking));
+    if (sheetTyre && sheetTyre.tyre->marking.flotation) {
+        const TyreFigures figures = figuresOf(sheetTyre.tyre->size);
+        check(std::isfinite(figures.diameter) && figures.diameter > sheetTyre.tyre->size.wheelSize * 25.4f);
+    }
     const WheelReading fitted = readWheelFor(text, {205, 55, 160}, ",");
     checkSentence(fitted);
     if (fitted)

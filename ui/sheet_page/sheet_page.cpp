@@ -458,14 +458,24 @@ SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season 
     const HandoutFields &handout)
 {
     SheetContent content;
-    const std::chrono::year_month_day day{std::chrono::year{date.year()},
-        std::chrono::month{static_cast<unsigned>(date.month())}, std::chrono::day{static_cast<unsigned>(date.day())}};
+    const std::chrono::year_month_day day = coreDay(date);
     content.figures = sheetFigures(left, right, season, spacer, day, placard);
     content.document = sheetDocument(content.figures, decimalSeparator, handout);
-    content.footer = QStringLiteral("%1 %2 — %3 — %4")
-                         .arg(QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version),
-                             QString::fromUtf8(buildinfo::makerLine), QString::fromStdString(dayText(day)));
+    content.footer = sheetFooter(day);
     return content;
+}
+
+std::chrono::year_month_day coreDay(QDate date)
+{
+    return {std::chrono::year{date.year()}, std::chrono::month{static_cast<unsigned>(date.month())},
+        std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
+QString sheetFooter(std::chrono::year_month_day day)
+{
+    return QStringLiteral("%1 %2 — %3 — %4")
+        .arg(QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version),
+            QString::fromUtf8(buildinfo::makerLine), QString::fromStdString(dayText(day)));
 }
 
 SheetLayout::SheetLayout(const SheetContent &content, const QPaintDevice &device, bool paged, QSizeF pagePoints)

@@ -23,7 +23,16 @@ struct SheetContent
     SheetFigures figures;
     SheetDocument document;
     QString footer;
+    // The document's title where it is not the comparison of its figures'
+    // two sizes (one tyre's sheet).
+    QString title;
 };
+
+// The footer of every sheet: the program, its version, the maker line and
+// the day.
+QString sheetFooter(std::chrono::year_month_day day);
+// A QDate as the core counts days.
+std::chrono::year_month_day coreDay(QDate date);
 
 SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season season, double spacer,
     std::string_view decimalSeparator, QDate date, std::optional<PlacardPressures> placard = {},

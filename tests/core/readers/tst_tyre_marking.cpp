@@ -166,8 +166,117 @@ private slots:
         QTEST(m.speedSymbol ? QString(QChar(*m.speedSymbol)) : QString(), "symbol");
     }
 
+    // Sizes as people write them read as their usual form: the same
+    // marking, so the same sheet.
+    void spellings_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("usual");
+        QTest::newRow("dashes") << QByteArray("205-55-16") << QByteArray("205/55 R16");
+        QTest::newRow("spaces") << QByteArray("205 55 16") << QByteArray("205/55 R16");
+        QTest::newRow("slashes") << QByteArray("205/55/16") << QByteArray("205/55 R16");
+        QTest::newRow("slash then dash") << QByteArray("205/55-16") << QByteArray("205/55 R16");
+        QTest::newRow("spaces and R") << QByteArray("205 55 R16") << QByteArray("205/55 R16");
+        QTest::newRow("dash and R") << QByteArray("205-55R16 91V") << QByteArray("205/55 R16 91V");
+        QTest::newRow("spaces round the dash") << QByteArray("205 - 55 - 16") << QByteArray("205/55 R16");
+        QTest::newRow("no-break spaces") << QByteArray("205\xC2\xA0"
+                                                       "55\xE2\x80\xAF"
+                                                       "16")
+                                         << QByteArray("205/55 R16");
+        QTest::newRow("R apart") << QByteArray("205/55 R 16") << QByteArray("205/55 R16");
+        QTest::newRow("ZR after a dash") << QByteArray("225-45-ZR17 94W") << QByteArray("225/45 ZR17 94W");
+        QTest::newRow("half inch after a dash") << QByteArray("215-75-17,5 C") << QByteArray("215/75 R17.5 C");
+        QTest::newRow("no series") << QByteArray("195R15") << QByteArray("195/80 R15");
+        QTest::newRow("no series, spaced") << QByteArray("165 R13") << QByteArray("165/80 R13");
+        QTest::newRow("no series, C") << QByteArray("185R14C 102/100Q") << QByteArray("185/80 R14 C 102/100Q");
+        QTest::newRow("flotation") << QByteArray("31x10.50R15") << QByteArray("31x10.50 R15");
+        QTest::newRow("flotation, service") << QByteArray("31x10.50 R15 109S") << QByteArray("31x10.50 R15 109S");
+        QTest::newRow("flotation, LT") << QByteArray("33x12.50R17LT") << QByteArray("33x12.50 R17LT");
+        QTest::newRow("flotation, capital X, comma") << QByteArray("31X10,5R15") << QByteArray("31x10.50 R15");
+    }
+    void spellings()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, usual);
+        const MarkingReading typed = readMarking(bytes(text));
+        const MarkingReading reference = readMarking(bytes(usual));
+        QVERIFY2(typed, typed.error.c_str());
+        QVERIFY2(reference, reference.error.c_str());
+        QCOMPARE(*typed.marking, *reference.marking);
+        QCOMPARE(q(markingText(*typed.marking)), QString::fromUtf8(usual));
+    }
+
+    // A flotation size keeps its inches; its designation is their nearest
+    // millimetres and percent, and it is a light truck's.
+    void flotation()
+    {
+        const MarkingReading reading = readMarking("33x12.50R17LT 120Q");
+        QVERIFY(reading);
+        QCOMPARE(*reading.marking->flotation, (FlotationSize{330, 1250, true}));
+        // 12.50 in = 317.5 mm; (33 - 17) / 2 in = 203.2 mm, 64.0 % of it.
+        QCOMPARE(reading.marking->size, (SizeDesignation{318, 64, 170}));
+        QCOMPARE(lightTruckSignOf(*reading.marking), LightTruckSign::Flotation);
+        QVERIFY(!readMarking("205/55 R16").marking->flotation);
+    }
+
+    // What the size refusals name, for sizes written every way: the part
+    // itself, why, and an example.
+    void sizeRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("rim 61") << QByteArray("205/55 R61")
+                                << "« 61 » n’est pas un diamètre de jante : de 10 à 30 pouces, ou 16,5 ou 17,5 "
+                                   "pouces, comme « 205/55 R16 ».";
+        QTest::newRow("rim 61 after dashes") << QByteArray("205-55-61")
+                                             << "« 61 » n’est pas un diamètre de jante : de 10 à 30 pouces, ou 16,5 "
+                                                "ou 17,5 pouces, comme « 205/55 R16 ».";
+        QTest::newRow("series 5, spaced")
+            << QByteArray("205 5 16") << "« 5 » n’est pas une série : de 20 à 95, comme « 205/55 R16 ».";
+        QTest::newRow("width 20") << QByteArray("20-55-16")
+                                  << "« 20 » n’est pas une largeur de pneu : de 100 à 400 mm, comme « 205/55 R16 ».";
+        QTest::newRow("separator") << QByteArray("205*55R16")
+                                   << "« 205*55R16 » : après la largeur viennent « / », « - » ou une espace, puis la "
+                                      "série, comme « 205/55 R16 ».";
+        QTest::newRow("width alone") << QByteArray("205")
+                                     << "La dimension « 205 » est incomplète : il manque la série et la jante, comme "
+                                        "« 205/55 R16 ».";
+        QTest::newRow("no rim after a dash") << QByteArray("205-55-")
+                                             << "La dimension « 205-55- » est incomplète : il manque la jante, comme "
+                                                "« 205/55 R16 ».";
+        QTest::newRow("letter for a rim") << QByteArray("205/55X16")
+                                          << "« X16 » n’est pas un diamètre de jante : de 10 à 30 pouces, ou 16,5 ou "
+                                             "17,5 pouces, comme « 205/55 R16 ».";
+        QTest::newRow("flotation diameter") << QByteArray("10x10.50R15")
+                                            << "« 10 » n’est pas un diamètre en pouces : de 20 à 45, comme « 31x10.50 "
+                                               "R15 ».";
+        QTest::newRow("flotation width") << QByteArray("31x30R15")
+                                         << "« 30 » n’est pas une largeur en pouces : de 6 à 20, comme « 31x10.50 "
+                                            "R15 ».";
+        QTest::newRow("flotation without R") << QByteArray("31x10.50 15")
+                                             << "« 15 » : après la largeur en pouces viennent R et la jante, comme "
+                                                "« 31x10.50 R15 ».";
+        QTest::newRow("flotation rim") << QByteArray("31x10.50R32")
+                                       << "« 32 » n’est pas un diamètre de jante : de 10 à 30 pouces, ou 16,5 ou 17,5 "
+                                          "pouces, comme « 31x10.50 R15 ».";
+        QTest::newRow("flotation rim above its diameter")
+            << QByteArray("22x10.50R24")
+            << "« 22x10.50R24 » : la jante doit être plus petite que le diamètre du pneu, comme « 31x10.50 R15 ».";
+    }
+    void sizeRefusals()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, sentence);
+        const MarkingReading reading = readMarking(bytes(text));
+        QVERIFY(!reading);
+        QCOMPARE(q(reading.error), sentence);
+        QVERIFY(sentence.contains(QStringLiteral(", comme « ")));
+        QVERIFY2(sentence.toUcs4().size() <= 160, qPrintable(sentence));
+    }
+
     // Texts that are not markings: each refusal quotes the part not
-    // understood exactly as typed and says what is accepted.
+    // understood exactly as typed and says what is accepted, in one
+    // sentence of at most 160 characters.
     void refuses_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -175,100 +284,130 @@ private slots:
         QTest::addColumn<QString>("says");
 
         QTest::newRow("unknown symbol") << QByteArray("205/55 R16 91Ü") << "91Ü"
-                                        << "n’est pas un indice de charge suivi d’un symbole de vitesse ; un indice "
-                                           "de charge de 0 à 150 suivi d’un symbole de vitesse de J à Y";
-        QTest::newRow("symbol not in the table") << QByteArray("205/55 R16 91X") << "91X"
-                                                 << "n’est pas un indice de charge suivi";
+                                        << "« 91Ü » n’est pas un indice de charge et de vitesse : un indice de 0 à 150 "
+                                           "puis un symbole de J à Y, comme « 91V » ou « 104/102T ».";
+        QTest::newRow("symbol not in the table")
+            << QByteArray("205/55 R16 91X") << "91X"
+            << "« 91X » n’est pas un indice de charge et de vitesse : un indice de 0 à 150 puis un symbole de J à Y, "
+               "comme « 91V » ou « 104/102T ».";
         QTest::newRow("farm symbol") << QByteArray("205/55 R16 91F") << "91F"
-                                     << "n’est pas un indice de charge suivi";
+                                     << "« 91F » n’est pas un indice de charge et de vitesse : un indice de 0 à 150 "
+                                        "puis un symbole de J à Y, comme « 91V » ou « 104/102T ».";
         QTest::newRow("index too high") << QByteArray("205/55 R16 151V") << "151V"
-                                        << "va de 0 à 150";
+                                        << "« 151V » : l’indice de charge va de 0 à 150, comme « 91V ».";
         QTest::newRow("index of many digits") << QByteArray("205/55 R16 0000091V") << "0000091V"
-                                              << "va de 0 à 150";
+                                              << "« 0000091V » : l’indice de charge va de 0 à 150, comme « 91V ».";
         QTest::newRow("empty") << QByteArray("") << ""
-                               << "Le marquage est vide ; une dimension s’écrit";
+                               << "Le marquage est vide : tapez au moins la dimension, comme « 205/55 R16 ».";
         QTest::newRow("spaces only") << QByteArray(" \t ") << ""
-                                     << "Le marquage est vide";
+                                     << "Le marquage est vide : tapez au moins la dimension, comme « 205/55 R16 ».";
         // Found by the fuzzer: French spaces alone are no marking either.
-        QTest::newRow("French spaces only") << QByteArray("\xC2\xA0\xE2\x80\xAF") << ""
-                                            << "Le marquage est vide";
+        QTest::newRow("French spaces only")
+            << QByteArray("\xC2\xA0\xE2\x80\xAF") << ""
+            << "Le marquage est vide : tapez au moins la dimension, comme « 205/55 R16 ».";
         QTest::newRow("garbage") << QByteArray("garbage") << "garbage"
-                                 << "n’est pas une dimension de pneu";
-        QTest::newRow("huge number") << QByteArray("99999999999999999999/55R16") << "99999999999999999999/55R16"
-                                     << "n’est pas une dimension de pneu";
-        QTest::newRow("ratio of four digits") << QByteArray("205/5516") << "205/5516"
-                                              << "n’est pas une dimension";
-        QTest::newRow("no R") << QByteArray("205/55 16") << "16"
-                              << "n’est pas une dimension";
-        QTest::newRow("unfinished") << QByteArray("205/55 ") << "205/55"
-                                    << "est incomplète";
-        QTest::newRow("rim in tenths") << QByteArray("205/55 R16.3") << "R16.3"
-                                       << "n’est pas une dimension";
+                                 << "« garbage » n’est pas une dimension de pneu : elle commence par la largeur en mm, "
+                                    "comme « 205/55 R16 ».";
+        QTest::newRow("huge number")
+            << QByteArray("99999999999999999999/55R16") << "99999999999999999999"
+            << "« 99999999999999999999 » n’est pas une largeur de pneu : de 100 à 400 mm, comme « 205/55 R16 ».";
+        QTest::newRow("ratio of four digits") << QByteArray("205/5516") << "5516"
+                                              << "« 5516 » n’est pas une série : de 20 à 95, comme « 205/55 R16 ».";
+        QTest::newRow("unfinished")
+            << QByteArray("205/55 ") << "205/55"
+            << "La dimension « 205/55 » est incomplète : il manque la jante, comme « 205/55 R16 ».";
+        QTest::newRow("rim in tenths") << QByteArray("205/55 R16.3") << "16.3"
+                                       << "« 16.3 » n’est pas un diamètre de jante : de 10 à 30 pouces, ou 16,5 ou "
+                                          "17,5 pouces, comme « 205/55 R16 ».";
         // Found by the fuzzer: a two-digit width gave a measuring rim of nothing.
-        QTest::newRow("width of two digits") << QByteArray("\xE2\x80\xAF"
-                                                           "05/55R16")
-                                             << "05/55R16"
-                                             << "n’est pas une dimension";
-        QTest::newRow("one-inch rim") << QByteArray("215/75R1") << "215/75R1"
-                                      << "la jante de 10 à 30 pouces";
-        QTest::newRow("rim 37.5") << QByteArray("215/75 R37.5") << "R37.5"
-                                  << "n’est pas une dimension";
-        QTest::newRow("series 05") << QByteArray("245/05ZR19 (Y)") << "245/05ZR19"
-                                   << "la série de 20 à 95";
-        QTest::newRow("width 616") << QByteArray("616/75 R17.5") << "616/75"
-                                   << "la largeur de 100 à 400 mm";
+        QTest::newRow("width of two digits")
+            << QByteArray("\xE2\x80\xAF"
+                          "05/55R16")
+            << "05"
+            << "« 05 » n’est pas une largeur de pneu : de 100 à 400 mm, comme « 205/55 R16 ».";
+        QTest::newRow("one-inch rim") << QByteArray("215/75R1") << "1"
+                                      << "« 1 » n’est pas un diamètre de jante : de 10 à 30 pouces, ou 16,5 ou 17,5 "
+                                         "pouces, comme « 205/55 R16 ».";
+        QTest::newRow("rim 37.5") << QByteArray("215/75 R37.5") << "37.5"
+                                  << "« 37.5 » n’est pas un diamètre de jante : de 10 à 30 pouces, ou 16,5 ou 17,5 "
+                                     "pouces, comme « 205/55 R16 ».";
+        QTest::newRow("series 05") << QByteArray("245/05ZR19 (Y)") << "05"
+                                   << "« 05 » n’est pas une série : de 20 à 95, comme « 205/55 R16 ».";
+        QTest::newRow("width 616") << QByteArray("616/75 R17.5") << "616"
+                                   << "« 616 » n’est pas une largeur de pneu : de 100 à 400 mm, comme « 205/55 R16 ».";
         // Found by the fuzzer: any half inch was read as a rim.
-        QTest::newRow("rim 13.5") << QByteArray("215/75 ZR13.5") << "ZR13.5"
-                                  << "seulement 16,5 et 17,5 pouces";
-        QTest::newRow("zero width") << QByteArray("000/55R16") << "000/55R16"
-                                    << "n’est pas une dimension";
-        QTest::newRow("letter after the rim") << QByteArray("205/55R16X") << "205/55R16X"
-                                              << "n’est pas une dimension";
-        QTest::newRow("two service descriptions") << QByteArray("205/55 R16 91V 94W") << "94W"
-                                                  << "porte déjà l’indice de charge et le symbole de vitesse « 91V »";
+        QTest::newRow("rim 13.5") << QByteArray("215/75 ZR13.5") << "13.5"
+                                  << "« 13.5 » n’est pas un diamètre de jante : de 10 à 30 pouces, ou 16,5 ou 17,5 "
+                                     "pouces, comme « 205/55 R16 ».";
+        QTest::newRow("zero width") << QByteArray("000/55R16") << "000"
+                                    << "« 000 » n’est pas une largeur de pneu : de 100 à 400 mm, comme « 205/55 R16 ».";
+        QTest::newRow("letter after the rim") << QByteArray("205/55R16X") << "16X"
+                                              << "« 16X » n’est pas un diamètre de jante : de 10 à 30 pouces, ou 16,5 "
+                                                 "ou 17,5 pouces, comme « 205/55 R16 ».";
+        QTest::newRow("two service descriptions")
+            << QByteArray("205/55 R16 91V 94W") << "94W"
+            << "« 94W » : le marquage porte déjà l’indice de charge et le symbole de vitesse « 91V ».";
         QTest::newRow("XL twice") << QByteArray("205/55 R16 XL 91V xl") << "xl"
-                                  << "est écrit deux fois";
+                                  << "« xl » est écrit deux fois dans le marquage.";
         QTest::newRow("M+S twice") << QByteArray("205/55 R16 91V M+S M&S") << "M&S"
-                                   << "est écrit deux fois";
-        QTest::newRow("DOT week 00")
-            << QByteArray("205/55 R16 91V DOT 4B 3J 0022") << "DOT 4B 3J 0022"
-            << "la semaine de fabrication, les deux premiers des quatre derniers chiffres, va de 01 à 53";
+                                   << "« M&S » est écrit deux fois dans le marquage.";
+        QTest::newRow("DOT week 00") << QByteArray("205/55 R16 91V DOT 4B 3J 0022") << "DOT 4B 3J 0022"
+                                     << "« DOT 4B 3J 0022 » : la semaine, les deux premiers des quatre derniers "
+                                        "chiffres, va de 01 à 53, comme « DOT 2522 ».";
         QTest::newRow("DOT week 54") << QByteArray("205/55 R16 91V DOT5422") << "DOT5422"
-                                     << "va de 01 à 53";
+                                     << "« DOT5422 » : la semaine, les deux premiers des quatre derniers chiffres, va "
+                                        "de 01 à 53, comme « DOT 2522 ».";
         QTest::newRow("DOT without its date") << QByteArray("205/55 R16 91V DOT 4B 3J") << "DOT 4B 3J"
-                                              << "le code DOT se termine par la semaine et l’année de fabrication";
+                                              << "« DOT 4B 3J » n’est pas compris : le code DOT finit par la semaine "
+                                                 "et l’année, comme « DOT 4B 3J 2522 » (semaine 25 de 2022).";
         QTest::newRow("week 53 of 2021") << QByteArray("205/55 R16 91V DOT 5321") << "DOT 5321"
-                                         << "l’année 2021 n’a que 52 semaines.";
-        QTest::newRow("a marking word inside the DOT code") << QByteArray("205/55 R16 DOT 4B 3J XL 2522") << "DOT 4B 3J"
-                                                            << "le code DOT se termine";
+                                         << "« DOT 5321 » : l’année 2021 n’a que 52 semaines.";
+        QTest::newRow("a marking word inside the DOT code")
+            << QByteArray("205/55 R16 DOT 4B 3J XL 2522") << "DOT 4B 3J"
+            << "« DOT 4B 3J » n’est pas compris : le code DOT finit par la semaine et l’année, comme « DOT 4B 3J 2522 "
+               "» (semaine 25 de 2022).";
         QTest::newRow("two DOT codes") << QByteArray("205/55 R16 DOT 2522 DOT 2622") << "DOT"
-                                       << "porte déjà un code DOT";
-        QTest::newRow("EXTRA without LOAD") << QByteArray("205/55 R16 EXTRA") << "EXTRA"
-                                            << "suivi de LOAD";
-        QTest::newRow("brackets without ZR") << QByteArray("245/35 R20 (95Y)") << "(95Y)"
-                                             << "qu’avec ZR";
-        QTest::newRow("brackets, not Y") << QByteArray("245/35 ZR20 (95W)") << "(95W)"
-                                         << "que le symbole Y";
-        QTest::newRow("brackets opened") << QByteArray("245/35 ZR20 (95Y") << "(95Y"
-                                         << "entre parenthèses";
+                                       << "« DOT » : le marquage porte déjà un code DOT.";
+        QTest::newRow("EXTRA without LOAD")
+            << QByteArray("205/55 R16 EXTRA") << "EXTRA"
+            << "« EXTRA » n’est compris que suivi de LOAD, comme « 205/55 R16 94V EXTRA LOAD ».";
+        QTest::newRow("brackets without ZR")
+            << QByteArray("245/35 R20 (95Y)") << "(95Y)"
+            << "« (95Y) » : la forme entre parenthèses ne s’emploie qu’avec ZR, comme « 245/35 ZR20 (95Y) ».";
+        QTest::newRow("brackets, not Y")
+            << QByteArray("245/35 ZR20 (95W)") << "(95W)"
+            << "« (95W) » : entre parenthèses ne s’écrit que le symbole Y, comme « (Y) » ou « (94Y) ».";
+        QTest::newRow("brackets opened")
+            << QByteArray("245/35 ZR20 (95Y") << "(95Y"
+            << "« (95Y » n’est pas compris ; entre parenthèses, le marquage porte « (Y) » ou « (94Y) ».";
         QTest::newRow("ZR with H") << QByteArray("225/45 ZR17 91H") << "91H"
-                                   << "V, W ou Y";
-        QTest::newRow("dual index on a passenger tyre") << QByteArray("205/55 R16 104/102T") << "104/102T"
-                                                        << "pneu C";
-        QTest::newRow("twin index above single") << QByteArray("205/55 R16 C 102/104T") << "102/104T"
-                                                 << "ne peut dépasser le premier";
-        QTest::newRow("a word the reader does not know") << QByteArray("205/55 R16 91H SNOW") << "SNOW"
-                                                         << "n’est pas compris ; après la dimension viennent";
+                                   << "« 91H » : avec ZR, le symbole de vitesse est V, W ou Y.";
+        QTest::newRow("dual index on a passenger tyre")
+            << QByteArray("205/55 R16 104/102T") << "104/102T"
+            << "« 104/102T » : deux indices de charge ne se lisent que sur un pneu C ou LT (utilitaire) ou sur une "
+               "jante de 16,5 ou 17,5 pouces.";
+        QTest::newRow("twin index above single")
+            << QByteArray("205/55 R16 C 102/104T") << "102/104T"
+            << "« 102/104T » : le second indice, celui des roues jumelées, ne peut dépasser le premier.";
+        QTest::newRow("a word the reader does not know")
+            << QByteArray("205/55 R16 91H SNOW") << "SNOW"
+            << "« SNOW » n’est pas compris : après la dimension viennent la charge et la vitesse (« 91V »), XL, M+S, "
+               "3PMSF ou le code DOT.";
         QTest::newRow("lone letter") << QByteArray("205/55 R16 V") << "V"
-                                     << "n’est pas compris";
+                                     << "« V » n’est pas compris : après la dimension viennent la charge et la vitesse "
+                                        "(« 91V »), XL, M+S, 3PMSF ou le code DOT.";
         // Bytes that are not UTF-8, and control characters, are quoted as
         // U+FFFD so that the sentence stays valid text.
         QTest::newRow("not UTF-8") << QByteArray("205/55 R16 91\xFF") << "91\uFFFD"
-                                   << "n’est pas un indice de charge suivi";
+                                   << "« 91� » n’est pas un indice de charge et de vitesse : un indice de 0 à 150 puis "
+                                      "un symbole de J à Y, comme « 91V » ou « 104/102T ».";
         QTest::newRow("control character") << QByteArray("205/55 R16 \x01") << "\uFFFD"
-                                           << "n’est pas compris";
-        QTest::newRow("long token cut") << QByteArray("205/55 R16 ") + QByteArray(60, 'A') << QString(40, 'A') + "…"
-                                        << "n’est pas compris";
+                                           << "« � » n’est pas compris : après la dimension viennent la charge et la "
+                                              "vitesse (« 91V »), XL, M+S, 3PMSF ou le code DOT.";
+        QTest::newRow("long token cut")
+            << QByteArray("205/55 R16 ") + QByteArray(60, 'A') << QString(40, 'A') + "…"
+            << "« AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA… » n’est pas compris : après la dimension viennent la "
+               "charge et la vitesse (« 91V »), XL, M+S, 3PMSF ou le code DOT.";
         QTest::newRow("too long") << QByteArray("205/55 R16") + QByteArray(91, ' ') << ""
                                   << "Le marquage est trop long : 100 caractères au plus.";
     }
@@ -280,7 +419,9 @@ private slots:
         const MarkingReading reading = readMarking(bytes(text));
         QVERIFY(!reading);
         const QString error = q(reading.error);
-        QVERIFY2(error.contains(says), qPrintable(error));
+        QCOMPARE(error, says);
+        // One short sentence, counted in characters.
+        QVERIFY2(error.toUcs4().size() <= 160, qPrintable(error));
         if (!named.isEmpty())
             QVERIFY2(error.startsWith("« " + named + " »") || error.contains(" « " + named + " » "), qPrintable(error));
         // A whole sentence, valid UTF-8 whatever came in.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "comparison.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
 #include "size_designation.h"
 
 #include <QTest>
+
+#include <cmath>
 
 using namespace tyrecompare;
 
@@ -42,6 +45,22 @@ private slots:
                                          << "185/65 R15 88H"
                                          << "185/65 R15"
                                          << "";
+        QTest::newRow("dashes") << "205-55-16 91V"
+                                << "205/55 R16 91V"
+                                << "205/55 R16"
+                                << "";
+        QTest::newRow("no series") << "165 R13"
+                                   << "165/80 R13"
+                                   << "165/80 R13"
+                                   << "";
+        // The main window's tables have no inch sizes: the sentence says where
+        // they are read.
+        QTest::newRow("flotation")
+            << "31x10.50R15 109S"
+            << ""
+            << ""
+            << "« 31x10.50 R15 » est une dimension en pouces, hors des tables de cette fenêtre : la fiche de "
+               "comparaison (Ctrl+F) la lit.";
         QTest::newRow("the size alone") << "205/55r16"
                                         << "205/55 R16"
                                         << "205/55 R16"
@@ -54,16 +73,13 @@ private slots:
             << "225/45 R17 91Ü"
             << ""
             << ""
-            << "« 91Ü » n’est pas un indice de charge suivi d’un symbole de vitesse ; un indice de charge de 0 à 150 "
-               "suivi d’un symbole de vitesse de J à Y s’écrit comme « 91V » ou, pour un pneu C, "
-               "« 104/102T ».";
+            << "« 91Ü » n’est pas un indice de charge et de vitesse : un indice de 0 à 150 puis un symbole de J à Y, "
+               "comme « 91V » ou « 104/102T ».";
         QTest::newRow("incomplete, quoted without its no-break space")
             << "205/55\u00A0"
             << ""
             << ""
-            << "La dimension « 205/55 » est incomplète ; une dimension s’écrit largeur/série R jante, comme « 205/55 "
-               "R16 », « 225/45 ZR17 » ou « 215/75 R17.5 », la largeur de 100 à 400 mm, la série de 20 à 95, la jante "
-               "de 10 à 30 pouces (en demi-pouces, seulement 16,5 et 17,5 pouces).";
+            << "La dimension « 205/55 » est incomplète : il manque la jante, comme « 205/55 R16 ».";
     }
     void tyre()
     {
@@ -78,6 +94,30 @@ private slots:
             QCOMPARE(q(markingText(reading.tyre->marking)), marking);
             QCOMPARE(QString::fromStdString(sizeText(reading.tyre->size)), size);
         }
+    }
+
+    // A sheet reads the tables' sizes as readTyre does, and flotation sizes
+    // from their inches.
+    void sheetTyre_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<float>("width");
+        QTest::addColumn<float>("diameter");
+        QTest::newRow("in the tables") << "205/55 R16 91V" << 205.0f << 631.9f;
+        QTest::newRow("31x10.50R15") << "31x10.50R15" << 266.7f << 787.4f;
+        QTest::newRow("33x12.50R17LT") << "33x12.50R17LT" << 317.5f << 838.2f;
+    }
+    void sheetTyre()
+    {
+        QFETCH(QString, typed);
+        QFETCH(float, width);
+        QFETCH(float, diameter);
+        const TyreReading reading = readSheetTyre(s(typed), SizeTables::filled());
+        QVERIFY2(reading, reading.error.c_str());
+        QCOMPARE(reading.tyre->size.width, width);
+        QCOMPARE(std::round(figuresOf(reading.tyre->size).diameter * 10.0f) / 10.0f, diameter);
+        if (!reading.tyre->marking.flotation)
+            QCOMPARE(*reading.tyre, *readTyre(s(typed), SizeTables::filled()).tyre);
     }
 
     // A marking's limit is in characters: 70 of them are read whatever their

@@ -527,7 +527,11 @@ private slots:
         QTest::newRow("width not in the tables") << "200/55R16" << true << "";
         QTest::newRow("no 11-inch rim") << "205/55R11" << true << "";
         QTest::newRow("no such half inch") << "205/55R16.3" << false << "";
-        QTest::newRow("dash") << "205-55R16" << false << "";
+        QTest::newRow("dash") << "205-55R16" << true << "205/55 R16";
+        QTest::newRow("no series: series 80") << "195R15" << true << "195/80 R15";
+        QTest::newRow("a dash for R") << "205/55-16" << true << "205/55 R16";
+        QTest::newRow("flotation, outside the tables") << "31x10.50R15" << true << "";
+        QTest::newRow("a star between") << "205*55R16" << false << "";
         QTest::newRow("no rim") << "205/55" << false << "";
         QTest::newRow("R without rim") << "205/55R" << false << "";
         QTest::newRow("trailing letters") << "205/55R16x" << false << "";

@@ -136,8 +136,8 @@ private slots:
         // The handout fields' limit, wherever a document gives one.
         for (const QString &document : {manual, manualPage})
             QTest::newRow(qPrintable(document + ": handout fields"))
-                << document << QString() << QStringLiteral(R"(at most [0-9]+ characters)")
-                << QStringLiteral("at most %1 characters").arg(handoutFieldLimit);
+                << document << QString() << QStringLiteral(R"(each of at most [0-9]+ characters)")
+                << QStringLiteral("each of at most %1 characters").arg(handoutFieldLimit);
     }
     void documentsGiveTheProgramsFigures()
     {

@@ -595,6 +595,20 @@ private slots:
             << "Ctrl+L"
             << "200/55 R16" << true << QStringList{"205", "55", "15"}
             << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125";
+        // A flotation size is read, and said to be outside the window's
+        // tables, with the way to the sheet.
+        QTest::newRow("a size in inches")
+            << "vscWidth1"
+            << "Ctrl+L"
+            << "31x10.50R15 109S" << true << QStringList{"205", "55", "15"}
+            << "« 31x10.50 R15 » est une dimension en pouces, hors des tables de cette fenêtre : la fiche de "
+               "comparaison (Ctrl+F) la lit.";
+        QTest::newRow("dashes") << "vscWidth0"
+                                << "2"
+                                << "225-45-17" << true << QStringList{"225", "45", "17"} << "";
+        QTest::newRow("no series") << "vscWidth1"
+                                   << "Ctrl+L"
+                                   << "165 R13" << true << QStringList{"165", "80", "13"} << "";
     }
     void typedSize()
     {
