@@ -291,43 +291,48 @@ private:
     {
         ConclusionSection conclusion;
         const Verdict verdict = m_sheet.overall();
-        conclusion.answer = "Conclusion : " + answerText(verdict);
+        const auto [answer, reason] = answerText(verdict);
+        conclusion.answer = "Conclusion : " + answer;
+        conclusion.reason = reason;
         conclusion.findings = findings();
         conclusion.verdict
             = verdict == Verdict::Equivalent && !conclusion.findings.empty() ? Verdict::Conditional : verdict;
         // tnpf.fr, "Règles de construction des tableaux d’équivalences", and
         // the guide to its table ("Tableau d’équivalence dimensionnelle des
         // pneumatiques : guide de lecture"), which names the instruction.
-        conclusion.caveat = "TNPF : Travaux de Normalisation des Pneumatiques pour la France, dont la table des "
-                            "équivalences de dimensions sert au contrôle technique (instruction technique IT VL F5). "
-                            "Elle ne donne que des équivalences théoriques : « Seul un Professionnel du pneumatique "
-                            "est capable d’évaluer pour un véhicule donné le pneu “équivalent” le plus adapté » "
-                            "(tnpf.fr).";
+        conclusion.caveat = "TNPF : Travaux de Normalisation des Pneumatiques pour la France ; sa table des "
+                            "équivalences de dimensions sert au contrôle technique (instruction IT VL F5) et ne donne "
+                            "que des équivalences théoriques : seul un professionnel du pneumatique peut juger pour un "
+                            "véhicule donné (tnpf.fr).";
         add(std::move(conclusion));
     }
 
-    std::string answerText(Verdict verdict) const
+    // The answer in a few words, and the rule's in a sentence.
+    std::pair<std::string, std::string> answerText(Verdict verdict) const
     {
         const std::string fits
             = "Selon la table TNPF, " + theTyre(RightColumn) + " peut être monté à la place " + ofTheTyre(LeftColumn);
         switch (verdict) {
         case Verdict::Equivalent:
-            return "oui. " + fits + ".";
+            return {"oui.", fits + "."};
         case Verdict::Conditional:
-            return "oui, si les flancs le confirment. " + fits + " s’il a "
-                + (!m_sheet.load.original && !m_sheet.speed.original && m_sheet.load.outcome == Outcome::Unknown
-                            && m_sheet.speed.outcome == Outcome::Unknown
-                        ? "un indice de charge et un symbole de vitesse au moins égaux à ceux " + ofTheTyre(LeftColumn)
-                        : joined(needs(Outcome::Unknown)))
-                + ".";
+            return {"oui, si les flancs le confirment.",
+                fits + " s’il a "
+                    + (!m_sheet.load.original && !m_sheet.speed.original && m_sheet.load.outcome == Outcome::Unknown
+                                && m_sheet.speed.outcome == Outcome::Unknown
+                            ? "un indice de charge et un symbole de vitesse au moins égaux à ceux "
+                                + ofTheTyre(LeftColumn)
+                            : joined(needs(Outcome::Unknown)))
+                    + "."};
         case Verdict::NotEquivalent:
-            return "non. Selon la table TNPF, " + theTyre(RightColumn) + " ne peut pas être monté à la place "
-                + ofTheTyre(LeftColumn) + " : il lui faudrait " + joined(needs(Outcome::NotMet)) + ".";
+            return {"non.",
+                "Selon la table TNPF, " + theTyre(RightColumn) + " ne peut pas être monté à la place "
+                    + ofTheTyre(LeftColumn) + " : il lui faudrait " + joined(needs(Outcome::NotMet)) + "."};
         case Verdict::NotApplicable:
             break;
         }
-        return "la table TNPF ne s’applique pas. "
-            + passengerRuleScope(m_sheet.markings[LeftColumn], m_sheet.markings[RightColumn], m_separator).reason;
+        return {"la table TNPF ne s’applique pas.",
+            passengerRuleScope(m_sheet.markings[LeftColumn], m_sheet.markings[RightColumn], m_separator).reason};
     }
 
     // "a, b et c".
@@ -605,16 +610,12 @@ private:
                            : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de "
                              "plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande pas de le faire "
                              "régler."));
-            paragraph("Règlement ONU n° 39, § 5.3 : la vitesse affichée V1 n’est jamais inférieure à la vitesse "
-                      "réelle V2 : 0 ≤ V1 − V2 ≤ 0"
-                    + std::string(m_separator)
-                    + "1 V2 + 4 km/h, aux vitesses d’essai du § 5.2.5. La fiche demande de faire vérifier le compteur "
-                      "quand le diamètre "
-                    + ofTheTyre(RightColumn) + " sort de celui que la règle TNPF admet (critère b, de "
+            paragraph("Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
+                    + "1 V2 + 4 km/h, V1 la vitesse affichée, V2 la vraie. Seuil du programme (estimé) : faire "
+                      "vérifier le compteur hors du diamètre que la règle TNPF admet (critère b, de "
                     + diameterBound(m_sheet.verdict.diameter.low, true, m_separator) + " à "
                     + diameterBound(m_sheet.verdict.diameter.high, false, m_separator)
-                    + " mm) : seuil estimé par le programme, en deçà duquel le contrôle technique tient la dimension "
-                      "pour équivalente.",
+                    + " mm), que le contrôle technique tient pour équivalent.",
                 TextTone::Fine);
         } else if (m_sheet.readsAboveActual) {
             paragraph("Le compteur indique plus que la vitesse réelle, ce qui est permis.");
@@ -707,13 +708,11 @@ private:
     void addPressureHint()
     {
         const bool marked = m_sheet.markings[LeftColumn].loadIndex && m_sheet.markings[RightColumn].loadIndex;
+        const std::string sep(m_separator);
         paragraph(std::string("Pression pour la même charge : donnez ")
-                + (marked ? "" : "les marquages entiers, avec l’indice de charge (par exemple 205/55 R16 91V), et ")
-                + "la pression que la plaque du véhicule donne pour " + theTyre(LeftColumn) + ", "
-                + rangeText(pressureRule, m_separator)
-                + ", dans les champs « Pression » de la fiche ou avec --pressure (--pressure 2"
-                + std::string(m_separator) + "2, ou 2" + std::string(m_separator) + "2/2" + std::string(m_separator)
-                + "5 pour l’avant puis l’arrière).",
+                + (marked ? "" : "les marquages entiers (205/55 R16 91V) et ")
+                + "la pression de la plaque du véhicule, en bar, dans les champs « Pression » ou avec --pressure (2"
+                + sep + "2, ou 2" + sep + "2/2" + sep + "5 pour l’avant puis l’arrière).",
             TextTone::Note);
     }
 
@@ -961,7 +960,7 @@ struct LinesOf
     std::vector<std::string> operator()(const VerdictSection &s) const { return {s.text}; }
     std::vector<std::string> operator()(const ConclusionSection &s) const
     {
-        std::vector<std::string> lines = {s.answer};
+        std::vector<std::string> lines = {s.answer, s.reason};
         lines.insert(lines.end(), s.findings.begin(), s.findings.end());
         lines.push_back(s.caveat);
         return lines;

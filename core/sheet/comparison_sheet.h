@@ -156,7 +156,8 @@ struct VerdictSection
 // it: a yes that something else qualifies is a conditional one.
 struct ConclusionSection
 {
-    std::string answer;
+    std::string answer; // "Conclusion : non."
+    std::string reason; // the rule's answer in a sentence
     std::vector<std::string> findings;
     std::string caveat;
     Verdict verdict = Verdict::NotEquivalent;

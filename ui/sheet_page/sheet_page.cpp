@@ -222,15 +222,16 @@ public:
             texts.emplace_back(y, std::move(measured));
             y += height + gap;
         };
-        place(s.answer, {12, true, colour, 0}, pt(5));
+        place(s.answer, {12, true, colour, 0}, pt(2));
+        place(s.reason, styleOf(TextTone::Body), between);
         for (const std::string &finding : s.findings)
             place(finding, styleOf(TextTone::Body), between);
         y += s.findings.empty() ? 0 : pt(2);
         place(s.caveat, styleOf(TextTone::Fine), 0);
         Piece piece;
-        piece.spaceBefore = pt(8);
+        piece.spaceBefore = pt(4);
         piece.height = y;
-        piece.spaceAfter = pt(10);
+        piece.spaceAfter = pt(8);
         piece.paint = [texts, colour, bar, indent](QPainter &painter, const QRectF &rect) {
             painter.fillRect(QRectF(rect.left(), rect.top(), bar, rect.height()), colour);
             for (const auto &[top, text] : texts)

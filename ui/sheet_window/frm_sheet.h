@@ -163,6 +163,7 @@ private:
     std::array<QString, columnCount> m_markingErrors;
     std::array<QString, columnCount> m_wheelErrors;
     QString m_pressureError;
+    QString m_spacerError;
     std::optional<PlacardPressures> m_placard;
     SheetContent m_content;
     bool m_sized = false;
