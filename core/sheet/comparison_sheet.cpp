@@ -707,6 +707,9 @@ private:
     // same load, and where.
     void addPressureHint()
     {
+        // A light truck's pressure is its maker's table's, placard or not.
+        if (!m_sheet.ruleApplies)
+            return;
         const bool marked = m_sheet.markings[LeftColumn].loadIndex && m_sheet.markings[RightColumn].loadIndex;
         const std::string sep(m_separator);
         paragraph(std::string("Pression pour la même charge : donnez ")

@@ -23,7 +23,7 @@ using testsupport::sizeOf;
 
 QString yesLine()
 {
-    return "Conclusion : oui. Selon la table TNPF, le pneu de remplacement peut être monté à la place du pneu "
+    return "Conclusion : oui.|Selon la table TNPF, le pneu de remplacement peut être monté à la place du pneu "
            "d’origine.";
 }
 
@@ -170,7 +170,9 @@ private slots:
         QTEST(lineStarting(lines, "d) "), "rim");
         QCOMPARE(lineStarting(lines, "e) "), "e) Vitesse : non indiqué contre non indiqué : à vérifier sur les flancs");
         const bool lightTruck = candidate.rim == 16.5f || original.rim == 16.5f;
-        QCOMPARE(lineStarting(lines, "La règle ne vaut que").isEmpty(), !lightTruck);
+        // In the conclusion and in the rule's part.
+        QCOMPARE(lines.filter(QRegularExpression("^La règle ne vaut que pour les pneus de tourisme : ")).size(),
+            lightTruck ? 2 : 0);
     }
 
     // Whole markings decide criteria a) and e); a light truck's tyre takes
@@ -309,17 +311,17 @@ private slots:
         QTest::addColumn<QStringList>("alsoSaid"); // further down the sheet
 
         const QString yes
-            = "Conclusion : oui. Selon la table TNPF, le pneu de remplacement peut être monté à la place du pneu "
+            = "Conclusion : oui.|Selon la table TNPF, le pneu de remplacement peut être monté à la place du pneu "
               "d’origine.";
         const QString ifSidewalls
-            = "Conclusion : oui, si les flancs le confirment. Selon la table TNPF, le pneu de remplacement peut être "
+            = "Conclusion : oui, si les flancs le confirment.|Selon la table TNPF, le pneu de remplacement peut être "
               "monté à la place du pneu d’origine s’il a un indice de charge et un symbole de vitesse au moins égaux à "
               "ceux du pneu d’origine.";
         // The spacer and the offset together move the wheel 7.5 mm out: usual.
         QTest::newRow("load index too low, the way out names 88")
             << "185/65 R15 88H"
             << "195/55 R16 87V" << QStringList{"6Jx15ET40", "6.5Jx16 ET45"} << 12.5
-            << QStringList{"Conclusion : non. Selon la table TNPF, le pneu de remplacement ne peut pas être monté à "
+            << QStringList{"Conclusion : non.|Selon la table TNPF, le pneu de remplacement ne peut pas être monté à "
                            "la place du pneu d’origine : il lui faudrait un indice de charge d’au moins 88 (560 kg)."}
             << QStringList{"Bord intérieur de la jante : 1.2 mm plus loin de la suspension"};
         QTest::newRow("TNPF yes, mountain law no")
@@ -340,7 +342,7 @@ private slots:
         QTest::newRow("+7.5 %, the driver is told")
             << "205/55R16"
             << "225/55R17" << QStringList{} << 0.0
-            << QStringList{"Conclusion : non. Selon la table TNPF, le pneu de remplacement ne peut pas être monté à "
+            << QStringList{"Conclusion : non.|Selon la table TNPF, le pneu de remplacement ne peut pas être monté à "
                            "la place du pneu d’origine : il lui faudrait un diamètre de 625.2 à 638.6 mm.",
                    "Compteur : il indiquerait moins que la vitesse réelle (139.8 km/h à 130 km/h au compteur) : "
                    "faites-le vérifier ou régler."}
@@ -394,14 +396,14 @@ private slots:
         const auto *found = std::get_if<ConclusionSection>(&document.sections[2]);
         QVERIFY(found);
         QFETCH(QStringList, conclusion);
-        QStringList expected = conclusion;
-        expected << "TNPF : Travaux de Normalisation des Pneumatiques pour la France, dont la table des équivalences "
-                    "de dimensions sert au contrôle technique (instruction technique IT VL F5). Elle ne donne que "
-                    "des équivalences théoriques : « Seul un Professionnel du pneumatique est capable d’évaluer "
-                    "pour un véhicule donné le pneu “équivalent” le plus adapté » (tnpf.fr).";
+        // The answer and its reason, each a line.
+        QStringList expected = conclusion.front().split('|') + conclusion.mid(1);
+        expected << "TNPF : Travaux de Normalisation des Pneumatiques pour la France ; sa table des équivalences de "
+                    "dimensions sert au contrôle technique (instruction IT VL F5) et ne donne que des équivalences "
+                    "théoriques : seul un professionnel du pneumatique peut juger pour un véhicule donné (tnpf.fr).";
         QCOMPARE(list(sectionLines(*found)), expected);
         // Green only when nothing else qualifies a yes.
-        QCOMPARE(found->verdict == Verdict::Equivalent, conclusion.size() == 1 && conclusion.front() == yesLine());
+        QCOMPARE(found->verdict == Verdict::Equivalent, conclusion == QStringList{yesLine()});
         const QStringList lines = list(document.lines());
         QFETCH(QStringList, alsoSaid);
         for (const QString &line : alsoSaid)
