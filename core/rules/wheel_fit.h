@@ -138,6 +138,14 @@ struct EdgeMoves
     // so twice the move of one, + wider.
     double track = 0;
 };
+
+// How far the replacement wheel's centre plane may move from the
+// original's, spacer and offset together, before the sheet cautions: the
+// program's own estimate, not a published limit. A centimetre per wheel
+// already leaves a centimetre less under the wing and changes the lever the
+// wheel bearings and the steering work against; the track is part of the
+// car's approval (its certificate of conformity).
+inline constexpr double usualWheelMoveMillimetres = 10;
 EdgeMoves edgeMoves(const WheelAndTyre &original, const WheelAndTyre &replacement, double spacerMillimetres = 0);
 
 } // namespace tyrecompare

@@ -103,6 +103,7 @@ SheetFigures sheetFigures(const SheetTyre &leftTyre, const SheetTyre &rightTyre,
     if (sheet.winterFromMarking)
         season = Season::Winter;
     sheet.verdict = equivalenceVerdict(left, right, season);
+    sheet.speedometerToCheck = sheet.readsBelowActual && !sheet.verdict.diameter.met;
     sheet.markings = {leftTyre.marking, rightTyre.marking};
     sheet.load = loadCriterion(leftTyre.marking, rightTyre.marking);
     sheet.speed = speedCriterion(leftTyre.marking, rightTyre.marking, season);
@@ -184,14 +185,16 @@ std::string halfInchesText(int halfInches, std::string_view separator)
     return inchesText(RimSize::ofHalfInches(halfInches), separator);
 }
 
-// "+13,7 mm vers l’extérieur": a move, its sign said in words too.
-std::string moveText(double millimetres, std::string_view separator, const char *positive, const char *negative)
+// "13,7 mm vers l’extérieur", "1,2 mm plus loin de la suspension": a move
+// as a distance and its direction in words, never a sign as well; `none`
+// when it rounds to nothing.
+std::string moveText(
+    double millimetres, std::string_view separator, const char *positive, const char *negative, const char *none)
 {
     const auto value = static_cast<float>(millimetres);
-    std::string text = signedOneDecimal(value, separator) + " mm";
-    if (tenthsShown(value) != 0)
-        text += std::string(" ") + (value > 0 ? positive : negative);
-    return text;
+    if (tenthsShown(value) == 0)
+        return none;
+    return oneDecimal(std::fabs(value), separator) + " mm " + (value > 0 ? positive : negative);
 }
 
 std::string q(char symbol)
@@ -246,6 +249,7 @@ public:
     SheetDocument build()
     {
         addTitle();
+        addConclusion();
         addFigures();
         addSpeedometer();
         addRule();
@@ -315,6 +319,216 @@ private:
         add(ColumnsSection{{{tyreTitle(LeftColumn) + " : " + sheetSizeText(comparison, LeftColumn)},
                                {tyreTitle(RightColumn) + " : " + sheetSizeText(comparison, RightColumn)}},
             TextTone::Lead});
+    }
+
+    // What the sheet concludes, right under the tyres' names.
+    void addConclusion()
+    {
+        ConclusionSection conclusion;
+        const Verdict verdict = m_sheet.overall();
+        const auto [answer, reason] = answerText(verdict);
+        conclusion.answer = "Conclusion : " + answer;
+        conclusion.reason = reason;
+        conclusion.findings = findings();
+        conclusion.verdict
+            = verdict == Verdict::Equivalent && !conclusion.findings.empty() ? Verdict::Conditional : verdict;
+        // tnpf.fr, "Règles de construction des tableaux d’équivalences", and
+        // the guide to its table ("Tableau d’équivalence dimensionnelle des
+        // pneumatiques : guide de lecture"), which names the instruction.
+        conclusion.caveat = "TNPF : Travaux de Normalisation des Pneumatiques pour la France ; sa table des "
+                            "équivalences de dimensions sert au contrôle technique (instruction IT VL F5) et ne donne "
+                            "que des équivalences théoriques : seul un professionnel du pneumatique peut juger pour un "
+                            "véhicule donné (tnpf.fr).";
+        add(std::move(conclusion));
+    }
+
+    // The answer in a few words, and the rule's in a sentence.
+    std::pair<std::string, std::string> answerText(Verdict verdict) const
+    {
+        const std::string fits
+            = "Selon la table TNPF, " + theTyre(RightColumn) + " peut être monté à la place " + ofTheTyre(LeftColumn);
+        switch (verdict) {
+        case Verdict::Equivalent:
+            return {"oui.", fits + "."};
+        case Verdict::Conditional:
+            return {"oui, si les flancs le confirment.",
+                fits + " s’il a "
+                    + (!m_sheet.load.original && !m_sheet.speed.original && m_sheet.load.outcome == Outcome::Unknown
+                                && m_sheet.speed.outcome == Outcome::Unknown
+                            ? "un indice de charge et un symbole de vitesse au moins égaux à ceux "
+                                + ofTheTyre(LeftColumn)
+                            : joined(needs(Outcome::Unknown)))
+                    + "."};
+        case Verdict::NotEquivalent:
+            return {"non.",
+                "Selon la table TNPF, " + theTyre(RightColumn) + " ne peut pas être monté à la place "
+                    + ofTheTyre(LeftColumn) + " : il lui faudrait " + joined(needs(Outcome::NotMet)) + "."};
+        case Verdict::NotApplicable:
+            break;
+        }
+        return {"la table TNPF ne s’applique pas.",
+            passengerRuleScope(m_sheet.markings[LeftColumn], m_sheet.markings[RightColumn], m_separator).reason};
+    }
+
+    // "a, b et c".
+    static std::string joined(const std::vector<std::string> &parts)
+    {
+        std::string text;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == parts.size() ? " et " : ", ") + parts[i];
+        return text;
+    }
+
+    // What the replacement would need, for each criterion of that outcome,
+    // in the rule's order: the way out the rule itself gives.
+    std::vector<std::string> needs(Outcome outcome) const
+    {
+        const EquivalenceVerdict &verdict = m_sheet.verdict;
+        const TyreSize &original = m_sheet.comparison.tyres[LeftColumn].size;
+        const auto of = [outcome](bool met) { return (met ? Outcome::Met : Outcome::NotMet) == outcome; };
+        std::vector<std::string> parts;
+        if (m_sheet.load.outcome == outcome)
+            parts.push_back(m_sheet.load.original
+                    ? "un indice de charge d’au moins " + loadFigureText(m_sheet.load.original, m_separator)
+                    : "un indice de charge au moins égal à celui " + ofTheTyre(LeftColumn));
+        if (of(verdict.diameter.met))
+            parts.push_back("un diamètre de " + diameterBound(verdict.diameter.low, true, m_separator) + " à "
+                + diameterBound(verdict.diameter.high, false, m_separator) + " mm");
+        if (of(verdict.width.met))
+            parts.push_back("une largeur de " + generalText(original.width + verdict.width.low, m_separator) + " à "
+                + generalText(original.width + verdict.width.high, m_separator) + " mm");
+        if (of(verdict.wheelSize.met))
+            parts.push_back("une jante de " + generalText(original.wheelSize + verdict.wheelSize.low, m_separator)
+                + " à " + inchesText(original.wheelSize + verdict.wheelSize.high, m_separator));
+        if (m_sheet.speed.outcome == outcome)
+            parts.push_back(speedNeed());
+        return parts;
+    }
+
+    // At least the original's symbol; in winter at least Q, below a faster
+    // original's.
+    std::string speedNeed() const
+    {
+        const std::optional<SpeedFigure> &original = m_sheet.speed.original;
+        const bool winter = m_sheet.speed.season == Season::Winter;
+        if (!original || !original->symbol || m_sheet.speed.openEnded)
+            return "un symbole de vitesse au moins égal à celui " + ofTheTyre(LeftColumn)
+                + (winter ? " (en hiver, au moins " + q(lowestWinterSymbol) + ")" : "");
+        const std::optional<int> lowestWinter = speedSymbolKmh(lowestWinterSymbol);
+        const bool winterFloor = winter && lowestWinter && original->capacity.kmh > *lowestWinter;
+        const char symbol = winterFloor ? lowestWinterSymbol : *original->symbol;
+        const int kmh = winterFloor ? *lowestWinter : original->capacity.kmh;
+        return "au moins le symbole de vitesse " + q(symbol) + " (" + std::to_string(kmh) + " km/h)";
+    }
+
+    // What else the sheet found that changes the answer, each in a line.
+    std::vector<std::string> findings() const
+    {
+        std::vector<std::string> found;
+        const TyreMarking &left = m_sheet.markings[LeftColumn];
+        const TyreMarking &right = m_sheet.markings[RightColumn];
+        if (left.winter() || right.winter())
+            found.push_back("Loi montagne : " + mountainLawFinding(right));
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const std::optional<ManufactureDate> &made = m_sheet.markings[c].made;
+            if (made && m_sheet.day.ok()) {
+                const std::optional<int> months = ageInMonths(*made, m_sheet.day);
+                if (made->beforeTwoThousand || (months && *months / 12 >= maximumTyreAgeYears))
+                    found.push_back("Âge " + ofTheTyre(c) + " : " + ageText(*made, m_sheet.day) + ".");
+            }
+        }
+        if (m_sheet.wheels)
+            addWheelFindings(*m_sheet.wheels, found);
+        const auto tooWeak
+            = [](const PressureAdvice &advice) { return advice.outcome == PressureAdvice::Outcome::TooWeak; };
+        if (m_sheet.placard && (tooWeak(m_sheet.pressures[0]) || tooWeak(m_sheet.pressures[1])))
+            found.push_back("Pression : " + theTyre(RightColumn) + " ne peut pas porter la charge "
+                + ofTheTyre(LeftColumn) + ", même à sa pression de référence.");
+        if (m_sheet.speedometerToCheck) {
+            const SpeedReading &fastest = m_sheet.speeds.back();
+            found.push_back("Compteur : il indiquerait moins que la vitesse réelle ("
+                + oneDecimal(fastest.actual, m_separator) + " km/h à " + std::to_string(fastest.shown)
+                + " km/h au compteur) : faites-le vérifier ou régler.");
+        }
+        return found;
+    }
+
+    std::string mountainLawFinding(const TyreMarking &marking) const
+    {
+        const std::string tyre = theTyre(RightColumn);
+        const std::string equipment = "équipement d’" + std::string(seasonWord(Season::Winter));
+        if (marking.alpine && marking.mudAndSnow)
+            return tyre + " compte comme " + equipment + " (3PMSF et M+S).";
+        if (marking.alpine)
+            return tyre + " compte comme " + equipment + " si son flanc porte aussi M+S (3PMSF lu).";
+        if (marking.mudAndSnow)
+            return tyre + " ne compte pas comme " + equipment
+                + " : M+S seul ne suffit plus, il faut aussi le symbole alpin (3PMSF).";
+        if (marking.loadIndex || marking.speedSymbol)
+            return tyre + " ne compte pas comme " + equipment + " (ni M+S ni 3PMSF).";
+        return "le marquage " + ofTheTyre(RightColumn) + " ne dit pas s’il compte comme " + equipment
+            + " (3PMSF et M+S).";
+    }
+
+    void addWheelFindings(const WheelFigures &wheels, std::vector<std::string> &found) const
+    {
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const RimRange &range = wheels.ranges[c];
+            const int width = wheels.wheels[c].widthHalfInches;
+            if (!range.contains(width))
+                found.push_back("Jante : " + theTyre(c) + " n’est pas admis sur une jante de "
+                    + halfInchesText(width, m_separator)
+                    + " de large (admises : " + halfInches(range.lowestHalfInches, m_separator) + " à "
+                    + halfInchesText(range.highestHalfInches, m_separator)
+                    + (range.source == RimSource::Etrto ? "" : ", estimé") + ").");
+        }
+        const std::optional<BoltPattern> &from = wheels.wheels[LeftColumn].bolts;
+        const std::optional<BoltPattern> &to = wheels.wheels[RightColumn].bolts;
+        if (from && to && !(*from == *to))
+            found.push_back("Jante : les perçages diffèrent (" + boltText(*from) + " contre " + boltText(*to)
+                + ") : la roue " + std::string(tyreRole(RightColumn)) + " ne se monte pas sur ce moyeu.");
+        if (const double move = wheelMove(wheels); move != 0)
+            found.push_back("Roues : la roue " + std::string(tyreRole(RightColumn)) + " se place " + wheelMoveText(move)
+                + " que celle d’origine, plus que l’usuel (voyez « Jantes »).");
+    }
+
+    // How far the replacement wheel's centre plane moves out (+) or in
+    // from the original's, when more than usual; else 0.
+    static double wheelMove(const WheelFigures &wheels)
+    {
+        const double move = wheels.moves.track / 2;
+        return std::fabs(move) > usualWheelMoveMillimetres + 1e-9 ? move : 0;
+    }
+
+    std::string wheelMoveText(double move) const
+    {
+        return oneDecimal(static_cast<float>(std::fabs(move)), m_separator) + " mm plus "
+            + (move > 0 ? "à l’extérieur" : "à l’intérieur");
+    }
+
+    // One sentence where the replacement wheel sits further from the
+    // original's place than usual, with where the limits come from: a rim
+    // or a tyre that stands out of the body is a major defect at the
+    // contrôle technique since 20 May 2018 (blog.allopneus.com, "Nouvelle
+    // règlementation du contrôle technique au niveau des pneumatiques", with
+    // Autosur), and the track is the car's approval's.
+    std::string wheelCautionText(const WheelFigures &wheels) const
+    {
+        const double move = wheelMove(wheels);
+        if (move == 0)
+            return {};
+        const bool offsetMoved
+            = wheels.wheels[LeftColumn].offsetMillimetres != wheels.wheels[RightColumn].offsetMillimetres;
+        const std::string cause = wheels.spacer != 0 ? (offsetMoved ? "la cale et le déport" : "la cale") : "le déport";
+        return "Attention : par " + cause + ", la roue " + std::string(tyreRole(RightColumn)) + " se place "
+            + wheelMoveText(move) + " que celle d’origine, au-delà des "
+            + generalText(usualWheelMoveMillimetres, m_separator) + " mm par roue que le programme tient pour usuels "
+            + "(estimé) : "
+            + (move > 0 ? "vérifiez que la jante et le pneu restent sous l’aile (une jante ou un pneu qui dépasse de "
+                          "la carrosserie est une défaillance majeure au contrôle technique depuis le 20 mai 2018)"
+                        : "vérifiez que la jante et le pneu ne touchent ni la suspension ni les freins")
+            + ", et que la voie reste celle de la réception du véhicule (certificat de conformité), faute de quoi "
+              "il faut l’accord du constructeur ou une nouvelle réception.";
     }
 
     void addFigures()
@@ -408,13 +622,27 @@ private:
         const TyreFigures &l = m_sheet.comparison.tyres[LeftColumn];
         const TyreFigures &r = m_sheet.comparison.tyres[RightColumn];
         if (m_sheet.readsBelowActual) {
+            // In proportion: the driver is asked to act only beyond the
+            // diameter the rule admits (speedometerToCheck).
             const SpeedReading &fastest = m_sheet.speeds.back();
-            paragraph("Attention : avec " + theTyre(RightColumn)
-                + ", le compteur indique moins que la vitesse réelle. À " + std::to_string(fastest.shown)
+            const bool toCheck = m_sheet.speedometerToCheck;
+            paragraph(std::string(toCheck ? "Attention : avec " : "Avec ") + theTyre(RightColumn)
+                + ", le compteur indique moins que la vitesse réelle : à " + std::to_string(fastest.shown)
                 + " km/h au compteur, la voiture roule à " + oneDecimal(fastest.actual, m_separator) + " km/h, soit "
                 + oneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), m_separator)
-                + " km/h de plus. Un compteur homologué (règlement ONU n° 39) ne doit jamais indiquer moins que la "
-                  "vitesse réelle : tenez-en compte, ou faites-le régler pour ces pneus.");
+                + " km/h (" + std::string(formatPercent(m_sheet.comparison.change, m_separator)) + ") de plus. "
+                + (toCheck ? "Un compteur homologué ne doit jamais indiquer moins que la vitesse réelle (règlement "
+                             "ONU n° 39, § 5.3) : faites-le vérifier ou régler pour ces pneus."
+                           : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de "
+                             "plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande pas de le faire "
+                             "régler."));
+            paragraph("Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
+                    + "1 V2 + 4 km/h, V1 la vitesse affichée, V2 la vraie. Seuil du programme (estimé) : faire "
+                      "vérifier le compteur hors du diamètre que la règle TNPF admet (critère b, de "
+                    + diameterBound(m_sheet.verdict.diameter.low, true, m_separator) + " à "
+                    + diameterBound(m_sheet.verdict.diameter.high, false, m_separator)
+                    + " mm), que le contrôle technique tient pour équivalent.",
+                TextTone::Fine);
         } else if (m_sheet.readsAboveActual) {
             paragraph("Le compteur indique plus que la vitesse réelle, ce qui est permis.");
         } else if (tenthsShown(r.diameter) != tenthsShown(l.diameter)) {
@@ -492,11 +720,29 @@ private:
     // given.
     void addPressures()
     {
-        if (!m_sheet.placard)
+        if (!m_sheet.placard) {
+            addPressureHint();
             return;
+        }
         add(HeadingSection{"Pression de gonflage pour la même charge"});
         addPressureTable();
         addPressureNotes();
+    }
+
+    // Without the placard's pressure, what to give for the pressure at the
+    // same load, and where.
+    void addPressureHint()
+    {
+        // A light truck's pressure is its maker's table's, placard or not.
+        if (!m_sheet.ruleApplies)
+            return;
+        const bool marked = m_sheet.markings[LeftColumn].loadIndex && m_sheet.markings[RightColumn].loadIndex;
+        const std::string sep(m_separator);
+        paragraph(std::string("Pression pour la même charge : donnez ")
+                + (marked ? "" : "les marquages entiers (205/55 R16 91V) et ")
+                + "la pression de la plaque du véhicule, en bar, dans les champs « Pression » ou avec --pressure (2"
+                + sep + "2, ou 2" + sep + "2/2" + sep + "5 pour l’avant puis l’arrière).",
+            TextTone::Note);
     }
 
     void addPressureTable()
@@ -665,22 +911,26 @@ private:
                     + std::string(tyreRole(LeftColumn)) + ".",
                 TextTone::Warning);
         const EdgeMoves &moves = wheels.moves;
-        const auto move = [this](double millimetres, const char *positive, const char *negative) {
-            return moveText(millimetres, m_separator, positive, negative);
+        const auto edge = [this](double millimetres, const char *positive, const char *negative) {
+            return moveText(millimetres, m_separator, positive, negative, "inchangé");
         };
+        const std::string track = tenthsShown(static_cast<float>(moves.track)) == 0
+            ? std::string("inchangée")
+            : moveText(moves.track, m_separator, "plus large", "plus étroite", "") + " par essieu";
         // The rim's edges beside the tyre's and the track.
         add(ColumnsSection{
-            {{"Bord extérieur de la jante : " + move(moves.rimOuter, "vers l’extérieur", "vers l’intérieur"),
+            {{"Bord extérieur de la jante : " + edge(moves.rimOuter, "vers l’extérieur", "vers l’intérieur"),
                  "Bord intérieur de la jante : "
-                     + move(moves.rimInner, "vers la suspension", "en s’éloignant de la suspension")},
-                {"Bord extérieur du pneu : " + move(moves.tyreOuter, "vers l’extérieur", "vers l’intérieur"),
+                     + edge(moves.rimInner, "plus près de la suspension", "plus loin de la suspension")},
+                {"Bord extérieur du pneu : " + edge(moves.tyreOuter, "vers l’extérieur", "vers l’intérieur"),
                     "Bord intérieur du pneu : "
-                        + move(moves.tyreInner, "vers la suspension", "en s’éloignant de la suspension"),
-                    "Voie : " + move(moves.track, "plus large", "plus étroite") + " par essieu"
+                        + edge(moves.tyreInner, "plus près de la suspension", "plus loin de la suspension"),
+                    "Voie : " + track
                         + (wheels.spacer != 0 ? " (avec une cale de " + generalText(wheels.spacer, m_separator)
                                     + " mm sous chaque roue)"
                                               : std::string())}},
             TextTone::Note});
+        paragraph(wheelCautionText(wheels), TextTone::Warning);
         paragraph(rimSourcesText(), TextTone::Fine);
     }
 
@@ -731,6 +981,13 @@ struct LinesOf
     std::vector<std::string> operator()(const HeadingSection &s) const { return {s.text}; }
     std::vector<std::string> operator()(const ParagraphSection &s) const { return {s.text}; }
     std::vector<std::string> operator()(const VerdictSection &s) const { return {s.text}; }
+    std::vector<std::string> operator()(const ConclusionSection &s) const
+    {
+        std::vector<std::string> lines = {s.answer, s.reason};
+        lines.insert(lines.end(), s.findings.begin(), s.findings.end());
+        lines.push_back(s.caveat);
+        return lines;
+    }
     std::vector<std::string> operator()(const ColumnsSection &s) const
     {
         std::vector<std::string> lines;

@@ -77,6 +77,10 @@ struct SheetFigures
     // tenth of a km/h the speeds are shown with.
     bool readsBelowActual = false;
     bool readsAboveActual = false;
+    // Reading low by more than the diameter the TNPF rule admits (criterion
+    // b): a change the rule does not take as equivalent, which the driver
+    // is asked to have the speedometer checked for.
+    bool speedometerToCheck = false;
     // The TNPF rule: criteria b) to d) from the sizes, a) and e) from the
     // markings, and whether it applies at all.
     EquivalenceVerdict verdict;
@@ -145,6 +149,20 @@ struct VerdictSection
     Verdict verdict = Verdict::NotEquivalent;
 };
 
+// What the sheet concludes, before any figure: the rule's answer, with
+// what would turn a no into a yes; whatever else the sheet found that
+// changes it (the mountain law, a tyre's age, a rim, the pressure, the
+// speedometer, the wheels); and the rule's own caveat. Its verdict colours
+// it: a yes that something else qualifies is a conditional one.
+struct ConclusionSection
+{
+    std::string answer; // "Conclusion : non."
+    std::string reason; // the rule's answer in a sentence
+    std::vector<std::string> findings;
+    std::string caveat;
+    Verdict verdict = Verdict::NotEquivalent;
+};
+
 // Lines side by side in columns, each column read down before the next.
 struct ColumnsSection
 {
@@ -183,8 +201,8 @@ struct DrawingSection
     std::optional<WheelFigures> wheels;
 };
 
-using SheetSection = std::variant<TitleSection, HeadingSection, ParagraphSection, VerdictSection, ColumnsSection,
-    TableSection, SpeedometerSection, DrawingSection>;
+using SheetSection = std::variant<TitleSection, HeadingSection, ParagraphSection, VerdictSection, ConclusionSection,
+    ColumnsSection, TableSection, SpeedometerSection, DrawingSection>;
 
 // A section's lines as they are read: a table row "Diamètre : 631.9 mm ;
 // 634.3 mm ; Écart +2.4 mm (+0.4%)", a speed "130 km/h au compteur :

@@ -131,6 +131,39 @@ run(truck_pressure 0 --compare "215/75 R17.5 126/124M" "205/75 R17.5 124/122M" -
 expect_line(truck_pressure "Pression avant et arrière : 5.5 bar ; non calculée" "${out}")
 expect_line(truck_pressure "Pression non calculée : le pneu d’origine est un pneu d’utilitaire (C, LT ou jante de 16.5 ou 17.5 pouces), dont la pression de référence dépend de la dimension : voyez le tableau de son fabricant." "${out}")
 
+# The conclusion under the tyres' names: the answer with the rule's way out,
+# what else changes it, and the caveat.
+run(conclusion_load 0 --compare "185/65 R15 88H" "195/55 R16 87V" --rim 6Jx15ET40 --rim "6.5Jx16 ET45"
+    --spacer 12.5 --pressure 2.2)
+string(REGEX MATCH "^Fiche de comparaison\n[^\n]*\n[^\n]*\nConclusion : non\.\n" opening "${out}")
+if(NOT opening)
+    list(APPEND failures "conclusion_load: the sheet does not open on its conclusion")
+endif()
+expect_line(conclusion_load "Selon la table TNPF, le pneu de remplacement ne peut pas être monté à la place du pneu d’origine : il lui faudrait un indice de charge d’au moins 88 (560 kg)." "${out}")
+expect_line(conclusion_load "Bord intérieur de la jante : 1.2 mm plus loin de la suspension" "${out}")
+run(conclusion_mountain_law 0 --compare "205/55 R16 91V" "205/55 R16 91T M+S")
+foreach(line "Conclusion : oui."
+        "Loi montagne : le pneu de remplacement ne compte pas comme équipement d’hiver : M+S seul ne suffit plus, il faut aussi le symbole alpin (3PMSF)."
+        "Pression pour la même charge : donnez la pression de la plaque du véhicule, en bar, dans les champs « Pression » ou avec --pressure (2.2, ou 2.2/2.5 pour l’avant puis l’arrière).")
+    expect_line(conclusion_mountain_law "${line}" "${out}")
+endforeach()
+run(conclusion_age 0 --compare "205/55 R16 91V DOT 2516" "205/55 R16 91V")
+string(REGEX MATCH "
+Âge du pneu d’origine : 10 ans et [0-9]+ mois : à remplacer\.
+" age "${out}")
+if(NOT age)
+    list(APPEND failures "conclusion_age: no line of the original's age to replace")
+endif()
+run(conclusion_small_change 0 --compare 205/55R16 225/45R17)
+expect_line(conclusion_small_change "Avec le pneu de remplacement, le compteur indique moins que la vitesse réelle : à 130 km/h au compteur, la voiture roule à 130.5 km/h, soit 0.5 km/h (0.4%) de plus. Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande pas de le faire régler." "${out}")
+run(conclusion_large_change 0 --compare 205/55R16 225/55R17)
+expect_line(conclusion_large_change "Compteur : il indiquerait moins que la vitesse réelle (139.8 km/h à 130 km/h au compteur) : faites-le vérifier ou régler." "${out}")
+run(conclusion_spacer 0 --compare 205/55R16 205/55R16 --rim 6.5Jx16ET46 --rim 6.5Jx16ET46 --spacer 50)
+foreach(line "Roues : la roue de remplacement se place 50.0 mm plus à l’extérieur que celle d’origine, plus que l’usuel (voyez « Jantes »)."
+        "Attention : par la cale, la roue de remplacement se place 50.0 mm plus à l’extérieur que celle d’origine, au-delà des 10 mm par roue que le programme tient pour usuels (estimé) : vérifiez que la jante et le pneu restent sous l’aile (une jante ou un pneu qui dépasse de la carrosserie est une défaillance majeure au contrôle technique depuis le 20 mai 2018), et que la voie reste celle de la réception du véhicule (certificat de conformité), faute de quoi il faut l’accord du constructeur ou une nouvelle réception.")
+    expect_line(conclusion_spacer "${line}" "${out}")
+endforeach()
+
 # The placard's pressures: what the replacement needs for the same load.
 run(pressure 0 --compare "205/55 R16 91V" "225/45 ZR17 94W XL" --pressure "2.2 bar")
 expect_line(pressure "Pression avant et arrière : 2.2 bar (555 kg) ; 2.3 bar (555 kg)" "${out}")
@@ -161,8 +194,8 @@ expect_line(pressure_axles "Pression arrière : 2.5 bar (615 kg) ; ne peut pas p
 
 # The wheels: how far the edges move, and whether each tyre's rim is admitted for it.
 run(wheels 0 --compare 205/55R16 225/45R17 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45)
-foreach(line "Bord extérieur de la jante : +13.7 mm vers l’extérieur"
-        "Bord intérieur de la jante : +11.7 mm vers la suspension" "Admise pour ce pneu : oui ; oui")
+foreach(line "Bord extérieur de la jante : 13.7 mm vers l’extérieur"
+        "Bord intérieur de la jante : 11.7 mm plus près de la suspension" "Admise pour ce pneu : oui ; oui")
     expect_line(wheels "${line}" "${out}")
 endforeach()
 # 195/65 R15 is published for 5.5 to 7 inch rims: a 5J is not one of them.
@@ -184,7 +217,7 @@ endif()
 # A spacer's thickness with either decimal separator gives the same sheet.
 run(spacer_point 0 --compare 205/55R16 225/45R17 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45 --spacer 10.5)
 set(with_point "${out}")
-expect_line(spacer_point "Voie : +23.0 mm plus large par essieu (avec une cale de 10.5 mm sous chaque roue)" "${out}")
+expect_line(spacer_point "Voie : 23.0 mm plus large par essieu (avec une cale de 10.5 mm sous chaque roue)" "${out}")
 run(spacer_comma 0 --compare 205/55R16 225/45R17 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45 --spacer 10,5)
 if(NOT out STREQUAL with_point)
     list(APPEND failures "spacer: 10,5 and 10.5 give different sheets")

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the sheets the program wrote with Poppler's tools, as a user's PDF
-# reader would: the texts are text (not pictures of text), on one page, and
-# every font is embedded.
+# reader would: the texts are text (not pictures of text), on A4 pages (two
+# for the sheet of two sizes since it opens on its conclusion: the drawing
+# goes on the second), and every font is embedded.
 # Called as: cmake -DPDFTOTEXT=... -DPDFFONTS=... -DPDFINFO=... "-DFILES=a.pdf;b.pdf" -P check_sheet_pdf.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" FILES "${FILES}")
@@ -20,8 +21,8 @@ foreach(pdf IN LISTS FILES)
         endif()
     endforeach()
     execute_process(COMMAND ${PDFINFO} ${pdf} OUTPUT_VARIABLE info)
-    if(NOT info MATCHES "Pages: +1\n" OR NOT info MATCHES "Page size: +59[45][.0-9]* x 84[12][.0-9]* pts \\(A4\\)")
-        list(APPEND failures "${pdf}: not one A4 page:\n${info}")
+    if(NOT info MATCHES "Pages: +[12]\n" OR NOT info MATCHES "Page size: +59[45][.0-9]* x 84[12][.0-9]* pts \\(A4\\)")
+        list(APPEND failures "${pdf}: not one or two A4 pages:\n${info}")
     endif()
     execute_process(COMMAND ${PDFFONTS} ${pdf} OUTPUT_VARIABLE fonts)
     string(REPLACE "\n" ";" rows "${fonts}")

@@ -134,6 +134,19 @@ private slots:
         QTest::newRow("smallest against largest, both rims") << QStringList{"--compare", "P125/80 R12 65T XL",
             "345/25 ZR22 (104Y) XL", "--rim", "3.5Jx12ET35", "--rim", "12Jx22ET-10", "--spacer", "50"}
                                                              << false;
+        // The conclusion's cases.
+        QTest::newRow("load index too low") << QStringList{"--compare", "185/65 R15 88H", "195/55 R16 87V", "--rim",
+            "6Jx15ET40", "--rim", "6.5Jx16 ET45", "--spacer", "12.5", "--pressure", "2.2"}
+                                            << false;
+        QTest::newRow("TNPF yes, mountain law no")
+            << QStringList{"--compare", "205/55 R16 91V", "205/55 R16 91T M+S"} << true;
+        QTest::newRow("a tyre of 2016") << QStringList{"--compare", "205/55 R16 91V DOT 2516", "205/55 R16 91V"}
+                                        << false;
+        QTest::newRow("+0.4 %") << QStringList{"--compare", "205/55R16", "225/45R17"} << false;
+        QTest::newRow("+7.5 %") << QStringList{"--compare", "205/55R16", "225/55R17"} << false;
+        QTest::newRow("a 50 mm spacer") << QStringList{"--compare", "205/55R16", "205/55R16", "--rim", "6.5Jx16ET46",
+            "--rim", "6.5Jx16ET46", "--spacer", "50"}
+                                        << false;
     }
     void pdfPages()
     {
@@ -171,15 +184,17 @@ private slots:
 
         // A part's small print stays on the page of what it explains: the
         // mountain law's note with its heading and table (words of the note
-        // alone: the footer's date may hold a month).
+        // alone: the footer's date may hold a month). The last of a word: the
+        // conclusion, at the top, names the mountain law too.
         const auto pageOf = [&pages](const QString &text) {
+            int found = -1;
             for (const Page &page : pages) {
                 for (const Word &word : page.words) {
                     if (word.text == text)
-                        return word.page;
+                        found = word.page;
                 }
             }
-            return -1;
+            return found;
         };
         QFETCH(bool, mountainLaw);
         QCOMPARE(pageOf("montagne") >= 0, mountainLaw);

@@ -197,11 +197,43 @@ public:
 
     Piece operator()(const ParagraphSection &s) const { return paragraph(s.text, styleOf(s.tone)); }
 
-    Piece operator()(const VerdictSection &s) const
+    Piece operator()(const VerdictSection &s) const { return paragraph(s.text, {14, true, colourOf(s.verdict), 6}); }
+
+    // The answer in the verdict's colour, what else was found under it, and
+    // the caveat in small print, beside a bar of the same colour: one block,
+    // never parted by a page.
+    Piece operator()(const ConclusionSection &s) const
     {
-        static const std::map<Verdict, QColor> colours = {{Verdict::Equivalent, yes},
-            {Verdict::Conditional, conditional}, {Verdict::NotEquivalent, no}, {Verdict::NotApplicable, quiet}};
-        return paragraph(s.text, {14, true, colours.at(s.verdict), 6});
+        const QColor colour = colourOf(s.verdict);
+        const qreal bar = pt(3);
+        const qreal indent = pt(10);
+        const qreal textWidth = m_width - indent;
+        const qreal between = pt(3);
+        std::vector<std::pair<qreal, TextLines>> texts;
+        qreal y = 0;
+        const auto place = [&](const std::string &text, const TextStyle &style, qreal gap) {
+            TextLines measured = lines(text, style, textWidth);
+            const qreal height = measured.height();
+            texts.emplace_back(y, std::move(measured));
+            y += height + gap;
+        };
+        place(s.answer, {12, true, colour, 0}, pt(2));
+        place(s.reason, styleOf(TextTone::Body), between);
+        for (const std::string &finding : s.findings)
+            place(finding, styleOf(TextTone::Body), between);
+        y += s.findings.empty() ? 0 : pt(2);
+        place(s.caveat, styleOf(TextTone::Fine), 0);
+        Piece piece;
+        piece.spaceBefore = pt(4);
+        piece.height = y;
+        piece.spaceAfter = pt(8);
+        piece.paint = [texts, colour, bar, indent](QPainter &painter, const QRectF &rect) {
+            painter.fillRect(QRectF(rect.left(), rect.top(), bar, rect.height()), colour);
+            for (const auto &[top, text] : texts)
+                text.draw(
+                    painter, QRectF(rect.left() + indent, rect.top() + top, rect.width() - indent, text.height()));
+        };
+        return piece;
     }
 
     Piece operator()(const ColumnsSection &s) const
@@ -342,6 +374,13 @@ public:
     }
 
 private:
+    static QColor colourOf(Verdict verdict)
+    {
+        static const std::map<Verdict, QColor> colours = {{Verdict::Equivalent, yes},
+            {Verdict::Conditional, conditional}, {Verdict::NotEquivalent, no}, {Verdict::NotApplicable, quiet}};
+        return colours.at(verdict);
+    }
+
     Piece paragraph(const std::string &text, const TextStyle &style) const
     {
         Piece piece;

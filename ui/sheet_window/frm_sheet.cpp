@@ -398,6 +398,11 @@ void frmSheet::connectControls()
     for (QLineEdit *field : handoutField)
         connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readHandout(); });
     connect(spacerField, &QDoubleSpinBox::valueChanged, &m_listening, [this] { refresh(); });
+    // A thickness out of its range leaves the page as it was, and says why.
+    connect(spacerField, &NumberField::errorChanged, &m_listening, [this](const QString &error) {
+        m_spacerError = error;
+        showErrors();
+    });
     connect(winterBox, &QCheckBox::toggled, &m_listening, [this] { refresh(); });
     connect(saveButton, &QPushButton::clicked, &m_listening, [this] { saveAsPdf(); });
     connect(printButton, &QPushButton::clicked, &m_listening, [this] { print(); });
@@ -609,6 +614,9 @@ void frmSheet::showErrors()
         mark(markingField[c], m_markingErrors[c]);
         mark(rimField[c], m_wheelErrors[c]);
     }
+    if (!m_spacerError.isEmpty())
+        errors << QStringLiteral("Cale\u00A0: ") + m_spacerError;
+    spacerField->setAccessibleDescription(m_spacerError);
     if (!m_pressureError.isEmpty())
         errors << QStringLiteral("Pression\u00A0: ") + m_pressureError;
     for (QLineEdit *field : pressureField)

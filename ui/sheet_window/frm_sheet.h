@@ -170,6 +170,7 @@ private:
     std::array<QString, columnCount> m_markingErrors;
     std::array<QString, columnCount> m_wheelErrors;
     QString m_pressureError;
+    QString m_spacerError;
     std::optional<PlacardPressures> m_placard;
     HandoutFields m_handout;
     QString m_handoutError;

@@ -5,6 +5,8 @@
 #include "number_text.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -23,6 +25,29 @@ NumberField::NumberField(const NumberRule &rule, QWidget *parent)
     setRange(rule.lowest, rule.highest);
     if (!rule.unit.empty())
         setSuffix(QStringLiteral("\u00A0") + fromUtf8(rule.unit));
+}
+
+void NumberField::readTyped()
+{
+    const NumberReading reading = readNumber(withoutSuffix(lineEdit()->text()).toStdString(), m_rule);
+    const QString error = reading ? QString() : fromUtf8(reading.error);
+    if (error == m_error)
+        return;
+    m_error = error;
+    emit errorChanged(m_error);
+}
+
+void NumberField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        readTyped();
+    QDoubleSpinBox::keyPressEvent(event);
+}
+
+void NumberField::focusOutEvent(QFocusEvent *event)
+{
+    readTyped();
+    QDoubleSpinBox::focusOutEvent(event);
 }
 
 QString NumberField::withoutSuffix(const QString &text) const

@@ -26,11 +26,27 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // What the reader refused in the text last taken (on Enter or on
+    // leaving the field), in French; empty when it read. The field then
+    // shows its value as it was, which the caller keeps too.
+    QString error() const { return m_error; }
+
+signals:
+    void errorChanged(const QString &error);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
+    // Reads the text as typed, before the spin box puts its value back.
+    void readTyped();
+
     int widthForDecimals() const;
     QString withoutSuffix(const QString &text) const;
 
     NumberRule m_rule;
+    QString m_error;
 };
 
 } // namespace tyrecompare

@@ -7,6 +7,7 @@
 #include "tyre_sizes.h"
 #include "wheel_fit.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -19,6 +20,12 @@ namespace {
 
 using testsupport::lineStarting;
 using testsupport::sizeOf;
+
+QString yesLine()
+{
+    return "Conclusion : oui.|Selon la table TNPF, le pneu de remplacement peut être monté à la place du pneu "
+           "d’origine.";
+}
 
 QString q(std::string_view s)
 {
@@ -163,7 +170,9 @@ private slots:
         QTEST(lineStarting(lines, "d) "), "rim");
         QCOMPARE(lineStarting(lines, "e) "), "e) Vitesse : non indiqué contre non indiqué : à vérifier sur les flancs");
         const bool lightTruck = candidate.rim == 16.5f || original.rim == 16.5f;
-        QCOMPARE(lineStarting(lines, "La règle ne vaut que").isEmpty(), !lightTruck);
+        // In the conclusion and in the rule's part.
+        QCOMPARE(lines.filter(QRegularExpression("^La règle ne vaut que pour les pneus de tourisme : ")).size(),
+            lightTruck ? 2 : 0);
     }
 
     // Whole markings decide criteria a) and e); a light truck's tyre takes
@@ -287,6 +296,124 @@ private slots:
             QVERIFY2(lines.contains(line), qPrintable(line));
     }
 
+    // The sheet opens on what it concludes: the rule's answer with the way
+    // out it gives, what else changes the answer, and the rule's caveat,
+    // right after the tyres' names. Figures worked by hand: 185/65 R15 88H
+    // carries 560 kg, 87 only 545; 205/55 R16 → 225/55 R17 is +7.5 %, out of
+    // criterion b) (625.2 to 638.6 mm), 225/45 R17 +0.4 %, inside it.
+    void conclusion_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QStringList>("rims"); // both, or none
+        QTest::addColumn<double>("spacer");
+        QTest::addColumn<QStringList>("conclusion"); // the answer, then what else was found
+        QTest::addColumn<QStringList>("alsoSaid"); // further down the sheet
+
+        const QString yes
+            = "Conclusion : oui.|Selon la table TNPF, le pneu de remplacement peut être monté à la place du pneu "
+              "d’origine.";
+        const QString ifSidewalls
+            = "Conclusion : oui, si les flancs le confirment.|Selon la table TNPF, le pneu de remplacement peut être "
+              "monté à la place du pneu d’origine s’il a un indice de charge et un symbole de vitesse au moins égaux à "
+              "ceux du pneu d’origine.";
+        // The spacer and the offset together move the wheel 7.5 mm out: usual.
+        QTest::newRow("load index too low, the way out names 88")
+            << "185/65 R15 88H"
+            << "195/55 R16 87V" << QStringList{"6Jx15ET40", "6.5Jx16 ET45"} << 12.5
+            << QStringList{"Conclusion : non.|Selon la table TNPF, le pneu de remplacement ne peut pas être monté à "
+                           "la place du pneu d’origine : il lui faudrait un indice de charge d’au moins 88 (560 kg)."}
+            << QStringList{"Bord intérieur de la jante : 1.2 mm plus loin de la suspension"};
+        QTest::newRow("TNPF yes, mountain law no")
+            << "205/55 R16 91V"
+            << "205/55 R16 91T M+S" << QStringList{} << 0.0
+            << QStringList{yes,
+                   "Loi montagne : le pneu de remplacement ne compte pas comme équipement d’hiver : M+S seul ne "
+                   "suffit plus, il faut aussi le symbole alpin (3PMSF)."}
+            << QStringList{"Équivalence TNPF : oui"};
+        QTest::newRow("a tyre of 2016")
+            << "205/55 R16 91V DOT 2516"
+            << "205/55 R16 91V" << QStringList{} << 0.0
+            << QStringList{yes, "Âge du pneu d’origine : 10 ans et 5 mois : à remplacer."}
+            << QStringList{"Âge au 16 décembre 2026 : 10 ans et 5 mois : à remplacer ; non indiqué"};
+        QTest::newRow("+0.4 %, nothing to adjust")
+            << "205/55R16"
+            << "225/45R17" << QStringList{} << 0.0 << QStringList{ifSidewalls} << QStringList{};
+        QTest::newRow("+7.5 %, the driver is told")
+            << "205/55R16"
+            << "225/55R17" << QStringList{} << 0.0
+            << QStringList{"Conclusion : non.|Selon la table TNPF, le pneu de remplacement ne peut pas être monté à "
+                           "la place du pneu d’origine : il lui faudrait un diamètre de 625.2 à 638.6 mm.",
+                   "Compteur : il indiquerait moins que la vitesse réelle (139.8 km/h à 130 km/h au compteur) : "
+                   "faites-le vérifier ou régler."}
+            << QStringList{"Attention : avec le pneu de remplacement, le compteur indique moins que la vitesse "
+                           "réelle : à 130 km/h au compteur, la voiture roule à 139.8 km/h, soit 9.8 km/h (7.5%) de "
+                           "plus. Un compteur homologué ne doit jamais indiquer moins que la vitesse réelle "
+                           "(règlement ONU n° 39, § 5.3) : faites-le vérifier ou régler pour ces pneus."};
+        QTest::newRow("a 50 mm spacer")
+            << "205/55R16"
+            << "205/55R16" << QStringList{"6.5Jx16ET46", "6.5Jx16ET46"} << 50.0
+            << QStringList{ifSidewalls,
+                   "Roues : la roue de remplacement se place 50.0 mm plus à l’extérieur que celle d’origine, plus "
+                   "que l’usuel (voyez « Jantes »)."}
+            << QStringList{"Bord intérieur du pneu : 50.0 mm plus loin de la suspension",
+                   "Voie : 100.0 mm plus large par essieu (avec une cale de 50 mm sous chaque roue)",
+                   "Attention : par la cale, la roue de remplacement se place 50.0 mm plus à l’extérieur que celle "
+                   "d’origine, au-delà des 10 mm par roue que le programme tient pour usuels (estimé) : vérifiez que "
+                   "la jante et le pneu restent sous l’aile (une jante ou un pneu qui dépasse de la carrosserie est "
+                   "une défaillance majeure au contrôle technique depuis le 20 mai 2018), et que la voie reste celle "
+                   "de la réception du véhicule (certificat de conformité), faute de quoi il faut l’accord du "
+                   "constructeur ou une nouvelle réception."};
+        // An offset 100 mm further in: the wheel goes in, the track narrows.
+        QTest::newRow("ET146")
+            << "205/55R16"
+            << "205/55R16" << QStringList{"6.5Jx16ET46", "6.5Jx16ET146"} << 0.0
+            << QStringList{ifSidewalls,
+                   "Roues : la roue de remplacement se place 100.0 mm plus à l’intérieur que celle d’origine, plus "
+                   "que l’usuel (voyez « Jantes »)."}
+            << QStringList{"Voie : 200.0 mm plus étroite par essieu"};
+    }
+    void conclusion()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, replacement);
+        QFETCH(QStringList, rims);
+        QFETCH(double, spacer);
+        std::array<SheetTyre, columnCount> tyres;
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const MarkingReading reading = readMarking((c == LeftColumn ? original : replacement).toStdString());
+            QVERIFY2(reading, reading.error.c_str());
+            tyres[c] = {*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking, std::nullopt};
+            if (!rims.isEmpty())
+                tyres[c].wheel = readWheel(rims[c].toStdString()).wheel;
+        }
+        const SheetDocument document = sheetDocument(sheetFigures(tyres[LeftColumn], tyres[RightColumn], Season::Summer,
+                                                         spacer, std::chrono::year{2026} / std::chrono::December / 16),
+            ".");
+        // The title, the tyres' names, then the conclusion.
+        QVERIFY(document.sections.size() > 3);
+        QVERIFY(std::holds_alternative<TitleSection>(document.sections[0]));
+        const auto *found = std::get_if<ConclusionSection>(&document.sections[2]);
+        QVERIFY(found);
+        QFETCH(QStringList, conclusion);
+        // The answer and its reason, each a line.
+        QStringList expected = conclusion.front().split('|') + conclusion.mid(1);
+        expected << "TNPF : Travaux de Normalisation des Pneumatiques pour la France ; sa table des équivalences de "
+                    "dimensions sert au contrôle technique (instruction IT VL F5) et ne donne que des équivalences "
+                    "théoriques : seul un professionnel du pneumatique peut juger pour un véhicule donné (tnpf.fr).";
+        QCOMPARE(list(sectionLines(*found)), expected);
+        // Green only when nothing else qualifies a yes.
+        QCOMPARE(found->verdict == Verdict::Equivalent, conclusion == QStringList{yesLine()});
+        const QStringList lines = list(document.lines());
+        QFETCH(QStringList, alsoSaid);
+        for (const QString &line : alsoSaid)
+            QVERIFY2(lines.contains(line), qPrintable(line));
+        // The driver is asked to act on the speedometer only where the
+        // conclusion says so.
+        const bool told = conclusion.filter(QRegularExpression("^Compteur : ")).size() == 1;
+        QCOMPARE(lines.filter("faites-le vérifier ou régler").size(), told ? 2 : 0);
+    }
+
     // Every way a sidewall or a wheel is written gives the sheet of the usual
     // way, line for line.
     void sameSheet_data()
@@ -365,9 +492,9 @@ private slots:
             << QStringList{"Jante : 6.5Jx16 ET46 ; 7.5Jx17 ET45",
                    "Largeurs de jante admises : 5,5 à 7,5 pouces (ETRTO) ; 7 à 8,5 pouces (ETRTO)",
                    "Jante de mesure : 6,5 pouces (estimé) ; 7,5 pouces (estimé)", "Admise pour ce pneu : oui ; oui",
-                   "Bord extérieur de la jante : +13,7 mm vers l’extérieur",
-                   "Bord intérieur de la jante : +11,7 mm vers la suspension", "Voie : +2,0 mm plus large par essieu",
-                   sources};
+                   "Bord extérieur de la jante : 13,7 mm vers l’extérieur",
+                   "Bord intérieur de la jante : 11,7 mm plus près de la suspension",
+                   "Voie : 2,0 mm plus large par essieu", sources};
         QTest::newRow("one estimated, one too narrow")
             << QByteArray("205/55 R16") << QByteArray("5Jx16 ET40") << QByteArray("P225/45 R17")
             << QByteArray("9Jx17 ET45")
@@ -470,7 +597,7 @@ private slots:
         QCOMPARE(figures.readsBelowActual, readsLow);
         // The remark says it plainly when the speedometer reads low, and
         // calls no replacement forbidden: that is the rule's verdict alone.
-        QCOMPARE(lines.filter("ne doit jamais indiquer moins que la vitesse réelle").size(), readsLow ? 1 : 0);
+        QCOMPARE(lines.filter("le compteur indique moins que la vitesse réelle").size(), readsLow ? 1 : 0);
         const QStringList remark = lines.filter("le compteur indique", Qt::CaseInsensitive);
         QCOMPARE(remark.size(), 1);
         QVERIFY(!remark.front().contains("interdit"));
@@ -488,10 +615,18 @@ private slots:
 
         QTest::newRow("larger, reads low")
             << Size{205, 55, 16} << Size{225, 65, 16} << true
-            << "Attention : avec le pneu de remplacement, le compteur indique moins que la vitesse réelle. À 130 km/h "
-               "au compteur, la voiture roule à 143.8 km/h, soit 13.8 km/h de plus. Un compteur homologué (règlement "
-               "ONU n° 39) ne doit jamais indiquer moins que la vitesse réelle : tenez-en compte, ou faites-le régler "
-               "pour ces pneus.";
+            << "Attention : avec le pneu de remplacement, le compteur indique moins que la vitesse réelle : à 130 km/h "
+               "au compteur, la voiture roule à 143.8 km/h, soit 13.8 km/h (10.6%) de plus. Un compteur homologué ne "
+               "doit jamais indiquer moins que la vitesse réelle (règlement ONU n° 39, § 5.3) : faites-le vérifier ou "
+               "régler pour ces pneus.";
+        // 0.4 % larger, inside the diameter the rule admits: said, with
+        // nothing asked of the driver.
+        QTest::newRow("slightly larger, reads low")
+            << Size{205, 55, 16} << Size{225, 45, 17} << true
+            << "Avec le pneu de remplacement, le compteur indique moins que la vitesse réelle : à 130 km/h au "
+               "compteur, la voiture roule à 130.5 km/h, soit 0.5 km/h (0.4%) de plus. Un compteur homologué indique "
+               "au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de plus (règlement ONU n° 39, § 5.3) : un "
+               "écart aussi faible ne demande pas de le faire régler.";
         QTest::newRow("smaller, reads high") << Size{225, 45, 17} << Size{205, 55, 16} << false
                                              << "Le compteur indique plus que la vitesse réelle, ce qui est permis.";
         QTest::newRow("same diameter") << Size{205, 55, 15} << Size{205, 55, 15} << false

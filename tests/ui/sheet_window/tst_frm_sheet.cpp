@@ -74,16 +74,17 @@ QString outputFolder()
     return temporary.path();
 }
 
-// A PDF of one page with its fonts in it: enough to tell a written sheet
-// from a broken file without any PDF tool.
-void checkOnePagePdf(const QString &path)
+// A PDF of the sheet of two sizes with its fonts in it: enough to tell a
+// written sheet from a broken file without any PDF tool. Its two pages: the
+// conclusion and the notes leave the drawing too little room on the first.
+void checkSheetPdf(const QString &path)
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
     QVERIFY(bytes.trimmed().endsWith("%%EOF"));
-    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
     QVERIFY(bytes.contains("FreeSans"));
     QVERIFY(bytes.contains("/FontFile2"));
 }
@@ -166,7 +167,7 @@ private slots:
                                    << "7.5Jx17 ET45"
                                    << ""
                                    << ""
-                                   << "Bord extérieur de la jante : +13.7 mm vers l’extérieur";
+                                   << "Bord extérieur de la jante : 13.7 mm vers l’extérieur";
     }
     void typedMarkingsAndRims()
     {
@@ -337,11 +338,35 @@ private slots:
         QTest::keyClicks(spacer, "1e3,25");
         QTest::keyClick(spacer, Qt::Key_Return);
         QCOMPARE(spacer->value(), 13.2);
-        // Beyond the range, the field goes back to what it held.
+        // Beyond the range, the field goes back to what it held, the page
+        // stays as it was, and the reader's sentence says why beside the
+        // fields, as the command line says it.
+        auto *errors = shown.window.findChild<QLabel *>("typedLabel");
+        QVERIFY(!errors->isVisible());
+        const QString before = shown.spoken();
+        for (const bool byLeaving : {true, false}) {
+            spacer->setFocus();
+            spacer->selectAll();
+            QTest::keyClicks(spacer, "80");
+            if (byLeaving)
+                spacer->clearFocus();
+            else
+                QTest::keyClick(spacer, Qt::Key_Return);
+            QCOMPARE(spacer->value(), 13.2);
+            QVERIFY(errors->isVisible());
+            QCOMPARE(
+                errors->text(), "Cale\u00A0: « 80 » est hors de la plage : l’épaisseur d’une cale va de 0 à 50 mm.");
+            QCOMPARE(spacer->accessibleDescription(),
+                "« 80 » est hors de la plage : l’épaisseur d’une cale va de 0 à 50 mm.");
+            QCOMPARE(shown.spoken(), before);
+        }
+        // A thickness it reads takes the sentence away.
+        spacer->setFocus();
         spacer->selectAll();
-        QTest::keyClicks(spacer, "60");
-        spacer->clearFocus();
-        QCOMPARE(spacer->value(), 13.2);
+        QTest::keyClicks(spacer, "13,2");
+        QTest::keyClick(spacer, Qt::Key_Return);
+        QVERIFY(!errors->isVisible());
+        QCOMPARE(spacer->accessibleDescription(), QString());
         // With both wheels, the page says how thick.
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             auto *rim = shown.window.findChild<QLineEdit *>(QStringLiteral("rimField%1").arg(c));
@@ -350,8 +375,33 @@ private slots:
         }
         const QString thickness = QStringLiteral("13") + QLocale().decimalPoint() + QStringLiteral("2");
         QCOMPARE(lineStarting(shown.spoken(), "Voie : "),
-            "Voie : +28" + QLocale().decimalPoint() + "4 mm plus large par essieu (avec une cale de " + thickness
+            "Voie : 28" + QLocale().decimalPoint() + "4 mm plus large par essieu (avec une cale de " + thickness
                 + " mm sous chaque roue)");
+    }
+
+    // A screen reader hears the conclusion first, after the tyres' names,
+    // and what else was found with it.
+    void spokenConclusion()
+    {
+        Shown shown({205, 55, 16}, {205, 55, 16});
+        auto *marking = shown.window.findChild<QLineEdit *>("markingField1");
+        marking->setText("205/55 R16 91T M+S");
+        emit marking->editingFinished();
+        auto *original = shown.window.findChild<QLineEdit *>("markingField0");
+        original->setText("205/55 R16 91V");
+        emit original->editingFinished();
+        const QStringList lines = shown.spoken().split('\n');
+        const qsizetype at = lines.indexOf("Conclusion : oui.");
+        QVERIFY2(at > 0 && at <= 3, qPrintable(shown.spoken()));
+        QCOMPARE(lines.mid(at + 1, 2),
+            QStringList({"Selon la table TNPF, le pneu de remplacement peut être monté à la place du pneu d’origine.",
+                "Loi montagne : le pneu de remplacement ne compte pas comme équipement d’hiver : M+S seul ne suffit "
+                "plus, il faut aussi le symbole alpin (3PMSF)."}));
+        QCOMPARE(lineStarting(shown.spoken(), "Pression pour la même charge"),
+            "Pression pour la même charge : donnez la pression de la plaque du véhicule, en bar, dans les champs "
+            "« Pression » ou avec --pressure (2"
+                + QString(QLocale().decimalPoint()) + "2, ou 2" + QLocale().decimalPoint() + "2/2"
+                + QLocale().decimalPoint() + "5 pour l’avant puis l’arrière).");
     }
 
     // A replacement marked for winter ticks the box, which then cannot be
@@ -614,7 +664,7 @@ private slots:
         QCOMPARE(message.isEmpty(), failure.isEmpty());
         QVERIFY2(message.contains(failure), qPrintable(message));
         if (written) {
-            checkOnePagePdf(expected);
+            checkSheetPdf(expected);
             QFile::remove(outputFolder() + "/saved.pdf");
             QVERIFY(QFile::copy(expected, outputFolder() + "/saved.pdf"));
         } else if (answer == "dossier.pdf") {
@@ -643,7 +693,7 @@ private slots:
             return true;
         });
         QTest::mouseClick(shown.window.findChild<QPushButton *>("printButton"), Qt::LeftButton);
-        checkOnePagePdf(path);
+        checkSheetPdf(path);
     }
 
     // The real file dialog, given a name without its suffix, asks before
