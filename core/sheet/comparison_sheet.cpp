@@ -686,17 +686,10 @@ private:
         if (loadFallsWithSpeed())
             reminders.push_back("a) " + loadReductionSummary()
                 + " (règlement ONU n° 30) : la « charge à la vitesse maximale » du tableau.");
-        if (m_sheet.load.outcome == Outcome::Unknown)
-            reminders.push_back("Vérifiez sur les flancs que l’indice de charge " + ofTheTyre(RightColumn)
-                + " est au moins celui " + ofTheTyre(LeftColumn)
-                + ", ou donnez les marquages entiers (par exemple "
-                  "205/55 R16 91V).");
-        if (m_sheet.speed.outcome == Outcome::Unknown)
-            reminders.push_back(m_sheet.speed.openEnded
-                    ? "Demandez au fabricant du pneu jusqu’à quelle vitesse va le pneu marqué ZR."
-                    : "Vérifiez sur les flancs que le symbole de vitesse " + ofTheTyre(RightColumn)
-                        + " est au moins celui " + ofTheTyre(LeftColumn) + " (en "
-                        + std::string(seasonWord(Season::Winter)) + ", au moins " + q(lowestWinterSymbol) + ").");
+        // An unknown index or symbol is said by its criterion and by the
+        // conclusion; only a ZR symbol, which the marking leaves open, asks more.
+        if (m_sheet.speed.outcome == Outcome::Unknown && m_sheet.speed.openEnded)
+            reminders.push_back("Demandez au fabricant du pneu jusqu’à quelle vitesse va le pneu marqué ZR.");
         if (std::string reminder = speedReminderText(m_sheet.speed); !reminder.empty())
             reminders.push_back(std::move(reminder));
         if (!reminders.empty())

@@ -74,17 +74,17 @@ QString outputFolder()
     return temporary.path();
 }
 
-// A PDF of the sheet of two sizes with its fonts in it: enough to tell a
-// written sheet from a broken file without any PDF tool. Its two pages: the
-// conclusion and the notes leave the drawing too little room on the first.
-void checkSheetPdf(const QString &path)
+// A PDF of the sheet of two sizes with its fonts in it and the pages the
+// layout gives it: enough to tell a written sheet from a broken file without
+// any PDF tool.
+void checkSheetPdf(const QString &path, int pages)
 {
     QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("%PDF-"));
     QVERIFY(bytes.trimmed().endsWith("%%EOF"));
-    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), pages);
     QVERIFY(bytes.contains("FreeSans"));
     QVERIFY(bytes.contains("/FontFile2"));
 }
@@ -564,7 +564,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();
         const auto pdfPages = pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
-        QCOMPARE(pdfPages, everything ? 2 : 1);
+        QCOMPARE(pdfPages, 2);
 
         int previewed = -1;
         QString title;
@@ -664,7 +664,9 @@ private slots:
         QCOMPARE(message.isEmpty(), failure.isEmpty());
         QVERIFY2(message.contains(failure), qPrintable(message));
         if (written) {
-            checkSheetPdf(expected);
+            // The conclusion and the notes leave the drawing too little room
+            // on the first page.
+            checkSheetPdf(expected, 2);
             QFile::remove(outputFolder() + "/saved.pdf");
             QVERIFY(QFile::copy(expected, outputFolder() + "/saved.pdf"));
         } else if (answer == "dossier.pdf") {
@@ -693,7 +695,8 @@ private slots:
             return true;
         });
         QTest::mouseClick(shown.window.findChild<QPushButton *>("printButton"), Qt::LeftButton);
-        checkSheetPdf(path);
+        // Sizes alone whose sheet says less: one page with its drawing.
+        checkSheetPdf(path, 1);
     }
 
     // The real file dialog, given a name without its suffix, asks before
