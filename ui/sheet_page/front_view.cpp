@@ -61,48 +61,49 @@ void arrow(QPainter &painter, QPointF from, QPointF to, qreal head)
     painter.drawLine(to, to + QPointF(direction * head, head / 2));
 }
 
-} // namespace
-
-void drawFrontView(QPainter &painter, const QRectF &area, const WheelFigures &wheels, const TyreColours &colours,
-    const QFont &font, qreal pixel)
+// The part of the wheels drawn, in millimetres (across from the hub face,
+// up from the axle), and how it maps onto the area.
+struct View
 {
-    const std::array<WheelSection, columnCount> &sections = wheels.sections;
-    const QFontMetricsF metrics(font, painter.device());
-    // Room for a line of words above (the hub face) and below (the sides).
-    const QRectF room = area.adjusted(0, metrics.height() * 1.2, 0, -metrics.height() * 1.2);
+    double left = 0, right = 0, top = 0, bottom = 0;
+    double scale = 0;
+    QTransform toArea;
+};
+
+View viewOf(const std::array<WheelSection, columnCount> &sections, const QRectF &room)
+{
     // Only the wheels' outer part is drawn, from a little below the rims'
     // barrels to the tread, where the edges are: the hub's middle says
     // nothing of them.
-    double left = 0, right = 0, top = 0;
-    double bottom = sections[LeftColumn].rimRadius;
+    View view;
+    view.bottom = sections[LeftColumn].rimRadius;
     for (const WheelSection &s : sections) {
-        left = std::min({left, s.tyreInner, s.rimInner});
-        right = std::max({right, s.tyreOuter, s.rimOuter});
-        top = std::max(top, s.tyreRadius);
-        bottom = std::min(bottom, s.rimRadius - barrelDepth - 30);
+        view.left = std::min({view.left, s.tyreInner, s.rimInner});
+        view.right = std::max({view.right, s.tyreOuter, s.rimOuter});
+        view.top = std::max(view.top, s.tyreRadius);
+        view.bottom = std::min(view.bottom, s.rimRadius - barrelDepth - 30);
     }
-    const double margin = (right - left) * 0.12;
-    left -= margin;
-    right += margin;
-    const double scale = std::min(room.width() / (right - left), room.height() / (top - bottom));
-    if (scale <= 0)
-        return;
+    const double margin = (view.right - view.left) * 0.12;
+    view.left -= margin;
+    view.right += margin;
+    view.scale = std::min(room.width() / (view.right - view.left), room.height() / (view.top - view.bottom));
+    if (view.scale <= 0)
+        return view;
     // Centred, to one scale across and up.
-    const double drawnWidth = (right - left) * scale;
-    const double drawnHeight = (top - bottom) * scale;
-    QTransform toArea;
-    toArea.translate(room.left() + (room.width() - drawnWidth) / 2 - left * scale,
-        room.bottom() - (room.height() - drawnHeight) / 2 + bottom * scale);
-    toArea.scale(scale, -scale);
+    const double drawnWidth = (view.right - view.left) * view.scale;
+    const double drawnHeight = (view.top - view.bottom) * view.scale;
+    view.toArea.translate(room.left() + (room.width() - drawnWidth) / 2 - view.left * view.scale,
+        room.bottom() - (room.height() - drawnHeight) / 2 + view.bottom * view.scale);
+    view.toArea.scale(view.scale, -view.scale);
+    return view;
+}
 
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF drawn = toArea.mapRect(QRectF(QPointF(left, bottom), QPointF(right, top)));
-    painter.setClipRect(drawn);
+// The replacement filled, the original over it in dashes.
+void drawOutlines(QPainter &painter, const std::array<WheelSection, columnCount> &sections, const View &view,
+    const TyreColours &colours, qreal pixel)
+{
     const std::array<Outline, columnCount> outlines
-        = {outlineOf(sections[LeftColumn], toArea), outlineOf(sections[RightColumn], toArea)};
-
-    // The replacement filled, the original over it in dashes.
+        = {outlineOf(sections[LeftColumn], view.toArea), outlineOf(sections[RightColumn], view.toArea)};
     QColor fill = colours.accent[RightColumn];
     fill.setAlpha(70);
     painter.setPen(QPen(colours.accent[RightColumn], 1.5 * pixel));
@@ -115,36 +116,65 @@ void drawFrontView(QPainter &painter, const QRectF &area, const WheelFigures &wh
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outlines[LeftColumn].tyre);
     painter.drawPath(outlines[LeftColumn].rim);
+}
 
-    // The hub face.
-    const QPointF hubTop = toArea.map(QPointF(0, top));
-    painter.setPen(QPen(colours.text, pixel));
-    painter.drawLine(hubTop, toArea.map(QPointF(0, bottom)));
-
-    // Where each edge of the tyre goes, at the tread.
-    painter.setPen(QPen(colours.text, pixel));
-    const qreal head = metrics.height() * 0.35;
+// Where each edge of the tyre goes, at the tread; an arrow too short for
+// its head is left out.
+void drawEdgeArrows(
+    QPainter &painter, const std::array<WheelSection, columnCount> &sections, const View &view, qreal head)
+{
     const double tread = std::min(sections[LeftColumn].tyreRadius, sections[RightColumn].tyreRadius) * 0.98;
     const auto edgeArrow = [&](double from, double to) {
-        if (std::fabs(to - from) * scale >= 1.2 * head)
-            arrow(painter, toArea.map(QPointF(from, tread)), toArea.map(QPointF(to, tread)), head);
+        if (std::fabs(to - from) * view.scale >= 1.2 * head)
+            arrow(painter, view.toArea.map(QPointF(from, tread)), view.toArea.map(QPointF(to, tread)), head);
     };
     edgeArrow(sections[LeftColumn].tyreOuter, sections[RightColumn].tyreOuter);
     edgeArrow(sections[LeftColumn].tyreInner, sections[RightColumn].tyreInner);
+}
 
-    painter.setClipping(false);
-    painter.setFont(font);
-    painter.setPen(colours.text);
-    // The words inside the area, whatever the drawing's proportions: the
-    // sides at its two ends, the hub face's name over its line.
+// The words inside the area, whatever the drawing's proportions: the sides
+// at its two ends, the hub face's name over its line.
+void drawWords(QPainter &painter, const QRectF &area, const QRectF &drawn, qreal hubX, const QFontMetricsF &metrics)
+{
     const QString face = QStringLiteral("face d’appui");
     const qreal faceWidth = metrics.horizontalAdvance(face);
-    const qreal faceLeft = std::clamp(hubTop.x() - faceWidth / 2, area.left(), area.right() - faceWidth);
+    const qreal faceLeft = std::clamp(hubX - faceWidth / 2, area.left(), area.right() - faceWidth);
     painter.drawText(QPointF(faceLeft, drawn.top() - metrics.descent()), face);
     const qreal baseline = drawn.bottom() + metrics.ascent() + metrics.descent() / 2;
     painter.drawText(QPointF(area.left(), baseline), QStringLiteral("← suspension"));
     const QString outside = QStringLiteral("extérieur →");
     painter.drawText(QPointF(area.right() - metrics.horizontalAdvance(outside), baseline), outside);
+}
+
+} // namespace
+
+void drawFrontView(QPainter &painter, const QRectF &area, const WheelFigures &wheels, const TyreColours &colours,
+    const QFont &font, qreal pixel)
+{
+    const std::array<WheelSection, columnCount> &sections = wheels.sections;
+    const QFontMetricsF metrics(font, painter.device());
+    // Room for a line of words above (the hub face) and below (the sides).
+    const QRectF room = area.adjusted(0, metrics.height() * 1.2, 0, -metrics.height() * 1.2);
+    const View view = viewOf(sections, room);
+    if (view.scale <= 0)
+        return;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF drawn = view.toArea.mapRect(QRectF(QPointF(view.left, view.bottom), QPointF(view.right, view.top)));
+    painter.setClipRect(drawn);
+    drawOutlines(painter, sections, view, colours, pixel);
+
+    // The hub face.
+    const QPointF hubTop = view.toArea.map(QPointF(0, view.top));
+    painter.setPen(QPen(colours.text, pixel));
+    painter.drawLine(hubTop, view.toArea.map(QPointF(0, view.bottom)));
+    drawEdgeArrows(painter, sections, view, metrics.height() * 0.35);
+
+    painter.setClipping(false);
+    painter.setFont(font);
+    painter.setPen(colours.text);
+    drawWords(painter, area, drawn, hubTop.x(), metrics);
     painter.restore();
 }
 
