@@ -27,6 +27,48 @@ QPainterPath ring(QPointF centre, qreal outer, qreal inner)
     return path;
 }
 
+// One tyre on its rim, seen from the side: solid, or a tinted ring with a
+// dashed rim when it lies over the other one.
+void drawTyre(QPainter &painter, QPointF centre, qreal outer, qreal rimRadius, const QColor &accent,
+    const TyreColours &colours, bool outlineOnly, qreal pixel)
+{
+    const qreal tread = (outer - rimRadius) * 0.2;
+    if (outlineOnly) {
+        // Over the left-hand tyre: a tinted outline, so both stay visible.
+        QColor tint = accent;
+        tint.setAlphaF(0.3f);
+        painter.fillPath(ring(centre, outer, rimRadius), tint);
+    } else {
+        // Each disc over the last, from the tread in.
+        painter.setPen(Qt::NoPen);
+        for (const auto &[radius, colour] : {std::pair{outer, colours.tread}, {outer - tread, colours.sidewall},
+                 {rimRadius, colours.rim}, {rimRadius * 0.3, colours.hub}}) {
+            painter.setBrush(colour);
+            painter.drawEllipse(centre, radius, radius);
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(accent, 2 * pixel));
+    painter.drawEllipse(centre, outer, outer);
+    painter.setPen(QPen(accent, 1.5 * pixel, outlineOnly ? Qt::DashLine : Qt::SolidLine));
+    painter.drawEllipse(centre, rimRadius, rimRadius);
+}
+
+// The sidewall height as a bracket at x, from the rim's top to the tread's,
+// with ticks tick wide either side.
+void drawBracket(QPainter &painter, qreal x, qreal rimTop, qreal treadTop, qreal tick, const QPen &pen)
+{
+    QPainterPath bracket;
+    bracket.moveTo(x, rimTop);
+    bracket.lineTo(x, treadTop);
+    bracket.moveTo(x - tick, rimTop);
+    bracket.lineTo(x + tick, rimTop);
+    bracket.moveTo(x - tick, treadTop);
+    bracket.lineTo(x + tick, treadTop);
+    painter.setPen(pen);
+    painter.drawPath(bracket);
+}
+
 } // namespace
 
 TyreColours::TyreColours(const QPalette &palette)
@@ -78,46 +120,17 @@ void drawTyres(QPainter &painter, const QRectF &area, const std::array<TyreFigur
     const qreal drawnRight = centres[RightColumn].x() + largest * scale / 2 + margin;
 
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreFigures &tyre = tyres[c];
         const QPointF centre = centres[c];
-        const qreal outer = tyre.diameter * scale / 2;
-        const qreal rimRadius = static_cast<qreal>(tyre.size.wheelSize) * millimetresPerInch * scale / 2;
-        const qreal tread = (outer - rimRadius) * 0.2;
+        const qreal outer = tyres[c].diameter * scale / 2;
+        const qreal rimRadius = static_cast<qreal>(tyres[c].size.wheelSize) * millimetresPerInch * scale / 2;
         const bool outlineOnly = overlaid && c == RightColumn;
+        drawTyre(painter, centre, outer, rimRadius, colours.accent[c], colours, outlineOnly, pixel);
 
-        if (outlineOnly) {
-            // Over the left-hand tyre: a tinted outline, so both stay visible.
-            QColor tint = colours.accent[c];
-            tint.setAlphaF(0.3f);
-            painter.fillPath(ring(centre, outer, rimRadius), tint);
-        } else {
-            // Each disc over the last, from the tread in.
-            painter.setPen(Qt::NoPen);
-            for (const auto &[radius, colour] : {std::pair{outer, colours.tread}, {outer - tread, colours.sidewall},
-                     {rimRadius, colours.rim}, {rimRadius * 0.3, colours.hub}}) {
-                painter.setBrush(colour);
-                painter.drawEllipse(centre, radius, radius);
-            }
-        }
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(colours.accent[c], 2 * pixel));
-        painter.drawEllipse(centre, outer, outer);
-        painter.setPen(QPen(colours.accent[c], 1.5 * pixel, outlineOnly ? Qt::DashLine : Qt::SolidLine));
-        painter.drawEllipse(centre, rimRadius, rimRadius);
-
-        // The sidewall height as a bracket across the top sidewall; the two
-        // brackets sit apart when the tyres overlap.
+        // The bracket across the top sidewall; the two sit apart when the
+        // tyres overlap.
         const qreal x = centre.x() + (overlaid ? (c == LeftColumn ? -1 : 1) * outer * 0.12 : 0);
-        const qreal tick = margin / 2;
-        QPainterPath bracket;
-        bracket.moveTo(x, centre.y() - rimRadius);
-        bracket.lineTo(x, centre.y() - outer);
-        bracket.moveTo(x - tick, centre.y() - rimRadius);
-        bracket.lineTo(x + tick, centre.y() - rimRadius);
-        bracket.moveTo(x - tick, centre.y() - outer);
-        bracket.lineTo(x + tick, centre.y() - outer);
-        painter.setPen(QPen(outlineOnly ? colours.accent[c] : colours.marks, 1.5 * pixel));
-        painter.drawPath(bracket);
+        drawBracket(painter, x, centre.y() - rimRadius, centre.y() - outer, margin / 2,
+            QPen(outlineOnly ? colours.accent[c] : colours.marks, 1.5 * pixel));
 
         // The top of each tyre carried across, so the difference in height
         // shows at a glance.
