@@ -229,6 +229,41 @@ void frmMain::Load(const std::function<void()> &greeting)
 
 void frmMain::createControls()
 {
+    // In the design's order, which is the order the children stack in.
+    createScrollBars();
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setGeometry(TwipsRect{0, 120, 2895, 255}.toPixels());
+    lblTitle->setAlignment(centred);
+    lblTitle->setTextFormat(Qt::PlainText);
+    setTextColour(lblTitle);
+    m_fitted[static_cast<std::size_t>(FontRole::Title)].append({lblTitle, {m_makerLine}});
+
+    createLabels();
+
+    Line1 = new LineControl(
+        TwipsRect{1440, 480, 0, 0}.toPixels().topLeft(), TwipsRect{1440, 3720, 0, 0}.toPixels().topLeft(), this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+
+    // Right-hand column first, top to bottom, then the left-hand one bottom
+    // to top, then round again.
+    const std::array<QWidget *, 6> focusOrder = {vscWidth[RightColumn], vscRatio[RightColumn],
+        vscWheelSize[RightColumn], vscWheelSize[LeftColumn], vscRatio[LeftColumn], vscWidth[LeftColumn]};
+    for (std::size_t i = 0; i + 1 < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i], focusOrder[i + 1]);
+    setTabOrder(focusOrder.back(), focusOrder.front());
+
+    auto *typeSize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    connect(typeSize, &QShortcut::activated, this, [this] { openSizeField(focusedColumn()); });
+
+    m_controlsMade = true;
+    fitFonts();
+    // A face installed or bundled later may have other widths.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &frmMain::fitFonts);
+}
+
+void frmMain::createScrollBars()
+{
     for (const ScrollBarRow &row : scrollBarRows()) {
         for (int column = 0; column < columnCount; ++column) {
             auto *bar = new VerticalScrollBar(this);
@@ -242,15 +277,10 @@ void frmMain::createControls()
             (this->*row.group)[column] = bar;
         }
     }
+}
 
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setGeometry(TwipsRect{0, 120, 2895, 255}.toPixels());
-    lblTitle->setAlignment(centred);
-    lblTitle->setTextFormat(Qt::PlainText);
-    setTextColour(lblTitle);
-    m_fitted[static_cast<std::size_t>(FontRole::Title)].append({lblTitle, {m_makerLine}});
-
+void frmMain::createLabels()
+{
     const LongestTexts longest = longestTexts(SizeTables::filled(), decimalSeparator());
     for (const LabelRow &row : labelRows()) {
         for (int column = 0; column < row.count; ++column) {
@@ -277,26 +307,6 @@ void frmMain::createControls()
             m_fitted[static_cast<std::size_t>(row.font)].append({label, texts});
         }
     }
-
-    Line1 = new LineControl(
-        TwipsRect{1440, 480, 0, 0}.toPixels().topLeft(), TwipsRect{1440, 3720, 0, 0}.toPixels().topLeft(), this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-
-    // Right-hand column first, top to bottom, then the left-hand one bottom
-    // to top, then round again.
-    const std::array<QWidget *, 6> focusOrder
-        = {vscWidth[1], vscRatio[1], vscWheelSize[1], vscWheelSize[0], vscRatio[0], vscWidth[0]};
-    for (std::size_t i = 0; i + 1 < focusOrder.size(); ++i)
-        setTabOrder(focusOrder[i], focusOrder[i + 1]);
-    setTabOrder(focusOrder.back(), focusOrder.front());
-
-    auto *typeSize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
-    connect(typeSize, &QShortcut::activated, this, [this] { openSizeField(focusedColumn()); });
-
-    m_controlsMade = true;
-    fitFonts();
-    // A face installed or bundled later may have other widths.
-    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &frmMain::fitFonts);
 }
 
 void frmMain::fitFonts()

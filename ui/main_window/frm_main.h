@@ -94,6 +94,9 @@ private:
     // The controls are made once the welcome box has gone, so that nothing
     // the user cannot see yet delays the box.
     void createControls();
+    // The controls of the two tables, row by row, each column of a row in turn.
+    void createScrollBars();
+    void createLabels();
     void InitControls();
     // The column of the bar that has the focus; the right-hand one when none has.
     SizeColumn focusedColumn() const;
