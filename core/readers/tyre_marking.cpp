@@ -329,14 +329,9 @@ private:
     // The digits from `from` to `to`, as typed.
     std::string_view typed(std::size_t from, std::size_t to) const { return m_text.substr(from, to - from); }
 
-    // The size: width, series and rim, apart by "/", "-", spaces or a mix
-    // ("205/55 R16", "205-55-16", "205 55 16", "205/55/16"), the series
-    // left out for series 80 ("195R15"), or a flotation size in inches
-    // ("31x10.50R15").
-    bool readSize()
+    // "P" or "LT" before the size, as on American tyres.
+    void readPrefix(std::size_t &at)
     {
-        std::size_t at = 0;
-        skipSpaces(m_text, at);
         if (isUpper(m_text, at, 'P') && at + 1 < m_text.size() && isAsciiDigit(m_text[at + 1])) {
             m_marking.passengerPrefix = true;
             ++at;
@@ -345,6 +340,53 @@ private:
             m_marking.lightTruckPrefix = true;
             at += 2;
         }
+    }
+
+    // The series after the width and what parts it from the rim; at is
+    // just after the width's spaces, left before the rim.
+    bool readRatio(std::size_t &at, std::size_t widthStart, std::size_t widthEnd, int &ratioValue)
+    {
+        if (at < m_text.size() && (m_text[at] == '/' || m_text[at] == '-')) {
+            ++at;
+            skipSpaces(m_text, at);
+        } else if (at == widthEnd && at < m_text.size()) {
+            return sizeError(quoted(tokenAt(m_text, widthStart))
+                + " : après la largeur viennent « / », « - » ou une espace, puis la série, " + std::string(sizeExample)
+                + ".");
+        }
+        if (at >= m_text.size())
+            return incomplete("la série et la jante");
+        const std::size_t ratioStart = at;
+        const DigitRun ratio = digitsAt(m_text, at);
+        if (ratio.digits != 2 || ratio.value < lowestRatio || ratio.value > highestRatio)
+            return sizeError(quoted(ratio.digits == 0 ? tokenAt(m_text, ratioStart) : typed(ratioStart, at))
+                + " n’est pas une série : de " + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio)
+                + ", " + std::string(sizeExample) + ".");
+        ratioValue = ratio.value;
+        const std::size_t ratioEnd = at;
+        skipSpaces(m_text, at);
+        bool apart = at > ratioEnd;
+        if (at < m_text.size() && (m_text[at] == '/' || m_text[at] == '-')) {
+            ++at;
+            skipSpaces(m_text, at);
+            apart = true;
+        }
+        if (at >= m_text.size())
+            return incomplete("la jante");
+        if (!apart && !isUpper(m_text, at, 'R') && !isUpper(m_text, at, 'Z'))
+            return rimError(tokenFrom(at));
+        return true;
+    }
+
+    // The size: width, series and rim, apart by "/", "-", spaces or a mix
+    // ("205/55 R16", "205-55-16", "205 55 16", "205/55/16"), the series
+    // left out for series 80 ("195R15"), or a flotation size in inches
+    // ("31x10.50R15").
+    bool readSize()
+    {
+        std::size_t at = 0;
+        skipSpaces(m_text, at);
+        readPrefix(at);
         const std::size_t widthStart = at;
         if (!isAsciiDigit(m_text[at]))
             return sizeError(quoted(tokenAt(m_text, at))
@@ -362,37 +404,8 @@ private:
         const std::size_t widthEnd = at;
         skipSpaces(m_text, at);
         int ratioValue = unwrittenRatio;
-        if (!isUpper(m_text, at, 'R') && !isUpper(m_text, at, 'Z')) {
-            if (at < m_text.size() && (m_text[at] == '/' || m_text[at] == '-')) {
-                ++at;
-                skipSpaces(m_text, at);
-            } else if (at == widthEnd && at < m_text.size()) {
-                return sizeError(quoted(tokenAt(m_text, widthStart))
-                    + " : après la largeur viennent « / », « - » ou une espace, puis la série, "
-                    + std::string(sizeExample) + ".");
-            }
-            if (at >= m_text.size())
-                return incomplete("la série et la jante");
-            const std::size_t ratioStart = at;
-            const DigitRun ratio = digitsAt(m_text, at);
-            if (ratio.digits != 2 || ratio.value < lowestRatio || ratio.value > highestRatio)
-                return sizeError(quoted(ratio.digits == 0 ? tokenAt(m_text, ratioStart) : typed(ratioStart, at))
-                    + " n’est pas une série : de " + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio)
-                    + ", " + std::string(sizeExample) + ".");
-            ratioValue = ratio.value;
-            const std::size_t ratioEnd = at;
-            skipSpaces(m_text, at);
-            bool apart = at > ratioEnd;
-            if (at < m_text.size() && (m_text[at] == '/' || m_text[at] == '-')) {
-                ++at;
-                skipSpaces(m_text, at);
-                apart = true;
-            }
-            if (at >= m_text.size())
-                return incomplete("la jante");
-            if (!apart && !isUpper(m_text, at, 'R') && !isUpper(m_text, at, 'Z'))
-                return rimError(tokenFrom(at));
-        }
+        if (!isUpper(m_text, at, 'R') && !isUpper(m_text, at, 'Z') && !readRatio(at, widthStart, widthEnd, ratioValue))
+            return false;
         if (isUpper(m_text, at, 'Z') && isUpper(m_text, at + 1, 'R')) {
             m_marking.zr = true;
             ++at;
