@@ -265,6 +265,16 @@ std::optional<MarkingWordMeaning> meaningOf(std::string_view word)
     return std::nullopt;
 }
 
+// How a meaning is usually written: the first word of the table that has it.
+constexpr std::string_view usualWord(MarkingWordMeaning meaning)
+{
+    for (const MarkingWord &known : markingWords) {
+        if (known.meaning == meaning)
+            return known.text;
+    }
+    return {};
+}
+
 bool isUpper(std::string_view text, std::size_t at, char letter)
 {
     return at < text.size() && asciiUpper(text[at]) == letter;
@@ -830,7 +840,7 @@ std::string markingText(const TyreMarking &marking)
     std::string text = marking.passengerPrefix ? "P" : marking.lightTruckPrefix ? "LT" : "";
     text.append(sizeDesignationText(marking));
     if (marking.commercial)
-        text.append(" C");
+        text.append(" ").append(usualWord(MarkingWordMeaning::Commercial));
     std::string service;
     if (marking.loadIndex)
         service.append(std::to_string(*marking.loadIndex));
@@ -846,11 +856,11 @@ std::string markingText(const TyreMarking &marking)
             text.append(service);
     }
     if (marking.extraLoad)
-        text.append(" XL");
+        text.append(" ").append(usualWord(MarkingWordMeaning::ExtraLoad));
     if (marking.mudAndSnow)
-        text.append(" M+S");
+        text.append(" ").append(usualWord(MarkingWordMeaning::MudAndSnow));
     if (marking.alpine)
-        text.append(" 3PMSF");
+        text.append(" ").append(usualWord(MarkingWordMeaning::Alpine));
     return text;
 }
 

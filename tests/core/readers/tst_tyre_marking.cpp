@@ -189,6 +189,8 @@ private slots:
         QTest::newRow("no series") << QByteArray("195R15") << QByteArray("195/80 R15");
         QTest::newRow("no series, spaced") << QByteArray("165 R13") << QByteArray("165/80 R13");
         QTest::newRow("no series, C") << QByteArray("185R14C 102/100Q") << QByteArray("185/80 R14 C 102/100Q");
+        QTest::newRow("words written their usual way")
+            << QByteArray("205/55 R16 94V reinforced m&s 3pmsf") << QByteArray("205/55 R16 94V XL M+S 3PMSF");
         QTest::newRow("flotation") << QByteArray("31x10.50R15") << QByteArray("31x10.50 R15");
         QTest::newRow("flotation, service") << QByteArray("31x10.50 R15 109S") << QByteArray("31x10.50 R15 109S");
         QTest::newRow("flotation, LT") << QByteArray("33x12.50R17LT") << QByteArray("33x12.50 R17LT");
