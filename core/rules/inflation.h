@@ -37,13 +37,14 @@ inline constexpr double loadPressureExponent = 0.8;
 // marking does not show: the sheet says so rather than work with it.
 inline constexpr double starredLoadPressureExponent = 0.65;
 inline constexpr double standardReferenceBar = 2.5;
+inline constexpr double reinforcedReferenceBar = 2.9;
+
 // The load tables hold up to 160 km/h: "the tyre pressures given in the
 // table apply up to 160 km/h" for R to V tyres, then rise with the speed
 // (Automotive Engineering: Powertrain, Chassis System and Vehicle Body,
 // p. 291); car makers give their own figures above it (Saab 9-5: +0.5 bar
 // above 160 km/h). Named, not worked: no rule read covers W and Y whole.
 inline constexpr int loadTableKmh = 160;
-inline constexpr double reinforcedReferenceBar = 2.9;
 
 // A pressure typed by a person: a placard's, in bar.
 inline constexpr NumberRule pressureRule{

@@ -11,11 +11,6 @@
 
 namespace tyrecompare {
 
-// A wheel as stamped on it, "7.5Jx17 ET45": the rim's width between the
-// flanges, in half inches; the flange letters; the rim diameter in tenths
-// of an inch (16.5 and 17.5 inch rims too); and the offset ET, from the
-// rim's centre plane to the face that bears on the hub, in mm, positive
-// when that face lies outwards of the centre plane.
 // Where the wheel's studs stand: their number and the diameter of their
 // circle, "5x112", "5x114.3".
 struct BoltPattern
@@ -26,6 +21,11 @@ struct BoltPattern
     friend bool operator==(const BoltPattern &, const BoltPattern &) = default;
 };
 
+// A wheel as stamped on it, "7.5Jx17 ET45": the rim's width between the
+// flanges, in half inches; the flange letters; the rim diameter in tenths
+// of an inch (16.5 and 17.5 inch rims too); and the offset ET, from the
+// rim's centre plane to the face that bears on the hub, in mm, positive
+// when that face lies outwards of the centre plane.
 struct Wheel
 {
     int widthHalfInches = 0;

@@ -202,7 +202,6 @@ std::string q(char symbol)
     return std::string(1, symbol);
 }
 
-// "16 décembre 2026".
 // "10 038": thousands apart, with a no-break space, as French writes them.
 std::string thousands(int value)
 {
@@ -1055,6 +1054,7 @@ std::string mountainLawRuleText()
           "décret n° 2020-1264 du 16 octobre 2020).";
 }
 
+// The first of a month is "1er", as French writes it.
 std::string dayText(std::chrono::year_month_day day)
 {
     static constexpr std::array<const char *, 12> months = {"janvier", "février", "mars", "avril", "mai", "juin",

@@ -382,7 +382,8 @@ void frmMain::InitControls()
 
     m_comparison.initialising = false;
     UpdateControls();
-    vscWidth[1]->setFocus();
+    // The design starts on the replacement's width, the first thing changed.
+    vscWidth[RightColumn]->setFocus();
 }
 
 void frmMain::UpdateControls()
