@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "reader_text.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -52,8 +54,8 @@ inline std::string ofTheTyre(int column)
 // A sentence's first letter; the terms begin in ASCII.
 inline std::string capitalised(std::string text)
 {
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z')
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+    if (!text.empty())
+        text.front() = asciiUpper(text.front());
     return text;
 }
 
