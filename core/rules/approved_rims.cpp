@@ -2,16 +2,21 @@
 #include "approved_rims.h"
 
 #include "number_text.h"
+#include "units.h"
 
 namespace tyrecompare {
 
 namespace {
 
-// percent x width / 100, in half inches of 25.4 mm, halves up; in whole
-// numbers, so that no width falls on the wrong side of a half inch.
+// A half inch in hundredths of a millimetre, to divide percent x width by.
+constexpr int halfInchHundredths = static_cast<int>(millimetresPerInch * 50);
+static_assert(halfInchHundredths == millimetresPerInch * 50, "a half inch is a whole number of hundredths of a mm");
+
+// percent x width / 100, in half inches, halves up; in whole numbers, so
+// that no width falls on the wrong side of a half inch.
 int nearestHalfInches(int percent, int sectionWidth)
 {
-    return (percent * sectionWidth + 635) / 1270;
+    return (percent * sectionWidth + halfInchHundredths / 2) / halfInchHundredths;
 }
 
 std::string fraction(int percent, std::string_view separator)
