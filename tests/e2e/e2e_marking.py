@@ -27,7 +27,7 @@ def type_marking(window, side, marking):
     bar.queryComponent().grabFocus()
     time.sleep(0.3)
     press(ord(marking[0]))
-    field = wait_for(lambda: by_name(window, "Dimension à saisir, pneu de " + side), 5)
+    field = wait_for(lambda: by_name(window, "Marquage à saisir, pneu de " + side), 5)
     check(field is not None, "a digit opens the %s size field" % side)
     if field is None:
         return

@@ -536,7 +536,7 @@ QString frmMain::oneDecimal(float value) const
 void frmMain::showDetails(const ComparisonFigures &figures)
 {
     // How to type a size, then how to reach the other windows.
-    const QString hint = QStringLiteral("\nCtrl+L ou un chiffre\u00A0: taper une dimension")
+    const QString hint = QStringLiteral("\nCtrl+L ou un chiffre\u00A0: taper un marquage")
         + (m_windowsHint.isEmpty() ? QString() : QLatin1Char('\n') + m_windowsHint);
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreFigures &tyre = figures.tyres[c];
@@ -604,14 +604,17 @@ void frmMain::openSizeField(SizeColumn column, const QString &typed)
     m_sizeColumn = column;
     if (focusWidget() != sizeField)
         m_focusBeforeSize = focusWidget();
-    // Over the column's three bars and values, its first row.
-    const TwipsRect over = column == LeftColumn ? TwipsRect{120, 480, 1215, 375} : TwipsRect{1680, 480, 1215, 375};
-    sizeField->setGeometry(over.toPixels());
-    sizeField->setAccessibleName(spokenName("Dimension à saisir", column, columnCount));
-    sizeField->setPlaceholderText(QStringLiteral("225/45 R17"));
-    sizeField->setToolTip(QStringLiteral("Une dimension comme sur le pneu, par exemple 225/45 R17\u00A0; Entrée pour "
-                                         "la choisir, Échap pour laisser"));
+    // Across both columns, on their first row: a whole marking is wider
+    // than one column, and its start must stay in sight while it is typed.
+    // Which column it is for, the words say.
+    sizeField->setGeometry(TwipsRect{120, 480, 2655, 375}.toPixels());
+    sizeField->setAccessibleName(spokenName("Marquage à saisir", column, columnCount));
+    sizeField->setPlaceholderText(QStringLiteral("225/45 R17 94W XL"));
+    sizeField->setToolTip(QStringLiteral("Un marquage comme sur le pneu, par exemple 225/45 R17 94W XL, pour le ")
+        + fromUtf8(sideTyreName(column)) + QStringLiteral("\u00A0; Entrée pour le choisir, Échap pour laisser"));
     sizeField->setAccessibleDescription(sizeField->toolTip());
+    if (m_sizeRefusal)
+        m_sizeRefusal->hide();
     sizeField->setText(typed.isEmpty() ? fromUtf8(sizeText(m_figures.tyres[column].size)) : typed);
     sizeField->show();
     sizeField->raise();
@@ -628,19 +631,44 @@ void frmMain::applySizeField()
 {
     const TyreReading reading = readTyre(sizeField->text().toStdString(), m_comparison.tables);
     if (!reading) {
-        // Said where the user looks, and to a screen reader.
-        const QString error = fromUtf8(reading.error);
-        sizeField->setAccessibleDescription(error);
-        QToolTip::showText(sizeField->mapToGlobal(QPoint(0, sizeField->height())), error, sizeField);
+        showSizeRefusal(fromUtf8(reading.error));
         return;
     }
     closeSizeField();
     selectTyre(m_sizeColumn, *reading.tyre);
 }
 
+void frmMain::showSizeRefusal(const QString &refusal)
+{
+    // Said where the user looks, and to a screen reader. A label under the
+    // field, wrapped to its width, rather than a tooltip: a refusal is one
+    // long sentence, which a one-line tip would spread wider than a screen.
+    sizeField->setAccessibleDescription(refusal);
+    if (!m_sizeRefusal) {
+        m_sizeRefusal = new QLabel(this);
+        m_sizeRefusal->setObjectName(QStringLiteral("sizeRefusal"));
+        m_sizeRefusal->setTextFormat(Qt::PlainText);
+        m_sizeRefusal->setWordWrap(true);
+        m_sizeRefusal->setFrameShape(QFrame::Box);
+        m_sizeRefusal->setMargin(2);
+        m_sizeRefusal->setPalette(QToolTip::palette());
+        m_sizeRefusal->setBackgroundRole(QPalette::ToolTipBase);
+        m_sizeRefusal->setForegroundRole(QPalette::ToolTipText);
+        m_sizeRefusal->setAutoFillBackground(true);
+    }
+    m_sizeRefusal->setText(refusal);
+    const QRect field = sizeField->geometry();
+    const int top = field.bottom() + 1;
+    const int height = std::min(m_sizeRefusal->heightForWidth(field.width()), this->height() - top);
+    m_sizeRefusal->setGeometry(field.left(), top, field.width(), height);
+    m_sizeRefusal->show();
+    m_sizeRefusal->raise();
+}
+
 void frmMain::closeSizeField()
 {
-    QToolTip::hideText();
+    if (m_sizeRefusal)
+        m_sizeRefusal->hide();
     sizeField->hide();
     // Back where the user was, on the column's bar.
     if (m_focusBeforeSize && m_focusBeforeSize->isVisible())
@@ -659,7 +687,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
         // Left by a click or Tab elsewhere: nothing typed is taken.
         if (event->type() == QEvent::FocusOut && sizeField->isVisible()
             && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-            QToolTip::hideText();
+            if (m_sizeRefusal)
+                m_sizeRefusal->hide();
             sizeField->hide();
         }
     }

@@ -72,9 +72,10 @@ public:
     // The icon the window carries until start-up replaces it.
     static QIcon designIcon();
 
-    // A field over a column where a size can be typed, as on the tyre: Enter
-    // moves the column's three bars at once, Escape closes it. Opened by
-    // Ctrl+L or a digit typed on a bar, over that bar's column.
+    // A field across the window where a column's marking can be typed, as
+    // on the tyre: Enter moves the column's three bars at once, Escape
+    // closes it. Opened by Ctrl+L or a digit typed on a bar, for that bar's
+    // column.
     void openSizeField(SizeColumn column, const QString &typed = {});
 
 signals:
@@ -101,6 +102,7 @@ private:
     // The column of the bar that has the focus; the right-hand one when none has.
     SizeColumn focusedColumn() const;
     void applySizeField();
+    void showSizeRefusal(const QString &refusal);
     void closeSizeField();
 
     // Moves a column's three bars without a refresh; whether any moved.
@@ -163,8 +165,10 @@ private:
     ReadoutGroup lblDiameter{};
     ReadoutGroup lblPerimeter{};
     QLabel *lblTitle = nullptr;
-    // Made the first time a size is typed.
+    // Made the first time a size is typed, with the words that say why
+    // what was typed cannot be read.
     QLineEdit *sizeField = nullptr;
+    QLabel *m_sizeRefusal = nullptr;
     SizeColumn m_sizeColumn = RightColumn;
     QWidget *m_focusBeforeSize = nullptr;
     ReadoutLabel *lblPctError = nullptr;

@@ -632,8 +632,12 @@ private slots:
             QTest::keyClicks(focused, opening);
         auto *field = window->findChild<QLineEdit *>("sizeField");
         QVERIFY(field && field->isVisible() && field->hasFocus());
-        // Over the column of the bar.
-        QCOMPARE(field->geometry().center().x() < window->width() / 2, bar.endsWith('0'));
+        // Across both columns, inside the window; the words name the column.
+        QVERIFY(field->geometry().left() < window->width() / 2 && field->geometry().right() > window->width() / 2);
+        QVERIFY(window->rect().contains(field->geometry()));
+        const QString side = bar.endsWith('0') ? "gauche" : "droite";
+        QVERIFY2(field->accessibleName().endsWith(side), qPrintable(field->accessibleName()));
+        QVERIFY2(field->toolTip().contains("pneu de " + side), qPrintable(field->toolTip()));
         if (opening != "Ctrl+L")
             QCOMPARE(field->text(), opening);
         if (opening == "Ctrl+L")
@@ -648,13 +652,24 @@ private slots:
         QCOMPARE(refreshes.count(), enter && error.isEmpty() ? 1 : 0);
         QCOMPARE(field->isVisible(), !error.isEmpty());
         QVERIFY2(field->accessibleDescription().contains(error), qPrintable(field->accessibleDescription()));
+        // The refusal is shown whole, under the field and inside the window.
+        auto *refusal = window->findChild<QLabel *>("sizeRefusal");
+        QCOMPARE(refusal && refusal->isVisible(), !error.isEmpty());
+        if (refusal && refusal->isVisible()) {
+            QCOMPARE(refusal->text(), field->accessibleDescription());
+            QVERIFY(refusal->text().startsWith(error));
+            QVERIFY(refusal->geometry().top() > field->geometry().top());
+            QVERIFY2(window->rect().contains(refusal->geometry()), qPrintable(refusal->text()));
+            QVERIFY(refusal->height() >= refusal->heightForWidth(refusal->width()));
+        }
         if (error.isEmpty())
             QVERIFY(focused->hasFocus());
-        field->hide();
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!field->isVisible() && !(refusal && refusal->isVisible()));
         QList<QRect> after;
         for (const QWidget *control : window->findChildren<QWidget *>()) {
-            // The field, and the tooltip that says what it cannot read.
-            if (control != field && !control->isWindow())
+            // The field and its refusal are made when first needed.
+            if (control != field && control != refusal && !control->isWindow())
                 after << control->geometry();
         }
         QCOMPARE(after, layout);
@@ -665,6 +680,33 @@ private slots:
             QVERIFY(qobject_cast<VerticalScrollBar *>(QApplication::focusWidget()));
         }
         QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // A whole marking typed in the field stays in sight from its first
+    // digit: the field does not scroll it away.
+    void wholeMarkingInSight_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("marking");
+        QTest::newRow("left, winter") << 0 << "225/45 R17 94W XL M+S 3PMSF";
+        QTest::newRow("right, bracketed") << 1 << "235/35 ZR19 (91Y) XL";
+    }
+    void wholeMarkingInSight()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, marking);
+        const auto window = startedWindow();
+        window->openSizeField(static_cast<SizeColumn>(column));
+        auto *field = window->findChild<QLineEdit *>("sizeField");
+        QVERIFY(field && field->isVisible());
+        field->clear();
+        QTest::keyClicks(field, marking);
+        QCOMPARE(field->text(), marking);
+        // The line edit scrolls when it paints; its first visible character
+        // is then the one at its left edge.
+        field->grab();
+        QCOMPARE(field->cursorPosition(), marking.size());
+        QCOMPARE(field->cursorPositionAt(QPoint(0, field->height() / 2)), 0);
     }
 
     void selectSizeRefreshesOnce_data()
@@ -720,7 +762,7 @@ private slots:
         auto *control = window->findChild<QWidget *>(name);
         QVERIFY(control);
         // Then how to type a size.
-        const QString typing = QStringLiteral("\nCtrl+L ou un chiffre\u00A0: taper une dimension");
+        const QString typing = QStringLiteral("\nCtrl+L ou un chiffre\u00A0: taper un marquage");
         QCOMPARE(control->toolTip(), text + typing);
         window->setWindowsHint(QStringLiteral("Clic droit\u00A0: autres fenêtres"));
         QCOMPARE(control->toolTip(), text + typing + QStringLiteral("\nClic droit\u00A0: autres fenêtres"));
