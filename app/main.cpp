@@ -12,6 +12,8 @@ int main(int argc, char *argv[])
 {
     if (!tyrecompare::asksForWindow(argc, argv))
         return tyrecompare::runCommandLine(argc, argv);
+    if (!tyrecompare::windowCanOpen(argc, argv))
+        return tyrecompare::noDisplayStatus;
     QApplication application(argc, argv);
     tyrecompare::registerBundledFonts();
     // Lets desktops match the window to its launcher entry and icon.

@@ -14,6 +14,12 @@ namespace tyrecompare {
 // SSH, in a script and on a desktop, and shows nothing.
 void prepareHeadlessPlatform();
 
+// Whether the window can reach a display to open on, known before the
+// application object is made: on Linux, one named by DISPLAY,
+// WAYLAND_DISPLAY or QT_QPA_PLATFORM, or by a -platform or -display option
+// among the arguments; on Windows, always.
+bool displayReachable(int argc, const char *const argv[]);
+
 // Lets standard output and standard error reach the console the program
 // was started from, in UTF-8: a Windows program with windows is given none
 // of its own.

@@ -15,6 +15,12 @@ namespace tyrecompare {
 // unless asked: nothing to choose.
 void prepareHeadlessPlatform() { }
 
+// Windows draws its windows itself, wherever the program runs.
+bool displayReachable(int, const char *const[])
+{
+    return true;
+}
+
 void connectConsole()
 {
     // Redirected to a file or a pipe, the streams are there already;
