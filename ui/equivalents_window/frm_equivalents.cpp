@@ -251,7 +251,7 @@ void frmEquivalents::follow(bool rightMoved)
 void frmEquivalents::search(const TyreSize &reference)
 {
     m_reference = reference;
-    m_model->setSizes(findEquivalents(m_tables, reference, criterion()));
+    m_model->setSizes(findEquivalents(m_tables, reference, criterion(), SizeSet::Tables));
     offerWheelSizes();
     referenceLabel->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference)));
     showResults();

@@ -66,6 +66,8 @@ QString notWritten(const QString &path, const QString &why)
 
 QString sheetTitle(const SheetContent &content)
 {
+    if (!content.title.isEmpty())
+        return content.title;
     const std::array<TyreFigures, columnCount> &tyres = content.figures.comparison.tyres;
     return QStringLiteral("Fiche de comparaison %1 / %2")
         .arg(fromUtf8(sizeText(tyres[LeftColumn].size)), fromUtf8(sizeText(tyres[RightColumn].size)));

@@ -451,6 +451,23 @@ QString pageNumber(int page, int pages)
 
 } // namespace
 
+namespace {
+
+std::chrono::year_month_day dayOf(QDate date)
+{
+    return {std::chrono::year{date.year()}, std::chrono::month{static_cast<unsigned>(date.month())},
+        std::chrono::day{static_cast<unsigned>(date.day())}};
+}
+
+QString footerText(std::chrono::year_month_day day)
+{
+    return QStringLiteral("%1 %2 — %3 — %4")
+        .arg(QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version),
+            QString::fromUtf8(buildinfo::makerLine), QString::fromStdString(dayText(day)));
+}
+
+} // namespace
+
 QStringList sheetLines(const SheetContent &content)
 {
     QStringList lines;
@@ -469,13 +486,19 @@ SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season 
     std::string_view decimalSeparator, QDate date, std::optional<PlacardPressures> placard)
 {
     SheetContent content;
-    const std::chrono::year_month_day day{std::chrono::year{date.year()},
-        std::chrono::month{static_cast<unsigned>(date.month())}, std::chrono::day{static_cast<unsigned>(date.day())}};
+    const std::chrono::year_month_day day = dayOf(date);
     content.figures = sheetFigures(left, right, season, spacer, day, placard);
     content.document = sheetDocument(content.figures, decimalSeparator);
-    content.footer = QStringLiteral("%1 %2 — %3 — %4")
-                         .arg(QString::fromUtf8(buildinfo::projectName), QString::fromUtf8(buildinfo::version),
-                             QString::fromUtf8(buildinfo::makerLine), QString::fromStdString(dayText(day)));
+    content.footer = footerText(day);
+    return content;
+}
+
+SheetContent documentContent(SheetDocument document, QString title, QDate date)
+{
+    SheetContent content;
+    content.document = std::move(document);
+    content.footer = footerText(dayOf(date));
+    content.title = std::move(title);
     return content;
 }
 

@@ -23,6 +23,9 @@ struct SheetContent
     SheetFigures figures;
     SheetDocument document;
     QString footer;
+    // For a document other than a comparison sheet (the equivalent sizes):
+    // its name in PDF files and print queues.
+    QString title;
 };
 
 SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season season, double spacer,
@@ -30,6 +33,9 @@ SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season 
 // Two sizes alone.
 SheetContent sheetContent(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date);
+
+// Another document laid out as a sheet, with the same footer.
+SheetContent documentContent(SheetDocument document, QString title, QDate date);
 
 // The sheet as plain text, a line each, as screen readers and the command
 // line read it.
