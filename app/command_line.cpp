@@ -5,6 +5,7 @@
 #include "bundled_fonts.h"
 #include "console.h"
 #include "core_text.h"
+#include "equivalents_list.h"
 #include "inputs.h"
 #include "sheet_output.h"
 #include "sheet_page.h"
@@ -91,6 +92,8 @@ int deliver(const QByteArray &bytes, const StandardStreams &streams)
 
 const QString example = QStringLiteral("--compare 205/55R16 225/45R17");
 
+int output(const SheetContent &content, const QString &pdf, const StandardStreams &streams);
+
 void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
@@ -114,7 +117,13 @@ struct SheetRequest
     // Empty for the text; "-" for a PDF on standard output.
     QString pdf;
 };
-using Request = std::variant<HelpRequest, VersionRequest, SheetRequest>;
+// The equivalent sizes of one tyre, as text or PDF.
+struct EquivalentsRequest
+{
+    EquivalentsList list;
+    QString pdf;
+};
+using Request = std::variant<HelpRequest, VersionRequest, SheetRequest, EquivalentsRequest>;
 
 class CommandLine
 {
@@ -127,10 +136,11 @@ public:
 
 private:
     std::variant<Request, QString> check(const QStringList &arguments) const;
+    std::variant<Request, QString> checkEquivalents() const;
     // The wheels, the spacer and the file, checked once the tyres are read;
     // a sentence that refuses them, or nothing.
     std::optional<QString> checkWheels(SheetRequest &sheet) const;
-    std::optional<QString> checkPdf(SheetRequest &sheet) const;
+    std::optional<QString> checkPdf(QString &pdf) const;
     std::optional<QString> checkPressure(SheetRequest &sheet) const;
     std::optional<QString> checkForgottenValues() const;
 
@@ -169,6 +179,20 @@ private:
         QStringLiteral("bar")};
     QCommandLineOption m_winter{
         QStringLiteral("winter"), QStringLiteral("Applique la règle TNPF des pneus hiver (M+S).")};
+    QCommandLineOption m_equivalents{QStringLiteral("equivalents"),
+        QStringLiteral("Donne, en texte ou en PDF avec --pdf, les dimensions qui peuvent remplacer ce pneu selon la "
+                       "règle TNPF (des pneus hiver avec --winter), écrit comme après --compare, par exemple "
+                       "--equivalents \"205/55 R16 91V\" : pour chacune, ce que son flanc doit porter (indice de "
+                       "charge, symbole de vitesse) et les largeurs de jante admises."),
+        QStringLiteral("pneu")};
+    QCommandLineOption m_tolerance{QStringLiteral("tolerance"),
+        QStringLiteral("Avec --equivalents : les dimensions dont le diamètre s’écarte au plus de tant de pour cent "
+                       "de celui du pneu, %1, au lieu de la règle TNPF, par exemple --tolerance 3.")
+            .arg(fromUtf8(rangeText(toleranceRule, ","))),
+        QStringLiteral("%")};
+    QCommandLineOption m_allSizes{QStringLiteral("all-sizes"),
+        QStringLiteral("Avec --equivalents : cherche parmi toutes les dimensions des tables de la fenêtre, même "
+                       "celles qui ne se font pas, au lieu des seules dimensions que l’ETRTO normalise.")};
 };
 
 CommandLine::CommandLine()
@@ -179,14 +203,16 @@ CommandLine::CommandLine()
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(
         QStringLiteral("Compare deux dimensions de pneus : la fiche de comparaison (diamètres, compteur, garde au "
-                       "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf. Sans option, le "
-                       "programme ouvre sa fenêtre."));
-    m_parser.addOptions({m_compare, m_rim, m_spacer, m_pressure, m_pdf, m_winter});
+                       "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf ; avec --equivalents, "
+                       "les dimensions équivalentes à un pneu. Sans option, le programme ouvre sa fenêtre."));
+    m_parser.addOptions(
+        {m_compare, m_rim, m_spacer, m_pressure, m_pdf, m_winter, m_equivalents, m_tolerance, m_allSizes});
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
         QStringLiteral("La dimension d’origine puis celle de remplacement, après --compare."),
         QStringLiteral("[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] "
-                       "[--winter] [--pdf fichier]]"));
+                       "[--winter] [--pdf fichier]] [--equivalents pneu [--winter | --tolerance %] [--all-sizes] "
+                       "[--pdf fichier]]"));
 }
 
 std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
@@ -203,10 +229,20 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
     if (m_parser.isSet(m_version))
         return VersionRequest{};
     const QStringList sizes = m_parser.positionalArguments();
+    if (m_parser.isSet(m_equivalents) && !m_parser.isSet(m_compare))
+        return checkEquivalents();
+    if (m_parser.isSet(m_compare)
+        && (m_parser.isSet(m_equivalents) || m_parser.isSet(m_tolerance) || m_parser.isSet(m_allSizes)))
+        return QStringLiteral("--equivalents, --tolerance et --all-sizes ne vont pas avec --compare : demandez la "
+                              "fiche ou la liste, par exemple %1 ou --equivalents 205/55R16.")
+            .arg(example);
     if (!m_parser.isSet(m_compare)) {
         if (!sizes.isEmpty())
             return QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
                 .arg(sizes.join(QLatin1Char(' ')), example);
+        if (m_parser.isSet(m_tolerance) || m_parser.isSet(m_allSizes))
+            return QStringLiteral("--tolerance et --all-sizes accompagnent --equivalents et son pneu, par exemple "
+                                  "--equivalents 205/55R16 --tolerance 3.");
         if (m_parser.isSet(m_pdf) || m_parser.isSet(m_winter) || m_parser.isSet(m_rim) || m_parser.isSet(m_spacer)
             || m_parser.isSet(m_pressure))
             return QStringLiteral("--pdf, --winter, --rim, --spacer et --pressure accompagnent --compare et ses deux "
@@ -236,9 +272,47 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         return *refusal;
     if (std::optional<QString> refusal = checkPressure(sheet))
         return *refusal;
-    if (std::optional<QString> refusal = checkPdf(sheet))
+    if (std::optional<QString> refusal = checkPdf(sheet.pdf))
         return *refusal;
     return sheet;
+}
+
+std::variant<Request, QString> CommandLine::checkEquivalents() const
+{
+    if (std::optional<QString> refusal = checkForgottenValues())
+        return *refusal;
+    const QStringList extra = m_parser.positionalArguments();
+    if (!extra.isEmpty())
+        return QStringLiteral("« %1 » : --equivalents attend un seul pneu, écrit entre guillemets s’il a des espaces, "
+                              "par exemple --equivalents \"205/55 R16 91V\".")
+            .arg(extra.join(QLatin1Char(' ')));
+    if (m_parser.values(m_equivalents).size() > 1)
+        return QStringLiteral("--equivalents se donne une fois, avec un seul pneu, par exemple --equivalents "
+                              "205/55R16.");
+    if (m_parser.isSet(m_rim) || m_parser.isSet(m_spacer) || m_parser.isSet(m_pressure))
+        return QStringLiteral("--rim, --spacer et --pressure accompagnent --compare, pas --equivalents ; la liste "
+                              "donne les largeurs de jante admises de chaque dimension.");
+    if (m_parser.isSet(m_winter) && m_parser.isSet(m_tolerance))
+        return QStringLiteral("--winter et --tolerance ne vont pas ensemble : la liste suit la règle TNPF des pneus "
+                              "hiver ou une tolérance, par exemple --equivalents 205/55R16 --tolerance 3.");
+    EquivalentsRequest request;
+    const TyreReading reading = readTyre(m_parser.value(m_equivalents).toStdString(), SizeTables::filled());
+    if (!reading)
+        return fromUtf8(reading.error);
+    request.list.original = *reading.tyre;
+    request.list.criterion = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
+    if (m_parser.isSet(m_tolerance)) {
+        if (m_parser.values(m_tolerance).size() > 1)
+            return QStringLiteral("--tolerance se donne une fois, par exemple --tolerance 3.");
+        const NumberReading tolerance = readNumber(m_parser.value(m_tolerance).toStdString(), toleranceRule);
+        if (!tolerance)
+            return QStringLiteral("--tolerance : %1").arg(fromUtf8(tolerance.error));
+        request.list.criterion = Tolerance{static_cast<int>(*tolerance.value)};
+    }
+    request.list.sizes = m_parser.isSet(m_allSizes) ? SizeSet::Tables : SizeSet::Etrto;
+    if (std::optional<QString> refusal = checkPdf(request.pdf))
+        return *refusal;
+    return request;
 }
 
 // "--pdf --winter" forgot the file name, "--rim --winter" the wheel; a file
@@ -257,7 +331,9 @@ std::optional<QString> CommandLine::checkForgottenValues() const
         return value.size() > 1 && value[0] == QLatin1Char('-')
             && (value[1] == QLatin1Char('-') || value[1].isLetter());
     };
-    const std::array<std::pair<const QCommandLineOption *, QString>, 3> valued = {{
+    const std::array<std::pair<const QCommandLineOption *, QString>, 5> valued = {{
+        {&m_equivalents, QStringLiteral("un pneu comme 205/55R16")},
+        {&m_tolerance, QStringLiteral("une tolérance en % comme 3")},
         {&m_rim, QStringLiteral("une jante comme 7.5Jx17ET45")},
         {&m_spacer, QStringLiteral("une épaisseur en mm comme 10")},
         {&m_pressure, QStringLiteral("une pression en bar comme 2.2")},
@@ -269,7 +345,7 @@ std::optional<QString> CommandLine::checkForgottenValues() const
         }
     }
     if (m_parser.isSet(m_pdf) && isOption(m_parser.value(m_pdf))) {
-        SheetRequest unused;
+        QString unused;
         return checkPdf(unused);
     }
     return std::nullopt;
@@ -326,17 +402,17 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
     return std::nullopt;
 }
 
-std::optional<QString> CommandLine::checkPdf(SheetRequest &sheet) const
+std::optional<QString> CommandLine::checkPdf(QString &pdf) const
 {
     if (!m_parser.isSet(m_pdf))
         return std::nullopt;
-    sheet.pdf = m_parser.value(m_pdf);
-    if (sheet.pdf.isEmpty())
+    pdf = m_parser.value(m_pdf);
+    if (pdf.isEmpty())
         return QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple --pdf fiche.pdf.");
-    if (sheet.pdf.startsWith(QLatin1Char('-')) && sheet.pdf != QStringLiteral("-"))
+    if (pdf.startsWith(QLatin1Char('-')) && pdf != QStringLiteral("-"))
         return QStringLiteral("--pdf attend le chemin du fichier à écrire, pas l’option « %1 » ; pour un fichier "
                               "de ce nom, écrivez ./%1.")
-            .arg(sheet.pdf);
+            .arg(pdf);
     return std::nullopt;
 }
 
@@ -354,18 +430,31 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
                            .toUtf8(),
             streams);
 
-    const auto &sheet = std::get<SheetRequest>(request);
     const QByteArray separator = userDecimalSeparator();
-    const SheetContent content = sheetContent(sheet.tyres[LeftColumn], sheet.tyres[RightColumn], sheet.season,
-        sheet.spacer, viewOf(separator), QDate::currentDate(), sheet.placard);
-    if (sheet.pdf.isEmpty())
+    if (const auto *equivalents = std::get_if<EquivalentsRequest>(&request)) {
+        EquivalentsList list = equivalents->list;
+        list.rows = findEquivalents(SizeTables::filled(), list.original.size, list.criterion, list.sizes);
+        return output(documentContent(equivalentsDocument(list, viewOf(separator)),
+                          fromUtf8(equivalentsTitle(list.original)), QDate::currentDate()),
+            equivalents->pdf, streams);
+    }
+    const auto &sheet = std::get<SheetRequest>(request);
+    return output(sheetContent(sheet.tyres[LeftColumn], sheet.tyres[RightColumn], sheet.season, sheet.spacer,
+                      viewOf(separator), QDate::currentDate(), sheet.placard),
+        sheet.pdf, streams);
+}
+
+// The document as text, or as a PDF file ("-": on standard output).
+int output(const SheetContent &content, const QString &pdf, const StandardStreams &streams)
+{
+    if (pdf.isEmpty())
         return deliver((sheetLines(content).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), streams);
-    if (sheet.pdf == QStringLiteral("-")) {
+    if (pdf == QStringLiteral("-")) {
         useBinaryOutput();
         return deliver(sheetPdf(content), streams);
     }
     bool refused = false;
-    const QString failure = writeSheetPdf(sheet.pdf, content, &refused);
+    const QString failure = writeSheetPdf(pdf, content, &refused);
     if (failure.isEmpty())
         return 0;
     // A path turned down is the arguments' fault; a write that failed is not.

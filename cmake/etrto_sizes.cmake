@@ -3,13 +3,13 @@
 # designation a line under its source) into a table the core compiles, so
 # that the core reads no file at start and stays standard C++.
 # Called as: cmake -DINPUT=<csv> -DOUTPUT=<cpp> -P etrto_sizes.cmake
-file(STRINGS ${INPUT} lines ENCODING UTF-8)
+# The header's comments hold semicolons, which a CMake list would split:
+# only the lines of data are read.
+file(STRINGS ${INPUT} lines REGEX "^[^#]" ENCODING UTF-8)
+list(REMOVE_ITEM lines "size")
 set(rows "")
 set(count 0)
 foreach(line IN LISTS lines)
-    if(line MATCHES "^#" OR line STREQUAL "size" OR line STREQUAL "")
-        continue()
-    endif()
     if(NOT line MATCHES "^([0-9]+)/([0-9]+)R([0-9]+)$")
         message(FATAL_ERROR "${INPUT}: \"${line}\" is not a size such as 205/55R16")
     endif()

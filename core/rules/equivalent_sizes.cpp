@@ -103,9 +103,10 @@ std::string rimsText(const RimRange &rims, std::string_view separator)
 std::string sidewallText(const SidewallNeeds &needs, std::string_view separator)
 {
     std::string text = needs.loadIndex ? "au moins " + loadFigureText(needs.loadIndex, separator)
-                                       : std::string("indice du pneu d’origine non indiqué");
-    text += needs.speed ? ", au moins " + speedNeeded(*needs.speed) : std::string(", vitesse d’origine non indiquée");
-    return text + ", jante " + rimsText(needs.rims, separator);
+                                       : std::string("au moins l’indice d’origine (non indiqué)");
+    text += needs.speed ? ", au moins " + speedNeeded(*needs.speed)
+                        : std::string(", au moins la vitesse d’origine (non indiquée)");
+    return text + " ; sur jante de " + rimsText(needs.rims, separator);
 }
 
 std::string sidewallSentences(const SidewallNeeds &needs, std::string_view separator)

@@ -74,8 +74,9 @@ struct SidewallNeeds
 // Under the summer rule for a list drawn up by a tolerance.
 SidewallNeeds sidewallNeeds(const TyreMarking &original, const TyreSize &candidate, Season season);
 
-// "au moins 91 (615 kg), au moins V, jante 5.5J à 7.5J"; for an original
-// given by its size alone, "indice du pneu d’origine non indiqué, …".
+// "au moins 91 (615 kg), au moins V ; sur jante de 5,5 à 7,5 pouces"; for
+// an original given by its size alone, "au moins l’indice d’origine (non
+// indiqué), …".
 std::string sidewallText(const SidewallNeeds &needs, std::string_view decimalSeparator);
 // The same in whole sentences, for a tooltip or a note.
 std::string sidewallSentences(const SidewallNeeds &needs, std::string_view decimalSeparator);
