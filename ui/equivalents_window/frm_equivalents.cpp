@@ -2,20 +2,32 @@
 #include "frm_equivalents.h"
 
 #include "core_text.h"
+#include "equivalents_list.h"
 #include "equivalents_model.h"
 #include "screen_placement.h"
+#include "sheet_output.h"
+#include "sheet_page.h"
 #include "size_list.h"
 #include "tyre_picture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,11 +45,40 @@ QString criterionText(const EquivalenceCriterion &criterion)
     return QStringLiteral("±%1%").arg(std::get<Tolerance>(criterion).percent);
 }
 
+QString askFile(QWidget *parent, const QString &suggested)
+{
+    QFileDialog dialog(
+        parent, QStringLiteral("Enregistrer la liste en PDF"), suggested, QStringLiteral("Documents PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool askPrinter(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimer la liste"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace
+
+// The window's tolerances are among those a person may type.
+static_assert([] {
+    for (const EquivalenceCriterion &criterion : frmEquivalents::criteria)
+        if (const auto *tolerance = std::get_if<Tolerance>(&criterion))
+            if (tolerance->percent < toleranceRule.lowest || tolerance->percent > toleranceRule.highest)
+                return false;
+    return true;
+}());
 
 frmEquivalents::frmEquivalents(QWidget *parent)
     : QDialog(parent)
     , m_decimalSeparator(userDecimalSeparator())
+    , m_chooseFile(askFile)
+    , m_choosePrinter(askPrinter)
 {
     setObjectName(QStringLiteral("frmEquivalents"));
     setWindowTitle(QStringLiteral("Dimensions équivalentes"));
@@ -110,6 +151,19 @@ void frmEquivalents::createControls()
     sheetButton->setAutoDefault(false);
     // Only a current row has a sheet.
     sheetButton->setEnabled(false);
+
+    allSizesBox = new QCheckBox(QStringLiteral("&Toutes les dimensions des tables"), this);
+    allSizesBox->setObjectName(QStringLiteral("allSizesBox"));
+    allSizesBox->setToolTip(QStringLiteral("Cherche aussi parmi les dimensions des tables que l’ETRTO ne normalise "
+                                           "pas et que presque personne ne fabrique"));
+    saveButton = new QPushButton(QStringLiteral("&Enregistrer en PDF…"), this);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setToolTip(QStringLiteral("Enregistrer la liste dans un fichier PDF (Ctrl+S)"));
+    printButton = new QPushButton(QStringLiteral("&Imprimer…"), this);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    printButton->setToolTip(QStringLiteral("Imprimer la liste (Ctrl+P)"));
+    for (QPushButton *button : {saveButton, printButton})
+        button->setAutoDefault(false);
 }
 
 void frmEquivalents::layOut()
@@ -124,7 +178,18 @@ void frmEquivalents::layOut()
     auto *choices = new QFormLayout;
     choices->addRow(toleranceCaption, toleranceChoice);
     choices->addRow(wheelSizeCaption, wheelSizeChoice);
+    choices->addRow(allSizesBox);
     choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+
+    // Beside the choices, what to do with the whole list.
+    auto *outputs = new QVBoxLayout;
+    outputs->addWidget(saveButton);
+    outputs->addWidget(printButton);
+    outputs->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addLayout(choices);
+    top->addStretch();
+    top->addLayout(outputs);
 
     // Under the picture: how it is drawn, and the sheet of the current row.
     auto *under = new QHBoxLayout;
@@ -137,14 +202,17 @@ void frmEquivalents::layOut()
     // stays narrow enough to sit beside the main window.
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(referenceLabel);
-    layout->addLayout(choices);
+    layout->addLayout(top);
     layout->addWidget(resultPages, 3);
     layout->addWidget(countLabel);
     layout->addWidget(picScale, 2);
     layout->addLayout(under);
 
     setTabOrder(toleranceChoice, wheelSizeChoice);
-    setTabOrder(wheelSizeChoice, sizeList);
+    setTabOrder(wheelSizeChoice, allSizesBox);
+    setTabOrder(allSizesBox, saveButton);
+    setTabOrder(saveButton, printButton);
+    setTabOrder(printButton, sizeList);
     setTabOrder(sizeList, overlayBox);
     setTabOrder(overlayBox, sheetButton);
 }
@@ -156,6 +224,15 @@ void frmEquivalents::connectControls()
         search(m_reference);
         showTop();
     });
+    connect(allSizesBox, &QCheckBox::toggled, this, [this] {
+        search(m_reference);
+        showTop();
+    });
+    connect(saveButton, &QPushButton::clicked, this, [this] { saveAsPdf(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] { copyList(); });
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] { saveAsPdf(); });
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, [this] { print(); });
     connect(wheelSizeChoice, &QComboBox::currentIndexChanged, this, [this] {
         m_filter->setWheelSize(static_cast<Position>(wheelSizeChoice->currentData().toInt()));
         showResults();
@@ -202,8 +279,14 @@ QString frmEquivalents::criterionWords(const QString &reference) const
 
 void frmEquivalents::showSizes(const TyreSize &left, const TyreSize &right)
 {
+    showSizes(markedTyre(left), right);
+}
+
+void frmEquivalents::showSizes(const MarkedTyre &left, const TyreSize &right)
+{
     const bool rightMoved = right != m_right;
-    m_left = left;
+    m_left = left.size;
+    m_leftMarking = left.marking;
     m_right = right;
     if (isVisible())
         follow(rightMoved);
@@ -239,7 +322,7 @@ void frmEquivalents::present(QWidget *beside, QWidget *other)
 // its row, so that the keys go on from the choice.
 void frmEquivalents::follow(bool rightMoved)
 {
-    if (m_left != m_reference || m_model->rowCount() == 0) {
+    if (m_left != m_reference || m_leftMarking != m_referenceMarking || m_model->rowCount() == 0) {
         search(m_left);
         showTop();
     } else if (rightMoved) {
@@ -250,8 +333,10 @@ void frmEquivalents::follow(bool rightMoved)
 
 void frmEquivalents::search(const TyreSize &reference)
 {
+    m_referenceMarking = reference == m_left ? m_leftMarking : markedTyre(reference).marking;
     m_reference = reference;
-    m_model->setSizes(findEquivalents(m_tables, reference, criterion(), SizeSet::Tables));
+    m_model->setSizes(
+        findEquivalents(m_tables, reference, criterion(), sizeSet()), m_referenceMarking, sidewallSeason(criterion()));
     offerWheelSizes();
     referenceLabel->setText(QStringLiteral("Pneu de gauche\u00A0: ") + fromUtf8(sizeText(reference)));
     showResults();
@@ -385,9 +470,54 @@ void frmEquivalents::markRightColumn()
     sheetButton->setEnabled(false);
 }
 
+SizeSet frmEquivalents::sizeSet() const
+{
+    return allSizesBox->isChecked() ? SizeSet::Tables : SizeSet::Etrto;
+}
+
+SheetContent frmEquivalents::content() const
+{
+    EquivalentsList list{{m_reference, m_referenceMarking}, criterion(), sizeSet(), {}};
+    for (int row = 0; row < m_filter->rowCount(); ++row)
+        list.rows.push_back(m_model->sizeAt(m_filter->mapToSource(m_filter->index(row, 0)).row()));
+    return documentContent(
+        equivalentsDocument(list, decimalSeparator()), fromUtf8(equivalentsTitle(list.original)), QDate::currentDate());
+}
+
+void frmEquivalents::copyList() const
+{
+    QGuiApplication::clipboard()->setText(sheetLines(content()).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void frmEquivalents::saveAsPdf()
+{
+    QString name = QStringLiteral("equivalences-%1.pdf").arg(fromUtf8(sizeText(m_reference)));
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('_'));
+    QString path
+        = m_chooseFile(this, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    const QString failure = writeSheetPdf(path, content());
+    if (!failure.isEmpty())
+        QMessageBox::warning(
+            this, windowTitle(), QStringLiteral("La liste n’a pas été enregistrée : %1.").arg(failure));
+}
+
+void frmEquivalents::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    if (!m_choosePrinter(this, printer))
+        return;
+    if (!printSheet(printer, content()))
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("La liste n’a pas pu être imprimée."));
+}
+
 void frmEquivalents::setWindowsHint(const QString &hint)
 {
-    sizeList->setToolTip(hint);
+    sizeList->setToolTip(hint + QStringLiteral("\nCtrl+C\u00A0: copier la liste"));
 }
 
 } // namespace tyrecompare
