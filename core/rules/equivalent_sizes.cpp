@@ -109,6 +109,21 @@ std::string sidewallText(const SidewallNeeds &needs, std::string_view separator)
     return text + " ; sur jante de " + rimsText(needs.rims, separator);
 }
 
+std::string sidewallBrief(const SidewallNeeds &needs, std::string_view separator)
+{
+    std::string text;
+    if (needs.loadIndex && needs.speed)
+        text = "≥ " + loadFigureText(needs.loadIndex, separator) + ", ≥ " + speedNeeded(*needs.speed);
+    else if (needs.loadIndex)
+        text = "≥ " + loadFigureText(needs.loadIndex, separator) + ", ≥ vitesse d’origine";
+    else if (needs.speed)
+        text = "≥ indice d’origine, ≥ " + speedNeeded(*needs.speed);
+    else
+        text = "≥ indice et vitesse d’origine";
+    return text + " ; jante " + rimSizeFigure(RimSize::ofHalfInches(needs.rims.lowestHalfInches), separator) + " à "
+        + rimSizeFigure(RimSize::ofHalfInches(needs.rims.highestHalfInches), separator);
+}
+
 std::string sidewallSentences(const SidewallNeeds &needs, std::string_view separator)
 {
     std::string text = needs.loadIndex
