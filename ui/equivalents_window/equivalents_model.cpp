@@ -23,8 +23,8 @@ const std::array<Header, EquivalentsModel::ColumnCount> headers = {{
     {"Vitesse\nréelle à\n100\u00A0km/h",
         "La vitesse réelle quand le compteur, réglé pour le pneu de gauche, indique 100\u00A0km/h"},
     {"Le flanc doit\nporter",
-        "L’indice de charge et le symbole de vitesse que le flanc doit porter pour remplacer le "
-        "pneu d’origine, et les largeurs de jante admises"},
+        "L’indice de charge et le symbole de vitesse que le flanc doit porter au moins (≥) pour "
+        "remplacer le pneu d’origine, et les largeurs de jante admises, en pouces"},
 }};
 
 } // namespace
@@ -73,7 +73,7 @@ QString EquivalentsModel::text(const EquivalentSize &size, int column) const
     case TrueSpeed:
         return fromUtf8(formatOneDecimal(size.trueSpeed, separator));
     case Sidewall:
-        return fromUtf8(sidewallText(sidewallNeeds(m_original, size.tyre.size, m_season), separator));
+        return fromUtf8(sidewallBrief(sidewallNeeds(m_original, size.tyre.size, m_season), separator));
     default:
         return {};
     }

@@ -384,6 +384,8 @@ void frmEquivalents::showResults()
                 tries << QStringLiteral("une tolérance plus large");
             if (oneRim)
                 tries << QStringLiteral("toutes les jantes");
+            if (sizeSet() == SizeSet::Etrto)
+                tries << QStringLiteral("toutes les dimensions des tables");
             if (!tries.isEmpty()) {
                 const QString last = tries.takeLast();
                 advice = QStringLiteral(" Essayez ")
