@@ -178,13 +178,17 @@ void frmEquivalents::layOut()
     auto *choices = new QFormLayout;
     choices->addRow(toleranceCaption, toleranceChoice);
     choices->addRow(wheelSizeCaption, wheelSizeChoice);
-    choices->addRow(allSizesBox);
     choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
-    // Beside the choices, what to do with the whole list.
+    // Beside the choices, where to search and what to do with the list.
     auto *outputs = new QVBoxLayout;
-    outputs->addWidget(saveButton);
-    outputs->addWidget(printButton);
+    // Two lines, as the choices beside: the window no taller than before
+    // the box came (at scale 2 a 1280 x 1024 screen has no height to spare).
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(printButton);
+    outputs->addLayout(buttons);
+    outputs->addWidget(allSizesBox, 0, Qt::AlignRight);
     outputs->addStretch();
     auto *top = new QHBoxLayout;
     top->addLayout(choices);
