@@ -20,13 +20,13 @@ std::string criterionWords(const EquivalenceCriterion &criterion, const std::str
     return " à ±" + std::to_string(std::get<Tolerance>(criterion).percent) + "% de diamètre de " + reference;
 }
 
-std::string setWords(SizeSet sizes)
+} // namespace
+
+std::string sizeSetWords(SizeSet sizes)
 {
     return sizes == SizeSet::Etrto ? ", parmi celles que l’ETRTO normalise"
                                    : ", parmi toutes celles des tables, même celles qui ne se font pas";
 }
-
-} // namespace
 
 Season sidewallSeason(const EquivalenceCriterion &criterion)
 {
@@ -43,7 +43,7 @@ std::string equivalentsSummary(const EquivalentsList &list)
 {
     const std::string reference(sizeText(list.original.size).view());
     const bool rule = std::holds_alternative<Season>(list.criterion);
-    const std::string words = criterionWords(list.criterion, reference) + setWords(list.sizes);
+    const std::string words = criterionWords(list.criterion, reference) + sizeSetWords(list.sizes);
     if (list.rows.empty())
         return "Aucune autre dimension n’est" + std::string(rule ? " équivalente" : "") + words + ".";
     const std::string count

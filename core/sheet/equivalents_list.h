@@ -29,6 +29,9 @@ Season sidewallSeason(const EquivalenceCriterion &criterion);
 // "Dimensions équivalentes à 205/55 R16 91V".
 std::string equivalentsTitle(const MarkedTyre &original);
 
+// ", parmi celles que l’ETRTO normalise": where the sizes were taken from.
+std::string sizeSetWords(SizeSet sizes);
+
 // "12 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus
 // été, parmi celles que l’ETRTO normalise": what the list holds, or that
 // it is empty.

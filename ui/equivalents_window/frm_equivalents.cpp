@@ -372,6 +372,9 @@ void frmEquivalents::showResults()
     const QString rim = oneRim ? QStringLiteral(" en ") + wheelSizeChoice->currentText() : QString();
     const bool rule = std::holds_alternative<Season>(criterion());
     const QString within = rim + (rule ? QStringLiteral(" équivalentes") : QString()) + criterionWords(reference);
+    // The box says when every size of the tables is searched; unticked, the
+    // line says what the copy and the PDF say.
+    const QString among = sizeSet() == SizeSet::Etrto ? fromUtf8(sizeSetWords(SizeSet::Etrto)) : QString();
     if (count == 0) {
         QString advice;
         if (rule && !isPassengerSize(m_reference)) {
@@ -419,10 +422,10 @@ void frmEquivalents::showResults()
     const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
     // Sorted by a column, the closest is no longer first.
     const bool closestFirst = sizeList->horizontalHeader()->sortIndicatorSection() < 0;
-    countLabel->setText(found + within
+    countLabel->setText(found + within + among
         + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
         + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
-    sizeList->setAccessibleDescription(found + within);
+    sizeList->setAccessibleDescription(found + within + among);
     fitMinimumHeight();
 }
 

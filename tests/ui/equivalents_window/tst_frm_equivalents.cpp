@@ -215,8 +215,9 @@ private slots:
         QCOMPARE(shown.table->model()->rowCount(), 14);
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::SizeText), "225/50 R16");
         QCOMPARE(labelText(shown.window, "countLabel"),
-            QStringLiteral("14 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus été, la plus proche "
-                           "en tête. Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
+            QStringLiteral("14 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus été, parmi celles "
+                           "que l’ETRTO normalise, la plus proche en tête. Double-clic ou Entrée\u00A0: la comparer "
+                           "dans la colonne de droite."));
         choice->setCurrentIndex(choice->findText("Règle TNPF hiver"));
         QCOMPARE(shown.table->model()->rowCount(), 19);
 
@@ -226,6 +227,10 @@ private slots:
         const int summer = shown.table->model()->rowCount();
         QCOMPARE(summer, 21);
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::SizeText), "225/50 R16");
+        // The ticked box says where the sizes come from; the line no longer does.
+        QCOMPARE(labelText(shown.window, "countLabel"),
+            QStringLiteral("21 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus été, la plus proche "
+                           "en tête. Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
         for (int row = 0; row < summer; ++row) {
             const QString size = cell(*shown.table, row, EquivalentsModel::SizeText);
             QVERIFY2(size.section('/', 0, 0).toInt() >= 205, qPrintable(size));
@@ -310,7 +315,8 @@ private slots:
         for (int row = 0; row < shown.table->model()->rowCount(); ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText).endsWith(" R16"));
         QVERIFY(labelText(shown.window, "countLabel")
-                    .startsWith(QStringLiteral("%1 dimensions en R16 à ±5% de 205/55 R15, la plus proche en tête.")
+                    .startsWith(QStringLiteral("%1 dimensions en R16 à ±5% de 205/55 R15, parmi celles que l’ETRTO "
+                                               "normalise, la plus proche en tête.")
                                     .arg(shown.table->model()->rowCount())));
     }
 
