@@ -9,10 +9,6 @@ namespace tyrecompare {
 
 namespace {
 
-// Pages break between sections only: a long list goes in tables of this
-// many rows, so that none is taller than a page.
-constexpr std::size_t rowsPerTable = 12;
-
 std::string criterionWords(const EquivalenceCriterion &criterion, const std::string &reference)
 {
     if (const auto *season = std::get_if<Season>(&criterion))
@@ -67,21 +63,19 @@ SheetDocument equivalentsDocument(const EquivalentsList &list, std::string_view 
     const SheetRow heading{
         "Dimension", "Diamètre (écart)", "Vitesse réelle à 100 km/h au compteur", "Le flanc doit porter"};
     bool winterException = false;
-    for (std::size_t first = 0; first < list.rows.size(); first += rowsPerTable) {
-        TableSection table;
-        table.heading = heading;
-        for (std::size_t i = first; i < std::min(list.rows.size(), first + rowsPerTable); ++i) {
-            const EquivalentSize &row = list.rows[i];
-            const SidewallNeeds needs = sidewallNeeds(list.original.marking, row.tyre.size, season);
-            winterException = winterException || needs.winterException;
-            table.rows.push_back({std::string(sizeText(row.tyre.size).view()),
-                std::string(formatOneDecimal(row.tyre.diameter, separator).view()) + " mm ("
-                    + std::string(formatPercent(row.change, separator).view()) + ")",
-                std::string(formatOneDecimal(row.trueSpeed, separator).view()) + " km/h",
-                sidewallText(needs, separator)});
-        }
-        document.sections.emplace_back(std::move(table));
+    TableSection table;
+    table.heading = heading;
+    table.listColumns = {ColumnContent::Label, ColumnContent::Figures, ColumnContent::Figures, ColumnContent::Text};
+    for (const EquivalentSize &row : list.rows) {
+        const SidewallNeeds needs = sidewallNeeds(list.original.marking, row.tyre.size, season);
+        winterException = winterException || needs.winterException;
+        table.rows.push_back({std::string(sizeText(row.tyre.size).view()),
+            std::string(formatOneDecimal(row.tyre.diameter, separator).view()) + " mm ("
+                + std::string(formatPercent(row.change, separator).view()) + ")",
+            std::string(formatOneDecimal(row.trueSpeed, separator).view()) + " km/h", sidewallText(needs, separator)});
     }
+    if (!list.rows.empty())
+        document.sections.emplace_back(std::move(table));
     if (list.rows.empty())
         return document;
     std::string note = "Le flanc du pneu de remplacement doit porter un indice de charge et un symbole de vitesse "
