@@ -6,6 +6,7 @@
 #include "console.h"
 #include "core_text.h"
 #include "equivalence_rule.h"
+#include "equivalents_list.h"
 #include "inputs.h"
 #include "sheet_output.h"
 #include "sheet_page.h"
@@ -125,7 +126,13 @@ struct TyreRequest
     SheetTyre tyre;
     QString pdf;
 };
-using Request = std::variant<HelpRequest, VersionRequest, SheetRequest, TyreRequest>;
+// The equivalent sizes of one tyre, as text or PDF.
+struct EquivalentsRequest
+{
+    EquivalentsList list;
+    QString pdf;
+};
+using Request = std::variant<HelpRequest, VersionRequest, SheetRequest, TyreRequest, EquivalentsRequest>;
 
 class CommandLine
 {
@@ -141,11 +148,13 @@ private:
     // The wheels, the spacer and the file, checked once the tyres are read;
     // a sentence that refuses them, or nothing.
     std::optional<QString> checkWheels(SheetRequest &sheet) const;
-    std::optional<QString> checkPdf(SheetRequest &sheet) const;
+    std::optional<QString> checkPdf(QString &pdf) const;
     std::optional<QString> checkPressure(SheetRequest &sheet) const;
     std::optional<QString> checkHandout(SheetRequest &sheet) const;
     std::optional<QString> checkForgottenValues() const;
     std::variant<Request, QString> checkTyre() const;
+    std::variant<Request, QString> checkEquivalents() const;
+    bool handoutSet() const;
     int write(const SheetContent &content, const QString &pdf, const StandardStreams &streams) const;
 
     QCommandLineParser m_parser;
@@ -211,6 +220,21 @@ private:
         QStringLiteral("marquage")};
     QCommandLineOption m_winter{QStringLiteral("winter"),
         QStringLiteral("Applique la règle TNPF des %1 (M+S).").arg(fromUtf8(seasonTyres(Season::Winter)))};
+    QCommandLineOption m_equivalents{QStringLiteral("equivalents"),
+        QStringLiteral("Donne, en texte ou en PDF avec --pdf, les dimensions qui peuvent remplacer ce pneu selon la "
+                       "règle TNPF (des %1 avec --winter), écrit comme après --compare, par exemple "
+                       "--equivalents \"205/55 R16 91V\" : pour chacune, ce que son flanc doit porter (indice de "
+                       "charge, symbole de vitesse) et les largeurs de jante admises.")
+            .arg(fromUtf8(seasonTyres(Season::Winter))),
+        QStringLiteral("pneu")};
+    QCommandLineOption m_tolerance{QStringLiteral("tolerance"),
+        QStringLiteral("Avec --equivalents : les dimensions dont le diamètre s’écarte au plus de tant de pour cent "
+                       "de celui du pneu, %1, au lieu de la règle TNPF, par exemple --tolerance 3.")
+            .arg(fromUtf8(rangeText(toleranceRule, ","))),
+        QStringLiteral("%")};
+    QCommandLineOption m_allSizes{QStringLiteral("all-sizes"),
+        QStringLiteral("Avec --equivalents : cherche parmi toutes les dimensions des tables de la fenêtre, même "
+                       "celles qui ne se font pas, au lieu des seules dimensions que l’ETRTO normalise.")};
 };
 
 CommandLine::CommandLine()
@@ -222,17 +246,20 @@ CommandLine::CommandLine()
     m_parser.setApplicationDescription(
         QStringLiteral("Compare deux dimensions de pneus : la fiche de comparaison (diamètres, compteur, garde au "
                        "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf ; avec --tyre, la fiche "
-                       "d’un pneu seul. Sans option, le programme ouvre sa fenêtre."));
+                       "d’un pneu seul ; avec --equivalents, les dimensions équivalentes à un pneu. Sans option, le "
+                       "programme ouvre sa fenêtre."));
     m_parser.addOptions({m_compare, m_tyre, m_rim, m_spacer, m_pressure, m_pdf, m_winter});
     for (const QCommandLineOption &option : m_handout)
         m_parser.addOption(option);
+    m_parser.addOptions({m_equivalents, m_tolerance, m_allSizes});
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
         QStringLiteral("La dimension %1 puis celle %2, après --compare.")
             .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn))),
         QStringLiteral("[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] "
                        "[--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre "
-                       "marquage [--pdf fichier]]"));
+                       "marquage [--pdf fichier] | --equivalents pneu [--winter | --tolerance %] [--all-sizes] "
+                       "[--pdf fichier]]"));
 }
 
 std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
@@ -251,14 +278,22 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
     const QStringList sizes = m_parser.positionalArguments();
     if (m_parser.isSet(m_tyre))
         return checkTyre();
+    if (m_parser.isSet(m_equivalents) && !m_parser.isSet(m_compare))
+        return checkEquivalents();
+    if (m_parser.isSet(m_compare)
+        && (m_parser.isSet(m_equivalents) || m_parser.isSet(m_tolerance) || m_parser.isSet(m_allSizes)))
+        return QStringLiteral("--equivalents, --tolerance et --all-sizes ne vont pas avec --compare : demandez la "
+                              "fiche ou la liste, par exemple %1 ou --equivalents 205/55R16.")
+            .arg(example);
     if (!m_parser.isSet(m_compare)) {
         if (!sizes.isEmpty())
             return QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
                 .arg(sizes.join(QLatin1Char(' ')), example);
-        const bool handout = std::any_of(
-            m_handout.begin(), m_handout.end(), [this](const QCommandLineOption &o) { return m_parser.isSet(o); });
+        if (m_parser.isSet(m_tolerance) || m_parser.isSet(m_allSizes))
+            return QStringLiteral("--tolerance et --all-sizes accompagnent --equivalents et son pneu, par exemple "
+                                  "--equivalents 205/55R16 --tolerance 3.");
         if (m_parser.isSet(m_pdf) || m_parser.isSet(m_winter) || m_parser.isSet(m_rim) || m_parser.isSet(m_spacer)
-            || m_parser.isSet(m_pressure) || handout)
+            || m_parser.isSet(m_pressure) || handoutSet())
             return QStringLiteral("--pdf, --winter, --rim, --spacer, --pressure, --atelier, --client et --vehicule "
                                   "accompagnent --compare et ses deux dimensions, par exemple %1 --pdf fiche.pdf.")
                 .arg(example);
@@ -287,9 +322,15 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         return *refusal;
     if (std::optional<QString> refusal = checkHandout(sheet))
         return *refusal;
-    if (std::optional<QString> refusal = checkPdf(sheet))
+    if (std::optional<QString> refusal = checkPdf(sheet.pdf))
         return *refusal;
     return sheet;
+}
+
+bool CommandLine::handoutSet() const
+{
+    return std::any_of(
+        m_handout.begin(), m_handout.end(), [this](const QCommandLineOption &o) { return m_parser.isSet(o); });
 }
 
 // "--pdf --winter" forgot the file name, "--rim --winter" the wheel; a file
@@ -309,6 +350,10 @@ std::variant<Request, QString> CommandLine::checkTyre() const
         return QStringLiteral("--tyre lit un pneu seul et --compare en compare deux : donnez l’un ou l’autre, par "
                               "exemple %1.")
             .arg(tyreExample);
+    if (m_parser.isSet(m_equivalents) || m_parser.isSet(m_tolerance) || m_parser.isSet(m_allSizes))
+        return QStringLiteral("--tyre donne la fiche d’un pneu et --equivalents, --tolerance et --all-sizes la liste "
+                              "de ses dimensions équivalentes : donnez l’un ou l’autre, par exemple %1.")
+            .arg(tyreExample);
     if (m_parser.isSet(m_rim) || m_parser.isSet(m_spacer) || m_parser.isSet(m_pressure) || m_parser.isSet(m_winter))
         return QStringLiteral("--rim, --spacer, --pressure et --winter accompagnent --compare ; --tyre ne prend que "
                               "--pdf, par exemple %1 --pdf pneu.pdf.")
@@ -326,10 +371,56 @@ std::variant<Request, QString> CommandLine::checkTyre() const
     const TyreReading reading = readSheetTyre(values.constFirst().toStdString(), SizeTables::filled());
     if (!reading)
         return fromUtf8(reading.error);
-    SheetRequest pdf;
+    QString pdf;
     if (std::optional<QString> refusal = checkPdf(pdf))
         return *refusal;
-    return TyreRequest{{reading.tyre->size, reading.tyre->marking, std::nullopt}, pdf.pdf};
+    return TyreRequest{{reading.tyre->size, reading.tyre->marking, std::nullopt}, pdf};
+}
+
+// --equivalents and one tyre, with the rule's season or a tolerance, the
+// set of sizes and --pdf.
+std::variant<Request, QString> CommandLine::checkEquivalents() const
+{
+    if (std::optional<QString> refusal = checkForgottenValues())
+        return *refusal;
+    const QStringList extra = m_parser.positionalArguments();
+    if (!extra.isEmpty())
+        return QStringLiteral("« %1 » : --equivalents attend un seul pneu, écrit entre guillemets s’il a des espaces, "
+                              "par exemple --equivalents \"205/55 R16 91V\".")
+            .arg(extra.join(QLatin1Char(' ')));
+    if (m_parser.values(m_equivalents).size() > 1)
+        return QStringLiteral("--equivalents se donne une fois, avec un seul pneu, par exemple --equivalents "
+                              "205/55R16.");
+    if (m_parser.isSet(m_rim) || m_parser.isSet(m_spacer) || m_parser.isSet(m_pressure))
+        return QStringLiteral("--rim, --spacer et --pressure accompagnent --compare, pas --equivalents ; la liste "
+                              "donne les largeurs de jante admises de chaque dimension.");
+    // The handout fields head the comparison sheet only.
+    if (handoutSet())
+        return QStringLiteral("--atelier, --client et --vehicule accompagnent --compare, pas --equivalents, par "
+                              "exemple %1 --atelier \"%2\".")
+            .arg(example, fromUtf8(handoutTerms[ShopField].example));
+    if (m_parser.isSet(m_winter) && m_parser.isSet(m_tolerance))
+        return QStringLiteral("--winter et --tolerance ne vont pas ensemble : la liste suit la règle TNPF des %1 "
+                              "ou une tolérance, par exemple --equivalents 205/55R16 --tolerance 3.")
+            .arg(fromUtf8(seasonTyres(Season::Winter)));
+    EquivalentsRequest request;
+    const TyreReading reading = readTyre(m_parser.value(m_equivalents).toStdString(), SizeTables::filled());
+    if (!reading)
+        return fromUtf8(reading.error);
+    request.list.original = *reading.tyre;
+    request.list.criterion = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
+    if (m_parser.isSet(m_tolerance)) {
+        if (m_parser.values(m_tolerance).size() > 1)
+            return QStringLiteral("--tolerance se donne une fois, par exemple --tolerance 3.");
+        const NumberReading tolerance = readNumber(m_parser.value(m_tolerance).toStdString(), toleranceRule);
+        if (!tolerance)
+            return QStringLiteral("--tolerance : %1").arg(fromUtf8(tolerance.error));
+        request.list.criterion = Tolerance{static_cast<int>(*tolerance.value)};
+    }
+    request.list.sizes = m_parser.isSet(m_allSizes) ? SizeSet::Tables : SizeSet::Etrto;
+    if (std::optional<QString> refusal = checkPdf(request.pdf))
+        return *refusal;
+    return request;
 }
 
 std::optional<QString> CommandLine::checkForgottenValues() const
@@ -339,7 +430,9 @@ std::optional<QString> CommandLine::checkForgottenValues() const
         return value.size() > 1 && value[0] == QLatin1Char('-')
             && (value[1] == QLatin1Char('-') || value[1].isLetter());
     };
-    const std::array<std::pair<const QCommandLineOption *, QString>, 3> valued = {{
+    const std::array<std::pair<const QCommandLineOption *, QString>, 5> valued = {{
+        {&m_equivalents, QStringLiteral("un pneu comme 205/55R16")},
+        {&m_tolerance, QStringLiteral("une tolérance en % comme 3")},
         {&m_rim, QStringLiteral("une jante comme 7.5Jx17ET45")},
         {&m_spacer, QStringLiteral("une épaisseur en mm comme 10")},
         {&m_pressure, QStringLiteral("une pression en bar comme 2.2")},
@@ -358,7 +451,7 @@ std::optional<QString> CommandLine::checkForgottenValues() const
         }
     }
     if (m_parser.isSet(m_pdf) && isOption(m_parser.value(m_pdf))) {
-        SheetRequest unused;
+        QString unused;
         return checkPdf(unused);
     }
     return std::nullopt;
@@ -434,17 +527,17 @@ std::optional<QString> CommandLine::checkHandout(SheetRequest &sheet) const
     return std::nullopt;
 }
 
-std::optional<QString> CommandLine::checkPdf(SheetRequest &sheet) const
+std::optional<QString> CommandLine::checkPdf(QString &pdf) const
 {
     if (!m_parser.isSet(m_pdf))
         return std::nullopt;
-    sheet.pdf = m_parser.value(m_pdf);
-    if (sheet.pdf.isEmpty())
+    pdf = m_parser.value(m_pdf);
+    if (pdf.isEmpty())
         return QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple --pdf fiche.pdf.");
-    if (sheet.pdf.startsWith(QLatin1Char('-')) && sheet.pdf != QStringLiteral("-"))
+    if (pdf.startsWith(QLatin1Char('-')) && pdf != QStringLiteral("-"))
         return QStringLiteral("--pdf attend le chemin du fichier à écrire, pas l’option « %1 » ; pour un fichier "
                               "de ce nom, écrivez ./%1.")
-            .arg(sheet.pdf);
+            .arg(pdf);
     return std::nullopt;
 }
 
@@ -465,6 +558,13 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
     const QByteArray separator = userDecimalSeparator();
     if (const auto *tyre = std::get_if<TyreRequest>(&request))
         return write(tyreContent(tyre->tyre, viewOf(separator), QDate::currentDate()), tyre->pdf, streams);
+    if (const auto *equivalents = std::get_if<EquivalentsRequest>(&request)) {
+        EquivalentsList list = equivalents->list;
+        list.rows = findEquivalents(SizeTables::filled(), list.original.size, list.criterion, list.sizes);
+        return write(documentContent(equivalentsDocument(list, viewOf(separator)),
+                         fromUtf8(equivalentsTitle(list.original)), QDate::currentDate()),
+            equivalents->pdf, streams);
+    }
     const auto &sheet = std::get<SheetRequest>(request);
     const SheetContent content = sheetContent(sheet.tyres[LeftColumn], sheet.tyres[RightColumn], sheet.season,
         sheet.spacer, viewOf(separator), QDate::currentDate(), sheet.placard, sheet.handout);

@@ -99,8 +99,13 @@ QPoint WindowCoordinator::keyboardMenuPosition() const
 
 QString WindowCoordinator::windowsHint() const
 {
+    return windowsHint(m_shared);
+}
+
+QString WindowCoordinator::windowsHint(const QList<QAction *> &entries) const
+{
     QString hint = QStringLiteral("Clic droit, touche Menu ou Maj+F10\u00A0: autres fenêtres");
-    for (const QAction *entry : m_shared) {
+    for (const QAction *entry : entries) {
         QString name = entry->text();
         name.remove(QStringLiteral("…"));
         hint += QStringLiteral("\n%1\u00A0: %2").arg(entry->shortcut().toString(QKeySequence::NativeText), name);
@@ -159,10 +164,9 @@ void WindowCoordinator::openEquivalents()
         speakFrenchInToolkitDialogs();
         // Owned by the main window, above which it stays.
         m_equivalents = new frmEquivalents(&m_main);
-        connect(&m_main, &frmMain::refreshed, m_equivalents,
-            [equivalents = m_equivalents](const ComparisonFigures &figures) {
-                equivalents->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
-            });
+        connect(&m_main, &frmMain::refreshed, m_equivalents, [this](const ComparisonFigures &figures) {
+            m_equivalents->showSizes(m_main.tyre(LeftColumn), figures.tyres[RightColumn].size);
+        });
         connect(m_equivalents, &frmEquivalents::sizeChosen, &m_main,
             [main = &m_main](const TyreSize &size) { main->selectSize(RightColumn, size); });
         // The sheet of a row compares it in the right-hand column, where the
@@ -172,11 +176,12 @@ void WindowCoordinator::openEquivalents()
             openSheet();
             m_sheet->setSeason(season);
         });
-        shareShortcuts(m_equivalents);
-        m_equivalents->setWindowsHint(windowsHint());
+        // Its own Ctrl+C copies the list, not the comparison.
+        m_equivalents->addActions(m_windows);
+        m_equivalents->setWindowsHint(windowsHint(m_windows));
     }
     const ComparisonFigures &figures = m_main.figures();
-    m_equivalents->showSizes(figures.tyres[LeftColumn].size, figures.tyres[RightColumn].size);
+    m_equivalents->showSizes(m_main.tyre(LeftColumn), figures.tyres[RightColumn].size);
     m_equivalents->present(&m_main, m_sheet);
 }
 

@@ -51,6 +51,7 @@ private:
     QPoint keyboardMenuPosition() const;
     // How to reach the menu's windows, for the main window's tooltips.
     QString windowsHint() const;
+    QString windowsHint(const QList<QAction *> &entries) const;
 
     frmMain &m_main;
     QList<QAction *> m_entries;

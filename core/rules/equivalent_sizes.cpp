@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equivalent_sizes.h"
 
+#include "etrto_sizes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -12,12 +14,13 @@ namespace {
 // Every other size the predicate accepts, with the figures of the pair, the
 // closest first, then by rim, width and ratio.
 template <typename Accept>
-std::vector<EquivalentSize> collect(const SizeTables &tables, const TyreSize &reference, Accept &&accept)
+std::vector<EquivalentSize> collect(const SizeTables &tables, const TyreSize &reference, SizeSet sizes, Accept &&accept)
 {
     const TyreFigures referenceFigures = figuresOf(reference);
     std::vector<EquivalentSize> found;
     tables.forEachSize([&](const TyreSize &candidate) {
-        if (candidate == reference || !accept(referenceFigures, candidate))
+        if (candidate == reference || (sizes == SizeSet::Etrto && !etrtoStandardises(candidate))
+            || !accept(referenceFigures, candidate))
             return;
         // The candidate stands in the right-hand column, as the refresh
         // would compute it there.
@@ -35,27 +38,108 @@ std::vector<EquivalentSize> collect(const SizeTables &tables, const TyreSize &re
 
 } // namespace
 
-std::vector<EquivalentSize> findEquivalentSizes(const SizeTables &tables, const TyreSize &reference, float tolerance)
+std::vector<EquivalentSize> findEquivalentSizes(
+    const SizeTables &tables, const TyreSize &reference, float tolerance, SizeSet sizes)
 {
-    return collect(tables, reference, [tolerance](const TyreFigures &referenceFigures, const TyreSize &candidate) {
-        // The diameter alone decides, as the change the list shows.
-        return std::fabs(diameterChange(referenceFigures.diameter, overallDiameter(candidate))) <= tolerance;
-    });
+    return collect(
+        tables, reference, sizes, [tolerance](const TyreFigures &referenceFigures, const TyreSize &candidate) {
+            // The diameter alone decides, as the change the list shows.
+            return std::fabs(diameterChange(referenceFigures.diameter, overallDiameter(candidate))) <= tolerance;
+        });
 }
 
-std::vector<EquivalentSize> findRuleEquivalents(const SizeTables &tables, const TyreSize &reference, Season season)
+std::vector<EquivalentSize> findRuleEquivalents(
+    const SizeTables &tables, const TyreSize &reference, Season season, SizeSet sizes)
 {
-    return collect(tables, reference, [season](const TyreFigures &referenceFigures, const TyreSize &candidate) {
+    return collect(tables, reference, sizes, [season](const TyreFigures &referenceFigures, const TyreSize &candidate) {
         return equivalenceVerdict(referenceFigures.size, candidate, season).equivalent();
     });
 }
 
 std::vector<EquivalentSize> findEquivalents(
-    const SizeTables &tables, const TyreSize &reference, const EquivalenceCriterion &criterion)
+    const SizeTables &tables, const TyreSize &reference, const EquivalenceCriterion &criterion, SizeSet sizes)
 {
     if (const auto *season = std::get_if<Season>(&criterion))
-        return findRuleEquivalents(tables, reference, *season);
-    return findEquivalentSizes(tables, reference, static_cast<float>(std::get<Tolerance>(criterion).percent) / 100.0f);
+        return findRuleEquivalents(tables, reference, *season, sizes);
+    return findEquivalentSizes(
+        tables, reference, static_cast<float>(std::get<Tolerance>(criterion).percent) / 100.0f, sizes);
+}
+
+SidewallNeeds sidewallNeeds(const TyreMarking &original, const TyreSize &candidate, Season season)
+{
+    SidewallNeeds needs;
+    needs.loadIndex = original.loadIndex;
+    needs.speed = speedFigure(original);
+    if (season == Season::Winter) {
+        // Down to Q, never below the original's own.
+        const SpeedFigure lowest{{speedSymbolKmh(lowestWinterSymbol).value_or(0), false}, lowestWinterSymbol, false};
+        if (!needs.speed || needs.speed->capacity.above || needs.speed->capacity.kmh > lowest.capacity.kmh) {
+            needs.speed = lowest;
+            needs.winterException = true;
+        }
+    }
+    needs.rims = approvedRims(sizeMarking(designationOf(candidate)));
+    return needs;
+}
+
+namespace {
+
+std::string speedNeeded(const SpeedFigure &speed)
+{
+    if (!speed.symbol)
+        return "ZR";
+    const std::string symbol(1, *speed.symbol);
+    return speed.bracketed ? "(" + symbol + ")" : symbol;
+}
+
+std::string rimsText(const RimRange &rims, std::string_view separator)
+{
+    return rimSizeFigure(RimSize::ofHalfInches(rims.lowestHalfInches), separator) + " à "
+        + inchesText(RimSize::ofHalfInches(rims.highestHalfInches), separator);
+}
+
+} // namespace
+
+std::string sidewallText(const SidewallNeeds &needs, std::string_view separator)
+{
+    std::string text = needs.loadIndex ? "au moins " + loadFigureText(needs.loadIndex, separator)
+                                       : std::string("au moins l’indice d’origine (non indiqué)");
+    text += needs.speed ? ", au moins " + speedNeeded(*needs.speed)
+                        : std::string(", au moins la vitesse d’origine (non indiquée)");
+    return text + " ; sur jante de " + rimsText(needs.rims, separator);
+}
+
+std::string sidewallBrief(const SidewallNeeds &needs, std::string_view separator)
+{
+    std::string text;
+    if (needs.loadIndex && needs.speed)
+        text = "≥ " + loadFigureText(needs.loadIndex, separator) + ", ≥ " + speedNeeded(*needs.speed);
+    else if (needs.loadIndex)
+        text = "≥ " + loadFigureText(needs.loadIndex, separator) + ", ≥ vitesse d’origine";
+    else if (needs.speed)
+        text = "≥ indice d’origine, ≥ " + speedNeeded(*needs.speed);
+    else
+        text = "≥ indice et vitesse d’origine";
+    return text + " ; jante " + rimSizeFigure(RimSize::ofHalfInches(needs.rims.lowestHalfInches), separator) + " à "
+        + rimSizeFigure(RimSize::ofHalfInches(needs.rims.highestHalfInches), separator);
+}
+
+std::string sidewallSentences(const SidewallNeeds &needs, std::string_view separator)
+{
+    std::string text = needs.loadIndex
+        ? "Indice de charge d’au moins " + loadFigureText(needs.loadIndex, separator) + ", celui du pneu d’origine."
+        : std::string("Indice de charge d’au moins celui du pneu d’origine, qui n’est pas indiqué : tapez son "
+                      "marquage entier, comme 205/55 R16 91V.");
+    if (!needs.speed)
+        text += " Symbole de vitesse d’au moins celui du pneu d’origine, qui n’est pas indiqué.";
+    else if (needs.winterException)
+        text += " Symbole de vitesse d’au moins " + speedFigureText(needs.speed)
+            + " pour des pneus hiver (M+S), s’il est plus bas que celui d’origine : une étiquette en vue du "
+              "conducteur rappelle alors leur vitesse maximale.";
+    else
+        text += " Symbole de vitesse d’au moins " + speedFigureText(needs.speed) + ", celui du pneu d’origine.";
+    return text + " Jantes admises : de " + rimsText(needs.rims, separator)
+        + (needs.rims.source == RimSource::Etrto ? " (ETRTO)." : " (estimé).");
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -179,10 +180,19 @@ struct SheetRow
     std::string change; // empty where a change says nothing
 };
 
+// What a list's column holds: the label that names its row, figures read
+// down the column against each other, or text read along its row.
+enum class ColumnContent { Label, Figures, Text };
+
 struct TableSection
 {
-    SheetRow heading; // the columns' names; its label is empty
+    SheetRow heading; // the columns' names
     std::vector<SheetRow> rows;
+    // A list of like rows (the equivalent sizes) says what each column holds,
+    // the label's first, and may run over several pages. The sheet's tables
+    // leave it out: each row of theirs is read across, and they stand under
+    // one another down the sheet.
+    std::optional<std::array<ColumnContent, 4>> listColumns;
 };
 
 // The speeds on the speedometer and the true ones, side by side.

@@ -287,6 +287,59 @@ expect_line(tyre_winter "Diamètre : 838.2 mm (33.0 in)" "${out}")
 expect_line(tyre_winter "Équipement d’hiver (loi montagne) : non : M+S seul ne suffit plus" "${out}")
 expect_line(tyre_winter "Règle d’équivalence TNPF : non applicable, elle ne vaut que pour les pneus de tourisme ; ce pneu a une dimension en pouces (flottaison), de camionnette." "${out}")
 
+# The equivalent sizes: among those the ETRTO standardises unless
+# --all-sizes asks for every size of the tables, 190, 220 and 230 mm wide
+# among them, which nobody makes.
+run(equivalents 0 --equivalents 215/60R16)
+foreach(line "Dimensions équivalentes à 215/60 R16"
+        "14 dimensions équivalentes à 215/60 R16 selon la règle TNPF des pneus été, parmi celles que l’ETRTO normalise."
+        "235/55 R16 : 664.9 mm (0.1%) ; 100.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6.5 à 8.5 pouces"
+        "225/50 R17 : 656.8 mm (-1.1%) ; 98.9 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6 à 8 pouces")
+    expect_line(equivalents "${line}" "${out}")
+endforeach()
+if("\n${out}" MATCHES "\n(190|220|230)/")
+    list(APPEND failures "equivalents: a size the ETRTO does not standardise")
+endif()
+run(equivalents_all_sizes 0 --equivalents 215/60R16 --all-sizes)
+foreach(line
+        "22 dimensions équivalentes à 215/60 R16 selon la règle TNPF des pneus été, parmi toutes celles des tables, même celles qui ne se font pas."
+        "230/45 R18 : 664.2 mm (0.0%) ; 100.0 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 7 à 8.5 pouces"
+        "235/55 R16 : 664.9 mm (0.1%) ; 100.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6.5 à 8.5 pouces"
+        "220/40 R19 : 658.6 mm (-0.9%) ; 99.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 7.5 à 8.5 pouces")
+    expect_line(equivalents_all_sizes "${line}" "${out}")
+endforeach()
+# A whole marking: every row asks for its load index and speed symbol, Q
+# for winter tyres.
+function(expect_each_row name needs count)
+    # The rows' semicolons, which would split a CMake list, as "|".
+    string(REPLACE ";" "|" text "${out}")
+    string(REGEX MATCHALL "(^|\n)[0-9]+/[0-9]+ R[0-9.]+ : [^\n]*" rows "${text}")
+    list(LENGTH rows found)
+    if(NOT found EQUAL count)
+        list(APPEND failures "${name}: ${found} rows, expected ${count}")
+    endif()
+    foreach(row IN LISTS rows)
+        string(FIND "${row}" " | Le flanc doit porter ${needs} | sur jante de " at)
+        if(at EQUAL -1)
+            list(APPEND failures "${name}: a row without \"${needs}\": ${row}")
+        endif()
+    endforeach()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+run(equivalents_marking 0 --equivalents "205/55 R16 91V")
+expect_line(equivalents_marking
+    "225/50 R16 : 631.4 mm (-0.1%) ; 99.9 km/h ; Le flanc doit porter au moins 91 (615 kg), au moins V ; sur jante de 6 à 8 pouces"
+    "${out}")
+expect_each_row(equivalents_marking "au moins 91 (615 kg), au moins V" 14)
+run(equivalents_winter 0 --equivalents "205/55 R16 91V" --winter)
+expect_line(equivalents_winter
+    "19 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus hiver, parmi celles que l’ETRTO normalise."
+    "${out}")
+expect_each_row(equivalents_winter "au moins 91 (615 kg), au moins Q" 19)
+run(equivalents_tolerance 0 --equivalents 205/55R16 --tolerance 3)
+expect_line(equivalents_tolerance "80 dimensions à ±3% de diamètre de 205/55 R16, parmi celles que l’ETRTO normalise."
+    "${out}")
+
 run(version 0 --version)
 expect(version "tyrecompare 1.0.0" "${out}")
 # Options are long whether written with one dash or two.
@@ -295,12 +348,29 @@ expect_line(one_dash "Équivalence TNPF : oui, sous réserve de a) et e)" "${out
 run(help 0 --help)
 expect(help "Utilisation :" "${out}")
 expect(help "--pdf <fichier>" "${out}")
-expect(help "[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] [--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre marquage [--pdf fichier]]" "${out}")
+expect(help "[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] [--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre marquage [--pdf fichier] | --equivalents pneu [--winter | --tolerance %] [--all-sizes] [--pdf fichier]]" "${out}")
 expect(help "--atelier <texte>" "${out}")
-expect(help "--client <texte>    Le nom du client, imprimé en tête de la fiche, au plus 60" "${out}")
+expect(help "--client <texte>      Le nom du client, imprimé en tête de la fiche, au plus\n                        60 caractères" "${out}")
 expect(help "--vehicule <texte>" "${out}")
 expect(help "--tyre <marquage>" "${out}")
+foreach(option "--equivalents <pneu>" "--tolerance <%>" "--all-sizes ")
+    expect(help "\n  ${option}" "${out}")
+endforeach()
 set(help_text "${out}")
+# Every option the help lists is described in the manual and the manual page.
+file(READ ${CMAKE_CURRENT_LIST_DIR}/../../docs/manual.md manual)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/../../docs/tyrecompare.1 manual_page)
+string(REPLACE "\\-" "-" manual_page "${manual_page}")
+string(REGEX MATCHALL "\n  (-[a-z], )?--[a-z-]+" options "${help_text}")
+list(LENGTH options option_count)
+if(option_count LESS 10)
+    list(APPEND failures "help: ${option_count} options found in it")
+endif()
+foreach(option IN LISTS options)
+    string(REGEX REPLACE "^.*(--[a-z-]+)$" "\\1" option "${option}")
+    expect("manual: ${option}" "${option}" "${manual}")
+    expect("manual page: ${option}" "${option}" "${manual_page}")
+endforeach()
 run(help_all 0 --help-all)
 expect(help_all "--pdf <fichier>" "${out}")
 expect(help_all "-platform <plateforme>" "${out}")
@@ -379,6 +449,19 @@ set(refusals
     "a customer forgotten|--client attend un texte comme \"M. Dupont\", pas l’option « --pdf ».|--compare^205/55R16^225/45R17^--client^--pdf^refus.pdf"
     "two --pressure|--pressure se donne une fois|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2.2^--pressure^2.5^--pdf^refus.pdf"
     "a pressure forgotten|--pressure attend une pression en bar comme 2.2, pas l’option « --pdf ».|--compare^205/55R16^225/45R17^--pressure^--pdf^refus.pdf"
+    "equivalents of a malformed size|« 205*55R16 » : après la largeur viennent « / », « - » ou une espace, puis la série|--equivalents^205*55R16^--pdf^refus.pdf"
+    "equivalents outside the tables|« 200/55R16 » n’est pas dans les tables|--equivalents^200/55R16^--pdf^refus.pdf"
+    "a tolerance too wide|--tolerance : « 7 » est hors de la plage : la tolérance d’écart de diamètre va de 1 à 5|--equivalents^215/60R16^--tolerance^7^--pdf^refus.pdf"
+    "a tolerance NaN|--tolerance : « nan » n’est pas un nombre|--equivalents^215/60R16^--tolerance^nan^--pdf^refus.pdf"
+    "a tolerance with a decimal|--tolerance : « 2.5 » n’est pas un nombre entier|--equivalents^215/60R16^--tolerance^2.5^--pdf^refus.pdf"
+    "winter tyres and a tolerance|--winter et --tolerance ne vont pas ensemble|--equivalents^215/60R16^--winter^--tolerance^3^--pdf^refus.pdf"
+    "equivalents with --compare|--equivalents, --tolerance et --all-sizes ne vont pas avec --compare|--equivalents^215/60R16^--compare^205/55R16^225/45R17^--pdf^refus.pdf"
+    "a tolerance without --equivalents|--tolerance et --all-sizes accompagnent --equivalents|--tolerance^3^--pdf^refus.pdf"
+    "two tyres after --equivalents|« 225/45R17 » : --equivalents attend un seul pneu|--equivalents^215/60R16^225/45R17^--pdf^refus.pdf"
+    "a rim with --equivalents|--rim, --spacer et --pressure accompagnent --compare, pas --equivalents|--equivalents^215/60R16^--rim^7Jx16ET40^--pdf^refus.pdf"
+    "a tolerance forgotten|--tolerance attend une tolérance en % comme 3, pas l’option « --pdf ».|--equivalents^215/60R16^--tolerance^--pdf^refus.pdf"
+    "a shop with --equivalents|--atelier, --client et --vehicule accompagnent --compare, pas --equivalents|--equivalents^215/60R16^--atelier^Garage Martin^--pdf^refus.pdf"
+    "equivalents with --tyre|--tyre donne la fiche d’un pneu et --equivalents, --tolerance et --all-sizes la liste|--tyre^215/60R16^--equivalents^215/60R16^--pdf^refus.pdf"
     "a spacer forgotten|--spacer attend une épaisseur en mm comme 10, pas l’option « --pdf ».|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx17ET45^--spacer^--pdf^refus.pdf")
 file(MAKE_DIRECTORY ${WORK_DIR}/dossier)
 foreach(case IN LISTS refusals)

@@ -77,6 +77,21 @@ foreach(line IN ITEMS "Fiche du pneu" "Marquage : 205/55 R16 91V" "Diamètre : 6
     expect_line("tyre PDF piped" "${line}" "${out}")
 endforeach()
 
+# The list's PDF through a pipe, laid out as on paper: its first row whole
+# on one line (runs of spaces between the columns made one).
+execute_process(COMMAND ${with_platform} --equivalents "205/55 R16 91V" --pdf -
+                COMMAND ${PDFTOTEXT} -layout -enc UTF-8 - -
+                RESULTS_VARIABLE statuses OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "list's PDF piped: ${statuses}\n${err}")
+if(NOT statuses STREQUAL "0;0")
+    list(APPEND failures "list's PDF piped: exit statuses ${statuses}")
+endif()
+string(REGEX REPLACE "  +" " " out "${out}")
+string(REGEX REPLACE "\n " "\n" out "${out}")
+expect_line("list's PDF piped" "Dimensions équivalentes à 205/55 R16 91V" "${out}")
+expect_line("list's PDF piped"
+    "225/50 R16 631.4 mm (-0.1%) 99.9 km/h au moins 91 (615 kg), au moins V ; sur jante de 6 à 8 pouces" "${out}")
+
 # What is not a regular file is refused, status 2, and stays as it was: a
 # named pipe (a reader would get nothing, and a writer would wait for one),
 # a link to it, and as root a character device.

@@ -147,6 +147,12 @@ private slots:
         QTest::newRow("a 50 mm spacer") << QStringList{"--compare", "205/55R16", "205/55R16", "--rim", "6.5Jx16ET46",
             "--rim", "6.5Jx16ET46", "--spacer", "50"}
                                         << false;
+        // Lists: one page, and 500 sizes over many.
+        QTest::newRow("equivalent sizes") << QStringList{"--equivalents", "205/55 R16 91V"} << false;
+        QTest::newRow("equivalent sizes, winter, every size of the tables")
+            << QStringList{"--equivalents", "205/55 R16 91V", "--winter", "--all-sizes"} << false;
+        QTest::newRow("within 3 %, every size of the tables")
+            << QStringList{"--equivalents", "205/55R16", "--tolerance", "3", "--all-sizes"} << false;
     }
     void pdfPages()
     {
@@ -224,6 +230,62 @@ private slots:
                                .arg(figure.value())
                                .arg(onPaper.value(figure.key()))));
         }
+    }
+
+    // A list longer than a page fills each page, its heading on top of
+    // every one, and its sidewall column reads from the left.
+    void listOverPages()
+    {
+        const Run pdf = run(QStringLiteral(TYRECOMPARE_PROGRAM),
+            {"--equivalents", "205/55R16", "--tolerance", "3", "--all-sizes", "--pdf", "-"});
+        QCOMPARE(pdf.status, 0);
+        const Run boxes = run(QStringLiteral(PDFTOTEXT), {"-bbox", "-enc", "UTF-8", "-", "-"}, pdf.out);
+        QCOMPARE(boxes.status, 0);
+        const QList<Page> pages = pagesOf(boxes.out);
+        QVERIFY(pages.size() > 2);
+        static const QRegularExpression size(QStringLiteral("^[0-9]+/[0-9]+$"));
+        int sizes = 0;
+        for (const Page &page : pages) {
+            const int number = page.words.first().page + 1;
+            qreal footerTop = page.size.height();
+            qreal lowest = 0;
+            qreal rowHeight = 0;
+            qreal lastRowTop = -1;
+            QList<qreal> sidewallLefts;
+            int headings = 0;
+            for (qsizetype i = 0; i < page.words.size(); ++i) {
+                const Word &word = page.words[i];
+                if (word.text == "tyrecompare")
+                    footerTop = std::min(footerTop, word.box.top());
+                else
+                    lowest = std::max(lowest, word.box.bottom());
+                headings += word.text == "Dimension" ? 1 : 0;
+                if (size.match(word.text).hasMatch()) {
+                    ++sizes;
+                    if (lastRowTop >= 0)
+                        rowHeight = std::max(rowHeight, word.box.top() - lastRowTop);
+                    lastRowTop = word.box.top();
+                }
+                // Each sidewall cell starts "au moins", on the line of the
+                // row's speed (the heading's "au compteur" goes under it).
+                if (word.text == "au" && i > 0 && page.words[i - 1].text == "km/h"
+                    && qAbs(page.words[i - 1].box.top() - word.box.top()) < 1)
+                    sidewallLefts << word.box.left();
+            }
+            QVERIFY2(headings == 1, qPrintable(QStringLiteral("page %1: %2 headings").arg(number).arg(headings)));
+            QVERIFY(!sidewallLefts.isEmpty());
+            for (const qreal left : sidewallLefts)
+                QVERIFY2(qAbs(left - sidewallLefts.first()) < 0.5, qPrintable(QStringLiteral("page %1").arg(number)));
+            // Every page but the last is full: no room left for another row.
+            if (number < pages.size())
+                QVERIFY2(footerTop - lowest < 2 * rowHeight + 40,
+                    qPrintable(QStringLiteral("page %1: %2 pt free above the footer, rows %3 pt apart")
+                                   .arg(number)
+                                   .arg(footerTop - lowest)
+                                   .arg(rowHeight)));
+        }
+        // Every row once, and the original in the title and the lead.
+        QCOMPARE(sizes, 500 + 2);
     }
 };
 

@@ -57,11 +57,13 @@ def check_equivalents(app, window, selectors, focus):
         return
     cells = table.queryTable()
     headers = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
-    check(headers == ["Dimension", "Diamètre", "Circonférence", "Écart de\ndiamètre", "Vitesse\nréelle à\n100\u00a0km/h"],
+    check(headers == ["Dimension", "Diamètre", "Circonférence", "Écart de\ndiamètre", "Vitesse\nréelle à\n100\u00a0km/h",
+                      "Le flanc doit\nporter"],
           "the table's columns have named headers: %r" % headers)
     first = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)]
-    check(cells.nRows == 21 and first == ["225/50 R15", "606.0", "1903.8", "-0.1%", "99.9"],
-          "21 sizes equivalent to 205/55 R15 under the TNPF rule, the closest first: %d, %r"
+    check(cells.nRows == 12 and first == ["225/50 R15", "606.0", "1903.8", "-0.1%", "99.9",
+                                          "≥ indice et vitesse d’origine ; jante 6 à 8"],
+          "12 sizes the ETRTO standardises equivalent to 205/55 R15 under the TNPF rule, the closest first: %d, %r"
           % (cells.nRows, first))
     picture = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_IMAGE]
     check(bool(picture) and "215/55 R15" in picture[0].description,

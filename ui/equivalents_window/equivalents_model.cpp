@@ -25,6 +25,9 @@ const std::array<Header, EquivalentsModel::ColumnCount> headers = {{
         "Écart de diamètre par rapport au " + sideTyreName(LeftColumn) + ", le " + tyreName(LeftColumn)},
     {"Vitesse\nréelle à\n100\u00A0km/h",
         "La vitesse réelle quand le compteur, réglé pour le " + sideTyreName(LeftColumn) + ", indique 100\u00A0km/h"},
+    {"Le flanc doit\nporter",
+        "L’indice de charge et le symbole de vitesse que le flanc doit porter au moins (≥) pour remplacer le "
+            + tyreName(LeftColumn) + ", et les largeurs de jante admises, en pouces"},
 }};
 
 } // namespace
@@ -34,11 +37,18 @@ EquivalentsModel::EquivalentsModel(QByteArray decimalSeparator, QObject *parent)
     , m_decimalSeparator(std::move(decimalSeparator))
 { }
 
-void EquivalentsModel::setSizes(std::vector<EquivalentSize> sizes)
+void EquivalentsModel::setSizes(std::vector<EquivalentSize> sizes, const TyreMarking &original, Season season)
 {
     beginResetModel();
     m_sizes = std::move(sizes);
+    m_original = original;
+    m_season = season;
     endResetModel();
+}
+
+SidewallNeeds EquivalentsModel::needsAt(int row) const
+{
+    return sidewallNeeds(m_original, sizeAt(row).tyre.size, m_season);
 }
 
 int EquivalentsModel::rowCount(const QModelIndex &parent) const
@@ -65,6 +75,8 @@ QString EquivalentsModel::text(const EquivalentSize &size, int column) const
         return fromUtf8(formatPercent(size.change, separator));
     case TrueSpeed:
         return fromUtf8(formatOneDecimal(size.trueSpeed, separator));
+    case Sidewall:
+        return fromUtf8(sidewallBrief(sidewallNeeds(m_original, size.tyre.size, m_season), separator));
     default:
         return {};
     }
@@ -79,7 +91,12 @@ QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return text(size, index.column());
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::AlignVCenter | (index.column() == SizeText ? Qt::AlignLeft : Qt::AlignRight));
+        return QVariant::fromValue(Qt::AlignVCenter
+            | (index.column() == SizeText || index.column() == Sidewall ? Qt::AlignLeft : Qt::AlignRight));
+    case Qt::ToolTipRole:
+        if (index.column() != Sidewall)
+            return {};
+        return fromUtf8(sidewallSentences(needsAt(index.row()), viewOf(m_decimalSeparator)));
     case WheelSizePositionRole:
         return size.tyre.size.wheelSizePosition;
     case SortRole:
@@ -97,6 +114,9 @@ QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
             return size.change;
         case TrueSpeed:
             return size.trueSpeed;
+        case Sidewall:
+            // The rims differ from row to row; the load and speed do not.
+            return needsAt(index.row()).rims.lowestHalfInches;
         default:
             return {};
         }

@@ -18,7 +18,7 @@ class EquivalentsModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column : int { SizeText, Diameter, Circumference, Change, TrueSpeed, ColumnCount };
+    enum Column : int { SizeText, Diameter, Circumference, Change, TrueSpeed, Sidewall, ColumnCount };
     enum Role : int {
         // A number to sort by: the value itself, or width, ratio and rim
         // for the size.
@@ -28,7 +28,11 @@ public:
 
     explicit EquivalentsModel(QByteArray decimalSeparator, QObject *parent = nullptr);
 
-    void setSizes(std::vector<EquivalentSize> sizes);
+    // The sizes found for the original, whose marking and the season's rule
+    // say what each replacement's sidewall must carry.
+    void setSizes(std::vector<EquivalentSize> sizes, const TyreMarking &original = {}, Season season = Season::Summer);
+    // What the sidewall of the row's size must carry.
+    SidewallNeeds needsAt(int row) const;
     const EquivalentSize &sizeAt(int row) const { return m_sizes.at(static_cast<std::size_t>(row)); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -41,6 +45,8 @@ private:
 
     QByteArray m_decimalSeparator;
     std::vector<EquivalentSize> m_sizes;
+    TyreMarking m_original;
+    Season m_season = Season::Summer;
 };
 
 // Sorts by the numeric role and keeps the sizes on one rim, or all.

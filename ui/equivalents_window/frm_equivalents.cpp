@@ -2,20 +2,32 @@
 #include "frm_equivalents.h"
 
 #include "core_text.h"
+#include "equivalents_list.h"
 #include "equivalents_model.h"
 #include "screen_placement.h"
+#include "sheet_output.h"
+#include "sheet_page.h"
 #include "size_list.h"
 #include "tyre_picture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,11 +46,40 @@ QString criterionText(const EquivalenceCriterion &criterion)
     return QStringLiteral("±%1%").arg(std::get<Tolerance>(criterion).percent);
 }
 
+QString askFile(QWidget *parent, const QString &suggested)
+{
+    QFileDialog dialog(
+        parent, QStringLiteral("Enregistrer la liste en PDF"), suggested, QStringLiteral("Documents PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool askPrinter(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimer la liste"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace
+
+// The window's tolerances are among those a person may type.
+static_assert([] {
+    for (const EquivalenceCriterion &criterion : frmEquivalents::criteria)
+        if (const auto *tolerance = std::get_if<Tolerance>(&criterion))
+            if (tolerance->percent < toleranceRule.lowest || tolerance->percent > toleranceRule.highest)
+                return false;
+    return true;
+}());
 
 frmEquivalents::frmEquivalents(QWidget *parent)
     : QDialog(parent)
     , m_decimalSeparator(userDecimalSeparator())
+    , m_chooseFile(askFile)
+    , m_choosePrinter(askPrinter)
 {
     setObjectName(QStringLiteral("frmEquivalents"));
     setWindowTitle(QStringLiteral("Dimensions équivalentes"));
@@ -112,6 +153,19 @@ void frmEquivalents::createControls()
     sheetButton->setAutoDefault(false);
     // Only a current row has a sheet.
     sheetButton->setEnabled(false);
+
+    allSizesBox = new QCheckBox(QStringLiteral("&Toutes les dimensions des tables"), this);
+    allSizesBox->setObjectName(QStringLiteral("allSizesBox"));
+    allSizesBox->setToolTip(QStringLiteral("Cherche aussi parmi les dimensions des tables que l’ETRTO ne normalise "
+                                           "pas et que presque personne ne fabrique"));
+    saveButton = new QPushButton(QStringLiteral("&Enregistrer en PDF…"), this);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    saveButton->setToolTip(QStringLiteral("Enregistrer la liste dans un fichier PDF (Ctrl+S)"));
+    printButton = new QPushButton(QStringLiteral("&Imprimer…"), this);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    printButton->setToolTip(QStringLiteral("Imprimer la liste (Ctrl+P)"));
+    for (QPushButton *button : {saveButton, printButton})
+        button->setAutoDefault(false);
 }
 
 void frmEquivalents::layOut()
@@ -128,6 +182,21 @@ void frmEquivalents::layOut()
     choices->addRow(wheelSizeCaption, wheelSizeChoice);
     choices->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
+    // Beside the choices, where to search and what to do with the list.
+    auto *outputs = new QVBoxLayout;
+    // Two lines, as the choices beside: the window no taller than before
+    // the box came (at scale 2 a 1280 x 1024 screen has no height to spare).
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(printButton);
+    outputs->addLayout(buttons);
+    outputs->addWidget(allSizesBox, 0, Qt::AlignRight);
+    outputs->addStretch();
+    auto *top = new QHBoxLayout;
+    top->addLayout(choices);
+    top->addStretch();
+    top->addLayout(outputs);
+
     // Under the picture: how it is drawn, and the sheet of the current row.
     auto *under = new QHBoxLayout;
     under->addWidget(overlayBox);
@@ -139,14 +208,17 @@ void frmEquivalents::layOut()
     // stays narrow enough to sit beside the main window.
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(referenceLabel);
-    layout->addLayout(choices);
+    layout->addLayout(top);
     layout->addWidget(resultPages, 3);
     layout->addWidget(countLabel);
     layout->addWidget(tyrePicture, 2);
     layout->addLayout(under);
 
     setTabOrder(toleranceChoice, wheelSizeChoice);
-    setTabOrder(wheelSizeChoice, sizeList);
+    setTabOrder(wheelSizeChoice, allSizesBox);
+    setTabOrder(allSizesBox, saveButton);
+    setTabOrder(saveButton, printButton);
+    setTabOrder(printButton, sizeList);
     setTabOrder(sizeList, overlayBox);
     setTabOrder(overlayBox, sheetButton);
 }
@@ -158,6 +230,15 @@ void frmEquivalents::connectControls()
         search(m_reference);
         showTop();
     });
+    connect(allSizesBox, &QCheckBox::toggled, this, [this] {
+        search(m_reference);
+        showTop();
+    });
+    connect(saveButton, &QPushButton::clicked, this, [this] { saveAsPdf(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] { copyList(); });
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] { saveAsPdf(); });
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, [this] { print(); });
     connect(wheelSizeChoice, &QComboBox::currentIndexChanged, this, [this] {
         m_filter->setWheelSize(static_cast<Position>(wheelSizeChoice->currentData().toInt()));
         showResults();
@@ -203,8 +284,14 @@ QString frmEquivalents::criterionWords(const QString &reference) const
 
 void frmEquivalents::showSizes(const TyreSize &left, const TyreSize &right)
 {
+    showSizes(markedTyre(left), right);
+}
+
+void frmEquivalents::showSizes(const MarkedTyre &left, const TyreSize &right)
+{
     const bool rightMoved = right != m_right;
-    m_left = left;
+    m_left = left.size;
+    m_leftMarking = left.marking;
     m_right = right;
     if (isVisible())
         follow(rightMoved);
@@ -240,7 +327,7 @@ void frmEquivalents::present(QWidget *beside, QWidget *other)
 // its row, so that the keys go on from the choice.
 void frmEquivalents::follow(bool rightMoved)
 {
-    if (m_left != m_reference || m_model->rowCount() == 0) {
+    if (m_left != m_reference || m_leftMarking != m_referenceMarking || m_model->rowCount() == 0) {
         search(m_left);
         showTop();
     } else if (rightMoved) {
@@ -251,8 +338,10 @@ void frmEquivalents::follow(bool rightMoved)
 
 void frmEquivalents::search(const TyreSize &reference)
 {
+    m_referenceMarking = reference == m_left ? m_leftMarking : markedTyre(reference).marking;
     m_reference = reference;
-    m_model->setSizes(findEquivalents(m_tables, reference, criterion()));
+    m_model->setSizes(
+        findEquivalents(m_tables, reference, criterion(), sizeSet()), m_referenceMarking, sidewallSeason(criterion()));
     offerWheelSizes();
     referenceLabel->setText(
         fromUtf8(sideTyreTitle(LeftColumn)) + QStringLiteral("\u00A0: ") + fromUtf8(sizeText(reference)));
@@ -285,6 +374,9 @@ void frmEquivalents::showResults()
     const QString rim = oneRim ? QStringLiteral(" en ") + wheelSizeChoice->currentText() : QString();
     const bool rule = std::holds_alternative<Season>(criterion());
     const QString within = rim + (rule ? QStringLiteral(" équivalentes") : QString()) + criterionWords(reference);
+    // The box says when every size of the tables is searched; unticked, the
+    // line says what the copy and the PDF say.
+    const QString among = sizeSet() == SizeSet::Etrto ? fromUtf8(sizeSetWords(SizeSet::Etrto)) : QString();
     if (count == 0) {
         QString advice;
         if (rule && !isPassengerSize(m_reference)) {
@@ -301,6 +393,8 @@ void frmEquivalents::showResults()
                 tries << QStringLiteral("une tolérance plus large");
             if (oneRim)
                 tries << QStringLiteral("toutes les jantes");
+            if (sizeSet() == SizeSet::Etrto)
+                tries << QStringLiteral("toutes les dimensions des tables");
             if (!tries.isEmpty()) {
                 const QString last = tries.takeLast();
                 advice = QStringLiteral(" Essayez ")
@@ -330,11 +424,11 @@ void frmEquivalents::showResults()
     const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
     // Sorted by a column, the closest is no longer first.
     const bool closestFirst = sizeList->horizontalHeader()->sortIndicatorSection() < 0;
-    countLabel->setText(found + within
+    countLabel->setText(found + within + among
         + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
         + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de %1.")
               .arg(fromUtf8(tyreSide(RightColumn))));
-    sizeList->setAccessibleDescription(found + within);
+    sizeList->setAccessibleDescription(found + within + among);
     fitMinimumHeight();
 }
 
@@ -388,9 +482,54 @@ void frmEquivalents::markRightColumn()
     sheetButton->setEnabled(false);
 }
 
+SizeSet frmEquivalents::sizeSet() const
+{
+    return allSizesBox->isChecked() ? SizeSet::Tables : SizeSet::Etrto;
+}
+
+SheetContent frmEquivalents::content() const
+{
+    EquivalentsList list{{m_reference, m_referenceMarking}, criterion(), sizeSet(), {}};
+    for (int row = 0; row < m_filter->rowCount(); ++row)
+        list.rows.push_back(m_model->sizeAt(m_filter->mapToSource(m_filter->index(row, 0)).row()));
+    return documentContent(
+        equivalentsDocument(list, decimalSeparator()), fromUtf8(equivalentsTitle(list.original)), QDate::currentDate());
+}
+
+void frmEquivalents::copyList() const
+{
+    QGuiApplication::clipboard()->setText(sheetLines(content()).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void frmEquivalents::saveAsPdf()
+{
+    QString name = QStringLiteral("equivalences-%1.pdf").arg(fromUtf8(sizeText(m_reference)));
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('_'));
+    QString path
+        = m_chooseFile(this, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    const QString failure = writeSheetPdf(path, content());
+    if (!failure.isEmpty())
+        QMessageBox::warning(
+            this, windowTitle(), QStringLiteral("La liste n’a pas été enregistrée : %1.").arg(failure));
+}
+
+void frmEquivalents::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    if (!m_choosePrinter(this, printer))
+        return;
+    if (!printSheet(printer, content()))
+        QMessageBox::warning(this, windowTitle(), QStringLiteral("La liste n’a pas pu être imprimée."));
+}
+
 void frmEquivalents::setWindowsHint(const QString &hint)
 {
-    sizeList->setToolTip(hint);
+    sizeList->setToolTip(hint + QStringLiteral("\nCtrl+C\u00A0: copier la liste"));
 }
 
 } // namespace tyrecompare

@@ -2,15 +2,18 @@
 #pragma once
 
 #include "equivalent_sizes.h"
+#include "inputs.h"
 
 #include <QByteArray>
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QStackedWidget;
 
@@ -20,6 +23,7 @@ class EquivalentsModel;
 class EquivalentsFilter;
 class SizeList;
 class TyrePicture;
+struct SheetContent;
 
 // "Dimensions équivalentes": every size that may replace the left-hand tyre
 // under the TNPF rule, or within a tolerance, and both tyres drawn to scale. Not modal; it shows the two sizes it
@@ -42,7 +46,20 @@ public:
     // The sizes of the left-hand tyre (the list's reference) and of the
     // right-hand one (its row is marked). Taken at once; the list is
     // searched again only while the window is shown.
+    // The left-hand tyre's whole marking, when typed, says what each
+    // replacement's sidewall must carry.
+    void showSizes(const MarkedTyre &left, const TyreSize &right);
     void showSizes(const TyreSize &left, const TyreSize &right);
+
+    // The list as shown, in its order, as a document: what Ctrl+C copies as
+    // text and what is printed or saved as PDF.
+    SheetContent content() const;
+
+    // What asks for a file or a printer; tests put their own in.
+    using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
+    using PrinterChooser = std::function<bool(QWidget *parent, QPrinter &printer)>;
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    void setPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
 
     // Opens the window beside the given one, away from `other` if that one
     // is open, its list at the top, and gives it the focus; an open window
@@ -74,6 +91,10 @@ private:
     void showTop();
     void fitMinimumHeight();
     void markRightColumn();
+    void copyList() const;
+    void saveAsPdf();
+    void print();
+    SizeSet sizeSet() const;
     const EquivalenceCriterion &criterion() const;
     QString criterionWords(const QString &reference) const;
     std::string_view decimalSeparator() const;
@@ -81,9 +102,13 @@ private:
     const SizeTables m_tables = SizeTables::filled();
     QByteArray m_decimalSeparator;
     TyreSize m_left = m_tables.defaultSize();
+    TyreMarking m_leftMarking = markedTyre(m_left).marking;
     TyreSize m_right = m_left;
-    // The size the list was searched for.
+    // The size the list was searched for, and its marking.
     TyreSize m_reference = m_left;
+    TyreMarking m_referenceMarking = m_leftMarking;
+    FileChooser m_chooseFile;
+    PrinterChooser m_choosePrinter;
     bool m_sized = false;
 
     EquivalentsModel *m_model = nullptr;
@@ -97,7 +122,10 @@ private:
     QLabel *countLabel = nullptr;
     TyrePicture *tyrePicture = nullptr;
     QCheckBox *overlayBox = nullptr;
+    QCheckBox *allSizesBox = nullptr;
     QPushButton *sheetButton = nullptr;
+    QPushButton *saveButton = nullptr;
+    QPushButton *printButton = nullptr;
 };
 
 } // namespace tyrecompare

@@ -15,6 +15,14 @@ double least(const SectionHeights &s)
 
 } // namespace
 
+double RowHeights::height(std::size_t first, std::size_t end) const
+{
+    double height = head;
+    for (std::size_t r = first; r < end; ++r)
+        height += rows[r];
+    return height + foot;
+}
+
 namespace {
 
 // The sections in order, each after the one before it.
@@ -30,6 +38,60 @@ PageBreaks flow(const std::vector<SectionHeights> &sections, double top, double 
     bool runPlaced = false;
     int page = 0;
     double y = top;
+    const auto newPage = [&] {
+        ++page;
+        y = top;
+    };
+    // A list that does not fit where it starts, page by page.
+    const auto placeRows = [&](std::size_t i, double before) {
+        const RowHeights &rows = *sections[i].rows;
+        double following = 0;
+        for (std::size_t j = i; linked(j); ++j)
+            following += join(j);
+        const std::size_t count = rows.rows.size();
+        SectionPlace place;
+        std::size_t first = 0;
+        while (first < count) {
+            std::size_t end = first;
+            while (end < count && y + before + rows.height(first, end + 1) <= bottom)
+                ++end;
+            const std::size_t fewest = std::min<std::size_t>(2, count - first);
+            if (end - first < fewest && y > top) {
+                newPage();
+                before = 0;
+                continue;
+            }
+            // A row taller than the page still goes somewhere.
+            end = std::max(end, first + 1);
+            if (end == count && y + before + rows.height(first, end) + following > bottom) {
+                if (end - first >= 2 * fewest)
+                    end -= fewest;
+                else if (y > top && first == 0) {
+                    newPage();
+                    before = 0;
+                    continue;
+                }
+            }
+            const double height = rows.height(first, end);
+            place.parts.push_back({page, y + before, height, first, end});
+            y += before + height;
+            first = end;
+            if (first < count) {
+                newPage();
+                before = 0;
+            }
+        }
+        if (!place.parts.empty()) {
+            place.page = place.parts.front().page;
+            place.top = place.parts.front().top;
+            place.height = place.parts.front().height;
+        } else {
+            place = {page, y + before, rows.height(0, 0)};
+            y += before + place.height;
+        }
+        breaks.places.push_back(std::move(place));
+        y += sections[i].spaceAfter;
+    };
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const SectionHeights &section = sections[i];
         double before = y == top ? 0 : section.spaceBefore;
@@ -45,6 +107,11 @@ PageBreaks flow(const std::vector<SectionHeights> &sections, double top, double 
         }
         if (!runPlaced && section.keepWithNext && i + 1 < sections.size())
             needed += join(i);
+        if (section.rows && y + before + needed > bottom) {
+            placeRows(i, before);
+            runPlaced = false;
+            continue;
+        }
         // Inside a run already placed whole, the page has room for the rest.
         const bool mayBreak = startsRun || !runPlaced;
         if (mayBreak && y + before + needed > bottom && y > top) {
@@ -63,6 +130,13 @@ PageBreaks flow(const std::vector<SectionHeights> &sections, double top, double 
     return breaks;
 }
 
+// The last page a section's place reaches: a list's may be pages after its
+// first.
+int lastPage(const SectionPlace &place)
+{
+    return place.parts.empty() ? place.page : place.parts.back().page;
+}
+
 bool linkedDrawing(const std::vector<SectionHeights> &sections, std::size_t i)
 {
     return (i > 0 && (sections[i - 1].keepWithNext || sections[i].keepWithPrevious))
@@ -78,7 +152,7 @@ bool floatBack(
     const SectionHeights &section = sections[drawing];
     const int page = breaks.places[drawing].page;
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        if (i != drawing && breaks.places[i].page == page)
+        if (i != drawing && breaks.places[i].page <= page && page <= lastPage(breaks.places[i]))
             return false;
     }
     std::vector<SectionHeights> others = sections;
@@ -88,9 +162,13 @@ bool floatBack(
     std::vector<double> ends(static_cast<std::size_t>(rest.pageCount), top);
     for (std::size_t i = 0; i < others.size(); ++i) {
         const SectionPlace &place = rest.places[i];
-        ends[static_cast<std::size_t>(place.page)] = place.top + place.height + others[i].spaceAfter;
+        for (const SectionPlace::Part &part : place.parts)
+            ends[static_cast<std::size_t>(part.page)] = part.top + part.height;
+        const SectionPlace::Part last
+            = place.parts.empty() ? SectionPlace::Part{place.page, place.top, place.height, 0, 0} : place.parts.back();
+        ends[static_cast<std::size_t>(last.page)] = last.top + last.height + others[i].spaceAfter;
     }
-    const int before = drawing == 0 ? 0 : rest.places[drawing - 1].page;
+    const int before = drawing == 0 ? 0 : lastPage(rest.places[drawing - 1]);
     for (int p = std::min(before, page - 1); p >= 0; --p) {
         const double at = ends[static_cast<std::size_t>(p)] + section.spaceBefore;
         if (at + section.minimumHeight > bottom)

@@ -19,6 +19,8 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <numeric>
+#include <optional>
 
 namespace tyrecompare {
 
@@ -165,6 +167,10 @@ struct TextLines
 struct Piece : SectionHeights
 {
     std::function<void(QPainter &, const QRectF &)> paint;
+    // A list's table, which the page breaks between rows (its rows'
+    // heights): how a run of its rows [first, end) paints, under its
+    // heading.
+    std::function<void(QPainter &, const QRectF &, std::size_t first, std::size_t end)> paintRows;
 };
 
 // Measures each kind of section for one device and width; the page's
@@ -272,7 +278,16 @@ public:
         return piece;
     }
 
-    Piece operator()(const TableSection &s) const { return table(s.heading, s.rows, {0.25, 0.25, 0.27, 0.23}); }
+    Piece operator()(const TableSection &s) const
+    {
+        if (s.listColumns)
+            return list(s, *s.listColumns);
+        // The sheet's tables stay whole, on the grid they all share.
+        Piece piece = table(s.heading, s.rows, {0.25, 0.25, 0.27, 0.23}, {}, pt(4));
+        piece.rows.reset();
+        piece.paintRows = nullptr;
+        return piece;
+    }
 
     Piece operator()(const SpeedometerSection &s) const
     {
@@ -310,7 +325,7 @@ public:
         piece.paint = [cells, heights, shares, width, padding, between](QPainter &painter, const QRectF &rect) {
             qreal y = rect.top();
             for (std::size_t r = 0; r < cells.size(); ++r) {
-                drawRow(painter, cells[r], shares, rect.left(), y, width, padding);
+                drawRow(painter, cells[r], shares, {}, rect.left(), y, width, padding);
                 y += heights[r] + between;
             }
         };
@@ -391,26 +406,125 @@ private:
         return piece;
     }
 
-    // Figures line up on the right, labels on the left.
+    // Figures line up on the right, labels and text on the left; without
+    // alignments, the first column is the label and the others figures.
     static void drawRow(QPainter &painter, const std::vector<TextLines> &row, const std::vector<qreal> &shares,
-        qreal left, qreal top, qreal width, qreal padding)
+        const std::vector<Qt::Alignment> &alignments, qreal left, qreal top, qreal width, qreal padding)
     {
         for (std::size_t c = 0; c < row.size(); ++c) {
             const qreal cellWidth = width * shares[c];
-            row[c].draw(painter, QRectF(left, top, cellWidth - padding, row[c].height()),
-                c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+            const Qt::Alignment alignment
+                = c < alignments.size() ? alignments[c] : (c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+            row[c].draw(painter, QRectF(left, top, cellWidth - padding, row[c].height()), alignment);
             left += cellWidth;
         }
     }
 
+    static std::array<const std::string *, 4> cellTexts(const SheetRow &row)
+    {
+        return {&row.label, &row.left, &row.right, &row.change};
+    }
+
+    // A list's columns take the room their content needs: a label or figures
+    // never wrap, text takes what is left, and a heading wraps between its
+    // words where its column has no more room.
+    Piece list(const TableSection &s, const std::array<ColumnContent, 4> &columns) const
+    {
+        const qreal padding = pt(8);
+        // Measures are rounded on the device: a little room keeps a text
+        // measured on one line from wrapping.
+        const qreal slack = pt(0.5);
+        const PageFace &plain = m_faces.at(10);
+        const PageFace &bold = m_faces.at(10, true);
+        const auto natural = [slack](const std::string &text, const PageFace &face) {
+            return TextLines(q(text), face, ink, std::numeric_limits<qreal>::max() / 4).widest() + slack;
+        };
+        const auto widestWord = [slack](const std::string &text, const PageFace &face) {
+            qreal widest = 0;
+            for (const QString &word : q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                widest = std::max(widest, face.metrics.horizontalAdvance(word));
+            return widest + slack;
+        };
+        // A heading over a narrow column of figures in no more than three
+        // lines: the narrowest width that holds it so.
+        const auto headingWidth = [&](const std::string &text) {
+            qreal narrow = widestWord(text, bold);
+            qreal wide = natural(text, bold);
+            const auto fits = [&](qreal width) { return TextLines(q(text), bold, ink, width).advances.size() <= 3; };
+            if (fits(narrow))
+                return narrow;
+            for (int step = 0; step < 12; ++step) {
+                const qreal middle = (narrow + wide) / 2;
+                (fits(middle) ? wide : narrow) = middle;
+            }
+            return wide;
+        };
+        std::array<qreal, 4> least{};
+        std::array<qreal, 4> wanted{};
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::string &name = *cellTexts(s.heading)[c];
+            const bool text = columns[c] == ColumnContent::Text;
+            least[c] = text ? widestWord(name, bold) : headingWidth(name);
+            wanted[c] = natural(name, bold);
+            for (const SheetRow &row : s.rows) {
+                const std::string &cell = *cellTexts(row)[c];
+                const qreal whole = natural(cell, plain);
+                least[c] = std::max(least[c], text ? widestWord(cell, plain) : whole);
+                wanted[c] = std::max(wanted[c], whole);
+            }
+        }
+        // Each column's text width, from the least upwards: the text columns
+        // first, up to one line a row, then the headings up to one line,
+        // then whatever is left to the text columns.
+        std::array<qreal, 4> widths = least;
+        qreal spare = m_width - padding * static_cast<qreal>(columns.size());
+        for (const qreal width : widths)
+            spare -= width;
+        const auto grow = [&](auto &&takes, auto &&upTo) {
+            qreal asked = 0;
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (takes(c))
+                    asked += std::max<qreal>(0, upTo(c) - widths[c]);
+            }
+            if (asked <= 0 || spare <= 0)
+                return;
+            const qreal share = std::min<qreal>(1, spare / asked);
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (takes(c)) {
+                    const qreal more = std::max<qreal>(0, upTo(c) - widths[c]) * share;
+                    widths[c] += more;
+                    spare -= more;
+                }
+            }
+        };
+        const auto isText = [&](std::size_t c) { return columns[c] == ColumnContent::Text; };
+        const auto any = [](std::size_t) { return true; };
+        const auto wholeLine = [&](std::size_t c) { return wanted[c]; };
+        grow(isText, wholeLine);
+        grow(any, wholeLine);
+        const bool hasText
+            = std::any_of(columns.begin(), columns.end(), [](ColumnContent c) { return c == ColumnContent::Text; });
+        grow(hasText ? std::function<bool(std::size_t)>(isText) : std::function<bool(std::size_t)>(any),
+            [&](std::size_t c) { return widths[c] + spare; });
+        // Too narrow a page for even the least: every column shrinks alike.
+        const qreal total = std::accumulate(widths.begin(), widths.end(), padding * static_cast<qreal>(columns.size()));
+        std::vector<qreal> shares;
+        std::vector<Qt::Alignment> alignments;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            shares.push_back((widths[c] + padding) / std::max(total, m_width));
+            alignments.push_back(columns[c] == ColumnContent::Figures ? Qt::AlignRight : Qt::AlignLeft);
+        }
+        return table(s.heading, s.rows, shares, alignments, padding);
+    }
+
     Piece table(const std::optional<SheetRow> &heading, const std::vector<SheetRow> &rows,
-        const std::vector<qreal> &shares) const
+        const std::vector<qreal> &shares, const std::vector<Qt::Alignment> &alignments, qreal padding) const
     {
         const auto cellsOf = [&](const SheetRow &row, bool bold) {
             std::vector<TextLines> cells;
             std::size_t c = 0;
-            for (const std::string *text : {&row.label, &row.left, &row.right, &row.change}) {
-                cells.emplace_back(q(*text), m_faces.at(10, bold), ink, m_width * shares[c] - pt(4));
+            for (const std::string *text : cellTexts(row)) {
+                cells.emplace_back(q(*text), m_faces.at(10, bold), ink, m_width * shares[c] - padding);
                 ++c;
             }
             return cells;
@@ -430,35 +544,38 @@ private:
 
         const qreal after = pt(heading ? 3 : 2);
         const qreal ruleGap = pt(4);
-        qreal height = 0;
+        RowHeights measured;
         if (head)
-            height += heightOf(*head) + after + ruleGap;
+            measured.head = heightOf(*head) + after + ruleGap;
         for (const std::vector<TextLines> &row : body)
-            height += heightOf(row) + after;
+            measured.rows.push_back(heightOf(row) + after);
         if (head)
-            height += pt(1);
-        Piece piece;
-        piece.height = height;
-        piece.spaceAfter = pt(head ? 6 : 3);
+            measured.foot = pt(1);
         const qreal width = m_width;
-        const qreal padding = pt(4);
         const qreal line = pt(0.5);
-        piece.paint = [head, body, shares, after, ruleGap, width, padding, line, heightOf](
-                          QPainter &painter, const QRectF &rect) {
+        const auto paintRows = [head, body, shares, alignments, after, ruleGap, width, padding, line, heightOf](
+                                   QPainter &painter, const QRectF &rect, std::size_t first, std::size_t end) {
             qreal y = rect.top();
             if (head) {
-                drawRow(painter, *head, shares, rect.left(), y, width, padding);
+                drawRow(painter, *head, shares, alignments, rect.left(), y, width, padding);
                 y += heightOf(*head) + after;
                 drawHorizontalLine(painter, rect.left(), rect.right(), y, line, rule);
                 y += ruleGap;
             }
-            for (const std::vector<TextLines> &row : body) {
-                drawRow(painter, row, shares, rect.left(), y, width, padding);
-                y += heightOf(row) + after;
+            for (std::size_t r = first; r < end; ++r) {
+                drawRow(painter, body[r], shares, alignments, rect.left(), y, width, padding);
+                y += heightOf(body[r]) + after;
             }
             if (head)
                 drawHorizontalLine(painter, rect.left(), rect.right(), y, line, rule);
         };
+        Piece piece;
+        piece.height = measured.height(0, body.size());
+        piece.spaceAfter = pt(head ? 6 : 3);
+        piece.paint = [paintRows, count = body.size()](
+                          QPainter &painter, const QRectF &rect) { paintRows(painter, rect, 0, count); };
+        piece.paintRows = paintRows;
+        piece.rows = std::move(measured);
         return piece;
     }
 
@@ -504,6 +621,15 @@ SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season 
     return content;
 }
 
+SheetContent documentContent(SheetDocument document, QString title, QDate date)
+{
+    SheetContent content;
+    content.document = std::move(document);
+    content.footer = sheetFooter(coreDay(date));
+    content.title = std::move(title);
+    return content;
+}
+
 std::chrono::year_month_day coreDay(QDate date)
 {
     return {std::chrono::year{date.year()}, std::chrono::month{static_cast<unsigned>(date.month())},
@@ -543,7 +669,13 @@ SheetLayout::SheetLayout(const SheetContent &content, const QPaintDevice &device
     const PageBreaks breaks = pageBreaks({pieces.begin(), pieces.end()}, margin, bottom);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const SectionPlace &place = breaks.places[i];
-        m_blocks.push_back({place.page, QRectF(margin, place.top, width, place.height), pieces[i].paint});
+        if (place.parts.empty())
+            m_blocks.push_back({place.page, QRectF(margin, place.top, width, place.height), pieces[i].paint});
+        // A list broken between rows: its heading over each page's part.
+        for (const SectionPlace::Part &part : place.parts)
+            m_blocks.push_back({part.page, QRectF(margin, part.top, width, part.height),
+                [paint = pieces[i].paintRows, first = part.first, end = part.end](
+                    QPainter &painter, const QRectF &rect) { paint(painter, rect, first, end); }});
     }
     m_pageCount = breaks.pageCount;
     if (!paged)

@@ -23,8 +23,9 @@ struct SheetContent
     SheetFigures figures;
     SheetDocument document;
     QString footer;
-    // The document's title where it is not the comparison of its figures'
-    // two sizes (one tyre's sheet).
+    // The document's name in PDF files and print queues where it is not
+    // the comparison of its figures' two sizes (one tyre's sheet, the
+    // equivalent sizes).
     QString title;
 };
 
@@ -40,6 +41,9 @@ SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season 
 // Two sizes alone.
 SheetContent sheetContent(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date);
+
+// Another document laid out as a sheet, with the same footer.
+SheetContent documentContent(SheetDocument document, QString title, QDate date);
 
 // The sheet as plain text, a line each, as screen readers and the command
 // line read it.

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equivalent_sizes.h"
 #include "fake_view.h"
+#include "inputs.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -35,6 +38,70 @@ QString rowText(const EquivalentSize &row)
 float independentDiameter(double width, double ratio, float rim)
 {
     return static_cast<float>(width * ratio / 50.0 + static_cast<double>(rim) * 25.4);
+}
+
+// {width, ratio, rim in tenths of an inch}
+using Designation = std::tuple<int, int, int>;
+
+Designation writtenSize(const TyreSize &size)
+{
+    return {
+        static_cast<int>(size.width), static_cast<int>(size.ratio), static_cast<int>(std::lround(size.wheelSize * 10))};
+}
+
+QString designationText(const Designation &size)
+{
+    const auto [width, ratio, rimTenths] = size;
+    return QStringLiteral("%1/%2 R%3").arg(width).arg(ratio).arg(rimTenths / 10.0);
+}
+
+// The project's list of the ETRTO's sizes, read here from its file, not
+// from the table the build makes of it.
+std::set<Designation> etrtoFile()
+{
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../core/sizes/etrto_sizes.csv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("the ETRTO's sizes cannot be read");
+    static const QRegularExpression line(QStringLiteral("^(\\d+)/(\\d+)R(\\d+)$"));
+    std::set<Designation> sizes;
+    while (!file.atEnd()) {
+        const QRegularExpressionMatch match = line.match(QString::fromUtf8(file.readLine()).trimmed());
+        if (match.hasMatch())
+            sizes.insert({match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt() * 10});
+    }
+    return sizes;
+}
+
+// The TNPF rule worked out again, in whole ten-thousandths of a mm: the
+// diameter within twice 3 % of the original's section height (3 % on each
+// sidewall) either side, the
+// width 0 to +50 mm (winter -20 to +50), the rim 0 to +3 inches (winter
+// -1 to +3). Or, for a tolerance, the change of diameter alone.
+bool independentlyEquivalent(const Designation &original, const Designation &candidate, const QString &criterion)
+{
+    const auto [width, ratio, rimTenths] = original;
+    const auto [candidateWidth, candidateRatio, candidateRimTenths] = candidate;
+    const auto diameter = [](int w, int r, int rim) { return std::int64_t{w} * r * 200 + std::int64_t{rim} * 25400; };
+    const std::int64_t originalDiameter = diameter(width, ratio, rimTenths);
+    const std::int64_t change = diameter(candidateWidth, candidateRatio, candidateRimTenths) - originalDiameter;
+    if (criterion.endsWith('%'))
+        return std::abs(change) * 100 <= criterion.chopped(1).toInt() * originalDiameter;
+    // Not made for the light-truck sizes, those of the tables' 16.5 and
+    // 17.5 inch rims.
+    if (candidateRimTenths % 10 != 0 || rimTenths % 10 != 0)
+        return false;
+    const bool winter = criterion == "winter";
+    const int widthChange = candidateWidth - width;
+    const int rimChange = candidateRimTenths - rimTenths;
+    return std::abs(change) <= std::int64_t{width} * ratio * 6 && widthChange >= (winter ? -20 : 0) && widthChange <= 50
+        && rimChange >= (winter ? -10 : 0) && rimChange <= 30;
+}
+
+EquivalenceCriterion criterionOf(const QString &criterion)
+{
+    if (criterion.endsWith('%'))
+        return Tolerance{criterion.chopped(1).toInt()};
+    return criterion == "winter" ? Season::Winter : Season::Summer;
 }
 
 } // namespace
@@ -147,6 +214,157 @@ private slots:
         QCOMPARE(listed.size(), found.size());
         QCOMPARE(listed, expected);
         QCOMPARE(found.size(), std::size_t{500});
+    }
+
+    // Among the ETRTO's sizes, the list holds every one the tables form that
+    // the rule (or the tolerance) allows, and nothing the ETRTO does not
+    // standardise; among every size of the tables, it is the list of old.
+    // The sizes and the rule are worked out here, from the data file.
+    void amongEtrtoSizes_data()
+    {
+        QTest::addColumn<Size>("original");
+        QTest::addColumn<QString>("criterion");
+        // Counted apart from the program, where known; 0: not counted.
+        QTest::addColumn<int>("etrtoCount");
+        QTest::addColumn<int>("tablesCount");
+        QTest::addColumn<QList<int>>("widthsLeftOut"); // made by the tables, not the ETRTO
+
+        QTest::newRow("215/60 R16, summer") << Size{215, 60, 16} << "summer" << 0 << 0 << QList<int>{220, 230};
+        QTest::newRow("215/60 R16, winter") << Size{215, 60, 16} << "winter" << 0 << 0 << QList<int>{220, 230};
+        QTest::newRow("205/55 R16, summer") << Size{205, 55, 16} << "summer" << 14 << 21 << QList<int>{220, 230};
+        QTest::newRow("205/55 R16, winter") << Size{205, 55, 16} << "winter" << 19 << 37 << QList<int>{190, 220};
+        QTest::newRow("155/70 R13, winter") << Size{155, 70, 13} << "winter" << 0 << 0 << QList<int>{};
+        QTest::newRow("255/35 R19, summer") << Size{255, 35, 19} << "summer" << 0 << 0 << QList<int>{};
+        QTest::newRow("205/55 R16, 1%") << Size{205, 55, 16} << "1%" << 0 << 167 << QList<int>{190, 220, 230};
+        QTest::newRow("195/65 R15, 3%") << Size{195, 65, 15} << "3%" << 0 << 0 << QList<int>{190, 220, 230};
+        QTest::newRow("a size the ETRTO does not list, 5%")
+            << Size{190, 60, 16} << "5%" << 0 << 0 << QList<int>{220, 230};
+    }
+    void amongEtrtoSizes()
+    {
+        QFETCH(Size, original);
+        QFETCH(QString, criterion);
+        QFETCH(int, etrtoCount);
+        QFETCH(int, tablesCount);
+        QFETCH(QList<int>, widthsLeftOut);
+        const SizeTables tables = SizeTables::filled();
+        const TyreSize reference = sizeOf(original);
+        const Designation designation = writtenSize(reference);
+        const std::set<Designation> etrto = etrtoFile();
+        QVERIFY(etrto.size() > 600);
+
+        std::set<Designation> allowed;
+        std::set<Designation> allowedEtrto;
+        for (Position w = tables.widths.lowerBound(); w <= tables.widths.upperBound(); ++w)
+            for (Position r = tables.ratios.lowerBound(); r <= tables.ratios.upperBound(); ++r)
+                for (Position s = tables.wheelSizes.lowerBound(); s <= tables.wheelSizes.upperBound(); ++s) {
+                    const Designation candidate{
+                        tables.widths(w), tables.ratios(r), static_cast<int>(std::lround(tables.wheelSizes(s) * 10))};
+                    if (candidate == designation || !independentlyEquivalent(designation, candidate, criterion))
+                        continue;
+                    allowed.insert(candidate);
+                    if (etrto.contains(candidate))
+                        allowedEtrto.insert(candidate);
+                }
+
+        const auto listed = [&](SizeSet sizes) {
+            std::set<Designation> found;
+            int rows = 0;
+            for (const EquivalentSize &row : findEquivalents(tables, reference, criterionOf(criterion), sizes)) {
+                found.insert(writtenSize(row.tyre.size));
+                ++rows;
+            }
+            // Each size once.
+            return static_cast<int>(found.size()) == rows ? found : std::set<Designation>{};
+        };
+        QVERIFY(!allowedEtrto.empty());
+        const std::set<Designation> amongEtrto = listed(SizeSet::Etrto);
+        for (const Designation &size : amongEtrto)
+            QVERIFY2(etrto.contains(size), qPrintable(designationText(size)));
+        for (const Designation &size : allowedEtrto)
+            QVERIFY2(amongEtrto.contains(size), qPrintable(designationText(size) + " left out"));
+        for (const Designation &size : amongEtrto)
+            QVERIFY2(allowedEtrto.contains(size), qPrintable(designationText(size) + " not allowed"));
+        QCOMPARE(amongEtrto, allowedEtrto);
+        QCOMPARE(listed(SizeSet::Tables), allowed);
+        if (etrtoCount > 0)
+            QCOMPARE(static_cast<int>(amongEtrto.size()), etrtoCount);
+        if (tablesCount > 0)
+            QCOMPARE(static_cast<int>(allowed.size()), tablesCount);
+        for (const int width : widthsLeftOut) {
+            QVERIFY(std::ranges::none_of(
+                amongEtrto, [width](const Designation &size) { return std::get<0>(size) == width; }));
+            QVERIFY2(
+                std::ranges::any_of(allowed, [width](const Designation &size) { return std::get<0>(size) == width; }),
+                qPrintable(QStringLiteral("the tables give no width %1 here: a row that proves nothing").arg(width)));
+        }
+    }
+
+    // What a replacement's sidewall must carry, in the list's text, its cell
+    // and its tooltip: at least the original's load index and speed symbol,
+    // in winter at least Q unless the original's is lower; the rims the
+    // ETRTO admits (tests/core/data/etrto_rim_sample.csv: 225/45R15 on 7 to
+    // 8.5, 195/60R15 on 5.5 to 7).
+    void sidewall_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<Size>("candidate");
+        QTest::addColumn<bool>("winter");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("brief");
+        QTest::addColumn<QString>("sentences");
+
+        QTest::newRow("summer")
+            << "205/55 R16 91V" << Size{225, 45, 15} << false
+            << "au moins 91 (615 kg), au moins V ; sur jante de 7 à 8,5 pouces"
+            << "≥ 91 (615 kg), ≥ V ; jante 7 à 8,5"
+            << "Indice de charge d’au moins 91 (615 kg), celui du pneu d’origine. Symbole de vitesse "
+               "d’au moins V (240 km/h), celui du pneu d’origine. Jantes admises : de 7 à 8,5 pouces "
+               "(ETRTO).";
+        QTest::newRow("winter, V lowered to Q")
+            << "205/55 R16 91V" << Size{195, 60, 15} << true
+            << "au moins 91 (615 kg), au moins Q ; sur jante de 5,5 à 7 pouces"
+            << "≥ 91 (615 kg), ≥ Q ; jante 5,5 à 7"
+            << "Indice de charge d’au moins 91 (615 kg), celui du pneu d’origine. Symbole de vitesse d’au moins Q "
+               "(160 km/h) pour des pneus hiver (M+S), s’il est plus bas que celui d’origine : une étiquette en vue du "
+               "conducteur rappelle alors leur vitesse maximale. Jantes admises : de 5,5 à 7 pouces (ETRTO).";
+        QTest::newRow("winter, N stays N") << "175/70 R13 82N" << Size{195, 60, 15} << true
+                                           << "au moins 82 (475 kg), au moins N ; sur jante de 5,5 à 7 pouces"
+                                           << "≥ 82 (475 kg), ≥ N ; jante 5,5 à 7"
+                                           << "Indice de charge d’au moins 82 (475 kg), celui du pneu d’origine. "
+                                              "Symbole de vitesse d’au moins N (140 km/h), celui du pneu d’origine. "
+                                              "Jantes admises : de 5,5 à 7 pouces (ETRTO).";
+        QTest::newRow("size alone") << "205/55 R16" << Size{225, 45, 15} << false
+                                    << "au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non "
+                                       "indiquée) ; sur jante de 7 à 8,5 pouces"
+                                    << "≥ indice et vitesse d’origine ; jante 7 à 8,5"
+                                    << "Indice de charge d’au moins celui du pneu d’origine, qui n’est pas indiqué : "
+                                       "tapez son marquage entier, comme 205/55 R16 91V. Symbole de vitesse d’au moins "
+                                       "celui du pneu d’origine, qui n’est pas indiqué. Jantes admises : de 7 à 8,5 "
+                                       "pouces (ETRTO).";
+        QTest::newRow("size alone, winter") << "205/55 R16" << Size{225, 45, 15} << true
+                                            << "au moins l’indice d’origine (non indiqué), au moins Q ; sur jante de 7 "
+                                               "à 8,5 pouces"
+                                            << "≥ indice d’origine, ≥ Q ; jante 7 à 8,5"
+                                            << "Indice de charge d’au moins celui du pneu d’origine, qui n’est pas "
+                                               "indiqué : tapez son marquage entier, comme 205/55 R16 91V. Symbole de "
+                                               "vitesse d’au moins Q (160 km/h) pour des pneus hiver (M+S), s’il est "
+                                               "plus bas que celui d’origine : une étiquette en vue du conducteur "
+                                               "rappelle alors leur vitesse maximale. Jantes admises : de 7 à 8,5 "
+                                               "pouces (ETRTO).";
+    }
+    void sidewall()
+    {
+        QFETCH(QString, original);
+        QFETCH(Size, candidate);
+        QFETCH(bool, winter);
+        const TyreReading reading = readTyre(original.toStdString(), SizeTables::filled());
+        QVERIFY(reading);
+        const SidewallNeeds needs
+            = sidewallNeeds(reading.tyre->marking, sizeOf(candidate), winter ? Season::Winter : Season::Summer);
+        QTEST(q(sidewallText(needs, ",")), "text");
+        QTEST(q(sidewallBrief(needs, ",")), "brief");
+        QTEST(q(sidewallSentences(needs, ",")), "sentences");
     }
 
     void sizeTexts_data()

@@ -727,7 +727,7 @@ private slots:
                 if (!(c == reference) && equivalenceVerdict(reference, c, season).equivalent())
                     expected.insert(q(sizeText(c)));
             });
-            const std::vector<EquivalentSize> rows = findEquivalents(tables, reference, season);
+            const std::vector<EquivalentSize> rows = findEquivalents(tables, reference, season, SizeSet::Tables);
             QSet<QString> listed;
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 listed.insert(q(sizeText(rows[i].tyre.size)));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "equivalents_model.h"
+#include "etrto_sizes.h"
 #include "frm_equivalents.h"
 #include "gui_test_main.h"
 #include "tyre_picture.h"
@@ -7,15 +8,19 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -29,6 +34,19 @@ namespace {
 using testsupport::labelText;
 using testsupport::sizeOf;
 
+// A left-hand tyre given by its whole marking, as typed in the main window.
+MarkedTyre marked(const char *marking)
+{
+    const TyreReading reading = readTyre(marking, SizeTables::filled());
+    if (!reading)
+        qFatal("%s", reading.error.c_str());
+    return *reading.tyre;
+}
+
+// Where the list is searched: the ETRTO's sizes, as the window starts, or
+// every size of the tables, the box ticked.
+enum class Among { Etrto, AllSizes };
+
 // The window shown beside a stand-in for the main window, given two sizes,
 // with a tolerance in percent chosen, or the criterion it starts with.
 struct Shown
@@ -39,10 +57,12 @@ struct Shown
     frmEquivalents window{&anchor};
     QTableView *table = window.findChild<QTableView *>("sizeList");
 
-    Shown(Size left, Size right, int criterion = 3)
+    Shown(Size left, Size right, int criterion = 3, Among among = Among::Etrto)
     {
         anchor.resize(194, 305);
         testsupport::showActive(anchor);
+        if (among == Among::AllSizes)
+            window.findChild<QCheckBox *>("allSizesBox")->setChecked(true);
         if (criterion != initialCriterion) {
             auto *choice = window.findChild<QComboBox *>("toleranceChoice");
             choice->setCurrentText(QStringLiteral("±%1%").arg(criterion));
@@ -110,7 +130,7 @@ private slots:
     // changes while the window is shown.
     void listsSizesNearTheLeftHandOne()
     {
-        Shown shown({205, 55, 15}, {205, 55, 15});
+        Shown shown({205, 55, 15}, {205, 55, 15}, 3, Among::AllSizes);
         QVERIFY(!shown.window.isModal());
         QCOMPARE(shown.window.windowTitle(), "Dimensions équivalentes");
         QCOMPARE(labelText(shown.window, "referenceLabel"), "Pneu de gauche\u00A0: 205/55 R15");
@@ -180,17 +200,34 @@ private slots:
         QCOMPARE(chosen.count(), 0);
     }
 
-    // The window starts with the TNPF rule: the sizes that may replace the
-    // left-hand one, closest first; the winter rule lists more.
+    // The window starts with the TNPF rule among the ETRTO's sizes: the
+    // sizes that may replace the left-hand one, closest first; the winter
+    // rule lists more, and so do all the sizes of the tables.
     void startsWithTheRule()
     {
         Shown shown({205, 55, 16}, {205, 55, 16}, Shown::initialCriterion);
         auto *choice = shown.window.findChild<QComboBox *>("toleranceChoice");
+        auto *allSizes = shown.window.findChild<QCheckBox *>("allSizesBox");
         QCOMPARE(choice->currentText(), "Règle TNPF");
-        // Counted apart from the program: 21 sizes, 37 for winter tyres.
+        QVERIFY(!allSizes->isChecked());
+        // Counted apart from the program: 14 sizes the ETRTO standardises,
+        // 19 for winter tyres.
+        QCOMPARE(shown.table->model()->rowCount(), 14);
+        QCOMPARE(cell(*shown.table, 0, EquivalentsModel::SizeText), "225/50 R16");
+        QCOMPARE(labelText(shown.window, "countLabel"),
+            QStringLiteral("14 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus été, parmi celles "
+                           "que l’ETRTO normalise, la plus proche en tête. Double-clic ou Entrée\u00A0: la comparer "
+                           "dans la colonne de droite."));
+        choice->setCurrentIndex(choice->findText("Règle TNPF hiver"));
+        QCOMPARE(shown.table->model()->rowCount(), 19);
+
+        // Every size of the tables: 21 sizes, 37 for winter tyres.
+        choice->setCurrentIndex(choice->findText("Règle TNPF"));
+        allSizes->click();
         const int summer = shown.table->model()->rowCount();
         QCOMPARE(summer, 21);
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::SizeText), "225/50 R16");
+        // The ticked box says where the sizes come from; the line no longer does.
         QCOMPARE(labelText(shown.window, "countLabel"),
             QStringLiteral("21 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus été, la plus proche "
                            "en tête. Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite."));
@@ -214,7 +251,7 @@ private slots:
     // Nothing within 1 % of the largest size: a sentence, not an empty grid.
     void nothingFits()
     {
-        Shown shown({345, 85, 22}, {205, 55, 15});
+        Shown shown({345, 85, 22}, {205, 55, 15}, 3, Among::AllSizes);
         auto *tolerance = shown.window.findChild<QComboBox *>("toleranceChoice");
         QCOMPARE(tolerance->currentText(), "±3%");
         QVERIFY(shown.table->isVisible());
@@ -278,7 +315,8 @@ private slots:
         for (int row = 0; row < shown.table->model()->rowCount(); ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText).endsWith(" R16"));
         QVERIFY(labelText(shown.window, "countLabel")
-                    .startsWith(QStringLiteral("%1 dimensions en R16 à ±5% de 205/55 R15, la plus proche en tête.")
+                    .startsWith(QStringLiteral("%1 dimensions en R16 à ±5% de 205/55 R15, parmi celles que l’ETRTO "
+                                               "normalise, la plus proche en tête.")
                                     .arg(shown.table->model()->rowCount())));
     }
 
@@ -286,7 +324,7 @@ private slots:
     // the third click on the header goes back to that order and that claim.
     void sortedByColumn()
     {
-        Shown shown({205, 55, 15}, {205, 55, 15});
+        Shown shown({205, 55, 15}, {205, 55, 15}, 3, Among::AllSizes);
         QHeaderView *header = shown.table->horizontalHeader();
         const auto clickDiameter = [header] {
             const QPoint at(header->sectionViewportPosition(EquivalentsModel::Diameter) + 5, header->height() / 2);
@@ -452,8 +490,9 @@ private slots:
     void everyColumnInView_data()
     {
         QTest::addColumn<QString>("change");
-        for (const char *change : {"sorted by size", "sorted by diameter", "sorted by circumference",
-                 "sorted by change", "sorted by speed", "±5%", "R17 alone", "largest left", "smallest left"})
+        for (const char *change :
+            {"sorted by size", "sorted by diameter", "sorted by circumference", "sorted by change", "sorted by speed",
+                "sorted by sidewall", "±5%", "R17 alone", "largest left", "smallest left"})
             QTest::newRow(change) << change;
     }
     void everyColumnInView()
@@ -463,7 +502,7 @@ private slots:
         QTableView &table = *shown.table;
         auto *criterion = shown.window.findChild<QComboBox *>("toleranceChoice");
         auto *rim = shown.window.findChild<QComboBox *>("wheelSizeChoice");
-        const QStringList columns = {"size", "diameter", "circumference", "change", "speed"};
+        const QStringList columns = {"size", "diameter", "circumference", "change", "speed", "sidewall"};
         if (change.startsWith("sorted by"))
             clickHeader(table, static_cast<int>(columns.indexOf(change.section(' ', 2))));
         else if (change == "±5%")
@@ -520,7 +559,7 @@ private slots:
     // Sorted by "Dimension", sizes come as they read: width, ratio, rim.
     void sortsSizesAsTheyRead()
     {
-        Shown shown({205, 55, 16}, {205, 55, 16});
+        Shown shown({205, 55, 16}, {205, 55, 16}, 3, Among::AllSizes);
         QTableView &table = *shown.table;
         clickHeader(table, EquivalentsModel::SizeText);
         QCOMPARE(table.horizontalHeader()->sortIndicatorSection(), int(EquivalentsModel::SizeText));
@@ -547,7 +586,7 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, separator);
         const LocaleForTest chosen(locale);
-        Shown shown({215, 75, 17.5f}, {225, 45, 16.5f});
+        Shown shown({215, 75, 17.5f}, {225, 45, 16.5f}, 3, Among::AllSizes);
         QTableView &table = *shown.table;
         QCOMPARE(labelText(shown.window, "referenceLabel"), "Pneu de gauche\u00A0: 215/75 R17.5");
         QVERIFY(labelText(shown.window, "countLabel").contains(" de 215/75 R17.5"));
@@ -694,14 +733,14 @@ private slots:
         QCOMPARE(table->text(QAccessible::Name), "Dimensions équivalentes");
         QAccessibleTableInterface *cells = table->tableInterface();
         QVERIFY(cells);
-        QCOMPARE(cells->columnCount(), 5);
+        QCOMPARE(cells->columnCount(), 6);
         QStringList headers;
         for (int column = 0; column < cells->columnCount(); ++column)
             headers << cells->columnDescription(column);
         QCOMPARE(headers,
-            QStringList(
-                {"Dimension", "Diamètre", "Circonférence", "Écart de\ndiamètre", "Vitesse\nréelle à\n100\u00A0km/h"}));
-        QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), "315/60 R10");
+            QStringList({"Dimension", "Diamètre", "Circonférence", "Écart de\ndiamètre",
+                "Vitesse\nréelle à\n100\u00A0km/h", "Le flanc doit\nporter"}));
+        QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), "225/50 R16");
 
         auto *drawing = shown.window.findChild<TyrePicture *>();
         QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(drawing);
@@ -752,6 +791,179 @@ private slots:
         QVERIFY(picture->minimumSizeHint().width() > narrow - 2 * layout->contentsMargins().left());
         QTRY_VERIFY(holder.minimumSizeHint().width() > narrow);
         QTRY_VERIFY(picture->width() >= picture->minimumSizeHint().width());
+    }
+
+    // Each row says what its sidewall must carry, briefly in the cell and in
+    // sentences in its tooltip, for the left-hand tyre's marking and the
+    // season's rule; a size alone asks for the original's figures.
+    void sidewallColumn_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("criterion");
+        QTest::addColumn<QString>("cellStart");
+        QTest::addColumn<QString>("tipStart");
+        QTest::newRow("summer") << "205/55 R16 91V"
+                                << "Règle TNPF"
+                                << "≥ 91 (615 kg), ≥ V ; jante "
+                                << "Indice de charge d’au moins 91 (615 kg), celui du pneu d’origine. Symbole de "
+                                   "vitesse d’au moins V (240 km/h), celui du pneu d’origine. Jantes admises : de ";
+        QTest::newRow("winter") << "205/55 R16 91V"
+                                << "Règle TNPF hiver"
+                                << "≥ 91 (615 kg), ≥ Q ; jante "
+                                << "Indice de charge d’au moins 91 (615 kg), celui du pneu d’origine. Symbole de "
+                                   "vitesse d’au moins Q (160 km/h) pour des pneus hiver (M+S)";
+        QTest::newRow("tolerance, the summer rule's") << "205/55 R16 91V"
+                                                      << "±3%"
+                                                      << "≥ 91 (615 kg), ≥ V ; jante "
+                                                      << "Indice de charge d’au moins 91 (615 kg)";
+        QTest::newRow("size alone") << "205/55 R16"
+                                    << "Règle TNPF"
+                                    << "≥ indice et vitesse d’origine ; jante "
+                                    << "Indice de charge d’au moins celui du pneu d’origine, qui n’est pas indiqué : "
+                                       "tapez son marquage entier, comme 205/55 R16 91V.";
+    }
+    void sidewallColumn()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, criterion);
+        QFETCH(QString, cellStart);
+        QFETCH(QString, tipStart);
+        Shown shown({205, 55, 16}, {205, 55, 16}, Shown::initialCriterion);
+        shown.window.findChild<QComboBox *>("toleranceChoice")->setCurrentText(criterion);
+        shown.window.showSizes(marked(left.toUtf8().constData()), sizeOf({205, 55, 16}));
+        const QAbstractItemModel &model = *shown.table->model();
+        QVERIFY(model.rowCount() > 5);
+        QCOMPARE(model.headerData(EquivalentsModel::Sidewall, Qt::Horizontal).toString(), "Le flanc doit\nporter");
+        QVERIFY(model.headerData(EquivalentsModel::Sidewall, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains("au moins (≥)"));
+        static const QRegularExpression rims(QStringLiteral("jante (\\d+(?:\\.5)?) à (\\d+(?:\\.5)?)$"));
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString text = cell(*shown.table, row, EquivalentsModel::Sidewall);
+            const QString tip = model.index(row, EquivalentsModel::Sidewall).data(Qt::ToolTipRole).toString();
+            QVERIFY2(text.startsWith(cellStart), qPrintable(text));
+            QVERIFY2(tip.startsWith(tipStart), qPrintable(tip));
+            // The same rims in both, in the C locale's figures.
+            const QRegularExpressionMatch match = rims.match(text);
+            QVERIFY2(match.hasMatch(), qPrintable(text));
+            QVERIFY2(tip.endsWith(QStringLiteral("Jantes admises : de %1 à %2 pouces (ETRTO).")
+                                      .arg(match.captured(1), match.captured(2))),
+                qPrintable(tip));
+            QVERIFY(model.index(row, EquivalentsModel::Sidewall).data(Qt::TextAlignmentRole).value<Qt::Alignment>()
+                & Qt::AlignLeft);
+        }
+        // 225/50 R16, first under the rule, goes on 6 to 8 inches
+        // (MAK's table of the ETRTO's rims).
+        if (criterion.startsWith("Règle"))
+            QVERIFY(cell(*shown.table, 0, EquivalentsModel::Sidewall).endsWith("jante 6 à 8"));
+    }
+
+    // Ctrl+C copies the list as shown, as text: the title, what it holds,
+    // a line per row in the list's order and rims, and the note.
+    void copiesTheList()
+    {
+        Shown shown({205, 55, 16}, {205, 55, 16}, Shown::initialCriterion);
+        shown.window.showSizes(marked("205/55 R16 91V"), sizeOf({205, 55, 16}));
+        auto *rim = shown.window.findChild<QComboBox *>("wheelSizeChoice");
+        rim->setCurrentText("R17");
+        QGuiApplication::clipboard()->clear();
+        shown.table->setFocus();
+        QTest::keyClick(shown.table, Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+        const int rows = shown.table->model()->rowCount();
+        QVERIFY(rows >= 2);
+        QCOMPARE(lines.size(), rows + 4); // with the note and the closing newline
+        QCOMPARE(lines.at(0), "Dimensions équivalentes à 205/55 R16 91V");
+        QCOMPARE(lines.at(1),
+            QStringLiteral("%1 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus été, parmi celles "
+                           "que l’ETRTO normalise.")
+                .arg(rows));
+        static const QRegularExpression rims(QStringLiteral("jante (.*)$"));
+        for (int row = 0; row < rows; ++row) {
+            const auto at = [&shown, row](int column) { return cell(*shown.table, row, column); };
+            const QString range = rims.match(at(EquivalentsModel::Sidewall)).captured(1);
+            QCOMPARE(lines.at(row + 2),
+                QStringLiteral("%1 : %2 mm (%3) ; %4 km/h ; Le flanc doit porter au moins 91 (615 kg), au moins V ; "
+                               "sur jante de %5 pouces")
+                    .arg(at(EquivalentsModel::SizeText), at(EquivalentsModel::Diameter), at(EquivalentsModel::Change),
+                        at(EquivalentsModel::TrueSpeed), range));
+            QVERIFY(at(EquivalentsModel::SizeText).endsWith(" R17"));
+        }
+        QVERIFY(lines.at(rows + 2).startsWith("Le flanc du pneu de remplacement doit porter "));
+        QVERIFY(lines.at(rows + 3).isEmpty());
+    }
+
+    // The box widens the search to every size of the tables and back; with
+    // it unticked, an empty list suggests it.
+    void allSizesBox()
+    {
+        Shown shown({215, 60, 16}, {215, 60, 16}, Shown::initialCriterion);
+        auto *box = shown.window.findChild<QCheckBox *>("allSizesBox");
+        QCOMPARE(box->text(), "&Toutes les dimensions des tables");
+        const auto widths = [&shown] {
+            QSet<int> found;
+            for (int row = 0; row < shown.table->model()->rowCount(); ++row)
+                found << std::get<0>(designation(cell(*shown.table, row, EquivalentsModel::SizeText)));
+            return found;
+        };
+        const int etrto = shown.table->model()->rowCount();
+        QVERIFY(etrto > 0);
+        for (const int width : {190, 220, 230})
+            QVERIFY(!widths().contains(width));
+        for (int row = 0; row < etrto; ++row) {
+            const auto [width, ratio, rim] = designation(cell(*shown.table, row, EquivalentsModel::SizeText));
+            QVERIFY(etrtoStandardises(sizeOf({width, ratio, static_cast<float>(rim)})));
+        }
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        QVERIFY(shown.table->model()->rowCount() > etrto);
+        QVERIFY(widths().contains(220) && widths().contains(230));
+        QCOMPARE(shown.table->currentIndex().row(), 0);
+        box->click();
+        QCOMPARE(shown.table->model()->rowCount(), etrto);
+
+        // 345/85 R22 is no size the ETRTO lists.
+        shown.window.showSizes(sizeOf({345, 85, 22}), sizeOf({205, 55, 16}));
+        shown.window.findChild<QComboBox *>("toleranceChoice")->setCurrentText("±3%");
+        QCOMPARE(labelText(shown.window, "noResultLabel"),
+            "Aucune autre dimension n’est à ±3% de 345/85 R22. Essayez une tolérance plus large ou toutes les "
+            "dimensions des tables.");
+        box->click();
+        QCOMPARE(shown.table->model()->rowCount(), 3);
+    }
+
+    // The buttons save the list as PDF and print it, through the choosers
+    // tests put in; a file name the user gives without ".pdf" gets it.
+    void savesAndPrints()
+    {
+        Shown shown({205, 55, 16}, {205, 55, 16}, Shown::initialCriterion);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString suggested;
+        shown.window.setFileChooser([&](QWidget *, const QString &name) {
+            suggested = name;
+            return folder.filePath("liste");
+        });
+        QTest::mouseClick(shown.window.findChild<QPushButton *>("saveButton"), Qt::LeftButton);
+        QVERIFY2(suggested.endsWith("/equivalences-205-55_R16.pdf"), qPrintable(suggested));
+        QFile saved(folder.filePath("liste.pdf"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.read(5) == "%PDF-");
+
+        bool asked = false;
+        shown.window.setPrinterChooser([&](QWidget *, QPrinter &printer) {
+            asked = true;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder.filePath("imprime.pdf"));
+            return true;
+        });
+        QTest::keyClick(shown.table, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(asked);
+        QFile printed(folder.filePath("imprime.pdf"));
+        QVERIFY(printed.open(QIODevice::ReadOnly));
+        QVERIFY(printed.read(5) == "%PDF-");
+        QVERIFY(printed.size() > 1000);
     }
 
     // Run again with QT_SCALE_FACTOR=2: every text fits its control and

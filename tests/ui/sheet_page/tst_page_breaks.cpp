@@ -13,13 +13,31 @@ Q_DECLARE_METATYPE(Sections)
 
 namespace {
 
-// "page 0 at 40, 30 tall" for each section, as the breaks place it.
+// "page 0 at 40, 30 tall" for each section, as the breaks place it, and
+// "page 1 at 0, 60 tall, rows 5 to 10" for each part of a list broken
+// between its rows.
 QStringList placesOf(const PageBreaks &breaks)
 {
     QStringList places;
-    for (const SectionPlace &place : breaks.places)
-        places << QStringLiteral("page %1 at %2, %3 tall").arg(place.page).arg(place.top).arg(place.height);
+    for (const SectionPlace &place : breaks.places) {
+        if (place.parts.empty())
+            places << QStringLiteral("page %1 at %2, %3 tall").arg(place.page).arg(place.top).arg(place.height);
+        for (const SectionPlace::Part &part : place.parts)
+            places << QStringLiteral("page %1 at %2, %3 tall, rows %4 to %5")
+                          .arg(part.page)
+                          .arg(part.top)
+                          .arg(part.height)
+                          .arg(part.first)
+                          .arg(part.end);
+    }
     return places;
+}
+
+// A list whose heading takes 10 and each of its rows 10.
+SectionHeights list(std::size_t rows)
+{
+    RowHeights heights{.head = 10, .rows = std::vector<double>(rows, 10), .foot = 0};
+    return {.height = heights.height(0, rows), .rows = heights};
 }
 
 constexpr SectionHeights heading(double height)
@@ -137,6 +155,49 @@ private slots:
         const PageBreaks breaks = pageBreaks(sections, 0, 100);
         QCOMPARE(placesOf(breaks), places);
         QCOMPARE(breaks.pageCount, pages);
+    }
+
+    void listBreaks_data()
+    {
+        QTest::addColumn<Sections>("sections");
+        QTest::addColumn<QStringList>("places");
+        QTest::addColumn<int>("pages");
+
+        QTest::newRow("a list that fits stays whole")
+            << Sections{{.height = 30}, list(6)} << QStringList{"page 0 at 0, 30 tall", "page 0 at 30, 70 tall"} << 1;
+        // Each part of it under its heading again: 10 for the heading, then
+        // as many rows as the page holds.
+        QTest::newRow("a list fills the page and goes on on the next")
+            << Sections{{.height = 40}, list(10)}
+            << QStringList{"page 0 at 0, 40 tall", "page 0 at 40, 60 tall, rows 0 to 5",
+                   "page 1 at 0, 60 tall, rows 5 to 10"}
+            << 2;
+        QTest::newRow("never one row alone under its heading")
+            << Sections{{.height = 75}, list(5)}
+            << QStringList{"page 0 at 0, 75 tall", "page 1 at 0, 60 tall, rows 0 to 5"} << 2;
+        // Nine rows would fill page 1, leaving the small print a page of its
+        // own: two of them go over with it.
+        QTest::newRow("the last page keeps two rows for the small print")
+            << Sections{{.height = 20}, list(16), smallPrint(30)}
+            << QStringList{"page 0 at 0, 20 tall", "page 0 at 20, 80 tall, rows 0 to 7",
+                   "page 1 at 0, 80 tall, rows 7 to 14", "page 2 at 0, 30 tall, rows 14 to 16", "page 2 at 30, 30 tall"}
+            << 3;
+        // The drawing would stand alone on page 3; page 1 ends where the
+        // list does, at 40, not where its first part would.
+        QTest::newRow("a drawing goes back below the end of a broken list")
+            << Sections{list(12), {.height = 70}, {.height = 80, .minimumHeight = 50}}
+            << QStringList{"page 0 at 0, 100 tall, rows 0 to 9", "page 1 at 0, 40 tall, rows 9 to 12",
+                   "page 2 at 0, 70 tall", "page 1 at 40, 60 tall"}
+            << 3;
+    }
+    void listBreaks() { breaks(); }
+
+    // On screen a list stays whole, however long.
+    void unboundedList()
+    {
+        const PageBreaks breaks = pageBreaks({{.height = 40}, list(100)}, 0, 1e300);
+        QCOMPARE(placesOf(breaks), QStringList({"page 0 at 0, 40 tall", "page 0 at 40, 1010 tall"}));
+        QCOMPARE(breaks.pageCount, 1);
     }
 
     // On screen the page has no foot: everything on one page, and the end
