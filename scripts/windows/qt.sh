@@ -83,9 +83,9 @@ qt_features=(
     -DFEATURE_transposeproxymodel=OFF
     -DFEATURE_concatenatetablesproxymodel=OFF
     # Widgets and dialogs the program never shows; no style sheets (the
-    # window sets its colours through palettes).
+    # window sets its colours through palettes). The graphics view stays: the
+    # print preview shows its pages in one.
     -DFEATURE_style_stylesheet=OFF
-    -DFEATURE_graphicsview=OFF
     -DFEATURE_dockwidget=OFF
     -DFEATURE_mdiarea=OFF
     -DFEATURE_wizard=OFF
