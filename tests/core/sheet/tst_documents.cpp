@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <utility>
+
 using namespace tyrecompare;
 
 namespace {
@@ -20,20 +22,30 @@ namespace {
 const QString manual = QStringLiteral("docs/manual.md");
 const QString manualPage = QStringLiteral("docs/tyrecompare.1");
 
-// A document as a reader sees it: the manual page's escapes for dashes and
-// unbreakable spaces, the typographic minus and every line break read as
-// plain text, so that a figure split over two lines is still found.
+// A document as a reader sees it: the manual page's escapes for dashes,
+// unbreakable spaces and the French letters and signs it writes, the
+// typographic minus, the no-break spaces and every line break read as plain
+// text, so that a figure split over two lines is still found.
 QString documentText(const QString &document)
 {
     QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../") + document);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll())
-        .replace("\\-", "-")
-        .replace("\\~", " ")
-        .replace(QChar(0x2212), '-')
-        .replace(QChar(0x00A0), ' ')
-        .simplified();
+    QString text = QString::fromUtf8(file.readAll());
+    static const std::pair<const char *, const char *> escapes[] = {{"\\-", "-"}, {"\\~", " "}, {"\\ ", " "},
+        {"\\%", ""}, {"\\&", ""}, {"\\('e", "é"}, {"\\(`e", "è"}, {"\\(^e", "ê"}, {"\\(`a", "à"}, {"\\(^a", "â"},
+        {"\\(^i", "î"}, {"\\(^o", "ô"}, {"\\(`u", "ù"}, {"\\(^u", "û"}, {"\\(,c", "ç"}, {"\\('E", "É"}, {"\\(`A", "À"},
+        {"\\(cq", "’"}, {"\\(Fo", "«"}, {"\\(Fc", "»"}, {"\\(mu", "×"}, {"\\(+-", "±"}, {"\\(sc", "§"}, {"\\(de", "°"},
+        {"\\(dq", "\""}, {"\\(ti", "~"}, {"\\(ha", "^"}};
+    for (const auto &[escape, character] : escapes)
+        text.replace(QString::fromUtf8(escape), QString::fromUtf8(character));
+    return text.replace(QChar(0x2212), '-').replace(QChar(0x00A0), ' ').replace(QChar(0x202F), ' ').simplified();
+}
+
+// "1,5": figures in the documents' prose take the decimal comma.
+QString decimal(double value)
+{
+    return QString::number(value).replace('.', ',');
 }
 
 QString signedNumber(int value)
@@ -41,14 +53,14 @@ QString signedNumber(int value)
     return (value > 0 ? "+" : "") + QString::number(value);
 }
 
-// "30, 50, 80, 90, 110 and 130"
+// "30, 50, 80, 90, 110 et 130"
 QString speedList()
 {
     QStringList speeds;
     for (const int speed : speedometerReadings)
         speeds << QString::number(speed);
     const QString last = speeds.takeLast();
-    return speeds.join(", ") + " and " + last;
+    return speeds.join(", ") + " et " + last;
 }
 
 // "10 000", as the documents group thousands.
@@ -78,13 +90,13 @@ private slots:
         QTest::addColumn<QString>("expected");
         const RuleLimits summer = ruleLimits(Season::Summer);
         const RuleLimits winter = ruleLimits(Season::Winter);
-        const QString summerWidth = QStringLiteral("width %1 to %2 mm")
+        const QString summerWidth = QStringLiteral("largeur de %1 à %2 mm")
                                         .arg(signedNumber(summer.widthChangeLow), signedNumber(summer.widthChangeHigh));
         const QString summerRim
-            = QStringLiteral("rim %1 to %2 inches")
+            = QStringLiteral("diamètre de jante de %1 à %2 pouces")
                   .arg(signedNumber(summer.wheelSizeChangeLow), signedNumber(summer.wheelSizeChangeHigh));
         const QString winterLimits
-            = QStringLiteral("%1 to %2 mm, %3 to %4 inches")
+            = QStringLiteral("%1 à %2 mm, de %3 à %4 pouces")
                   .arg(signedNumber(winter.widthChangeLow), signedNumber(winter.widthChangeHigh),
                       signedNumber(winter.wheelSizeChangeLow), signedNumber(winter.wheelSizeChangeHigh));
         const QString lowestWinter = QString(QChar::fromLatin1(lowestWinterSymbol));
@@ -93,31 +105,31 @@ private slots:
                 QTest::newRow(qPrintable(document + ": " + name))
                     << document << QString() << QString::fromUtf8(pattern) << expected;
             };
-            row("speedometer", R"(true speed at ([0-9]+, )*[0-9]+ and [0-9]+ km/h)",
-                "true speed at " + speedList() + " km/h");
-            row("odometer", R"(for [0-9][0-9 ]* km on the odometer)",
-                "for " + grouped(odometerReading) + " km on the odometer");
-            row("summer width", R"(width [+-]?[0-9]+ to [+-]?[0-9]+ mm)", summerWidth);
-            row("summer rim", R"(rim [+-]?[0-9]+ to [+-]?[0-9]+ inches)", summerRim);
-            row("winter limits", R"([+-]?[0-9]+ to [+-]?[0-9]+ mm, [+-]?[0-9]+ to [+-]?[0-9]+ inches)", winterLimits);
+            row("speedometer", R"(vitesse réelle à ([0-9]+, )*[0-9]+ et [0-9]+ km/h)",
+                "vitesse réelle à " + speedList() + " km/h");
+            row("odometer", R"(pour [0-9][0-9 ]* km au compteur)",
+                "pour " + grouped(odometerReading) + " km au compteur");
+            row("summer width", R"(largeur de [+-]?[0-9]+ à [+-]?[0-9]+ mm)", summerWidth);
+            row("summer rim", R"(diamètre de jante de [+-]?[0-9]+ à [+-]?[0-9]+ pouces)", summerRim);
+            row("winter limits", R"([+-]?[0-9]+ à [+-]?[0-9]+ mm, de [+-]?[0-9]+ à [+-]?[0-9]+ pouces)", winterLimits);
         }
         QTest::newRow("docs/manual.md: tolerance")
-            << manual << QString() << QString::fromUtf8(R"(±[0-9]+ % of the section height)")
-            << QStringLiteral("±%1 % of the section height").arg(sidewallTolerancePercent);
+            << manual << QString() << QString::fromUtf8(R"(±[0-9]+ % de la hauteur de flanc)")
+            << QStringLiteral("±%1 % de la hauteur de flanc").arg(sidewallTolerancePercent);
         QTest::newRow("docs/tyrecompare.1: tolerance")
-            << manualPage << QString() << QString::fromUtf8(R"(within [0-9]+ % of the original's sidewall height)")
-            << QStringLiteral("within %1 % of the original's sidewall height").arg(sidewallTolerancePercent);
+            << manualPage << QString() << QString::fromUtf8(R"(à [0-9]+ % près de la hauteur de flanc)")
+            << QStringLiteral("à %1 % près de la hauteur de flanc").arg(sidewallTolerancePercent);
         QTest::newRow("docs/manual.md: lowest winter symbol")
-            << manual << QString() << QString::fromUtf8(R"(not below [A-Z] \([0-9]+ km/h\))")
-            << QStringLiteral("not below %1 (%2 km/h)")
+            << manual << QString() << QString::fromUtf8(R"(pas en dessous de [A-Z] \([0-9]+ km/h\))")
+            << QStringLiteral("pas en dessous de %1 (%2 km/h)")
                    .arg(lowestWinter)
                    .arg(speedSymbolKmh(lowestWinterSymbol).value_or(0));
         QTest::newRow("docs/tyrecompare.1: lowest winter symbol")
-            << manualPage << QString() << QString::fromUtf8(R"(symbol down to [A-Z]\b)")
-            << "symbol down to " + lowestWinter;
+            << manualPage << QString() << QString::fromUtf8(R"(jusqu’au symbole [A-Z]\b)")
+            << QStringLiteral("jusqu’au symbole ") + lowestWinter;
         QTest::newRow("docs/manual.md: tyre ages")
-            << manual << QString() << QString::fromUtf8(R"(every year from [0-9]+ years, a new tyre at [0-9]+ years)")
-            << QStringLiteral("every year from %1 years, a new tyre at %2 years")
+            << manual << QString() << QString::fromUtf8(R"(chaque année dès [0-9]+ ans, un pneu neuf à [0-9]+ ans)")
+            << QStringLiteral("chaque année dès %1 ans, un pneu neuf à %2 ans")
                    .arg(inspectedTyreAgeYears)
                    .arg(maximumTyreAgeYears);
         // The ranges typed numbers are read in, wherever a document gives
@@ -127,8 +139,8 @@ private slots:
             for (const QString &document : {manual, manualPage}) {
                 QTest::newRow(qPrintable(document + ": " + option))
                     << document << option
-                    << QStringLiteral(R"(from [0-9.]+ to [0-9.]+ %1\b)").arg(QRegularExpression::escape(unit))
-                    << QStringLiteral("from %1 to %2 %3").arg(rule.lowest).arg(rule.highest).arg(unit);
+                    << QStringLiteral(R"(de [0-9,]+ à [0-9,]+ %1\b)").arg(QRegularExpression::escape(unit))
+                    << QStringLiteral("de %1 à %2 %3").arg(decimal(rule.lowest), decimal(rule.highest), unit);
             }
         };
         range("--spacer", spacerRule);
@@ -136,8 +148,8 @@ private slots:
         // The handout fields' limit, wherever a document gives one.
         for (const QString &document : {manual, manualPage})
             QTest::newRow(qPrintable(document + ": handout fields"))
-                << document << QString() << QStringLiteral(R"(each of at most [0-9]+ characters)")
-                << QStringLiteral("each of at most %1 characters").arg(handoutFieldLimit);
+                << document << QString() << QStringLiteral(R"(chacun d’au plus [0-9]+ caractères)")
+                << QStringLiteral("chacun d’au plus %1 caractères").arg(handoutFieldLimit);
     }
     void documentsGiveTheProgramsFigures()
     {
