@@ -43,6 +43,13 @@ constexpr qreal zoomStep = 1.25;
 constexpr qreal smallestScale = 0.4;
 constexpr qreal largestScale = 4;
 
+// The placard's pressure fields: the front axle's under the original's
+// column, the rear's under the replacement's.
+QString axleName(SizeColumn column)
+{
+    return column == LeftColumn ? QStringLiteral("avant") : QStringLiteral("arrière");
+}
+
 QString askFile(QWidget *parent, const QString &suggested)
 {
     QFileDialog dialog(
@@ -211,7 +218,6 @@ void frmSheet::createControls()
     const std::array<QString, columnCount> whose = {fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))};
     const std::array<QString, columnCount> wheelExamples
         = {QStringLiteral("ex. 6.5Jx16 ET46"), QStringLiteral("ex. 7.5Jx17 ET45")};
-    const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
     const QString pressures = fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator)));
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         markingField[c]
@@ -225,11 +231,11 @@ void frmSheet::createControls()
                 .arg(wheelExamples[c].mid(4)));
         // The label beside the field names the axle already.
         pressureField[c] = createField(QStringLiteral("pressureField%1").arg(c),
-            QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]),
+            QStringLiteral("Pression %1 de la plaque, en bar").arg(axleName(c)),
             c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"),
             QStringLiteral("La pression %1 que la plaque du véhicule donne pour %2, en bar, %3 ; la "
                            "fiche donne celle %4 pour la même charge%5")
-                .arg(axles[c], fromUtf8(theTyre(LeftColumn)), pressures, whose[RightColumn],
+                .arg(axleName(c), fromUtf8(theTyre(LeftColumn)), pressures, whose[RightColumn],
                     c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
     }
     spacerField = new NumberField(spacerRule, this);
@@ -309,30 +315,29 @@ QGridLayout *frmSheet::layOutTyres()
         tyres->addWidget(markingField[c], 1, 1 + c);
         tyres->addWidget(rimField[c], 2, 1 + c);
     }
-    auto *lblMarking = new QLabel(QStringLiteral("&Marquage\u00A0:"), this);
-    lblMarking->setBuddy(markingField[LeftColumn]);
-    auto *lblRim = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
-    lblRim->setBuddy(rimField[LeftColumn]);
-    tyres->addWidget(lblMarking, 1, 0);
-    tyres->addWidget(lblRim, 2, 0);
+    auto *markingLabel = new QLabel(QStringLiteral("&Marquage\u00A0:"), this);
+    markingLabel->setBuddy(markingField[LeftColumn]);
+    auto *rimLabel = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
+    rimLabel->setBuddy(rimField[LeftColumn]);
+    tyres->addWidget(markingLabel, 1, 0);
+    tyres->addWidget(rimLabel, 2, 0);
     // Under the replacement's wheel, which it moves out.
-    auto *lblSpacer = new QLabel(QStringLiteral("&Cale\u00A0:"), this);
-    lblSpacer->setBuddy(spacerField);
-    tyres->addWidget(lblSpacer, 3, 0);
+    auto *spacerLabel = new QLabel(QStringLiteral("&Cale\u00A0:"), this);
+    spacerLabel->setBuddy(spacerField);
+    tyres->addWidget(spacerLabel, 3, 0);
     tyres->addWidget(spacerField, 3, 2, Qt::AlignLeft);
     // Per axle, not per tyre: both fields under the two tyres' columns.
-    auto *lblPressure = new QLabel(QStringLiteral("&Pression (bar) :"), this);
-    lblPressure->setBuddy(pressureField[LeftColumn]);
+    auto *pressureLabel = new QLabel(QStringLiteral("&Pression (bar)\u00A0:"), this);
+    pressureLabel->setBuddy(pressureField[LeftColumn]);
     auto *pressures = new QHBoxLayout;
-    const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        auto *axle = new QLabel(axles[c], this);
+        auto *axle = new QLabel(axleName(c), this);
         axle->setBuddy(pressureField[c]);
         pressures->addWidget(axle);
         pressures->addWidget(pressureField[c]);
     }
     pressures->addStretch();
-    tyres->addWidget(lblPressure, 4, 0);
+    tyres->addWidget(pressureLabel, 4, 0);
     tyres->addLayout(pressures, 4, 1);
     // The handout fields on one row under the tyres'.
     const std::array<QString, handoutFieldCount> handoutLabels
