@@ -7,6 +7,7 @@
 #include "inputs.h"
 #include "screen_placement.h"
 #include "sheet_output.h"
+#include "tyre_content.h"
 #include "window_shortcuts.h"
 
 #include <QAccessible>
@@ -483,6 +484,11 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
         if (m_given[c] == tyres[c])
             continue;
         m_given[c] = tyres[c];
+        // Another tyre from the main window fills an emptied field.
+        if (m_emptied[c]) {
+            m_emptied[c] = false;
+            changed = true;
+        }
         if (tyres[c].size == m_tyres[c].size && tyres[c].marking == m_tyres[c].marking)
             continue;
         m_tyres[c].size = tyres[c].size;
@@ -499,10 +505,10 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
     }
     showErrors();
     // A field that still reads as its tyre keeps what was typed, the DOT
-    // code and every spelling with it.
+    // code and every spelling with it; an emptied one stays so.
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreReading typed = readTyre(markingField[c]->text().toStdString(), SizeTables::filled());
-        if (m_markingErrors[c].isEmpty() && !(typed && typed.tyre->marking == m_tyres[c].marking))
+        if (!m_emptied[c] && m_markingErrors[c].isEmpty() && !(typed && typed.tyre->marking == m_tyres[c].marking))
             markingField[c]->setText(fromUtf8(markingText(m_tyres[c].marking)));
     }
     if (changed)
@@ -513,6 +519,7 @@ void frmSheet::swapTyres()
 {
     std::swap(m_tyres[LeftColumn], m_tyres[RightColumn]);
     std::swap(m_given[LeftColumn], m_given[RightColumn]);
+    std::swap(m_emptied[LeftColumn], m_emptied[RightColumn]);
     std::swap(m_markingErrors[LeftColumn], m_markingErrors[RightColumn]);
     std::swap(m_wheelErrors[LeftColumn], m_wheelErrors[RightColumn]);
     for (QLineEdit *const *fields : {markingField.data(), rimField.data()}) {
@@ -530,8 +537,14 @@ void frmSheet::readTyreFields(SizeColumn column)
     // A field left as it was, as when the focus only passes through, makes
     // the page again for nothing.
     const SheetTyre before = tyre;
-    const TyreReading typed = readTyre(markingField[column]->text().toStdString(), SizeTables::filled());
-    m_markingErrors[column] = typed ? QString() : fromUtf8(typed.error);
+    const bool emptiedBefore = m_emptied[column];
+    const std::string marking = markingField[column]->text().toStdString();
+    // Emptied, the field leaves the page to the other tyre; both emptied,
+    // the second is refused as the reader refuses an empty marking.
+    const SizeColumn other = column == LeftColumn ? RightColumn : LeftColumn;
+    m_emptied[column] = blank(marking) && !m_emptied[other];
+    const TyreReading typed = m_emptied[column] ? TyreReading{} : readTyre(marking, SizeTables::filled());
+    m_markingErrors[column] = typed || m_emptied[column] ? QString() : fromUtf8(typed.error);
 
     // A rim that cannot be taken leaves the page with the wheel it last
     // read, while that one still takes the tyre.
@@ -553,7 +566,7 @@ void frmSheet::readTyreFields(SizeColumn column)
         tyre.size = typed.tyre->size;
         tyre.marking = typed.tyre->marking;
     }
-    if (tyre == before)
+    if (tyre == before && m_emptied[column] == emptiedBefore)
         return;
     // The main window moves its bars, keeps the marking and comes back with
     // the tyre.
@@ -600,6 +613,15 @@ void frmSheet::readHandout()
     refresh();
 }
 
+std::optional<SizeColumn> frmSheet::aloneColumn() const
+{
+    if (m_emptied[LeftColumn])
+        return RightColumn;
+    if (m_emptied[RightColumn])
+        return LeftColumn;
+    return std::nullopt;
+}
+
 void frmSheet::showErrors()
 {
     QStringList errors;
@@ -643,9 +665,12 @@ void frmSheet::setSeason(Season season)
 void frmSheet::refresh()
 {
     followWinterMarking();
-    m_content = sheetContent(m_tyres[LeftColumn], m_tyres[RightColumn],
-        winterBox->isChecked() ? Season::Winter : Season::Summer, spacerField->value(), viewOf(m_decimalSeparator),
-        QDate::currentDate(), m_placard, m_handout);
+    if (const std::optional<SizeColumn> alone = aloneColumn())
+        m_content = tyreContent(m_tyres[*alone], viewOf(m_decimalSeparator), QDate::currentDate());
+    else
+        m_content = sheetContent(m_tyres[LeftColumn], m_tyres[RightColumn],
+            winterBox->isChecked() ? Season::Winter : Season::Summer, spacerField->value(), viewOf(m_decimalSeparator),
+            QDate::currentDate(), m_placard, m_handout);
     pagePreview->setContent(m_content);
     emit contentChanged();
 }
@@ -700,9 +725,14 @@ void frmSheet::present(QWidget *beside, QWidget *other)
 
 QString frmSheet::suggestedFileName() const
 {
-    const std::array<TyreFigures, columnCount> &tyres = m_content.figures.comparison.tyres;
-    QString name = QStringLiteral("fiche %1 %2.pdf")
-                       .arg(fromUtf8(sizeText(tyres[LeftColumn].size)), fromUtf8(sizeText(tyres[RightColumn].size)));
+    // The sizes the page shows.
+    QStringList sizes;
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const SheetTyre &tyre = m_tyres[c];
+        if (!m_emptied[c])
+            sizes << fromUtf8(sizeText(tyre.size));
+    }
+    QString name = QStringLiteral("fiche %1.pdf").arg(sizes.join(QLatin1Char(' ')));
     // No slash in a file name.
     name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('_'));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);

@@ -2,6 +2,7 @@
 #include "equivalent_sizes.h"
 #include "frm_sheet.h"
 #include "gui_test_main.h"
+#include "marking_rule.h"
 #include "sheet_lines.h"
 #include "size_designation.h"
 #include "typed_tyres.h"
@@ -207,6 +208,92 @@ private slots:
         }
         if (!line.isEmpty())
             QVERIFY2(shown.spoken().split('\n').contains(line), qPrintable(shown.spoken()));
+    }
+
+    // A marking field emptied: the page is the other tyre's sheet alone, as
+    // the command line's --tyre writes it, and nothing goes to the main
+    // window; the same tyres given again leave it so, and a tyre typed or
+    // given there brings the comparison back. Both emptied, the second is
+    // refused.
+    void oneSideEmptied_data()
+    {
+        QTest::addColumn<int>("emptied");
+        QTest::addColumn<bool>("typedBack"); // or given by the main window
+        QTest::newRow("the original's, typed back") << int(LeftColumn) << true;
+        QTest::newRow("the replacement's, typed back") << int(RightColumn) << true;
+        QTest::newRow("the original's, given back") << int(LeftColumn) << false;
+    }
+    void oneSideEmptied()
+    {
+        QFETCH(int, emptied);
+        QFETCH(bool, typedBack);
+        const auto column = static_cast<SizeColumn>(emptied);
+        const SizeColumn kept = column == LeftColumn ? RightColumn : LeftColumn;
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        auto *emptiedField = shown.window.findChild<QLineEdit *>(QStringLiteral("markingField%1").arg(column));
+        auto *keptField = shown.window.findChild<QLineEdit *>(QStringLiteral("markingField%1").arg(kept));
+        const auto type = [](QLineEdit *field, const QString &text) {
+            field->setFocus();
+            field->selectAll();
+            if (text.isEmpty())
+                QTest::keyClick(field, Qt::Key_Delete);
+            else
+                QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        const QString keptMarking = kept == LeftColumn ? "205/55 R16 91V" : "225/45 R17 94W";
+        type(keptField, keptMarking + " DOT 4B 3J 8DH 2522");
+        QSignalSpy tyres(&shown.window, &frmSheet::tyreTyped);
+        type(emptiedField, "");
+        QCOMPARE(tyres.count(), 0);
+        auto *errors = shown.window.findChild<QLabel *>("typedLabel");
+        QVERIFY2(!errors->isVisible(), qPrintable(errors->text()));
+        QCOMPARE(shown.window.content().title, "Fiche du pneu " + keptMarking);
+        const std::chrono::year_month_day today = coreDay(QDate::currentDate());
+        const TyreMarking made = testsupport::marked("205/55 R16 DOT 4B 3J 8DH 2522");
+        const QString ageLine = QString::fromStdString("Âge au " + dayText(today) + " : " + ageText(*made.made, today));
+        const auto checkAlone = [&] {
+            const QStringList lines = shown.spoken().split('\n');
+            QCOMPARE(lines.value(0), "Fiche du pneu");
+            QCOMPARE(lines.value(1), "Pneu : " + keptMarking.section(' ', 0, 1));
+            QCOMPARE(lines.value(2), "Marquage : " + keptMarking);
+            QVERIFY2(lines.contains("Fabrication (DOT) : semaine 25 de 2022"), qPrintable(shown.spoken()));
+            QVERIFY2(lines.contains(ageLine), qPrintable(shown.spoken()));
+            QCOMPARE(testsupport::lineStarting(lines, "Équivalence TNPF"), QString());
+        };
+        checkAlone();
+        // Saved under the one tyre's size.
+        QString suggested;
+        shown.window.setFileChooser([&suggested](QWidget *, const QString &proposed) {
+            suggested = proposed;
+            return QString();
+        });
+        shown.window.saveAsPdf();
+        QVERIFY2(suggested.endsWith(kept == LeftColumn ? "/fiche_205-55_R16.pdf" : "/fiche_225-45_R17.pdf"),
+            qPrintable(suggested));
+        // The main window's refresh, with the tyres it gave before.
+        shown.window.showSizes(sizeOf({205, 55, 16}), sizeOf({225, 45, 17}));
+        checkAlone();
+        QVERIFY(emptiedField->text().isEmpty());
+        // The other field emptied too: refused, the page as it was.
+        type(keptField, "");
+        const QString whose = kept == LeftColumn ? "Pneu d’origine : " : "Pneu de remplacement : ";
+        QCOMPARE(errors->text(), whose + "Le marquage est vide : tapez au moins la dimension, comme « 205/55 R16 ».");
+        checkAlone();
+        type(keptField, keptMarking);
+        tyres.clear();
+        if (typedBack) {
+            type(emptiedField, column == LeftColumn ? "195/65 R15" : "215/50 R17");
+            QCOMPARE(tyres.count(), 1);
+        } else {
+            shown.window.showSizes(sizeOf({195, 65, 15}), sizeOf({225, 45, 17}));
+            QCOMPARE(emptiedField->text(), "195/65 R15");
+        }
+        const QStringList lines = shown.spoken().split('\n');
+        QCOMPARE(lines.value(0), "Fiche de comparaison");
+        QCOMPARE(lines.value(1), column == LeftColumn ? "Pneu d’origine : 195/65 R15" : "Pneu d’origine : 205/55 R16");
+        QCOMPARE(lines.value(2),
+            column == LeftColumn ? "Pneu de remplacement : 225/45 R17" : "Pneu de remplacement : 215/50 R17");
     }
 
     // Every part of the page has its own room, on screen and on paper: the
