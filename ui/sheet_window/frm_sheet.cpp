@@ -5,6 +5,7 @@
 #include "core_text.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
+#include "reader_text.h"
 #include "screen_placement.h"
 #include "sheet_output.h"
 #include "tyre_content.h"
@@ -262,9 +263,6 @@ void frmSheet::createControls()
     typedLabel->setObjectName(QStringLiteral("typedLabel"));
     typedLabel->setTextFormat(Qt::PlainText);
     typedLabel->setWordWrap(true);
-    QPalette warning = typedLabel->palette();
-    warning.setColor(QPalette::WindowText, errorRed);
-    typedLabel->setPalette(warning);
     typedLabel->hide();
 
     createChoicesAndPage();
@@ -507,7 +505,7 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
     // A field that still reads as its tyre keeps what was typed, the DOT
     // code and every spelling with it; an emptied one stays so.
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreReading typed = readTyre(markingField[c]->text().toStdString(), SizeTables::filled());
+        const TyreReading typed = readSheetTyre(markingField[c]->text().toStdString(), SizeTables::filled());
         if (!m_emptied[c] && m_markingErrors[c].isEmpty() && !(typed && typed.tyre->marking == m_tyres[c].marking))
             markingField[c]->setText(fromUtf8(markingText(m_tyres[c].marking)));
     }
@@ -543,7 +541,8 @@ void frmSheet::readTyreFields(SizeColumn column)
     // the second is refused as the reader refuses an empty marking.
     const SizeColumn other = column == LeftColumn ? RightColumn : LeftColumn;
     m_emptied[column] = blank(marking) && !m_emptied[other];
-    const TyreReading typed = m_emptied[column] ? TyreReading{} : readTyre(marking, SizeTables::filled());
+    // Every size a sheet takes, the inch sizes with the tables' ones.
+    const TyreReading typed = m_emptied[column] ? TyreReading{} : readSheetTyre(marking, SizeTables::filled());
     m_markingErrors[column] = typed || m_emptied[column] ? QString() : fromUtf8(typed.error);
 
     // A rim that cannot be taken leaves the page with the wheel it last
@@ -560,17 +559,17 @@ void frmSheet::readTyreFields(SizeColumn column)
     } else {
         m_wheelErrors[column] = fromUtf8(wheel.error);
     }
-    showErrors();
-
     if (typed) {
         tyre.size = typed.tyre->size;
         tyre.marking = typed.tyre->marking;
     }
+    // The note line follows the tyre read.
+    showErrors();
     if (tyre == before && m_emptied[column] == emptiedBefore)
         return;
     // The main window moves its bars, keeps the marking and comes back with
-    // the tyre.
-    if (typed && !(before.size == tyre.size && before.marking == tyre.marking))
+    // the tyre; its tables have no inch size, for which it keeps its own.
+    if (typed && !typed.tyre->marking.flotation && !(before.size == tyre.size && before.marking == tyre.marking))
         emit tyreTyped(column, *typed.tyre);
     refresh();
 }
@@ -650,8 +649,20 @@ void frmSheet::showErrors()
         field->setAccessibleDescription(m_pressureError);
     if (!m_handoutError.isEmpty())
         errors << m_handoutError;
-    typedLabel->setText(errors.join(QLatin1Char('\n')));
-    typedLabel->setVisible(!errors.isEmpty());
+    // Not an error: what the main window does not follow.
+    QStringList notes;
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        if (!m_emptied[c] && m_tyres[c].marking.flotation)
+            notes << whose[c]
+                    + QStringLiteral("%1 est une dimension en pouces, hors des tables de la fenêtre principale, qui "
+                                     "garde la sienne.")
+                          .arg(fromUtf8(tyrecompare::quoted(sizeDesignationText(m_tyres[c].marking))));
+    }
+    QPalette palette = typedLabel->palette();
+    palette.setColor(QPalette::WindowText, errors.isEmpty() ? QPalette().color(QPalette::WindowText) : errorRed);
+    typedLabel->setPalette(palette);
+    typedLabel->setText((errors + notes).join(QLatin1Char('\n')));
+    typedLabel->setVisible(!errors.isEmpty() || !notes.isEmpty());
 }
 
 void frmSheet::setSeason(Season season)
@@ -725,12 +736,12 @@ void frmSheet::present(QWidget *beside, QWidget *other)
 
 QString frmSheet::suggestedFileName() const
 {
-    // The sizes the page shows.
+    // The sizes the page shows; an inch size as it is written.
     QStringList sizes;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const SheetTyre &tyre = m_tyres[c];
         if (!m_emptied[c])
-            sizes << fromUtf8(sizeText(tyre.size));
+            sizes << fromUtf8(tyre.marking.flotation ? sizeDesignationText(tyre.marking) : sizeText(tyre.size));
     }
     QString name = QStringLiteral("fiche %1.pdf").arg(sizes.join(QLatin1Char(' ')));
     // No slash in a file name.

@@ -79,10 +79,11 @@ private:
 // right-hand one as its replacement, with their figures, the speedometer,
 // the ground clearance and the TNPF verdict, summer or winter; saved as PDF
 // or printed. Not modal; it shows the two sizes it is given. Each tyre's
-// whole sidewall marking and its wheel may be typed in; a marking of
-// another size is reported, for the main window to take. A marking field
-// emptied, the page is the other tyre's alone, until a tyre is typed or
-// given there again.
+// whole sidewall marking and its wheel may be typed in, in every size a
+// sheet takes; a marking of another size in the tables is reported, for the
+// main window to take, an inch size is not. A marking field emptied, the
+// page is the other tyre's alone, until a tyre is typed or given there
+// again.
 class frmSheet : public QDialog
 {
     Q_OBJECT

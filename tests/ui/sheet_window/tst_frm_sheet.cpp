@@ -210,6 +210,43 @@ private slots:
             QVERIFY2(shown.spoken().split('\n').contains(line), qPrintable(shown.spoken()));
     }
 
+    // An inch size typed in the sheet: read as the command line reads it,
+    // the page gives its inches and the rule that does not apply; the main
+    // window, whose tables cannot show it, is not told and keeps its own,
+    // which the note line says, and the size stays when it refreshes.
+    void flotationTyped()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        QSignalSpy tyres(&shown.window, &frmSheet::tyreTyped);
+        auto *field = shown.window.findChild<QLineEdit *>("markingField1");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "31x10.50 R15 109S");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(tyres.count(), 0);
+        const QStringList lines = shown.spoken().split('\n');
+        QCOMPARE(
+            lineStarting(lines, "Diamètre : "), "Diamètre : 631.9 mm ; 787.4 mm (31.0 in) ; Écart +155.5 mm (+24.6%)");
+        QCOMPARE(lineStarting(lines, "Équivalence TNPF"), "Équivalence TNPF : non applicable");
+        auto *notes = shown.window.findChild<QLabel *>("typedLabel");
+        QVERIFY(notes->isVisible());
+        QCOMPARE(notes->text(),
+            "Pneu de remplacement : « 31x10.50 R15 » est une dimension en pouces, hors des "
+            "tables de la fenêtre principale, qui garde la sienne.");
+        QVERIFY(field->accessibleDescription().isEmpty());
+        QString suggested;
+        shown.window.setFileChooser([&suggested](QWidget *, const QString &proposed) {
+            suggested = proposed;
+            return QString();
+        });
+        shown.window.saveAsPdf();
+        QVERIFY2(suggested.endsWith("/fiche_205-55_R16_31x10.50_R15.pdf"), qPrintable(suggested));
+        // The main window's refresh, its tyres as before.
+        shown.window.showSizes(sizeOf({205, 55, 16}), sizeOf({225, 45, 17}));
+        QCOMPARE(field->text(), "31x10.50 R15 109S");
+        QCOMPARE(shown.spoken().split('\n'), lines);
+    }
+
     // A marking field emptied: the page is the other tyre's sheet alone, as
     // the command line's --tyre writes it, and nothing goes to the main
     // window; the same tyres given again leave it so, and a tyre typed or
