@@ -135,7 +135,7 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reported"); // the size of the tyre reported, or none
-        QTest::addColumn<QString>("error"); // part of the sentence shown, or none
+        QTest::addColumn<QString>("error"); // the field's sentence, or none
         QTest::addColumn<QString>("line"); // a line the page then reads, or none
         QTest::newRow("another size, whole marking") << "markingField1"
                                                      << "215/50 zr17 94w xl"
@@ -151,18 +151,23 @@ private slots:
         QTest::newRow("unknown speed symbol") << "markingField1"
                                               << "225/45 R17 91Ü"
                                               << ""
-                                              << "« 91Ü » n’est pas un indice de charge"
+                                              << "« 91Ü » n’est pas un indice de charge et de vitesse : un indice de 0 "
+                                                 "à 150 puis un symbole de J à Y, comme « 91V » ou « 104/102T »."
                                               << "";
         QTest::newRow("outside the tables")
             << "markingField0"
             << "200/55 R16"
             << ""
-            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125"
+            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125, 135, 145, 155, 165, 175, "
+               "185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295, 305, 315, 325, 335, 345 "
+               "mm, les séries 25 à 85 de 5 en 5 et les jantes 10, 12, 13, 14, 15, 16, 16.5, 17, 17.5, 18, 19, 20, "
+               "21, 22 pouces."
             << "";
         QTest::newRow("a rim of another diameter") << "rimField1"
                                                    << "7.5Jx16 ET45"
                                                    << ""
-                                                   << "Une jante de 16 pouces ne reçoit pas un pneu de 17 pouces"
+                                                   << "Une jante de 16 pouces ne reçoit pas un pneu de 17 pouces : le "
+                                                      "diamètre de la jante doit être celui du pneu."
                                                    << "";
         QTest::newRow("both rims") << "rimField1"
                                    << "7.5Jx17 ET45"
@@ -201,10 +206,10 @@ private slots:
         }
         auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QCOMPARE(errors->isVisible(), !error.isEmpty());
-        QVERIFY2(errors->text().contains(error), qPrintable(errors->text()));
         if (!error.isEmpty()) {
             const QString whose = field.endsWith('0') ? "Pneu d’origine\u00A0: " : "Pneu de remplacement\u00A0: ";
-            QCOMPARE(whose + shown.window.findChild<QLineEdit *>(field)->accessibleDescription(), errors->text());
+            QCOMPARE(errors->text(), whose + error);
+            QCOMPARE(shown.window.findChild<QLineEdit *>(field)->accessibleDescription(), error);
         }
         if (!line.isEmpty())
             QVERIFY2(shown.spoken().split('\n').contains(line), qPrintable(shown.spoken()));
@@ -602,7 +607,9 @@ private slots:
         QTest::keyClick(rear, Qt::Key_Return);
         auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QVERIFY(errors->isVisible());
-        QVERIFY2(errors->text().contains("« nan » n’est pas un nombre"), qPrintable(errors->text()));
+        QCOMPARE(errors->text(),
+            "Pression\u00A0: « nan » n’est pas un nombre ; une pression de gonflage s’écrit en chiffres, de 1,5 à 6 "
+            "bar, avec une virgule ou un point pour les décimales.");
         QCOMPARE(shown.spoken(), before);
         QCOMPARE(refreshes.count(), 2);
     }
