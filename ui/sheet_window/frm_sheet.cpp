@@ -5,8 +5,10 @@
 #include "core_text.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
+#include "reader_text.h"
 #include "screen_placement.h"
 #include "sheet_output.h"
+#include "tyre_content.h"
 #include "window_shortcuts.h"
 
 #include <QAccessible>
@@ -42,6 +44,13 @@ namespace {
 constexpr qreal zoomStep = 1.25;
 constexpr qreal smallestScale = 0.4;
 constexpr qreal largestScale = 4;
+
+// The placard's pressure fields: the front axle's under the original's
+// column, the rear's under the replacement's.
+QString axleName(SizeColumn column)
+{
+    return column == LeftColumn ? QStringLiteral("avant") : QStringLiteral("arrière");
+}
 
 QString askFile(QWidget *parent, const QString &suggested)
 {
@@ -211,7 +220,6 @@ void frmSheet::createControls()
     const std::array<QString, columnCount> whose = {fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))};
     const std::array<QString, columnCount> wheelExamples
         = {QStringLiteral("ex. 6.5Jx16 ET46"), QStringLiteral("ex. 7.5Jx17 ET45")};
-    const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
     const QString pressures = fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator)));
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         markingField[c]
@@ -225,11 +233,11 @@ void frmSheet::createControls()
                 .arg(wheelExamples[c].mid(4)));
         // The label beside the field names the axle already.
         pressureField[c] = createField(QStringLiteral("pressureField%1").arg(c),
-            QStringLiteral("Pression %1 de la plaque, en bar").arg(axles[c]),
+            QStringLiteral("Pression %1 de la plaque, en bar").arg(axleName(c)),
             c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"),
             QStringLiteral("La pression %1 que la plaque du véhicule donne pour %2, en bar, %3 ; la "
                            "fiche donne celle %4 pour la même charge%5")
-                .arg(axles[c], fromUtf8(theTyre(LeftColumn)), pressures, whose[RightColumn],
+                .arg(axleName(c), fromUtf8(theTyre(LeftColumn)), pressures, whose[RightColumn],
                     c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
     }
     spacerField = new NumberField(spacerRule, this);
@@ -255,9 +263,6 @@ void frmSheet::createControls()
     typedLabel->setObjectName(QStringLiteral("typedLabel"));
     typedLabel->setTextFormat(Qt::PlainText);
     typedLabel->setWordWrap(true);
-    QPalette warning = typedLabel->palette();
-    warning.setColor(QPalette::WindowText, errorRed);
-    typedLabel->setPalette(warning);
     typedLabel->hide();
 
     createChoicesAndPage();
@@ -309,30 +314,29 @@ QGridLayout *frmSheet::layOutTyres()
         tyres->addWidget(markingField[c], 1, 1 + c);
         tyres->addWidget(rimField[c], 2, 1 + c);
     }
-    auto *lblMarking = new QLabel(QStringLiteral("&Marquage\u00A0:"), this);
-    lblMarking->setBuddy(markingField[LeftColumn]);
-    auto *lblRim = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
-    lblRim->setBuddy(rimField[LeftColumn]);
-    tyres->addWidget(lblMarking, 1, 0);
-    tyres->addWidget(lblRim, 2, 0);
+    auto *markingLabel = new QLabel(QStringLiteral("&Marquage\u00A0:"), this);
+    markingLabel->setBuddy(markingField[LeftColumn]);
+    auto *rimLabel = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
+    rimLabel->setBuddy(rimField[LeftColumn]);
+    tyres->addWidget(markingLabel, 1, 0);
+    tyres->addWidget(rimLabel, 2, 0);
     // Under the replacement's wheel, which it moves out.
-    auto *lblSpacer = new QLabel(QStringLiteral("&Cale\u00A0:"), this);
-    lblSpacer->setBuddy(spacerField);
-    tyres->addWidget(lblSpacer, 3, 0);
+    auto *spacerLabel = new QLabel(QStringLiteral("&Cale\u00A0:"), this);
+    spacerLabel->setBuddy(spacerField);
+    tyres->addWidget(spacerLabel, 3, 0);
     tyres->addWidget(spacerField, 3, 2, Qt::AlignLeft);
     // Per axle, not per tyre: both fields under the two tyres' columns.
-    auto *lblPressure = new QLabel(QStringLiteral("&Pression (bar) :"), this);
-    lblPressure->setBuddy(pressureField[LeftColumn]);
+    auto *pressureLabel = new QLabel(QStringLiteral("&Pression (bar)\u00A0:"), this);
+    pressureLabel->setBuddy(pressureField[LeftColumn]);
     auto *pressures = new QHBoxLayout;
-    const std::array<QString, columnCount> axles = {QStringLiteral("avant"), QStringLiteral("arrière")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        auto *axle = new QLabel(axles[c], this);
+        auto *axle = new QLabel(axleName(c), this);
         axle->setBuddy(pressureField[c]);
         pressures->addWidget(axle);
         pressures->addWidget(pressureField[c]);
     }
     pressures->addStretch();
-    tyres->addWidget(lblPressure, 4, 0);
+    tyres->addWidget(pressureLabel, 4, 0);
     tyres->addLayout(pressures, 4, 1);
     // The handout fields on one row under the tyres'.
     const std::array<QString, handoutFieldCount> handoutLabels
@@ -478,6 +482,11 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
         if (m_given[c] == tyres[c])
             continue;
         m_given[c] = tyres[c];
+        // Another tyre from the main window fills an emptied field.
+        if (m_emptied[c]) {
+            m_emptied[c] = false;
+            changed = true;
+        }
         if (tyres[c].size == m_tyres[c].size && tyres[c].marking == m_tyres[c].marking)
             continue;
         m_tyres[c].size = tyres[c].size;
@@ -494,10 +503,10 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
     }
     showErrors();
     // A field that still reads as its tyre keeps what was typed, the DOT
-    // code and every spelling with it.
+    // code and every spelling with it; an emptied one stays so.
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreReading typed = readTyre(markingField[c]->text().toStdString(), SizeTables::filled());
-        if (m_markingErrors[c].isEmpty() && !(typed && typed.tyre->marking == m_tyres[c].marking))
+        const TyreReading typed = readSheetTyre(markingField[c]->text().toStdString(), SizeTables::filled());
+        if (!m_emptied[c] && m_markingErrors[c].isEmpty() && !(typed && typed.tyre->marking == m_tyres[c].marking))
             markingField[c]->setText(fromUtf8(markingText(m_tyres[c].marking)));
     }
     if (changed)
@@ -508,6 +517,7 @@ void frmSheet::swapTyres()
 {
     std::swap(m_tyres[LeftColumn], m_tyres[RightColumn]);
     std::swap(m_given[LeftColumn], m_given[RightColumn]);
+    std::swap(m_emptied[LeftColumn], m_emptied[RightColumn]);
     std::swap(m_markingErrors[LeftColumn], m_markingErrors[RightColumn]);
     std::swap(m_wheelErrors[LeftColumn], m_wheelErrors[RightColumn]);
     for (QLineEdit *const *fields : {markingField.data(), rimField.data()}) {
@@ -525,8 +535,15 @@ void frmSheet::readTyreFields(SizeColumn column)
     // A field left as it was, as when the focus only passes through, makes
     // the page again for nothing.
     const SheetTyre before = tyre;
-    const TyreReading typed = readTyre(markingField[column]->text().toStdString(), SizeTables::filled());
-    m_markingErrors[column] = typed ? QString() : fromUtf8(typed.error);
+    const bool emptiedBefore = m_emptied[column];
+    const std::string marking = markingField[column]->text().toStdString();
+    // Emptied, the field leaves the page to the other tyre; both emptied,
+    // the second is refused as the reader refuses an empty marking.
+    const SizeColumn other = column == LeftColumn ? RightColumn : LeftColumn;
+    m_emptied[column] = blank(marking) && !m_emptied[other];
+    // Every size a sheet takes, the inch sizes with the tables' ones.
+    const TyreReading typed = m_emptied[column] ? TyreReading{} : readSheetTyre(marking, SizeTables::filled());
+    m_markingErrors[column] = typed || m_emptied[column] ? QString() : fromUtf8(typed.error);
 
     // A rim that cannot be taken leaves the page with the wheel it last
     // read, while that one still takes the tyre.
@@ -542,17 +559,17 @@ void frmSheet::readTyreFields(SizeColumn column)
     } else {
         m_wheelErrors[column] = fromUtf8(wheel.error);
     }
-    showErrors();
-
     if (typed) {
         tyre.size = typed.tyre->size;
         tyre.marking = typed.tyre->marking;
     }
-    if (tyre == before)
+    // The note line follows the tyre read.
+    showErrors();
+    if (tyre == before && m_emptied[column] == emptiedBefore)
         return;
     // The main window moves its bars, keeps the marking and comes back with
-    // the tyre.
-    if (typed && !(before.size == tyre.size && before.marking == tyre.marking))
+    // the tyre; its tables have no inch size, for which it keeps its own.
+    if (typed && !typed.tyre->marking.flotation && !(before.size == tyre.size && before.marking == tyre.marking))
         emit tyreTyped(column, *typed.tyre);
     refresh();
 }
@@ -595,6 +612,15 @@ void frmSheet::readHandout()
     refresh();
 }
 
+std::optional<SizeColumn> frmSheet::aloneColumn() const
+{
+    if (m_emptied[LeftColumn])
+        return RightColumn;
+    if (m_emptied[RightColumn])
+        return LeftColumn;
+    return std::nullopt;
+}
+
 void frmSheet::showErrors()
 {
     QStringList errors;
@@ -623,8 +649,20 @@ void frmSheet::showErrors()
         field->setAccessibleDescription(m_pressureError);
     if (!m_handoutError.isEmpty())
         errors << m_handoutError;
-    typedLabel->setText(errors.join(QLatin1Char('\n')));
-    typedLabel->setVisible(!errors.isEmpty());
+    // Not an error: what the main window does not follow.
+    QStringList notes;
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        if (!m_emptied[c] && m_tyres[c].marking.flotation)
+            notes << whose[c]
+                    + QStringLiteral("%1 est une dimension en pouces, hors des tables de la fenêtre principale, qui "
+                                     "garde la sienne.")
+                          .arg(fromUtf8(tyrecompare::quoted(sizeDesignationText(m_tyres[c].marking))));
+    }
+    QPalette palette = typedLabel->palette();
+    palette.setColor(QPalette::WindowText, errors.isEmpty() ? QPalette().color(QPalette::WindowText) : errorRed);
+    typedLabel->setPalette(palette);
+    typedLabel->setText((errors + notes).join(QLatin1Char('\n')));
+    typedLabel->setVisible(!errors.isEmpty() || !notes.isEmpty());
 }
 
 void frmSheet::setSeason(Season season)
@@ -638,9 +676,12 @@ void frmSheet::setSeason(Season season)
 void frmSheet::refresh()
 {
     followWinterMarking();
-    m_content = sheetContent(m_tyres[LeftColumn], m_tyres[RightColumn],
-        winterBox->isChecked() ? Season::Winter : Season::Summer, spacerField->value(), viewOf(m_decimalSeparator),
-        QDate::currentDate(), m_placard, m_handout);
+    if (const std::optional<SizeColumn> alone = aloneColumn())
+        m_content = tyreContent(m_tyres[*alone], viewOf(m_decimalSeparator), QDate::currentDate());
+    else
+        m_content = sheetContent(m_tyres[LeftColumn], m_tyres[RightColumn],
+            winterBox->isChecked() ? Season::Winter : Season::Summer, spacerField->value(), viewOf(m_decimalSeparator),
+            QDate::currentDate(), m_placard, m_handout);
     pagePreview->setContent(m_content);
     emit contentChanged();
 }
@@ -695,9 +736,14 @@ void frmSheet::present(QWidget *beside, QWidget *other)
 
 QString frmSheet::suggestedFileName() const
 {
-    const std::array<TyreFigures, columnCount> &tyres = m_content.figures.comparison.tyres;
-    QString name = QStringLiteral("fiche %1 %2.pdf")
-                       .arg(fromUtf8(sizeText(tyres[LeftColumn].size)), fromUtf8(sizeText(tyres[RightColumn].size)));
+    // The sizes the page shows; an inch size as it is written.
+    QStringList sizes;
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const SheetTyre &tyre = m_tyres[c];
+        if (!m_emptied[c])
+            sizes << fromUtf8(tyre.marking.flotation ? sizeDesignationText(tyre.marking) : sizeText(tyre.size));
+    }
+    QString name = QStringLiteral("fiche %1.pdf").arg(sizes.join(QLatin1Char(' ')));
     // No slash in a file name.
     name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('_'));
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);

@@ -79,8 +79,11 @@ private:
 // right-hand one as its replacement, with their figures, the speedometer,
 // the ground clearance and the TNPF verdict, summer or winter; saved as PDF
 // or printed. Not modal; it shows the two sizes it is given. Each tyre's
-// whole sidewall marking and its wheel may be typed in; a marking of
-// another size is reported, for the main window to take.
+// whole sidewall marking and its wheel may be typed in, in every size a
+// sheet takes; a marking of another size in the tables is reported, for the
+// main window to take, an inch size is not. A marking field emptied, the
+// page is the other tyre's alone, until a tyre is typed or given there
+// again.
 class frmSheet : public QDialog
 {
     Q_OBJECT
@@ -154,6 +157,8 @@ private:
     void readTyreFields(SizeColumn column);
     void readPressures();
     void readHandout();
+    // The tyre shown alone, when the other's marking field was emptied.
+    std::optional<SizeColumn> aloneColumn() const;
     void showErrors();
     void zoomBy(qreal factor);
     // The page's scale for the width it has, when fitted.
@@ -169,6 +174,9 @@ private:
     // What each field could not read, in French; empty when it reads.
     std::array<QString, columnCount> m_markingErrors;
     std::array<QString, columnCount> m_wheelErrors;
+    // Whose marking field was emptied, never both: the page is then the
+    // other tyre's sheet.
+    std::array<bool, columnCount> m_emptied{};
     QString m_pressureError;
     QString m_spacerError;
     std::optional<PlacardPressures> m_placard;

@@ -2,6 +2,7 @@
 #include "equivalent_sizes.h"
 #include "frm_sheet.h"
 #include "gui_test_main.h"
+#include "marking_rule.h"
 #include "sheet_lines.h"
 #include "size_designation.h"
 #include "typed_tyres.h"
@@ -134,7 +135,7 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reported"); // the size of the tyre reported, or none
-        QTest::addColumn<QString>("error"); // part of the sentence shown, or none
+        QTest::addColumn<QString>("error"); // the field's sentence, or none
         QTest::addColumn<QString>("line"); // a line the page then reads, or none
         QTest::newRow("another size, whole marking") << "markingField1"
                                                      << "215/50 zr17 94w xl"
@@ -150,18 +151,23 @@ private slots:
         QTest::newRow("unknown speed symbol") << "markingField1"
                                               << "225/45 R17 91Ü"
                                               << ""
-                                              << "« 91Ü » n’est pas un indice de charge"
+                                              << "« 91Ü » n’est pas un indice de charge et de vitesse : un indice de 0 "
+                                                 "à 150 puis un symbole de J à Y, comme « 91V » ou « 104/102T »."
                                               << "";
         QTest::newRow("outside the tables")
             << "markingField0"
             << "200/55 R16"
             << ""
-            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125"
+            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125, 135, 145, 155, 165, 175, "
+               "185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295, 305, 315, 325, 335, 345 "
+               "mm, les séries 25 à 85 de 5 en 5 et les jantes 10, 12, 13, 14, 15, 16, 16.5, 17, 17.5, 18, 19, 20, "
+               "21, 22 pouces."
             << "";
         QTest::newRow("a rim of another diameter") << "rimField1"
                                                    << "7.5Jx16 ET45"
                                                    << ""
-                                                   << "Une jante de 16 pouces ne reçoit pas un pneu de 17 pouces"
+                                                   << "Une jante de 16 pouces ne reçoit pas un pneu de 17 pouces : le "
+                                                      "diamètre de la jante doit être celui du pneu."
                                                    << "";
         QTest::newRow("both rims") << "rimField1"
                                    << "7.5Jx17 ET45"
@@ -200,13 +206,136 @@ private slots:
         }
         auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QCOMPARE(errors->isVisible(), !error.isEmpty());
-        QVERIFY2(errors->text().contains(error), qPrintable(errors->text()));
         if (!error.isEmpty()) {
             const QString whose = field.endsWith('0') ? "Pneu d’origine\u00A0: " : "Pneu de remplacement\u00A0: ";
-            QCOMPARE(whose + shown.window.findChild<QLineEdit *>(field)->accessibleDescription(), errors->text());
+            QCOMPARE(errors->text(), whose + error);
+            QCOMPARE(shown.window.findChild<QLineEdit *>(field)->accessibleDescription(), error);
         }
         if (!line.isEmpty())
             QVERIFY2(shown.spoken().split('\n').contains(line), qPrintable(shown.spoken()));
+    }
+
+    // An inch size typed in the sheet: read as the command line reads it,
+    // the page gives its inches and the rule that does not apply; the main
+    // window, whose tables cannot show it, is not told and keeps its own,
+    // which the note line says, and the size stays when it refreshes.
+    void flotationTyped()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        QSignalSpy tyres(&shown.window, &frmSheet::tyreTyped);
+        auto *field = shown.window.findChild<QLineEdit *>("markingField1");
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, "31x10.50 R15 109S");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(tyres.count(), 0);
+        const QStringList lines = shown.spoken().split('\n');
+        QCOMPARE(
+            lineStarting(lines, "Diamètre : "), "Diamètre : 631.9 mm ; 787.4 mm (31.0 in) ; Écart +155.5 mm (+24.6%)");
+        QCOMPARE(lineStarting(lines, "Équivalence TNPF"), "Équivalence TNPF : non applicable");
+        auto *notes = shown.window.findChild<QLabel *>("typedLabel");
+        QVERIFY(notes->isVisible());
+        QCOMPARE(notes->text(),
+            "Pneu de remplacement : « 31x10.50 R15 » est une dimension en pouces, hors des "
+            "tables de la fenêtre principale, qui garde la sienne.");
+        QVERIFY(field->accessibleDescription().isEmpty());
+        QString suggested;
+        shown.window.setFileChooser([&suggested](QWidget *, const QString &proposed) {
+            suggested = proposed;
+            return QString();
+        });
+        shown.window.saveAsPdf();
+        QVERIFY2(suggested.endsWith("/fiche_205-55_R16_31x10.50_R15.pdf"), qPrintable(suggested));
+        // The main window's refresh, its tyres as before.
+        shown.window.showSizes(sizeOf({205, 55, 16}), sizeOf({225, 45, 17}));
+        QCOMPARE(field->text(), "31x10.50 R15 109S");
+        QCOMPARE(shown.spoken().split('\n'), lines);
+    }
+
+    // A marking field emptied: the page is the other tyre's sheet alone, as
+    // the command line's --tyre writes it, and nothing goes to the main
+    // window; the same tyres given again leave it so, and a tyre typed or
+    // given there brings the comparison back. Both emptied, the second is
+    // refused.
+    void oneSideEmptied_data()
+    {
+        QTest::addColumn<int>("emptied");
+        QTest::addColumn<bool>("typedBack"); // or given by the main window
+        QTest::newRow("the original's, typed back") << int(LeftColumn) << true;
+        QTest::newRow("the replacement's, typed back") << int(RightColumn) << true;
+        QTest::newRow("the original's, given back") << int(LeftColumn) << false;
+    }
+    void oneSideEmptied()
+    {
+        QFETCH(int, emptied);
+        QFETCH(bool, typedBack);
+        const auto column = static_cast<SizeColumn>(emptied);
+        const SizeColumn kept = column == LeftColumn ? RightColumn : LeftColumn;
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        auto *emptiedField = shown.window.findChild<QLineEdit *>(QStringLiteral("markingField%1").arg(column));
+        auto *keptField = shown.window.findChild<QLineEdit *>(QStringLiteral("markingField%1").arg(kept));
+        const auto type = [](QLineEdit *field, const QString &text) {
+            field->setFocus();
+            field->selectAll();
+            if (text.isEmpty())
+                QTest::keyClick(field, Qt::Key_Delete);
+            else
+                QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        const QString keptMarking = kept == LeftColumn ? "205/55 R16 91V" : "225/45 R17 94W";
+        type(keptField, keptMarking + " DOT 4B 3J 8DH 2522");
+        QSignalSpy tyres(&shown.window, &frmSheet::tyreTyped);
+        type(emptiedField, "");
+        QCOMPARE(tyres.count(), 0);
+        auto *errors = shown.window.findChild<QLabel *>("typedLabel");
+        QVERIFY2(!errors->isVisible(), qPrintable(errors->text()));
+        QCOMPARE(shown.window.content().title, "Fiche du pneu " + keptMarking);
+        const std::chrono::year_month_day today = coreDay(QDate::currentDate());
+        const TyreMarking made = testsupport::marked("205/55 R16 DOT 4B 3J 8DH 2522");
+        const QString ageLine = QString::fromStdString("Âge au " + dayText(today) + " : " + ageText(*made.made, today));
+        const auto checkAlone = [&] {
+            const QStringList lines = shown.spoken().split('\n');
+            QCOMPARE(lines.value(0), "Fiche du pneu");
+            QCOMPARE(lines.value(1), "Pneu : " + keptMarking.section(' ', 0, 1));
+            QCOMPARE(lines.value(2), "Marquage : " + keptMarking);
+            QVERIFY2(lines.contains("Fabrication (DOT) : semaine 25 de 2022"), qPrintable(shown.spoken()));
+            QVERIFY2(lines.contains(ageLine), qPrintable(shown.spoken()));
+            QCOMPARE(testsupport::lineStarting(lines, "Équivalence TNPF"), QString());
+        };
+        checkAlone();
+        // Saved under the one tyre's size.
+        QString suggested;
+        shown.window.setFileChooser([&suggested](QWidget *, const QString &proposed) {
+            suggested = proposed;
+            return QString();
+        });
+        shown.window.saveAsPdf();
+        QVERIFY2(suggested.endsWith(kept == LeftColumn ? "/fiche_205-55_R16.pdf" : "/fiche_225-45_R17.pdf"),
+            qPrintable(suggested));
+        // The main window's refresh, with the tyres it gave before.
+        shown.window.showSizes(sizeOf({205, 55, 16}), sizeOf({225, 45, 17}));
+        checkAlone();
+        QVERIFY(emptiedField->text().isEmpty());
+        // The other field emptied too: refused, the page as it was.
+        type(keptField, "");
+        const QString whose = kept == LeftColumn ? "Pneu d’origine : " : "Pneu de remplacement : ";
+        QCOMPARE(errors->text(), whose + "Le marquage est vide : tapez au moins la dimension, comme « 205/55 R16 ».");
+        checkAlone();
+        type(keptField, keptMarking);
+        tyres.clear();
+        if (typedBack) {
+            type(emptiedField, column == LeftColumn ? "195/65 R15" : "215/50 R17");
+            QCOMPARE(tyres.count(), 1);
+        } else {
+            shown.window.showSizes(sizeOf({195, 65, 15}), sizeOf({225, 45, 17}));
+            QCOMPARE(emptiedField->text(), "195/65 R15");
+        }
+        const QStringList lines = shown.spoken().split('\n');
+        QCOMPARE(lines.value(0), "Fiche de comparaison");
+        QCOMPARE(lines.value(1), column == LeftColumn ? "Pneu d’origine : 195/65 R15" : "Pneu d’origine : 205/55 R16");
+        QCOMPARE(lines.value(2),
+            column == LeftColumn ? "Pneu de remplacement : 225/45 R17" : "Pneu de remplacement : 215/50 R17");
     }
 
     // Every part of the page has its own room, on screen and on paper: the
@@ -478,7 +607,9 @@ private slots:
         QTest::keyClick(rear, Qt::Key_Return);
         auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QVERIFY(errors->isVisible());
-        QVERIFY2(errors->text().contains("« nan » n’est pas un nombre"), qPrintable(errors->text()));
+        QCOMPARE(errors->text(),
+            "Pression\u00A0: « nan » n’est pas un nombre ; une pression de gonflage s’écrit en chiffres, de 1,5 à 6 "
+            "bar, avec une virgule ou un point pour les décimales.");
         QCOMPARE(shown.spoken(), before);
         QCOMPARE(refreshes.count(), 2);
     }
