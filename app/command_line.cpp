@@ -313,7 +313,7 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         const TyreReading reading = readSheetTyre(sizes[c].toStdString(), SizeTables::filled());
         if (!reading)
             return fromUtf8(reading.error);
-        sheet.tyres[c] = {reading.tyre->size, reading.tyre->marking, std::nullopt};
+        sheet.tyres[c] = SheetTyre{*reading.tyre};
     }
     sheet.season = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
     if (std::optional<QString> refusal = checkWheels(sheet))
@@ -374,7 +374,7 @@ std::variant<Request, QString> CommandLine::checkTyre() const
     QString pdf;
     if (std::optional<QString> refusal = checkPdf(pdf))
         return *refusal;
-    return TyreRequest{{reading.tyre->size, reading.tyre->marking, std::nullopt}, pdf};
+    return TyreRequest{SheetTyre{*reading.tyre}, pdf};
 }
 
 // --equivalents and one tyre, with the rule's season or a tolerance, the

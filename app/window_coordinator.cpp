@@ -122,10 +122,7 @@ void WindowCoordinator::shareShortcuts(QWidget *window)
 void WindowCoordinator::copyComparison()
 {
     const QByteArray separator = userDecimalSeparator();
-    const auto sheetTyreOf = [this](SizeColumn column) {
-        const MarkedTyre tyre = m_main.tyre(column);
-        return SheetTyre{tyre.size, tyre.marking, std::nullopt};
-    };
+    const auto sheetTyreOf = [this](SizeColumn column) { return SheetTyre{m_main.tyre(column)}; };
     const SheetContent content = m_sheet && m_sheet->isVisible()
         ? m_sheet->content()
         : sheetContent(sheetTyreOf(LeftColumn), sheetTyreOf(RightColumn), Season::Summer, 0, viewOf(separator),

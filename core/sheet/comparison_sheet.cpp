@@ -12,11 +12,6 @@
 
 namespace tyrecompare {
 
-SheetTyre sheetTyre(const TyreSize &size)
-{
-    return {size, sizeMarking(designationOf(size)), std::nullopt};
-}
-
 Verdict SheetFigures::overall() const
 {
     if (!ruleApplies)
@@ -58,7 +53,7 @@ WheelFigures wheelFigures(const std::array<Wheel, columnCount> &wheelPair,
 
 SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season season)
 {
-    return sheetFigures(sheetTyre(left), sheetTyre(right), season);
+    return sheetFigures(SheetTyre{markedTyre(left)}, SheetTyre{markedTyre(right)}, season);
 }
 
 SheetFigures sheetFigures(const SheetTyre &leftTyre, const SheetTyre &rightTyre, Season season, double spacer,

@@ -31,18 +31,14 @@ struct SpeedReading
     float actual = 0; // km/h
 };
 
-// One tyre of a sheet: its size in the tables, all its sidewall says (the
-// size at least), and the wheel it goes on, when given.
-struct SheetTyre
+// One tyre of a sheet: the tyre as typed, and the wheel it goes on, when
+// given. A tyre read by readSheetTyre is one without its wheel.
+struct SheetTyre : MarkedTyre
 {
-    TyreSize size;
-    TyreMarking marking;
-    std::optional<Wheel> wheel;
+    std::optional<Wheel> wheel{};
 
     friend bool operator==(const SheetTyre &, const SheetTyre &) = default;
 };
-// A tyre known by its size alone.
-SheetTyre sheetTyre(const TyreSize &size);
 
 // Both wheels with their tyres, when both wheels are given.
 struct WheelFigures

@@ -606,7 +606,7 @@ QStringList sheetLines(const SheetContent &content)
 SheetContent sheetContent(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date)
 {
-    return sheetContent(sheetTyre(left), sheetTyre(right), season, 0, decimalSeparator, date);
+    return sheetContent(SheetTyre{markedTyre(left)}, SheetTyre{markedTyre(right)}, season, 0, decimalSeparator, date);
 }
 
 SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season season, double spacer,

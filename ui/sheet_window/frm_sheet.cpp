@@ -186,7 +186,7 @@ frmSheet::frmSheet(QWidget *parent)
     setObjectName(QStringLiteral("frmSheet"));
     setWindowTitle(QStringLiteral("Fiche de comparaison"));
     setSizeGripEnabled(true);
-    m_tyres.fill(sheetTyre(SizeTables::filled().defaultSize()));
+    m_tyres.fill(SheetTyre{markedTyre(SizeTables::filled().defaultSize())});
     createControls();
     layOut();
     connectControls();
@@ -478,10 +478,10 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
         if (m_given[c] == tyres[c])
             continue;
         m_given[c] = tyres[c];
-        if (tyres[c].size == m_tyres[c].size && tyres[c].marking == m_tyres[c].marking)
+        MarkedTyre &shown = m_tyres[c];
+        if (tyres[c] == shown)
             continue;
-        m_tyres[c].size = tyres[c].size;
-        m_tyres[c].marking = tyres[c].marking;
+        shown = tyres[c];
         // A wheel of the old diameter no longer takes the tyre, and its
         // field says so.
         if (m_tyres[c].wheel && !sameDiameter(*m_tyres[c].wheel, m_tyres[c].marking.size)) {

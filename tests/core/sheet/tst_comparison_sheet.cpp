@@ -285,7 +285,7 @@ private slots:
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const MarkingReading reading = readMarking((c == LeftColumn ? original : candidate).toStdString());
             QVERIFY2(reading, reading.error.c_str());
-            tyres[c] = {*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking, std::nullopt};
+            tyres[c] = SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}};
         }
         const QStringList lines = linesOf(sheetFigures(tyres[LeftColumn], tyres[RightColumn],
             winter ? Season::Winter : Season::Summer, 0, std::chrono::year{2026} / std::chrono::December / 16));
@@ -383,7 +383,7 @@ private slots:
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const MarkingReading reading = readMarking((c == LeftColumn ? original : replacement).toStdString());
             QVERIFY2(reading, reading.error.c_str());
-            tyres[c] = {*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking, std::nullopt};
+            tyres[c] = SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}};
             if (!rims.isEmpty())
                 tyres[c].wheel = readWheel(rims[c].toStdString()).wheel;
         }
@@ -452,7 +452,7 @@ private slots:
                 if (!reading || !wheel)
                     return std::optional<SheetTyre>();
                 return std::optional<SheetTyre>(
-                    SheetTyre{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking, wheel.wheel});
+                    SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}, wheel.wheel});
             };
             const std::optional<SheetTyre> original = tyre("205/55 R16 91V", "6.5Jx16 ET46");
             const std::optional<SheetTyre> candidate = tyre(replacement[0], replacement[1]);
@@ -511,7 +511,7 @@ private slots:
     {
         const auto tyre = [](const QByteArray &marking, const QByteArray &wheel) {
             const MarkingReading reading = readMarking(marking.toStdString());
-            return SheetTyre{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking,
+            return SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking},
                 readWheel(wheel.toStdString()).wheel};
         };
         QFETCH(QByteArray, original);

@@ -232,7 +232,7 @@ private slots:
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const MarkingReading marking = readMarking(markings[c].toStdString());
             QVERIFY2(marking, marking.error.c_str());
-            tyres[c] = {*sizeFor(marking.marking->size, SizeTables::filled()), *marking.marking, std::nullopt};
+            tyres[c] = SheetTyre{{*sizeFor(marking.marking->size, SizeTables::filled()), *marking.marking}};
             if (!rims.isEmpty())
                 tyres[c].wheel = readWheel(rims[c].toStdString()).wheel;
         }
