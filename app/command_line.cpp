@@ -112,11 +112,7 @@ struct VersionRequest
 };
 struct SheetRequest
 {
-    std::array<SheetTyre, columnCount> tyres;
-    Season season = Season::Summer;
-    double spacer = 0; // mm
-    std::optional<PlacardPressures> placard;
-    HandoutFields handout;
+    SheetInputs inputs; // dated when the sheet is made
     // Empty for the text; "-" for a PDF on standard output.
     QString pdf;
 };
@@ -313,9 +309,9 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         const TyreReading reading = readSheetTyre(sizes[c].toStdString(), SizeTables::filled());
         if (!reading)
             return fromUtf8(reading.error);
-        sheet.tyres[c] = SheetTyre{*reading.tyre};
+        sheet.inputs.tyres[c] = SheetTyre{*reading.tyre};
     }
-    sheet.season = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
+    sheet.inputs.season = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
     if (std::optional<QString> refusal = checkWheels(sheet))
         return *refusal;
     if (std::optional<QString> refusal = checkPressure(sheet))
@@ -478,16 +474,16 @@ std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
             return refusal;
         // The point of a designation, whatever the locale: the refusal
         // quotes the rim as it is stamped.
-        const WheelReading reading = readWheelFor(rims[c].toStdString(), sheet.tyres[c].marking.size, ".");
+        const WheelReading reading = readWheelFor(rims[c].toStdString(), sheet.inputs.tyres[c].marking.size, ".");
         if (!reading)
             return fromUtf8(reading.error);
-        sheet.tyres[c].wheel = reading.wheel;
+        sheet.inputs.tyres[c].wheel = reading.wheel;
     }
     if (m_parser.isSet(m_spacer)) {
         const NumberReading spacer = readSpacer(m_parser.value(m_spacer).toStdString());
         if (!spacer)
             return QStringLiteral("--spacer : %1").arg(fromUtf8(spacer.error));
-        sheet.spacer = *spacer.value;
+        sheet.inputs.spacer = *spacer.value;
     }
     return std::nullopt;
 }
@@ -503,7 +499,7 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
     const PlacardReading reading = readPlacard(m_parser.value(m_pressure).toStdString(), "--pressure");
     if (!reading)
         return fromUtf8(reading.error);
-    sheet.placard = reading.placard;
+    sheet.inputs.placard = reading.placard;
     return std::nullopt;
 }
 
@@ -522,7 +518,7 @@ std::optional<QString> CommandLine::checkHandout(SheetRequest &sheet) const
             = readHandoutField(values.constFirst().toStdString(), static_cast<HandoutField>(f), name.toStdString());
         if (!reading)
             return fromUtf8(reading.error);
-        sheet.handout.text[f] = *reading.text;
+        sheet.inputs.handout.text[f] = *reading.text;
     }
     return std::nullopt;
 }
@@ -566,9 +562,9 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
             equivalents->pdf, streams);
     }
     const auto &sheet = std::get<SheetRequest>(request);
-    const SheetContent content = sheetContent(sheet.tyres[LeftColumn], sheet.tyres[RightColumn], sheet.season,
-        sheet.spacer, viewOf(separator), QDate::currentDate(), sheet.placard, sheet.handout);
-    return write(content, sheet.pdf, streams);
+    SheetInputs inputs = sheet.inputs;
+    inputs.day = coreDay(QDate::currentDate());
+    return write(sheetContent(inputs, viewOf(separator)), sheet.pdf, streams);
 }
 
 // As text, or as a PDF on standard output or in a file.

@@ -11,7 +11,7 @@ SheetContent tyreContent(const SheetTyre &tyre, std::string_view decimalSeparato
     const std::chrono::year_month_day day = coreDay(date);
     // The figures of the tyre against itself: what the page's drawing of a
     // comparison would read, were the document to hold one.
-    content.figures = sheetFigures(tyre, tyre, Season::Summer, 0, day);
+    content.figures = sheetFigures(SheetInputs{.tyres = {tyre, tyre}, .day = day});
     content.document = tyreDocument(tyre, day, decimalSeparator);
     content.footer = sheetFooter(day);
     content.title = QStringLiteral("Fiche du pneu %1").arg(QString::fromStdString(markingText(tyre.marking)));

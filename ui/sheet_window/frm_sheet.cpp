@@ -638,9 +638,13 @@ void frmSheet::setSeason(Season season)
 void frmSheet::refresh()
 {
     followWinterMarking();
-    m_content = sheetContent(m_tyres[LeftColumn], m_tyres[RightColumn],
-        winterBox->isChecked() ? Season::Winter : Season::Summer, spacerField->value(), viewOf(m_decimalSeparator),
-        QDate::currentDate(), m_placard, m_handout);
+    const SheetInputs inputs{.tyres = m_tyres,
+        .season = winterBox->isChecked() ? Season::Winter : Season::Summer,
+        .spacer = spacerField->value(),
+        .placard = m_placard,
+        .handout = m_handout,
+        .day = coreDay(QDate::currentDate())};
+    m_content = sheetContent(inputs, viewOf(m_decimalSeparator));
     pagePreview->setContent(m_content);
     emit contentChanged();
 }

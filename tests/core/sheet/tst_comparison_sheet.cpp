@@ -287,8 +287,9 @@ private slots:
             QVERIFY2(reading, reading.error.c_str());
             tyres[c] = SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}};
         }
-        const QStringList lines = linesOf(sheetFigures(tyres[LeftColumn], tyres[RightColumn],
-            winter ? Season::Winter : Season::Summer, 0, std::chrono::year{2026} / std::chrono::December / 16));
+        const QStringList lines = linesOf(sheetFigures(SheetInputs{.tyres = tyres,
+            .season = winter ? Season::Winter : Season::Summer,
+            .day = std::chrono::year{2026} / std::chrono::December / 16}));
         QFETCH(QString, verdict);
         QCOMPARE(lineStarting(lines, "Équivalence TNPF"), "Équivalence TNPF : " + verdict);
         QFETCH(QStringList, expected);
@@ -387,8 +388,9 @@ private slots:
             if (!rims.isEmpty())
                 tyres[c].wheel = readWheel(rims[c].toStdString()).wheel;
         }
-        const SheetDocument document = sheetDocument(sheetFigures(tyres[LeftColumn], tyres[RightColumn], Season::Summer,
-                                                         spacer, std::chrono::year{2026} / std::chrono::December / 16),
+        const SheetDocument document = sheetDocument(
+            sheetFigures(SheetInputs{
+                .tyres = tyres, .spacer = spacer, .day = std::chrono::year{2026} / std::chrono::December / 16}),
             ".");
         // The title, the tyres' names, then the conclusion.
         QVERIFY(document.sections.size() > 3);
@@ -458,8 +460,8 @@ private slots:
             const std::optional<SheetTyre> candidate = tyre(replacement[0], replacement[1]);
             if (!original || !candidate)
                 return QStringList{"unread"};
-            return linesOf(sheetFigures(
-                *original, *candidate, Season::Summer, 0, std::chrono::year{2026} / std::chrono::December / 16));
+            return linesOf(sheetFigures(SheetInputs{
+                .tyres = {*original, *candidate}, .day = std::chrono::year{2026} / std::chrono::December / 16}));
         };
         const QStringList lines = sheetOf(written);
         QCOMPARE(lines, sheetOf(usual));
@@ -520,7 +522,7 @@ private slots:
         QFETCH(QByteArray, replacementWheel);
         QFETCH(QStringList, expected);
         const SheetFigures figures
-            = sheetFigures(tyre(original, originalWheel), tyre(replacement, replacementWheel), Season::Summer);
+            = sheetFigures(SheetInputs{.tyres = {tyre(original, originalWheel), tyre(replacement, replacementWheel)}});
         QVERIFY(figures.wheels);
         const QStringList lines = linesOf(figures, ",");
         for (const QString &line : expected)
@@ -531,7 +533,7 @@ private slots:
             if (line.contains("jante", Qt::CaseInsensitive) || line.startsWith("Admise"))
                 QVERIFY2(!line.contains("homologu", Qt::CaseInsensitive), qPrintable(line));
         // One wheel alone makes no wheel part.
-        QVERIFY(!sheetFigures(tyre(original, originalWheel), tyre(replacement, ""), Season::Summer).wheels);
+        QVERIFY(!sheetFigures(SheetInputs{.tyres = {tyre(original, originalWheel), tyre(replacement, "")}}).wheels);
     }
 
     // The figures of a sheet and their texts, worked by hand: 205/55 R16

@@ -236,8 +236,9 @@ private slots:
             if (!rims.isEmpty())
                 tyres[c].wheel = readWheel(rims[c].toStdString()).wheel;
         }
-        const SheetContent content
-            = sheetContent(tyres[LeftColumn], tyres[RightColumn], Season::Winter, 10, ",", QDate(2026, 12, 16));
+        const SheetContent content = sheetContent(
+            SheetInputs{.tyres = tyres, .season = Season::Winter, .spacer = 10, .day = coreDay(QDate(2026, 12, 16))},
+            ",");
         QWidget screen;
         for (const bool paged : {true, false}) {
             const SheetLayout layout(content, screen, paged);
