@@ -120,6 +120,7 @@ struct SheetRequest
 struct TyreRequest
 {
     SheetTyre tyre;
+    HandoutFields handout;
     QString pdf;
 };
 // The equivalent sizes of one tyre, as text or PDF.
@@ -146,7 +147,7 @@ private:
     std::optional<QString> checkWheels(SheetRequest &sheet) const;
     std::optional<QString> checkPdf(QString &pdf) const;
     std::optional<QString> checkPressure(SheetRequest &sheet) const;
-    std::optional<QString> checkHandout(SheetRequest &sheet) const;
+    std::optional<QString> checkHandout(HandoutFields &handout) const;
     std::optional<QString> checkForgottenValues() const;
     std::variant<Request, QString> checkTyre() const;
     std::variant<Request, QString> checkEquivalents() const;
@@ -254,7 +255,8 @@ CommandLine::CommandLine()
             .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn))),
         QStringLiteral("[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] "
                        "[--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre "
-                       "marquage [--pdf fichier] | --equivalents pneu [--winter | --tolerance %] [--all-sizes] "
+                       "marquage [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --equivalents "
+                       "pneu [--winter | --tolerance %] [--all-sizes] "
                        "[--pdf fichier]]"));
 }
 
@@ -316,7 +318,7 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         return *refusal;
     if (std::optional<QString> refusal = checkPressure(sheet))
         return *refusal;
-    if (std::optional<QString> refusal = checkHandout(sheet))
+    if (std::optional<QString> refusal = checkHandout(sheet.inputs.handout))
         return *refusal;
     if (std::optional<QString> refusal = checkPdf(sheet.pdf))
         return *refusal;
@@ -338,7 +340,8 @@ std::optional<QString> optionForValue(const QString &option, const QString &valu
     return std::nullopt;
 }
 
-// --tyre and one marking, with --pdf at most.
+// --tyre and one marking, with the handout fields and --pdf at most: a
+// spare tyre checked is handed over too.
 std::variant<Request, QString> CommandLine::checkTyre() const
 {
     const QString tyreExample = QStringLiteral("--tyre \"205/55 R16 91V\"");
@@ -352,13 +355,15 @@ std::variant<Request, QString> CommandLine::checkTyre() const
             .arg(tyreExample);
     if (m_parser.isSet(m_rim) || m_parser.isSet(m_spacer) || m_parser.isSet(m_pressure) || m_parser.isSet(m_winter))
         return QStringLiteral("--rim, --spacer, --pressure et --winter accompagnent --compare ; --tyre ne prend que "
-                              "--pdf, par exemple %1 --pdf pneu.pdf.")
+                              "--atelier, --client, --vehicule et --pdf, par exemple %1 --pdf pneu.pdf.")
             .arg(tyreExample);
     const QStringList values = m_parser.values(m_tyre);
     if (values.size() > 1)
         return QStringLiteral("--tyre se donne une fois, avec un marquage, par exemple %1.").arg(tyreExample);
     if (std::optional<QString> refusal = optionForValue(
             m_tyre.names().constFirst(), values.constFirst(), QStringLiteral("un marquage comme 205/55R16")))
+        return *refusal;
+    if (std::optional<QString> refusal = checkForgottenValues())
         return *refusal;
     if (!m_parser.positionalArguments().isEmpty())
         return QStringLiteral("« %1 » : --tyre lit un seul marquage ; écrit avec des espaces, il se met entre "
@@ -367,10 +372,12 @@ std::variant<Request, QString> CommandLine::checkTyre() const
     const TyreReading reading = readSheetTyre(values.constFirst().toStdString(), SizeTables::filled());
     if (!reading)
         return fromUtf8(reading.error);
-    QString pdf;
-    if (std::optional<QString> refusal = checkPdf(pdf))
+    TyreRequest request{SheetTyre{*reading.tyre}, {}, {}};
+    if (std::optional<QString> refusal = checkHandout(request.handout))
         return *refusal;
-    return TyreRequest{SheetTyre{*reading.tyre}, pdf};
+    if (std::optional<QString> refusal = checkPdf(request.pdf))
+        return *refusal;
+    return request;
 }
 
 // --equivalents and one tyre, with the rule's season or a tolerance, the
@@ -390,10 +397,10 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
     if (m_parser.isSet(m_rim) || m_parser.isSet(m_spacer) || m_parser.isSet(m_pressure))
         return QStringLiteral("--rim, --spacer et --pressure accompagnent --compare, pas --equivalents ; la liste "
                               "donne les largeurs de jante admises de chaque dimension.");
-    // The handout fields head the comparison sheet only.
+    // The handout fields head the sheets only.
     if (handoutSet())
-        return QStringLiteral("--atelier, --client et --vehicule accompagnent --compare, pas --equivalents, par "
-                              "exemple %1 --atelier \"%2\".")
+        return QStringLiteral("--atelier, --client et --vehicule accompagnent --compare et --tyre, pas "
+                              "--equivalents, par exemple %1 --atelier \"%2\".")
             .arg(example, fromUtf8(handoutTerms[ShopField].example));
     if (m_parser.isSet(m_winter) && m_parser.isSet(m_tolerance))
         return QStringLiteral("--winter et --tolerance ne vont pas ensemble : la liste suit la règle TNPF des %1 "
@@ -503,7 +510,7 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
     return std::nullopt;
 }
 
-std::optional<QString> CommandLine::checkHandout(SheetRequest &sheet) const
+std::optional<QString> CommandLine::checkHandout(HandoutFields &handout) const
 {
     for (std::size_t f = 0; f < handoutFieldCount; ++f) {
         const QCommandLineOption &option = m_handout[f];
@@ -518,7 +525,7 @@ std::optional<QString> CommandLine::checkHandout(SheetRequest &sheet) const
             = readHandoutField(values.constFirst().toStdString(), static_cast<HandoutField>(f), name.toStdString());
         if (!reading)
             return fromUtf8(reading.error);
-        sheet.inputs.handout.text[f] = *reading.text;
+        handout.text[f] = *reading.text;
     }
     return std::nullopt;
 }
@@ -553,7 +560,8 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
 
     const QByteArray separator = userDecimalSeparator();
     if (const auto *tyre = std::get_if<TyreRequest>(&request))
-        return write(tyreContent(tyre->tyre, viewOf(separator), QDate::currentDate()), tyre->pdf, streams);
+        return write(
+            tyreContent(tyre->tyre, tyre->handout, viewOf(separator), QDate::currentDate()), tyre->pdf, streams);
     if (const auto *equivalents = std::get_if<EquivalentsRequest>(&request)) {
         EquivalentsList list = equivalents->list;
         list.rows = findEquivalents(SizeTables::filled(), list.original.size, list.criterion, list.sizes);
