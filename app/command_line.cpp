@@ -501,8 +501,7 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
     if (!m_parser.isSet(m_pressure))
         return std::nullopt;
     if (m_parser.values(m_pressure).size() > 1)
-        return QStringLiteral("--pressure se donne une fois : une pression pour les deux essieux, ou celle de l’avant "
-                              "puis celle de l’arrière séparées d’une barre, comme --pressure 2.2/2.5.");
+        return QStringLiteral("--pressure se donne une fois : %1.").arg(fromUtf8(placardFormsText("--pressure")));
     const PlacardReading reading = readPlacard(m_parser.value(m_pressure).toStdString(), "--pressure");
     if (!reading)
         return fromUtf8(reading.error);

@@ -202,14 +202,29 @@ private slots:
         QTest::newRow("a no-break space before bar") << "2,2\u00A0bar" << 2.2 << -1.0 << "";
         QTest::newRow("front and rear, narrow spaces") << "2,2\u202Fbar/\u202F2.5" << 2.2 << 2.5 << "";
         QTest::newRow("three") << "2/2/2" << -1.0 << -1.0
-                               << "--pressure attend une pression, ou celle de l’avant puis celle de l’arrière "
-                                  "séparées d’une barre, comme --pressure 2.2/2.5, pas « 2/2/2 ».";
+                               << "--pressure attend une pression pour les deux essieux, ou celle de l’avant puis "
+                                  "celle de l’arrière séparées d’une barre, comme --pressure 2.2/2.5, pas « 2/2/2 ».";
+        QTest::newRow("one out of range") << "25" << -1.0 << -1.0
+                                          << "--pressure : « 25 » est hors de la plage : une pression de gonflage va "
+                                             "de 1,5 à 6 bar.";
         QTest::newRow("rear out of range") << "2.2/25" << -1.0 << -1.0
-                                           << "--pressure : « 25 » est hors de la plage : une pression de gonflage "
-                                              "va de 1,5 à 6 bar.";
+                                           << "--pressure, pression arrière : « 25 » est hors de la plage : une "
+                                              "pression de gonflage va de 1,5 à 6 bar.";
+        QTest::newRow("front out of range") << "25/2.2" << -1.0 << -1.0
+                                            << "--pressure, pression avant : « 25 » est hors de la plage : une "
+                                               "pression de gonflage va de 1,5 à 6 bar.";
         QTest::newRow("empty rear") << "2.2/\u00A0" << -1.0 << -1.0
-                                    << "--pressure : aucun nombre n’est écrit ; une pression de gonflage s’écrit en "
-                                       "chiffres, de 1,5 à 6 bar, avec une virgule ou un point pour les décimales.";
+                                    << "--pressure, pression arrière : aucun nombre n’est écrit ; une pression de "
+                                       "gonflage s’écrit en chiffres, de 1,5 à 6 bar, avec une virgule ou un point "
+                                       "pour les décimales.";
+        QTest::newRow("nothing after the bar") << "2.2/" << -1.0 << -1.0
+                                               << "--pressure, pression arrière : aucun nombre n’est écrit ; une "
+                                                  "pression de gonflage s’écrit en chiffres, de 1,5 à 6 bar, avec "
+                                                  "une virgule ou un point pour les décimales.";
+        QTest::newRow("nothing before the bar") << "/2.5" << -1.0 << -1.0
+                                                << "--pressure, pression avant : aucun nombre n’est écrit ; une "
+                                                   "pression de gonflage s’écrit en chiffres, de 1,5 à 6 bar, avec "
+                                                   "une virgule ou un point pour les décimales.";
     }
     void placard()
     {
