@@ -2,20 +2,16 @@
 #include "comparison.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
-#include "size_designation.h"
+#include "std_text.h"
 
 #include <QTest>
 
 #include <cmath>
 
 using namespace tyrecompare;
+using testsupport::q;
 
 namespace {
-
-QString q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 std::string s(const QString &text)
 {
@@ -68,7 +64,11 @@ private slots:
         QTest::newRow("outside the tables, trimmed of French spaces")
             << "\u202F200/55 R16\u00A0"
             << ""
-            << "" << q(notInTablesText("200/55 R16", SizeTables::filled()));
+            << ""
+            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125, 135, 145, 155, 165, 175, "
+               "185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295, 305, 315, 325, 335, 345 "
+               "mm, les séries 25 à 85 de 5 en 5 et les jantes 10, 12, 13, 14, 15, 16, 16.5, 17, 17.5, 18, 19, 20, "
+               "21, 22 pouces.";
         QTest::newRow("unreadable")
             << "225/45 R17 91Ü"
             << ""

@@ -3,6 +3,7 @@
 #include "equivalent_sizes.h"
 #include "sheet_lines.h"
 #include "size_designation.h"
+#include "std_text.h"
 #include "tyre_marking.h"
 #include "tyre_sizes.h"
 #include "wheel_fit.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 
 using namespace tyrecompare;
+using testsupport::q;
 
 namespace {
 
@@ -25,11 +27,6 @@ QString yesLine()
 {
     return "Conclusion : oui.|Selon la table TNPF, le pneu de remplacement peut être monté à la place du pneu "
            "d’origine.";
-}
-
-QString q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QStringList list(const std::vector<std::string> &texts)
