@@ -19,12 +19,12 @@
 #include <QGuiApplication>
 #include <QTranslator>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tyrecompare {
 
@@ -131,6 +131,31 @@ struct EquivalentsRequest
 };
 using Request = std::variant<HelpRequest, VersionRequest, SheetRequest, TyreRequest, EquivalentsRequest>;
 
+// The commands an option goes with.
+enum Command : unsigned { Compare = 1, Tyre = 2, Equivalents = 4 };
+
+// An option of the commands, as the usage line, the refusals of an option
+// beside the wrong command and the check of a forgotten value read it.
+struct CommandOption
+{
+    const QCommandLineOption *option = nullptr;
+    unsigned commands = 0; // the Commands it goes with
+    // The command itself, first in its part of the usage line.
+    bool command = false;
+    // What its value is, "une jante", and an example, "7.5Jx17ET45"; none
+    // for a switch.
+    QString what{};
+    QString example{};
+    // In the usage line: the operands of a command without a value
+    // ("origine remplacement"), a value given twice (the two rims), the
+    // option it is given with (--spacer with --rim) or instead of (--tolerance
+    // for --winter).
+    QString operands{};
+    bool twice = false;
+    const QCommandLineOption *within = nullptr;
+    const QCommandLineOption *insteadOf = nullptr;
+};
+
 class CommandLine
 {
 public:
@@ -151,7 +176,14 @@ private:
     std::optional<QString> checkForgottenValues() const;
     std::variant<Request, QString> checkTyre() const;
     std::variant<Request, QString> checkEquivalents() const;
-    bool handoutSet() const;
+    // The options set that go with every command in `with` and with none
+    // in `without`, the commands themselves left out.
+    QStringList optionsSet(unsigned with, unsigned without) const;
+    // The options that go so, set or not.
+    QStringList optionNames(unsigned with, unsigned without) const;
+    QString usage() const;
+    // "une jante comme 7.5Jx17ET45".
+    QString valueWanted(const QCommandLineOption &option) const;
     int write(const SheetContent &content, const QString &pdf, const StandardStreams &streams) const;
 
     QCommandLineParser m_parser;
@@ -232,7 +264,68 @@ private:
     QCommandLineOption m_allSizes{QStringLiteral("all-sizes"),
         QStringLiteral("Avec --equivalents : cherche parmi toutes les dimensions des tables de la fenêtre, même "
                        "celles qui ne se font pas, au lieu des seules dimensions que l’ETRTO normalise.")};
+    // In the order of the usage line.
+    std::vector<CommandOption> m_options{
+        {.option = &m_compare,
+            .commands = Compare,
+            .command = true,
+            .operands = QStringLiteral("origine remplacement")},
+        {.option = &m_tyre,
+            .commands = Tyre,
+            .command = true,
+            .what = QStringLiteral("un marquage"),
+            .example = QStringLiteral("205/55R16")},
+        {.option = &m_equivalents,
+            .commands = Equivalents,
+            .command = true,
+            .what = QStringLiteral("un pneu"),
+            .example = QStringLiteral("205/55R16")},
+        {.option = &m_rim,
+            .commands = Compare,
+            .what = QStringLiteral("une jante"),
+            .example = QStringLiteral("7.5Jx17ET45"),
+            .twice = true},
+        {.option = &m_spacer,
+            .commands = Compare,
+            .what = QStringLiteral("une épaisseur en mm"),
+            .example = QStringLiteral("10"),
+            .within = &m_rim},
+        {.option = &m_pressure,
+            .commands = Compare,
+            .what = QStringLiteral("une pression en bar"),
+            .example = QStringLiteral("2.2")},
+        {.option = &m_winter, .commands = Compare | Equivalents},
+        {.option = &m_tolerance,
+            .commands = Equivalents,
+            .what = QStringLiteral("une tolérance en %"),
+            .example = QStringLiteral("3"),
+            .insteadOf = &m_winter},
+        handoutRow(ShopField),
+        handoutRow(CustomerField),
+        handoutRow(VehicleField),
+        {.option = &m_allSizes, .commands = Equivalents},
+        {.option = &m_pdf, .commands = Compare | Tyre | Equivalents},
+    };
+    CommandOption handoutRow(HandoutField field) const
+    {
+        return {.option = &m_handout[field],
+            .commands = Compare | Tyre,
+            .what = QStringLiteral("un texte"),
+            .example = QStringLiteral("\"%1\"").arg(fromUtf8(handoutTerms[field].example))};
+    }
 };
+
+QString frenchList(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + items.constLast();
+}
+
+QString dashed(const QCommandLineOption &option)
+{
+    return QStringLiteral("--") + option.names().constFirst();
+}
 
 CommandLine::CommandLine()
     : m_help(m_parser.addHelpOption())
@@ -253,11 +346,70 @@ CommandLine::CommandLine()
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
         QStringLiteral("La dimension %1 puis celle %2, après --compare.")
             .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn))),
-        QStringLiteral("[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] "
-                       "[--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre "
-                       "marquage [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --equivalents "
-                       "pneu [--winter | --tolerance %] [--all-sizes] "
-                       "[--pdf fichier]]"));
+        usage());
+}
+
+QString CommandLine::usage() const
+{
+    // "--rim jante", or "--compare origine remplacement".
+    const auto written = [](const CommandOption &row) {
+        QString text = dashed(*row.option);
+        const QString value = row.operands.isEmpty() ? row.option->valueName() : row.operands;
+        if (!value.isEmpty())
+            text += QLatin1Char(' ') + value;
+        return row.twice ? text + QLatin1Char(' ') + text : text;
+    };
+    QStringList commands;
+    for (const CommandOption &command : m_options) {
+        if (!command.command)
+            continue;
+        QString part = written(command);
+        for (const CommandOption &row : m_options) {
+            if (row.command || !(row.commands & command.commands) || row.within || row.insteadOf)
+                continue;
+            QString piece = written(row);
+            for (const CommandOption &other : m_options) {
+                if (!(other.commands & command.commands))
+                    continue;
+                if (other.within == row.option)
+                    piece += QStringLiteral(" [%1]").arg(written(other));
+                if (other.insteadOf == row.option)
+                    piece += QStringLiteral(" | %1").arg(written(other));
+            }
+            part += QStringLiteral(" [%1]").arg(piece);
+        }
+        commands << part;
+    }
+    return QStringLiteral("[%1]").arg(commands.join(QStringLiteral(" | ")));
+}
+
+QStringList CommandLine::optionsSet(unsigned with, unsigned without) const
+{
+    QStringList set;
+    for (const CommandOption &row : m_options) {
+        if (!row.command && (row.commands & with) == with && !(row.commands & without) && m_parser.isSet(*row.option))
+            set << dashed(*row.option);
+    }
+    return set;
+}
+
+QStringList CommandLine::optionNames(unsigned with, unsigned without) const
+{
+    QStringList names;
+    for (const CommandOption &row : m_options) {
+        if (!row.command && (row.commands & with) == with && !(row.commands & without))
+            names << dashed(*row.option);
+    }
+    return names;
+}
+
+QString CommandLine::valueWanted(const QCommandLineOption &option) const
+{
+    for (const CommandOption &row : m_options) {
+        if (row.option == &option)
+            return QStringLiteral("%1 comme %2").arg(row.what, row.example);
+    }
+    return {};
 }
 
 std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
@@ -278,23 +430,21 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         return checkTyre();
     if (m_parser.isSet(m_equivalents) && !m_parser.isSet(m_compare))
         return checkEquivalents();
-    if (m_parser.isSet(m_compare)
-        && (m_parser.isSet(m_equivalents) || m_parser.isSet(m_tolerance) || m_parser.isSet(m_allSizes)))
-        return QStringLiteral("--equivalents, --tolerance et --all-sizes ne vont pas avec --compare : demandez la "
-                              "fiche ou la liste, par exemple %1 ou --equivalents 205/55R16.")
-            .arg(example);
+    if (m_parser.isSet(m_compare) && (m_parser.isSet(m_equivalents) || !optionsSet(Equivalents, Compare).isEmpty()))
+        return QStringLiteral("%1 ne vont pas avec --compare : demandez la fiche ou la liste, par exemple %2 ou "
+                              "--equivalents 205/55R16.")
+            .arg(frenchList(QStringList{dashed(m_equivalents)} + optionNames(Equivalents, Compare)), example);
     if (!m_parser.isSet(m_compare)) {
         if (!sizes.isEmpty())
             return QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
                 .arg(sizes.join(QLatin1Char(' ')), example);
-        if (m_parser.isSet(m_tolerance) || m_parser.isSet(m_allSizes))
-            return QStringLiteral("--tolerance et --all-sizes accompagnent --equivalents et son pneu, par exemple "
-                                  "--equivalents 205/55R16 --tolerance 3.");
-        if (m_parser.isSet(m_pdf) || m_parser.isSet(m_winter) || m_parser.isSet(m_rim) || m_parser.isSet(m_spacer)
-            || m_parser.isSet(m_pressure) || handoutSet())
-            return QStringLiteral("--pdf, --winter, --rim, --spacer, --pressure, --atelier, --client et --vehicule "
-                                  "accompagnent --compare et ses deux dimensions, par exemple %1 --pdf fiche.pdf.")
-                .arg(example);
+        if (!optionsSet(Equivalents, Compare).isEmpty())
+            return QStringLiteral("%1 accompagnent --equivalents et son pneu, par exemple --equivalents 205/55R16 "
+                                  "--tolerance 3.")
+                .arg(frenchList(optionNames(Equivalents, Compare)));
+        if (!optionsSet(Compare, 0).isEmpty())
+            return QStringLiteral("%1 accompagnent --compare et ses deux dimensions, par exemple %2 --pdf fiche.pdf.")
+                .arg(frenchList(optionNames(Compare, 0)), example);
         return QStringLiteral("« %1 » : rien à faire sans --compare et deux dimensions, par exemple %2.")
             .arg(arguments.mid(1).join(QLatin1Char(' ')), example);
     }
@@ -325,12 +475,6 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
     return sheet;
 }
 
-bool CommandLine::handoutSet() const
-{
-    return std::any_of(
-        m_handout.begin(), m_handout.end(), [this](const QCommandLineOption &o) { return m_parser.isSet(o); });
-}
-
 // "--pdf --winter" forgot the file name, "--rim --winter" the wheel; a file
 // really named so is written "./--winter".
 std::optional<QString> optionForValue(const QString &option, const QString &value, const QString &what)
@@ -349,19 +493,19 @@ std::variant<Request, QString> CommandLine::checkTyre() const
         return QStringLiteral("--tyre lit un pneu seul et --compare en compare deux : donnez l’un ou l’autre, par "
                               "exemple %1.")
             .arg(tyreExample);
-    if (m_parser.isSet(m_equivalents) || m_parser.isSet(m_tolerance) || m_parser.isSet(m_allSizes))
-        return QStringLiteral("--tyre donne la fiche d’un pneu et --equivalents, --tolerance et --all-sizes la liste "
-                              "de ses dimensions équivalentes : donnez l’un ou l’autre, par exemple %1.")
-            .arg(tyreExample);
-    if (m_parser.isSet(m_rim) || m_parser.isSet(m_spacer) || m_parser.isSet(m_pressure) || m_parser.isSet(m_winter))
-        return QStringLiteral("--rim, --spacer, --pressure et --winter accompagnent --compare ; --tyre ne prend que "
-                              "--atelier, --client, --vehicule et --pdf, par exemple %1 --pdf pneu.pdf.")
-            .arg(tyreExample);
+    if (m_parser.isSet(m_equivalents) || !optionsSet(Equivalents, Compare | Tyre).isEmpty())
+        return QStringLiteral("--tyre donne la fiche d’un pneu et %1 la liste de ses dimensions équivalentes : donnez "
+                              "l’un ou l’autre, par exemple %2.")
+            .arg(
+                frenchList(QStringList{dashed(m_equivalents)} + optionNames(Equivalents, Compare | Tyre)), tyreExample);
+    if (!optionsSet(Compare, Tyre).isEmpty())
+        return QStringLiteral("%1 accompagnent --compare ; --tyre ne prend que %2, par exemple %3 --pdf pneu.pdf.")
+            .arg(frenchList(optionNames(Compare, Tyre)), frenchList(optionNames(Tyre, 0)), tyreExample);
     const QStringList values = m_parser.values(m_tyre);
     if (values.size() > 1)
         return QStringLiteral("--tyre se donne une fois, avec un marquage, par exemple %1.").arg(tyreExample);
-    if (std::optional<QString> refusal = optionForValue(
-            m_tyre.names().constFirst(), values.constFirst(), QStringLiteral("un marquage comme 205/55R16")))
+    if (std::optional<QString> refusal
+        = optionForValue(m_tyre.names().constFirst(), values.constFirst(), valueWanted(m_tyre)))
         return *refusal;
     if (std::optional<QString> refusal = checkForgottenValues())
         return *refusal;
@@ -394,14 +538,16 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
     if (m_parser.values(m_equivalents).size() > 1)
         return QStringLiteral("--equivalents se donne une fois, avec un seul pneu, par exemple --equivalents "
                               "205/55R16.");
-    if (m_parser.isSet(m_rim) || m_parser.isSet(m_spacer) || m_parser.isSet(m_pressure))
-        return QStringLiteral("--rim, --spacer et --pressure accompagnent --compare, pas --equivalents ; la liste "
-                              "donne les largeurs de jante admises de chaque dimension.");
+    if (!optionsSet(Compare, Tyre | Equivalents).isEmpty())
+        return QStringLiteral("%1 accompagnent --compare, pas --equivalents ; la liste donne les largeurs de jante "
+                              "admises de chaque dimension.")
+            .arg(frenchList(optionNames(Compare, Tyre | Equivalents)));
     // The handout fields head the sheets only.
-    if (handoutSet())
-        return QStringLiteral("--atelier, --client et --vehicule accompagnent --compare et --tyre, pas "
-                              "--equivalents, par exemple %1 --atelier \"%2\".")
-            .arg(example, fromUtf8(handoutTerms[ShopField].example));
+    if (!optionsSet(Compare | Tyre, Equivalents).isEmpty())
+        return QStringLiteral("%1 accompagnent --compare et --tyre, pas --equivalents, par exemple %2 --atelier "
+                              "\"%3\".")
+            .arg(frenchList(optionNames(Compare | Tyre, Equivalents)), example,
+                fromUtf8(handoutTerms[ShopField].example));
     if (m_parser.isSet(m_winter) && m_parser.isSet(m_tolerance))
         return QStringLiteral("--winter et --tolerance ne vont pas ensemble : la liste suit la règle TNPF des %1 "
                               "ou une tolérance, par exemple --equivalents 205/55R16 --tolerance 3.")
@@ -433,24 +579,12 @@ std::optional<QString> CommandLine::checkForgottenValues() const
         return value.size() > 1 && value[0] == QLatin1Char('-')
             && (value[1] == QLatin1Char('-') || value[1].isLetter());
     };
-    const std::array<std::pair<const QCommandLineOption *, QString>, 5> valued = {{
-        {&m_equivalents, QStringLiteral("un pneu comme 205/55R16")},
-        {&m_tolerance, QStringLiteral("une tolérance en % comme 3")},
-        {&m_rim, QStringLiteral("une jante comme 7.5Jx17ET45")},
-        {&m_spacer, QStringLiteral("une épaisseur en mm comme 10")},
-        {&m_pressure, QStringLiteral("une pression en bar comme 2.2")},
-    }};
-    for (const auto &[option, what] : valued) {
-        for (const QString &value : m_parser.values(*option)) {
+    for (const CommandOption &row : m_options) {
+        if (row.what.isEmpty())
+            continue;
+        for (const QString &value : m_parser.values(*row.option)) {
             if (isOption(value))
-                return optionForValue(option->names().constFirst(), value, what);
-        }
-    }
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        for (const QString &value : m_parser.values(m_handout[f])) {
-            if (isOption(value))
-                return optionForValue(m_handout[f].names().constFirst(), value,
-                    QStringLiteral("un texte comme \"%1\"").arg(fromUtf8(handoutTerms[f].example)));
+                return optionForValue(row.option->names().constFirst(), value, valueWanted(*row.option));
         }
     }
     if (m_parser.isSet(m_pdf) && isOption(m_parser.value(m_pdf))) {
@@ -476,8 +610,7 @@ std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
                                        .arg(fromUtf8(tyreRole(RightColumn)))
                                  : QStringLiteral("%1 jantes ont été données").arg(rims.size()));
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        if (std::optional<QString> refusal
-            = optionForValue(m_rim.names().constFirst(), rims[c], QStringLiteral("une jante comme 7.5Jx17ET45")))
+        if (std::optional<QString> refusal = optionForValue(m_rim.names().constFirst(), rims[c], valueWanted(m_rim)))
             return refusal;
         // The point of a designation, whatever the locale: the refusal
         // quotes the rim as it is stamped.
