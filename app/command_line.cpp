@@ -19,12 +19,12 @@
 #include <QGuiApplication>
 #include <QTranslator>
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tyrecompare {
 
@@ -112,11 +112,7 @@ struct VersionRequest
 };
 struct SheetRequest
 {
-    std::array<SheetTyre, columnCount> tyres;
-    Season season = Season::Summer;
-    double spacer = 0; // mm
-    std::optional<PlacardPressures> placard;
-    HandoutFields handout;
+    SheetInputs inputs; // dated when the sheet is made
     // Empty for the text; "-" for a PDF on standard output.
     QString pdf;
 };
@@ -124,6 +120,7 @@ struct SheetRequest
 struct TyreRequest
 {
     SheetTyre tyre;
+    HandoutFields handout;
     QString pdf;
 };
 // The equivalent sizes of one tyre, as text or PDF.
@@ -133,6 +130,31 @@ struct EquivalentsRequest
     QString pdf;
 };
 using Request = std::variant<HelpRequest, VersionRequest, SheetRequest, TyreRequest, EquivalentsRequest>;
+
+// The commands an option goes with.
+enum Command : unsigned { Compare = 1, Tyre = 2, Equivalents = 4 };
+
+// An option of the commands, as the usage line, the refusals of an option
+// beside the wrong command and the check of a forgotten value read it.
+struct CommandOption
+{
+    const QCommandLineOption *option = nullptr;
+    unsigned commands = 0; // the Commands it goes with
+    // The command itself, first in its part of the usage line.
+    bool command = false;
+    // What its value is, "une jante", and an example, "7.5Jx17ET45"; none
+    // for a switch.
+    QString what{};
+    QString example{};
+    // In the usage line: the operands of a command without a value
+    // ("origine remplacement"), a value given twice (the two rims), the
+    // option it is given with (--spacer with --rim) or instead of (--tolerance
+    // for --winter).
+    QString operands{};
+    bool twice = false;
+    const QCommandLineOption *within = nullptr;
+    const QCommandLineOption *insteadOf = nullptr;
+};
 
 class CommandLine
 {
@@ -150,11 +172,18 @@ private:
     std::optional<QString> checkWheels(SheetRequest &sheet) const;
     std::optional<QString> checkPdf(QString &pdf) const;
     std::optional<QString> checkPressure(SheetRequest &sheet) const;
-    std::optional<QString> checkHandout(SheetRequest &sheet) const;
+    std::optional<QString> checkHandout(HandoutFields &handout) const;
     std::optional<QString> checkForgottenValues() const;
     std::variant<Request, QString> checkTyre() const;
     std::variant<Request, QString> checkEquivalents() const;
-    bool handoutSet() const;
+    // The options set that go with every command in `with` and with none
+    // in `without`, the commands themselves left out.
+    QStringList optionsSet(unsigned with, unsigned without) const;
+    // The options that go so, set or not.
+    QStringList optionNames(unsigned with, unsigned without) const;
+    QString usage() const;
+    // "une jante comme 7.5Jx17ET45".
+    QString valueWanted(const QCommandLineOption &option) const;
     int write(const SheetContent &content, const QString &pdf, const StandardStreams &streams) const;
 
     QCommandLineParser m_parser;
@@ -235,7 +264,68 @@ private:
     QCommandLineOption m_allSizes{QStringLiteral("all-sizes"),
         QStringLiteral("Avec --equivalents : cherche parmi toutes les dimensions des tables de la fenêtre, même "
                        "celles qui ne se font pas, au lieu des seules dimensions que l’ETRTO normalise.")};
+    // In the order of the usage line.
+    std::vector<CommandOption> m_options{
+        {.option = &m_compare,
+            .commands = Compare,
+            .command = true,
+            .operands = QStringLiteral("origine remplacement")},
+        {.option = &m_tyre,
+            .commands = Tyre,
+            .command = true,
+            .what = QStringLiteral("un marquage"),
+            .example = QStringLiteral("205/55R16")},
+        {.option = &m_equivalents,
+            .commands = Equivalents,
+            .command = true,
+            .what = QStringLiteral("un pneu"),
+            .example = QStringLiteral("205/55R16")},
+        {.option = &m_rim,
+            .commands = Compare,
+            .what = QStringLiteral("une jante"),
+            .example = QStringLiteral("7.5Jx17ET45"),
+            .twice = true},
+        {.option = &m_spacer,
+            .commands = Compare,
+            .what = QStringLiteral("une épaisseur en mm"),
+            .example = QStringLiteral("10"),
+            .within = &m_rim},
+        {.option = &m_pressure,
+            .commands = Compare,
+            .what = QStringLiteral("une pression en bar"),
+            .example = QStringLiteral("2.2")},
+        {.option = &m_winter, .commands = Compare | Equivalents},
+        {.option = &m_tolerance,
+            .commands = Equivalents,
+            .what = QStringLiteral("une tolérance en %"),
+            .example = QStringLiteral("3"),
+            .insteadOf = &m_winter},
+        handoutRow(ShopField),
+        handoutRow(CustomerField),
+        handoutRow(VehicleField),
+        {.option = &m_allSizes, .commands = Equivalents},
+        {.option = &m_pdf, .commands = Compare | Tyre | Equivalents},
+    };
+    CommandOption handoutRow(HandoutField field) const
+    {
+        return {.option = &m_handout[field],
+            .commands = Compare | Tyre,
+            .what = QStringLiteral("un texte"),
+            .example = QStringLiteral("\"%1\"").arg(fromUtf8(handoutTerms[field].example))};
+    }
 };
+
+QString frenchList(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + items.constLast();
+}
+
+QString dashed(const QCommandLineOption &option)
+{
+    return QStringLiteral("--") + option.names().constFirst();
+}
 
 CommandLine::CommandLine()
     : m_help(m_parser.addHelpOption())
@@ -256,10 +346,70 @@ CommandLine::CommandLine()
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
         QStringLiteral("La dimension %1 puis celle %2, après --compare.")
             .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn))),
-        QStringLiteral("[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] "
-                       "[--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre "
-                       "marquage [--pdf fichier] | --equivalents pneu [--winter | --tolerance %] [--all-sizes] "
-                       "[--pdf fichier]]"));
+        usage());
+}
+
+QString CommandLine::usage() const
+{
+    // "--rim jante", or "--compare origine remplacement".
+    const auto written = [](const CommandOption &row) {
+        QString text = dashed(*row.option);
+        const QString value = row.operands.isEmpty() ? row.option->valueName() : row.operands;
+        if (!value.isEmpty())
+            text += QLatin1Char(' ') + value;
+        return row.twice ? text + QLatin1Char(' ') + text : text;
+    };
+    QStringList commands;
+    for (const CommandOption &command : m_options) {
+        if (!command.command)
+            continue;
+        QString part = written(command);
+        for (const CommandOption &row : m_options) {
+            if (row.command || !(row.commands & command.commands) || row.within || row.insteadOf)
+                continue;
+            QString piece = written(row);
+            for (const CommandOption &other : m_options) {
+                if (!(other.commands & command.commands))
+                    continue;
+                if (other.within == row.option)
+                    piece += QStringLiteral(" [%1]").arg(written(other));
+                if (other.insteadOf == row.option)
+                    piece += QStringLiteral(" | %1").arg(written(other));
+            }
+            part += QStringLiteral(" [%1]").arg(piece);
+        }
+        commands << part;
+    }
+    return QStringLiteral("[%1]").arg(commands.join(QStringLiteral(" | ")));
+}
+
+QStringList CommandLine::optionsSet(unsigned with, unsigned without) const
+{
+    QStringList set;
+    for (const CommandOption &row : m_options) {
+        if (!row.command && (row.commands & with) == with && !(row.commands & without) && m_parser.isSet(*row.option))
+            set << dashed(*row.option);
+    }
+    return set;
+}
+
+QStringList CommandLine::optionNames(unsigned with, unsigned without) const
+{
+    QStringList names;
+    for (const CommandOption &row : m_options) {
+        if (!row.command && (row.commands & with) == with && !(row.commands & without))
+            names << dashed(*row.option);
+    }
+    return names;
+}
+
+QString CommandLine::valueWanted(const QCommandLineOption &option) const
+{
+    for (const CommandOption &row : m_options) {
+        if (row.option == &option)
+            return QStringLiteral("%1 comme %2").arg(row.what, row.example);
+    }
+    return {};
 }
 
 std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
@@ -280,23 +430,21 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         return checkTyre();
     if (m_parser.isSet(m_equivalents) && !m_parser.isSet(m_compare))
         return checkEquivalents();
-    if (m_parser.isSet(m_compare)
-        && (m_parser.isSet(m_equivalents) || m_parser.isSet(m_tolerance) || m_parser.isSet(m_allSizes)))
-        return QStringLiteral("--equivalents, --tolerance et --all-sizes ne vont pas avec --compare : demandez la "
-                              "fiche ou la liste, par exemple %1 ou --equivalents 205/55R16.")
-            .arg(example);
+    if (m_parser.isSet(m_compare) && (m_parser.isSet(m_equivalents) || !optionsSet(Equivalents, Compare).isEmpty()))
+        return QStringLiteral("%1 ne vont pas avec --compare : demandez la fiche ou la liste, par exemple %2 ou "
+                              "--equivalents 205/55R16.")
+            .arg(frenchList(QStringList{dashed(m_equivalents)} + optionNames(Equivalents, Compare)), example);
     if (!m_parser.isSet(m_compare)) {
         if (!sizes.isEmpty())
             return QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
                 .arg(sizes.join(QLatin1Char(' ')), example);
-        if (m_parser.isSet(m_tolerance) || m_parser.isSet(m_allSizes))
-            return QStringLiteral("--tolerance et --all-sizes accompagnent --equivalents et son pneu, par exemple "
-                                  "--equivalents 205/55R16 --tolerance 3.");
-        if (m_parser.isSet(m_pdf) || m_parser.isSet(m_winter) || m_parser.isSet(m_rim) || m_parser.isSet(m_spacer)
-            || m_parser.isSet(m_pressure) || handoutSet())
-            return QStringLiteral("--pdf, --winter, --rim, --spacer, --pressure, --atelier, --client et --vehicule "
-                                  "accompagnent --compare et ses deux dimensions, par exemple %1 --pdf fiche.pdf.")
-                .arg(example);
+        if (!optionsSet(Equivalents, Compare).isEmpty())
+            return QStringLiteral("%1 accompagnent --equivalents et son pneu, par exemple --equivalents 205/55R16 "
+                                  "--tolerance 3.")
+                .arg(frenchList(optionNames(Equivalents, Compare)));
+        if (!optionsSet(Compare, 0).isEmpty())
+            return QStringLiteral("%1 accompagnent --compare et ses deux dimensions, par exemple %2 --pdf fiche.pdf.")
+                .arg(frenchList(optionNames(Compare, 0)), example);
         return QStringLiteral("« %1 » : rien à faire sans --compare et deux dimensions, par exemple %2.")
             .arg(arguments.mid(1).join(QLatin1Char(' ')), example);
     }
@@ -313,24 +461,18 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         const TyreReading reading = readSheetTyre(sizes[c].toStdString(), SizeTables::filled());
         if (!reading)
             return fromUtf8(reading.error);
-        sheet.tyres[c] = {reading.tyre->size, reading.tyre->marking, std::nullopt};
+        sheet.inputs.tyres[c] = SheetTyre{*reading.tyre};
     }
-    sheet.season = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
+    sheet.inputs.season = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
     if (std::optional<QString> refusal = checkWheels(sheet))
         return *refusal;
     if (std::optional<QString> refusal = checkPressure(sheet))
         return *refusal;
-    if (std::optional<QString> refusal = checkHandout(sheet))
+    if (std::optional<QString> refusal = checkHandout(sheet.inputs.handout))
         return *refusal;
     if (std::optional<QString> refusal = checkPdf(sheet.pdf))
         return *refusal;
     return sheet;
-}
-
-bool CommandLine::handoutSet() const
-{
-    return std::any_of(
-        m_handout.begin(), m_handout.end(), [this](const QCommandLineOption &o) { return m_parser.isSet(o); });
 }
 
 // "--pdf --winter" forgot the file name, "--rim --winter" the wheel; a file
@@ -342,7 +484,8 @@ std::optional<QString> optionForValue(const QString &option, const QString &valu
     return std::nullopt;
 }
 
-// --tyre and one marking, with --pdf at most.
+// --tyre and one marking, with the handout fields and --pdf at most: a
+// spare tyre checked is handed over too.
 std::variant<Request, QString> CommandLine::checkTyre() const
 {
     const QString tyreExample = QStringLiteral("--tyre \"205/55 R16 91V\"");
@@ -350,19 +493,21 @@ std::variant<Request, QString> CommandLine::checkTyre() const
         return QStringLiteral("--tyre lit un pneu seul et --compare en compare deux : donnez l’un ou l’autre, par "
                               "exemple %1.")
             .arg(tyreExample);
-    if (m_parser.isSet(m_equivalents) || m_parser.isSet(m_tolerance) || m_parser.isSet(m_allSizes))
-        return QStringLiteral("--tyre donne la fiche d’un pneu et --equivalents, --tolerance et --all-sizes la liste "
-                              "de ses dimensions équivalentes : donnez l’un ou l’autre, par exemple %1.")
-            .arg(tyreExample);
-    if (m_parser.isSet(m_rim) || m_parser.isSet(m_spacer) || m_parser.isSet(m_pressure) || m_parser.isSet(m_winter))
-        return QStringLiteral("--rim, --spacer, --pressure et --winter accompagnent --compare ; --tyre ne prend que "
-                              "--pdf, par exemple %1 --pdf pneu.pdf.")
-            .arg(tyreExample);
+    if (m_parser.isSet(m_equivalents) || !optionsSet(Equivalents, Compare | Tyre).isEmpty())
+        return QStringLiteral("--tyre donne la fiche d’un pneu et %1 la liste de ses dimensions équivalentes : donnez "
+                              "l’un ou l’autre, par exemple %2.")
+            .arg(
+                frenchList(QStringList{dashed(m_equivalents)} + optionNames(Equivalents, Compare | Tyre)), tyreExample);
+    if (!optionsSet(Compare, Tyre).isEmpty())
+        return QStringLiteral("%1 accompagnent --compare ; --tyre ne prend que %2, par exemple %3 --pdf pneu.pdf.")
+            .arg(frenchList(optionNames(Compare, Tyre)), frenchList(optionNames(Tyre, 0)), tyreExample);
     const QStringList values = m_parser.values(m_tyre);
     if (values.size() > 1)
         return QStringLiteral("--tyre se donne une fois, avec un marquage, par exemple %1.").arg(tyreExample);
-    if (std::optional<QString> refusal = optionForValue(
-            m_tyre.names().constFirst(), values.constFirst(), QStringLiteral("un marquage comme 205/55R16")))
+    if (std::optional<QString> refusal
+        = optionForValue(m_tyre.names().constFirst(), values.constFirst(), valueWanted(m_tyre)))
+        return *refusal;
+    if (std::optional<QString> refusal = checkForgottenValues())
         return *refusal;
     if (!m_parser.positionalArguments().isEmpty())
         return QStringLiteral("« %1 » : --tyre lit un seul marquage ; écrit avec des espaces, il se met entre "
@@ -371,10 +516,12 @@ std::variant<Request, QString> CommandLine::checkTyre() const
     const TyreReading reading = readSheetTyre(values.constFirst().toStdString(), SizeTables::filled());
     if (!reading)
         return fromUtf8(reading.error);
-    QString pdf;
-    if (std::optional<QString> refusal = checkPdf(pdf))
+    TyreRequest request{SheetTyre{*reading.tyre}, {}, {}};
+    if (std::optional<QString> refusal = checkHandout(request.handout))
         return *refusal;
-    return TyreRequest{{reading.tyre->size, reading.tyre->marking, std::nullopt}, pdf};
+    if (std::optional<QString> refusal = checkPdf(request.pdf))
+        return *refusal;
+    return request;
 }
 
 // --equivalents and one tyre, with the rule's season or a tolerance, the
@@ -391,14 +538,16 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
     if (m_parser.values(m_equivalents).size() > 1)
         return QStringLiteral("--equivalents se donne une fois, avec un seul pneu, par exemple --equivalents "
                               "205/55R16.");
-    if (m_parser.isSet(m_rim) || m_parser.isSet(m_spacer) || m_parser.isSet(m_pressure))
-        return QStringLiteral("--rim, --spacer et --pressure accompagnent --compare, pas --equivalents ; la liste "
-                              "donne les largeurs de jante admises de chaque dimension.");
-    // The handout fields head the comparison sheet only.
-    if (handoutSet())
-        return QStringLiteral("--atelier, --client et --vehicule accompagnent --compare, pas --equivalents, par "
-                              "exemple %1 --atelier \"%2\".")
-            .arg(example, fromUtf8(handoutTerms[ShopField].example));
+    if (!optionsSet(Compare, Tyre | Equivalents).isEmpty())
+        return QStringLiteral("%1 accompagnent --compare, pas --equivalents ; la liste donne les largeurs de jante "
+                              "admises de chaque dimension.")
+            .arg(frenchList(optionNames(Compare, Tyre | Equivalents)));
+    // The handout fields head the sheets only.
+    if (!optionsSet(Compare | Tyre, Equivalents).isEmpty())
+        return QStringLiteral("%1 accompagnent --compare et --tyre, pas --equivalents, par exemple %2 --atelier "
+                              "\"%3\".")
+            .arg(frenchList(optionNames(Compare | Tyre, Equivalents)), example,
+                fromUtf8(handoutTerms[ShopField].example));
     if (m_parser.isSet(m_winter) && m_parser.isSet(m_tolerance))
         return QStringLiteral("--winter et --tolerance ne vont pas ensemble : la liste suit la règle TNPF des %1 "
                               "ou une tolérance, par exemple --equivalents 205/55R16 --tolerance 3.")
@@ -430,24 +579,12 @@ std::optional<QString> CommandLine::checkForgottenValues() const
         return value.size() > 1 && value[0] == QLatin1Char('-')
             && (value[1] == QLatin1Char('-') || value[1].isLetter());
     };
-    const std::array<std::pair<const QCommandLineOption *, QString>, 5> valued = {{
-        {&m_equivalents, QStringLiteral("un pneu comme 205/55R16")},
-        {&m_tolerance, QStringLiteral("une tolérance en % comme 3")},
-        {&m_rim, QStringLiteral("une jante comme 7.5Jx17ET45")},
-        {&m_spacer, QStringLiteral("une épaisseur en mm comme 10")},
-        {&m_pressure, QStringLiteral("une pression en bar comme 2.2")},
-    }};
-    for (const auto &[option, what] : valued) {
-        for (const QString &value : m_parser.values(*option)) {
+    for (const CommandOption &row : m_options) {
+        if (row.what.isEmpty())
+            continue;
+        for (const QString &value : m_parser.values(*row.option)) {
             if (isOption(value))
-                return optionForValue(option->names().constFirst(), value, what);
-        }
-    }
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        for (const QString &value : m_parser.values(m_handout[f])) {
-            if (isOption(value))
-                return optionForValue(m_handout[f].names().constFirst(), value,
-                    QStringLiteral("un texte comme \"%1\"").arg(fromUtf8(handoutTerms[f].example)));
+                return optionForValue(row.option->names().constFirst(), value, valueWanted(*row.option));
         }
     }
     if (m_parser.isSet(m_pdf) && isOption(m_parser.value(m_pdf))) {
@@ -473,21 +610,20 @@ std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
                                        .arg(fromUtf8(tyreRole(RightColumn)))
                                  : QStringLiteral("%1 jantes ont été données").arg(rims.size()));
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        if (std::optional<QString> refusal
-            = optionForValue(m_rim.names().constFirst(), rims[c], QStringLiteral("une jante comme 7.5Jx17ET45")))
+        if (std::optional<QString> refusal = optionForValue(m_rim.names().constFirst(), rims[c], valueWanted(m_rim)))
             return refusal;
         // The point of a designation, whatever the locale: the refusal
         // quotes the rim as it is stamped.
-        const WheelReading reading = readWheelFor(rims[c].toStdString(), sheet.tyres[c].marking.size, ".");
+        const WheelReading reading = readWheelFor(rims[c].toStdString(), sheet.inputs.tyres[c].marking.size, ".");
         if (!reading)
             return fromUtf8(reading.error);
-        sheet.tyres[c].wheel = reading.wheel;
+        sheet.inputs.tyres[c].wheel = reading.wheel;
     }
     if (m_parser.isSet(m_spacer)) {
         const NumberReading spacer = readSpacer(m_parser.value(m_spacer).toStdString());
         if (!spacer)
             return QStringLiteral("--spacer : %1").arg(fromUtf8(spacer.error));
-        sheet.spacer = *spacer.value;
+        sheet.inputs.spacer = *spacer.value;
     }
     return std::nullopt;
 }
@@ -498,16 +634,15 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
     if (!m_parser.isSet(m_pressure))
         return std::nullopt;
     if (m_parser.values(m_pressure).size() > 1)
-        return QStringLiteral("--pressure se donne une fois : une pression pour les deux essieux, ou celle de l’avant "
-                              "puis celle de l’arrière séparées d’une barre, comme --pressure 2.2/2.5.");
+        return QStringLiteral("--pressure se donne une fois : %1.").arg(fromUtf8(placardFormsText("--pressure")));
     const PlacardReading reading = readPlacard(m_parser.value(m_pressure).toStdString(), "--pressure");
     if (!reading)
         return fromUtf8(reading.error);
-    sheet.placard = reading.placard;
+    sheet.inputs.placard = reading.placard;
     return std::nullopt;
 }
 
-std::optional<QString> CommandLine::checkHandout(SheetRequest &sheet) const
+std::optional<QString> CommandLine::checkHandout(HandoutFields &handout) const
 {
     for (std::size_t f = 0; f < handoutFieldCount; ++f) {
         const QCommandLineOption &option = m_handout[f];
@@ -522,7 +657,7 @@ std::optional<QString> CommandLine::checkHandout(SheetRequest &sheet) const
             = readHandoutField(values.constFirst().toStdString(), static_cast<HandoutField>(f), name.toStdString());
         if (!reading)
             return fromUtf8(reading.error);
-        sheet.handout.text[f] = *reading.text;
+        handout.text[f] = *reading.text;
     }
     return std::nullopt;
 }
@@ -557,7 +692,8 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
 
     const QByteArray separator = userDecimalSeparator();
     if (const auto *tyre = std::get_if<TyreRequest>(&request))
-        return write(tyreContent(tyre->tyre, viewOf(separator), QDate::currentDate()), tyre->pdf, streams);
+        return write(
+            tyreContent(tyre->tyre, tyre->handout, viewOf(separator), QDate::currentDate()), tyre->pdf, streams);
     if (const auto *equivalents = std::get_if<EquivalentsRequest>(&request)) {
         EquivalentsList list = equivalents->list;
         list.rows = findEquivalents(SizeTables::filled(), list.original.size, list.criterion, list.sizes);
@@ -566,9 +702,9 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
             equivalents->pdf, streams);
     }
     const auto &sheet = std::get<SheetRequest>(request);
-    const SheetContent content = sheetContent(sheet.tyres[LeftColumn], sheet.tyres[RightColumn], sheet.season,
-        sheet.spacer, viewOf(separator), QDate::currentDate(), sheet.placard, sheet.handout);
-    return write(content, sheet.pdf, streams);
+    SheetInputs inputs = sheet.inputs;
+    inputs.day = coreDay(QDate::currentDate());
+    return write(sheetContent(inputs, viewOf(separator)), sheet.pdf, streams);
 }
 
 // As text, or as a PDF on standard output or in a file.

@@ -122,14 +122,10 @@ void WindowCoordinator::shareShortcuts(QWidget *window)
 void WindowCoordinator::copyComparison()
 {
     const QByteArray separator = userDecimalSeparator();
-    const auto sheetTyreOf = [this](SizeColumn column) {
-        const MarkedTyre tyre = m_main.tyre(column);
-        return SheetTyre{tyre.size, tyre.marking, std::nullopt};
-    };
-    const SheetContent content = m_sheet && m_sheet->isVisible()
-        ? m_sheet->content()
-        : sheetContent(sheetTyreOf(LeftColumn), sheetTyreOf(RightColumn), Season::Summer, 0, viewOf(separator),
-            QDate::currentDate());
+    const SheetInputs inputs{.tyres = {SheetTyre{m_main.tyre(LeftColumn)}, SheetTyre{m_main.tyre(RightColumn)}},
+        .day = coreDay(QDate::currentDate())};
+    const SheetContent content
+        = m_sheet && m_sheet->isVisible() ? m_sheet->content() : sheetContent(inputs, viewOf(separator));
     QGuiApplication::clipboard()->setText(sheetLines(content).join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 

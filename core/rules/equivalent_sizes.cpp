@@ -2,6 +2,7 @@
 #include "equivalent_sizes.h"
 
 #include "etrto_sizes.h"
+#include "terms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,42 +103,45 @@ std::string rimsText(const RimRange &rims, std::string_view separator)
 
 std::string sidewallText(const SidewallNeeds &needs, std::string_view separator)
 {
+    const std::string original(tyreRole(LeftColumn));
     std::string text = needs.loadIndex ? "au moins " + loadFigureText(needs.loadIndex, separator)
-                                       : std::string("au moins l’indice d’origine (non indiqué)");
+                                       : "au moins l’indice " + original + " (" + std::string(notGivenText) + ")";
     text += needs.speed ? ", au moins " + speedNeeded(*needs.speed)
-                        : std::string(", au moins la vitesse d’origine (non indiquée)");
+                        : ", au moins la vitesse " + original + " (" + std::string(notGivenText) + "e)";
     return text + " ; sur jante de " + rimsText(needs.rims, separator);
 }
 
 std::string sidewallBrief(const SidewallNeeds &needs, std::string_view separator)
 {
+    const std::string original(tyreRole(LeftColumn));
     std::string text;
     if (needs.loadIndex && needs.speed)
         text = "≥ " + loadFigureText(needs.loadIndex, separator) + ", ≥ " + speedNeeded(*needs.speed);
     else if (needs.loadIndex)
-        text = "≥ " + loadFigureText(needs.loadIndex, separator) + ", ≥ vitesse d’origine";
+        text = "≥ " + loadFigureText(needs.loadIndex, separator) + ", ≥ vitesse " + original;
     else if (needs.speed)
-        text = "≥ indice d’origine, ≥ " + speedNeeded(*needs.speed);
+        text = "≥ indice " + original + ", ≥ " + speedNeeded(*needs.speed);
     else
-        text = "≥ indice et vitesse d’origine";
+        text = "≥ indice et vitesse " + original;
     return text + " ; jante " + rimSizeFigure(RimSize::ofHalfInches(needs.rims.lowestHalfInches), separator) + " à "
         + rimSizeFigure(RimSize::ofHalfInches(needs.rims.highestHalfInches), separator);
 }
 
 std::string sidewallSentences(const SidewallNeeds &needs, std::string_view separator)
 {
+    const std::string original = ofTheTyre(LeftColumn);
     std::string text = needs.loadIndex
-        ? "Indice de charge d’au moins " + loadFigureText(needs.loadIndex, separator) + ", celui du pneu d’origine."
-        : std::string("Indice de charge d’au moins celui du pneu d’origine, qui n’est pas indiqué : tapez son "
-                      "marquage entier, comme 205/55 R16 91V.");
+        ? "Indice de charge d’au moins " + loadFigureText(needs.loadIndex, separator) + ", celui " + original + "."
+        : "Indice de charge d’au moins celui " + original
+            + ", qui n’est pas indiqué : tapez son marquage entier, comme 205/55 R16 91V.";
     if (!needs.speed)
-        text += " Symbole de vitesse d’au moins celui du pneu d’origine, qui n’est pas indiqué.";
+        text += " Symbole de vitesse d’au moins celui " + original + ", qui n’est pas indiqué.";
     else if (needs.winterException)
         text += " Symbole de vitesse d’au moins " + speedFigureText(needs.speed)
-            + " pour des pneus hiver (M+S), s’il est plus bas que celui d’origine : une étiquette en vue du "
-              "conducteur rappelle alors leur vitesse maximale.";
+            + " pour des pneus hiver (M+S), s’il est plus bas que celui " + std::string(tyreRole(LeftColumn))
+            + " : une étiquette en vue du conducteur rappelle alors leur vitesse maximale.";
     else
-        text += " Symbole de vitesse d’au moins " + speedFigureText(needs.speed) + ", celui du pneu d’origine.";
+        text += " Symbole de vitesse d’au moins " + speedFigureText(needs.speed) + ", celui " + original + ".";
     return text + " Jantes admises : de " + rimsText(needs.rims, separator)
         + (needs.rims.source == RimSource::Etrto ? " (ETRTO)." : " (estimé).");
 }

@@ -76,6 +76,13 @@ bool blank(std::string_view text)
     return withoutLeadingSpaces(text).empty();
 }
 
+std::string placardFormsText(std::string_view name)
+{
+    return "une pression pour les deux essieux, ou celle de l’avant puis celle de l’arrière séparées d’une barre, "
+           "comme "
+        + std::string(name) + " 2.2/2.5";
+}
+
 PlacardReading readPlacard(std::string_view text, std::string_view name)
 {
     const std::size_t slash = text.find('/');
@@ -83,14 +90,17 @@ PlacardReading readPlacard(std::string_view text, std::string_view name)
         = {text.substr(0, slash), slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1)};
     if (slash != std::string_view::npos && axles[1].find('/') != std::string_view::npos)
         return {std::nullopt,
-            std::string(name)
-                + " attend une pression, ou celle de l’avant puis celle de l’arrière séparées d’une barre, comme "
-                + std::string(name) + " 2.2/2.5, pas « " + std::string(text) + " »."};
+            std::string(name) + " attend " + placardFormsText(name) + ", pas « " + std::string(text) + " »."};
+    // Of two pressures, the refusal says which axle's it is: "2.2/" lacks
+    // the rear's.
+    const std::array<std::string_view, 2> axleNames = {", pression avant", ", pression arrière"};
     std::array<double, 2> bars{};
     for (std::size_t i = 0; i < (slash == std::string_view::npos ? 1U : 2U); ++i) {
         const NumberReading reading = readPressure(axles[i]);
         if (!reading)
-            return {std::nullopt, std::string(name) + " : " + reading.error};
+            return {std::nullopt,
+                std::string(name) + std::string(slash == std::string_view::npos ? "" : axleNames[i]) + " : "
+                    + reading.error};
         bars[i] = *reading.value;
     }
     return {PlacardPressures{bars[0], slash == std::string_view::npos ? std::nullopt : std::optional(bars[1])}, {}};

@@ -83,8 +83,11 @@ NumberReading readPressure(std::string_view text);
 
 // The placard in one text, "2.2" for both axles or "2.2/2.5" for the front
 // then the rear; `name` is what the sentences call the input and begin with
-// ("--pressure").
+// ("--pressure"). Of two pressures, a refusal names the axle.
 PlacardReading readPlacard(std::string_view text, std::string_view name);
+// The forms readPlacard takes, for a sentence that says them: "une
+// pression pour les deux essieux, ou …, comme --pressure 2.2/2.5".
+std::string placardFormsText(std::string_view name);
 
 // The placard in two fields: the front axle's (or both axles'), and the
 // rear's, which may be left empty; both empty, no placard.

@@ -12,11 +12,6 @@
 
 namespace tyrecompare {
 
-SheetTyre sheetTyre(const TyreSize &size)
-{
-    return {size, sizeMarking(designationOf(size)), std::nullopt};
-}
-
 Verdict SheetFigures::overall() const
 {
     if (!ruleApplies)
@@ -58,12 +53,16 @@ WheelFigures wheelFigures(const std::array<Wheel, columnCount> &wheelPair,
 
 SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season season)
 {
-    return sheetFigures(sheetTyre(left), sheetTyre(right), season);
+    return sheetFigures(
+        SheetInputs{.tyres = {SheetTyre{markedTyre(left)}, SheetTyre{markedTyre(right)}}, .season = season});
 }
 
-SheetFigures sheetFigures(const SheetTyre &leftTyre, const SheetTyre &rightTyre, Season season, double spacer,
-    std::chrono::year_month_day day, std::optional<PlacardPressures> placard)
+SheetFigures sheetFigures(const SheetInputs &inputs)
 {
+    const SheetTyre &leftTyre = inputs.tyres[LeftColumn];
+    const SheetTyre &rightTyre = inputs.tyres[RightColumn];
+    const std::optional<PlacardPressures> &placard = inputs.placard;
+    Season season = inputs.season;
     const TyreSize &left = leftTyre.size;
     const TyreSize &right = rightTyre.size;
     SheetFigures sheet;
@@ -91,8 +90,7 @@ SheetFigures sheetFigures(const SheetTyre &leftTyre, const SheetTyre &rightTyre,
         sheet.readsAboveActual = sheet.readsAboveActual || actual < shown;
     }
     sheet.odometerDistance = trueSpeed(static_cast<float>(odometerReading), l.diameter, r.diameter);
-    sheet.day = day;
-    sheet.placard = placard;
+    sheet.inputs = inputs;
     if (placard) {
         sheet.pressures[0] = pressureFor(leftTyre.marking, rightTyre.marking, placard->front);
         sheet.pressures[1] = pressureFor(leftTyre.marking, rightTyre.marking, placard->rear.value_or(placard->front));
@@ -110,8 +108,8 @@ SheetFigures sheetFigures(const SheetTyre &leftTyre, const SheetTyre &rightTyre,
     // Sizes in the tables carry no C; a light truck's rim says it.
     sheet.ruleApplies = passengerRuleApplies(leftTyre.marking, rightTyre.marking);
     if (leftTyre.wheel && rightTyre.wheel)
-        sheet.wheels
-            = wheelFigures({*leftTyre.wheel, *rightTyre.wheel}, sheet.markings, spacer, {l.diameter, r.diameter});
+        sheet.wheels = wheelFigures(
+            {*leftTyre.wheel, *rightTyre.wheel}, sheet.markings, inputs.spacer, {l.diameter, r.diameter});
     return sheet;
 }
 
@@ -238,10 +236,9 @@ const SheetRow tyreColumns = {"", tyreTitle(LeftColumn), tyreTitle(RightColumn),
 class DocumentBuilder
 {
 public:
-    DocumentBuilder(const SheetFigures &sheet, std::string_view separator, const HandoutFields &handout)
+    DocumentBuilder(const SheetFigures &sheet, std::string_view separator)
         : m_sheet(sheet)
         , m_separator(separator)
-        , m_handout(handout)
         , m_markings{markingText(sheet.markings[LeftColumn]), markingText(sheet.markings[RightColumn])}
     { }
 
@@ -305,14 +302,8 @@ private:
     void addTitle()
     {
         add(TitleSection{"Fiche de comparaison"});
-        // Who the sheet is for, as given.
-        std::vector<std::string> handout;
-        for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-            if (!m_handout.text[f].empty())
-                handout.push_back(std::string(handoutTerms[f].label) + " : " + m_handout.text[f]);
-        }
-        if (!handout.empty())
-            add(ColumnsSection{{std::move(handout)}});
+        if (std::optional<SheetSection> handout = handoutSection(m_sheet.inputs.handout))
+            add(std::move(*handout));
         // A designation is written as on the tyre, with its point.
         const ComparisonFigures &comparison = m_sheet.comparison;
         add(ColumnsSection{{{tyreTitle(LeftColumn) + " : " + sheetSizeText(comparison, LeftColumn)},
@@ -430,17 +421,17 @@ private:
             found.push_back("Loi montagne : " + mountainLawFinding(right));
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const std::optional<ManufactureDate> &made = m_sheet.markings[c].made;
-            if (made && m_sheet.day.ok()) {
-                const std::optional<int> months = ageInMonths(*made, m_sheet.day);
+            if (made && m_sheet.inputs.day.ok()) {
+                const std::optional<int> months = ageInMonths(*made, m_sheet.inputs.day);
                 if (made->beforeTwoThousand || (months && *months / 12 >= maximumTyreAgeYears))
-                    found.push_back("Âge " + ofTheTyre(c) + " : " + ageText(*made, m_sheet.day) + ".");
+                    found.push_back("Âge " + ofTheTyre(c) + " : " + ageText(*made, m_sheet.inputs.day) + ".");
             }
         }
         if (m_sheet.wheels)
             addWheelFindings(*m_sheet.wheels, found);
         const auto tooWeak
             = [](const PressureAdvice &advice) { return advice.outcome == PressureAdvice::Outcome::TooWeak; };
-        if (m_sheet.placard && (tooWeak(m_sheet.pressures[0]) || tooWeak(m_sheet.pressures[1])))
+        if (m_sheet.inputs.placard && (tooWeak(m_sheet.pressures[0]) || tooWeak(m_sheet.pressures[1])))
             found.push_back("Pression : " + theTyre(RightColumn) + " ne peut pas porter la charge "
                 + ofTheTyre(LeftColumn) + ", même à sa pression de référence.");
         if (m_sheet.speedometerToCheck) {
@@ -569,11 +560,11 @@ private:
                 return marking.made ? manufactureText(*marking.made) : std::string(notGivenText);
             };
             table.rows.push_back({"Fabrication (DOT)", made(left), made(right), ""});
-            if (m_sheet.day.ok()) {
+            if (m_sheet.inputs.day.ok()) {
                 const auto age = [this](const TyreMarking &marking) {
-                    return marking.made ? ageText(*marking.made, m_sheet.day) : std::string(notGivenText);
+                    return marking.made ? ageText(*marking.made, m_sheet.inputs.day) : std::string(notGivenText);
                 };
-                table.rows.push_back({"Âge au " + dayText(m_sheet.day), age(left), age(right), ""});
+                table.rows.push_back({"Âge au " + dayText(m_sheet.inputs.day), age(left), age(right), ""});
             }
         }
         add(std::move(table));
@@ -712,7 +703,7 @@ private:
     // given.
     void addPressures()
     {
-        if (!m_sheet.placard) {
+        if (!m_sheet.inputs.placard) {
             addPressureHint();
             return;
         }
@@ -759,7 +750,7 @@ private:
         };
         const PressureAdvice &front = m_sheet.pressures[0];
         const PressureAdvice &rear = m_sheet.pressures[1];
-        if (m_sheet.placard->rear)
+        if (m_sheet.inputs.placard->rear)
             table.rows = {row("Pression avant", front), row("Pression arrière", rear)};
         else
             table.rows = {row("Pression avant et arrière", front)};
@@ -794,7 +785,7 @@ private:
             return reference && advice.outcome == PressureAdvice::Outcome::Pressure
                 && advice.placard > *reference + 1e-9 && advice.pressure <= advice.placard + 1e-9;
         };
-        const bool twoAxles = m_sheet.placard->rear.has_value();
+        const bool twoAxles = m_sheet.inputs.placard->rear.has_value();
         const bool frontHeld = heldAtPlacard(front);
         const bool rearHeld = twoAxles && heldAtPlacard(rear);
         if (frontHeld || rearHeld)
@@ -961,7 +952,6 @@ private:
 
     const SheetFigures &m_sheet;
     std::string_view m_separator;
-    const HandoutFields &m_handout;
     std::array<std::string, columnCount> m_markings;
     SheetDocument m_document;
 };
@@ -1025,10 +1015,21 @@ std::vector<std::string> SheetDocument::lines() const
     return all;
 }
 
-SheetDocument sheetDocument(
-    const SheetFigures &figures, std::string_view decimalSeparator, const HandoutFields &handout)
+SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decimalSeparator)
 {
-    return DocumentBuilder(figures, decimalSeparator, handout).build();
+    return DocumentBuilder(figures, decimalSeparator).build();
+}
+
+std::optional<SheetSection> handoutSection(const HandoutFields &handout)
+{
+    std::vector<std::string> lines;
+    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+        if (!handout.text[f].empty())
+            lines.push_back(std::string(handoutTerms[f].label) + " : " + handout.text[f]);
+    }
+    if (lines.empty())
+        return std::nullopt;
+    return ColumnsSection{{std::move(lines)}};
 }
 
 std::string tyreAgeAdviceText()

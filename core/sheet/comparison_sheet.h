@@ -31,18 +31,32 @@ struct SpeedReading
     float actual = 0; // km/h
 };
 
-// One tyre of a sheet: its size in the tables, all its sidewall says (the
-// size at least), and the wheel it goes on, when given.
-struct SheetTyre
+// One tyre of a sheet: the tyre as typed, and the wheel it goes on, when
+// given. A tyre read by readSheetTyre is one without its wheel.
+struct SheetTyre : MarkedTyre
 {
-    TyreSize size;
-    TyreMarking marking;
-    std::optional<Wheel> wheel;
+    std::optional<Wheel> wheel{};
 
     friend bool operator==(const SheetTyre &, const SheetTyre &) = default;
 };
-// A tyre known by its size alone.
-SheetTyre sheetTyre(const TyreSize &size);
+
+// All a person gives for a comparison sheet, as every front end reads it
+// and the document and the page take it: a new input is one field here.
+struct SheetInputs
+{
+    std::array<SheetTyre, columnCount> tyres{}; // the original, the replacement
+    // The rule asked for; a replacement marked M+S or 3PMSF takes the winter
+    // one whatever this says.
+    Season season = Season::Summer;
+    double spacer = 0; // mm, under each replacement wheel, with both wheels
+    std::optional<PlacardPressures> placard{};
+    HandoutFields handout{};
+    // The day the sheet is made, from which the tyres' ages are reckoned;
+    // not ok() when unknown.
+    std::chrono::year_month_day day{};
+
+    friend bool operator==(const SheetInputs &, const SheetInputs &) = default;
+};
 
 // Both wheels with their tyres, when both wheels are given.
 struct WheelFigures
@@ -93,23 +107,21 @@ struct SheetFigures
     // 3PMSF, whatever was asked.
     bool winterFromMarking = false;
     std::optional<WheelFigures> wheels;
-    // The day the sheet is made, from which the tyres' ages are reckoned;
-    // not ok() when unknown.
-    std::chrono::year_month_day day{};
     // Per 10 000 km on the odometer, set for the original tyre, the
     // distance really driven on the replacement, km.
     float odometerDistance = 0;
     // With the placard's pressures: what the replacement needs, per axle.
-    std::optional<PlacardPressures> placard;
     std::array<PressureAdvice, columnCount> pressures; // front, rear
+    // What the figures were made from: the day, the placard, the handout.
+    SheetInputs inputs;
 
     // Not applicable to a light truck's tyre; else not equivalent as soon as
     // one criterion is not met.
     Verdict overall() const;
 };
 
-SheetFigures sheetFigures(const SheetTyre &left, const SheetTyre &right, Season season, double spacer = 0,
-    std::chrono::year_month_day day = {}, std::optional<PlacardPressures> placard = {});
+SheetFigures sheetFigures(const SheetInputs &inputs);
+// Two sizes alone, on no given day.
 SheetFigures sheetFigures(const TyreSize &left, const TyreSize &right, Season season);
 
 // The sheet as a document: its sections in reading order, made once from
@@ -227,9 +239,13 @@ struct SheetDocument
     std::vector<std::string> lines() const;
 };
 
-// The handout fields given are printed under the title.
-SheetDocument sheetDocument(
-    const SheetFigures &figures, std::string_view decimalSeparator, const HandoutFields &handout = {});
+// The inputs' handout fields, when any is given, are printed under the
+// title.
+SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decimalSeparator);
+
+// The handout fields given, one line each, "Atelier : Garage Martin", as
+// the head of every sheet handed over prints them; nothing when none is.
+std::optional<SheetSection> handoutSection(const HandoutFields &handout);
 
 // The small print under a tyre's age (the makers' advice) and under the
 // mountain law (what it asks, since when), for every sheet that shows them.

@@ -2,6 +2,7 @@
 #include "equivalents_list.h"
 
 #include "etrto_sizes.h"
+#include "terms.h"
 
 #include <algorithm>
 
@@ -77,8 +78,8 @@ SheetDocument equivalentsDocument(const EquivalentsList &list, std::string_view 
         document.sections.emplace_back(std::move(table));
     if (list.rows.empty())
         return document;
-    std::string note = "Le flanc du pneu de remplacement doit porter un indice de charge et un symbole de vitesse "
-                       "au moins égaux à ceux du pneu d’origine";
+    std::string note = "Le flanc " + ofTheTyre(RightColumn)
+        + " doit porter un indice de charge et un symbole de vitesse au moins égaux à ceux " + ofTheTyre(LeftColumn);
     if (winterException)
         note += " ; des pneus hiver (M+S) peuvent avoir un symbole plus bas, jusqu’à "
             + std::string(1, lowestWinterSymbol)

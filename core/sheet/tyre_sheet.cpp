@@ -50,12 +50,15 @@ std::vector<std::string> serviceLines(const TyreMarking &marking, std::string_vi
 
 } // namespace
 
-SheetDocument tyreDocument(const SheetTyre &tyre, std::chrono::year_month_day day, std::string_view separator)
+SheetDocument tyreDocument(
+    const SheetTyre &tyre, const HandoutFields &handout, std::chrono::year_month_day day, std::string_view separator)
 {
     const TyreMarking &marking = tyre.marking;
     SheetDocument document;
     std::vector<SheetSection> &sections = document.sections;
     sections.push_back(TitleSection{"Fiche du pneu"});
+    if (std::optional<SheetSection> head = handoutSection(handout))
+        sections.push_back(std::move(*head));
     sections.push_back(ColumnsSection{{{"Pneu : " + sizeDesignationText(marking)}}, TextTone::Lead});
     sections.push_back(ColumnsSection{{figureLines(tyre, separator)}});
     if (std::vector<std::string> service = serviceLines(marking, separator); !service.empty())

@@ -278,6 +278,10 @@ if(NOT out MATCHES "\nÂge au [^\n]* : (9|1[0-9]) ans( et [0-9]+ mois)? : à (fa
     list(APPEND failures "tyre: no age with the makers' advice")
 endif()
 expect(tyre "tous deux de le remplacer au plus tard 10 ans après sa fabrication" "${out}")
+# A spare tyre checked is handed over too: the same head as the
+# comparison sheet's.
+run(tyre_handout 0 --tyre "205/55 R16 91V" --atelier " Garage Martin, Lyon " --vehicule "Peugeot 308, AB-123-CD")
+expect_line(tyre_handout "Fiche du pneu\nAtelier : Garage Martin, Lyon\nVéhicule : Peugeot 308, AB-123-CD\nPneu : 205/55 R16" "${out}")
 run(tyre_spelled 0 --tyre "205-55-16 91V DOT XXXX 1216")
 if(NOT out STREQUAL tyre_sheet)
     list(APPEND failures "tyre_spelled: not the sheet of 205/55 R16 91V")
@@ -348,7 +352,7 @@ expect_line(one_dash "Équivalence TNPF : oui, sous réserve de a) et e)" "${out
 run(help 0 --help)
 expect(help "Utilisation :" "${out}")
 expect(help "--pdf <fichier>" "${out}")
-expect(help "[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] [--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre marquage [--pdf fichier] | --equivalents pneu [--winter | --tolerance %] [--all-sizes] [--pdf fichier]]" "${out}")
+expect(help "[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] [--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre marquage [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --equivalents pneu [--winter | --tolerance %] [--all-sizes] [--pdf fichier]]" "${out}")
 expect(help "--atelier <texte>" "${out}")
 expect(help "--client <texte>      Le nom du client, imprimé en tête de la fiche, au plus\n                        60 caractères" "${out}")
 expect(help "--vehicule <texte>" "${out}")
@@ -400,9 +404,11 @@ set(refusals
     "a bad marking alone|tyrecompare : « 61 » n’est pas un diamètre de jante|--tyre^205/55 R61^--pdf^refus.pdf"
     "an empty marking alone|tyrecompare : le marquage est vide : tapez au moins la dimension, comme « 205/55 R16 ».|--tyre=^--pdf^refus.pdf"
     "a tyre and a comparison|--tyre lit un pneu seul et --compare en compare deux|--tyre^205/55R16^--compare^205/55R16^225/45R17^--pdf^refus.pdf"
-    "a tyre with a rim|--tyre ne prend que --pdf|--tyre^205/55R16^--rim^6.5Jx16ET46^--pdf^refus.pdf"
+    "a tyre with a rim|--tyre ne prend que --atelier, --client, --vehicule et --pdf|--tyre^205/55R16^--rim^6.5Jx16ET46^--pdf^refus.pdf"
     "two tyres alone|--tyre se donne une fois|--tyre^205/55R16^--tyre^225/45R17^--pdf^refus.pdf"
     "a marking in pieces|« 91V » : --tyre lit un seul marquage|--tyre^205/55R16^91V^--pdf^refus.pdf"
+    "an empty shop for a tyre|--atelier attend un texte d’au plus 60 caractères|--tyre^205/55R16^--atelier=^--pdf^refus.pdf"
+    "a customer forgotten for a tyre|--client attend un texte comme \"M. Dupont\", pas l’option « --pdf ».|--tyre^205/55R16^--client^--pdf^refus.pdf"
     "a marking forgotten|--tyre attend un marquage comme 205/55R16, pas l’option « --pdf ».|--tyre^--pdf^refus.pdf"
     "one rim alone|la jante de remplacement manque|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--pdf^refus.pdf"
     "a rim of another diameter|une jante de 16 pouces ne reçoit pas un pneu de 17 pouces|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx16ET45^--pdf^refus.pdf"
@@ -438,9 +444,11 @@ set(refusals
     "an empty pressure|--pressure : aucun nombre n’est écrit|--compare^205/55 R16 91V^225/45R17 94W^--pressure=^--pdf^refus.pdf"
     "a negative pressure|« -2.2 » est hors de la plage : une pression de gonflage va de 1,5 à 6 bar.|--compare^205/55 R16 91V^225/45R17 94W^--pressure^-2.2^--pdf^refus.pdf"
     "a pressure too high|« 25 » est hors de la plage|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2.2/25^--pdf^refus.pdf"
-    "three pressures|--pressure attend une pression, ou celle de l’avant puis celle de l’arrière|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2/2/2^--pdf^refus.pdf"
-    "a pressure without --compare|--pressure, --atelier, --client et --vehicule accompagnent --compare|--pressure^2.2"
-    "a shop without --compare|--vehicule accompagnent --compare|--atelier^Garage Martin"
+    "a rear pressure missing|--pressure, pression arrière : aucun nombre n’est écrit|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2.2/^--pdf^refus.pdf"
+    "a front pressure missing|--pressure, pression avant : aucun nombre n’est écrit|--compare^205/55 R16 91V^225/45R17 94W^--pressure^/2.5^--pdf^refus.pdf"
+    "three pressures|--pressure attend une pression pour les deux essieux, ou celle de l’avant puis celle de l’arrière|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2/2/2^--pdf^refus.pdf"
+    "a pressure without --compare|--rim, --spacer, --pressure, --winter, --atelier, --client, --vehicule et --pdf accompagnent --compare et ses deux dimensions|--pressure^2.2"
+    "a shop without --compare|--vehicule et --pdf accompagnent --compare|--atelier^Garage Martin"
     "an empty shop|--atelier attend un texte d’au plus 60 caractères, par exemple « Garage Martin, Lyon », pas un texte vide.|--compare^205/55R16^225/45R17^--atelier=^--pdf^refus.pdf"
     "a customer of spaces|--client attend un texte d’au plus 60 caractères|--compare^205/55R16^225/45R17^--client^  ^--pdf^refus.pdf"
     "a vehicle too long, counted in characters|--vehicule : « éééééééééééééééééééééééééééééééééééééééé… » a 61 caractères, la fiche en tient au plus 60|--compare^205/55R16^225/45R17^--vehicule^${61_characters}^--pdf^refus.pdf"
@@ -460,7 +468,7 @@ set(refusals
     "two tyres after --equivalents|« 225/45R17 » : --equivalents attend un seul pneu|--equivalents^215/60R16^225/45R17^--pdf^refus.pdf"
     "a rim with --equivalents|--rim, --spacer et --pressure accompagnent --compare, pas --equivalents|--equivalents^215/60R16^--rim^7Jx16ET40^--pdf^refus.pdf"
     "a tolerance forgotten|--tolerance attend une tolérance en % comme 3, pas l’option « --pdf ».|--equivalents^215/60R16^--tolerance^--pdf^refus.pdf"
-    "a shop with --equivalents|--atelier, --client et --vehicule accompagnent --compare, pas --equivalents|--equivalents^215/60R16^--atelier^Garage Martin^--pdf^refus.pdf"
+    "a shop with --equivalents|--atelier, --client et --vehicule accompagnent --compare et --tyre, pas --equivalents|--equivalents^215/60R16^--atelier^Garage Martin^--pdf^refus.pdf"
     "equivalents with --tyre|--tyre donne la fiche d’un pneu et --equivalents, --tolerance et --all-sizes la liste|--tyre^215/60R16^--equivalents^215/60R16^--pdf^refus.pdf"
     "a spacer forgotten|--spacer attend une épaisseur en mm comme 10, pas l’option « --pdf ».|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx17ET45^--spacer^--pdf^refus.pdf")
 file(MAKE_DIRECTORY ${WORK_DIR}/dossier)

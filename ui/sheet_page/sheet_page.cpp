@@ -606,18 +606,18 @@ QStringList sheetLines(const SheetContent &content)
 SheetContent sheetContent(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date)
 {
-    return sheetContent(sheetTyre(left), sheetTyre(right), season, 0, decimalSeparator, date);
+    return sheetContent(SheetInputs{.tyres = {SheetTyre{markedTyre(left)}, SheetTyre{markedTyre(right)}},
+                            .season = season,
+                            .day = coreDay(date)},
+        decimalSeparator);
 }
 
-SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season season, double spacer,
-    std::string_view decimalSeparator, QDate date, std::optional<PlacardPressures> placard,
-    const HandoutFields &handout)
+SheetContent sheetContent(const SheetInputs &inputs, std::string_view decimalSeparator)
 {
     SheetContent content;
-    const std::chrono::year_month_day day = coreDay(date);
-    content.figures = sheetFigures(left, right, season, spacer, day, placard);
-    content.document = sheetDocument(content.figures, decimalSeparator, handout);
-    content.footer = sheetFooter(day);
+    content.figures = sheetFigures(inputs);
+    content.document = sheetDocument(content.figures, decimalSeparator);
+    content.footer = sheetFooter(inputs.day);
     return content;
 }
 

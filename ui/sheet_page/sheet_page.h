@@ -35,9 +35,8 @@ QString sheetFooter(std::chrono::year_month_day day);
 // A QDate as the core counts days.
 std::chrono::year_month_day coreDay(QDate date);
 
-SheetContent sheetContent(const SheetTyre &left, const SheetTyre &right, Season season, double spacer,
-    std::string_view decimalSeparator, QDate date, std::optional<PlacardPressures> placard = {},
-    const HandoutFields &handout = {});
+// The sheet of these inputs, its footer dated with their day.
+SheetContent sheetContent(const SheetInputs &inputs, std::string_view decimalSeparator);
 // Two sizes alone.
 SheetContent sheetContent(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date);

@@ -5,14 +5,15 @@
 
 namespace tyrecompare {
 
-SheetContent tyreContent(const SheetTyre &tyre, std::string_view decimalSeparator, QDate date)
+SheetContent tyreContent(
+    const SheetTyre &tyre, const HandoutFields &handout, std::string_view decimalSeparator, QDate date)
 {
     SheetContent content;
     const std::chrono::year_month_day day = coreDay(date);
     // The figures of the tyre against itself: what the page's drawing of a
     // comparison would read, were the document to hold one.
-    content.figures = sheetFigures(tyre, tyre, Season::Summer, 0, day);
-    content.document = tyreDocument(tyre, day, decimalSeparator);
+    content.figures = sheetFigures(SheetInputs{.tyres = {tyre, tyre}, .day = day});
+    content.document = tyreDocument(tyre, handout, day, decimalSeparator);
     content.footer = sheetFooter(day);
     content.title = QStringLiteral("Fiche du pneu %1").arg(QString::fromStdString(markingText(tyre.marking)));
     return content;

@@ -11,6 +11,7 @@ namespace tyrecompare {
 
 // One tyre's sheet (tyreDocument), for the same page, PDF and text writers
 // as the comparison sheet.
-SheetContent tyreContent(const SheetTyre &tyre, std::string_view decimalSeparator, QDate date);
+SheetContent tyreContent(
+    const SheetTyre &tyre, const HandoutFields &handout, std::string_view decimalSeparator, QDate date);
 
 } // namespace tyrecompare

@@ -195,7 +195,7 @@ frmSheet::frmSheet(QWidget *parent)
     setObjectName(QStringLiteral("frmSheet"));
     setWindowTitle(QStringLiteral("Fiche de comparaison"));
     setSizeGripEnabled(true);
-    m_tyres.fill(sheetTyre(SizeTables::filled().defaultSize()));
+    m_tyres.fill(SheetTyre{markedTyre(SizeTables::filled().defaultSize())});
     createControls();
     layOut();
     connectControls();
@@ -487,10 +487,10 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
             m_emptied[c] = false;
             changed = true;
         }
-        if (tyres[c].size == m_tyres[c].size && tyres[c].marking == m_tyres[c].marking)
+        MarkedTyre &shown = m_tyres[c];
+        if (tyres[c] == shown)
             continue;
-        m_tyres[c].size = tyres[c].size;
-        m_tyres[c].marking = tyres[c].marking;
+        shown = tyres[c];
         // A wheel of the old diameter no longer takes the tyre, and its
         // field says so.
         if (m_tyres[c].wheel && !sameDiameter(*m_tyres[c].wheel, m_tyres[c].marking.size)) {
@@ -676,12 +676,17 @@ void frmSheet::setSeason(Season season)
 void frmSheet::refresh()
 {
     followWinterMarking();
-    if (const std::optional<SizeColumn> alone = aloneColumn())
-        m_content = tyreContent(m_tyres[*alone], viewOf(m_decimalSeparator), QDate::currentDate());
-    else
-        m_content = sheetContent(m_tyres[LeftColumn], m_tyres[RightColumn],
-            winterBox->isChecked() ? Season::Winter : Season::Summer, spacerField->value(), viewOf(m_decimalSeparator),
-            QDate::currentDate(), m_placard, m_handout);
+    if (const std::optional<SizeColumn> alone = aloneColumn()) {
+        m_content = tyreContent(m_tyres[*alone], m_handout, viewOf(m_decimalSeparator), QDate::currentDate());
+    } else {
+        const SheetInputs inputs{.tyres = m_tyres,
+            .season = winterBox->isChecked() ? Season::Winter : Season::Summer,
+            .spacer = spacerField->value(),
+            .placard = m_placard,
+            .handout = m_handout,
+            .day = coreDay(QDate::currentDate())};
+        m_content = sheetContent(inputs, viewOf(m_decimalSeparator));
+    }
     pagePreview->setContent(m_content);
     emit contentChanged();
 }

@@ -2,10 +2,12 @@
 #include "comparison.h"
 #include "fake_view.h"
 #include "number_text.h"
+#include "std_text.h"
 
 #include <QTest>
 
 using namespace tyrecompare;
+using testsupport::q;
 
 namespace {
 
@@ -16,11 +18,6 @@ void setColumn(FakeView &view, SizeColumn c, Size size)
     const TyreSize tyre = sizeOf(size);
     QVERIFY(tyre.widthPosition != 0);
     view.place(c, tyre);
-}
-
-QString q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace

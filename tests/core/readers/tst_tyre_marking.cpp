@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "marking_rule.h"
+#include "std_text.h"
 #include "typed_tyres.h"
 #include "tyre_marking.h"
 
@@ -10,13 +11,9 @@
 #include <cmath>
 
 using namespace tyrecompare;
+using testsupport::q;
 
 namespace {
-
-QString q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 std::string bytes(const QByteArray &b)
 {

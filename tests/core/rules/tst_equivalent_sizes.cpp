@@ -2,6 +2,7 @@
 #include "equivalent_sizes.h"
 #include "fake_view.h"
 #include "inputs.h"
+#include "std_text.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -12,15 +13,11 @@
 #include <tuple>
 
 using namespace tyrecompare;
+using testsupport::q;
 
 namespace {
 
 using testsupport::sizeOf;
-
-QString q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // One row as the window lists it: size, diameter, circumference, change of
 // diameter and the true speed at 100 km/h on the speedometer.

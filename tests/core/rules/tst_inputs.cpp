@@ -2,20 +2,16 @@
 #include "comparison.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
-#include "size_designation.h"
+#include "std_text.h"
 
 #include <QTest>
 
 #include <cmath>
 
 using namespace tyrecompare;
+using testsupport::q;
 
 namespace {
-
-QString q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 std::string s(const QString &text)
 {
@@ -68,7 +64,11 @@ private slots:
         QTest::newRow("outside the tables, trimmed of French spaces")
             << "\u202F200/55 R16\u00A0"
             << ""
-            << "" << q(notInTablesText("200/55 R16", SizeTables::filled()));
+            << ""
+            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125, 135, 145, 155, 165, 175, "
+               "185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295, 305, 315, 325, 335, 345 "
+               "mm, les séries 25 à 85 de 5 en 5 et les jantes 10, 12, 13, 14, 15, 16, 16.5, 17, 17.5, 18, 19, 20, "
+               "21, 22 pouces.";
         QTest::newRow("unreadable")
             << "225/45 R17 91Ü"
             << ""
@@ -202,14 +202,29 @@ private slots:
         QTest::newRow("a no-break space before bar") << "2,2\u00A0bar" << 2.2 << -1.0 << "";
         QTest::newRow("front and rear, narrow spaces") << "2,2\u202Fbar/\u202F2.5" << 2.2 << 2.5 << "";
         QTest::newRow("three") << "2/2/2" << -1.0 << -1.0
-                               << "--pressure attend une pression, ou celle de l’avant puis celle de l’arrière "
-                                  "séparées d’une barre, comme --pressure 2.2/2.5, pas « 2/2/2 ».";
+                               << "--pressure attend une pression pour les deux essieux, ou celle de l’avant puis "
+                                  "celle de l’arrière séparées d’une barre, comme --pressure 2.2/2.5, pas « 2/2/2 ».";
+        QTest::newRow("one out of range") << "25" << -1.0 << -1.0
+                                          << "--pressure : « 25 » est hors de la plage : une pression de gonflage va "
+                                             "de 1,5 à 6 bar.";
         QTest::newRow("rear out of range") << "2.2/25" << -1.0 << -1.0
-                                           << "--pressure : « 25 » est hors de la plage : une pression de gonflage "
-                                              "va de 1,5 à 6 bar.";
+                                           << "--pressure, pression arrière : « 25 » est hors de la plage : une "
+                                              "pression de gonflage va de 1,5 à 6 bar.";
+        QTest::newRow("front out of range") << "25/2.2" << -1.0 << -1.0
+                                            << "--pressure, pression avant : « 25 » est hors de la plage : une "
+                                               "pression de gonflage va de 1,5 à 6 bar.";
         QTest::newRow("empty rear") << "2.2/\u00A0" << -1.0 << -1.0
-                                    << "--pressure : aucun nombre n’est écrit ; une pression de gonflage s’écrit en "
-                                       "chiffres, de 1,5 à 6 bar, avec une virgule ou un point pour les décimales.";
+                                    << "--pressure, pression arrière : aucun nombre n’est écrit ; une pression de "
+                                       "gonflage s’écrit en chiffres, de 1,5 à 6 bar, avec une virgule ou un point "
+                                       "pour les décimales.";
+        QTest::newRow("nothing after the bar") << "2.2/" << -1.0 << -1.0
+                                               << "--pressure, pression arrière : aucun nombre n’est écrit ; une "
+                                                  "pression de gonflage s’écrit en chiffres, de 1,5 à 6 bar, avec "
+                                                  "une virgule ou un point pour les décimales.";
+        QTest::newRow("nothing before the bar") << "/2.5" << -1.0 << -1.0
+                                                << "--pressure, pression avant : aucun nombre n’est écrit ; une "
+                                                   "pression de gonflage s’écrit en chiffres, de 1,5 à 6 bar, avec "
+                                                   "une virgule ou un point pour les décimales.";
     }
     void placard()
     {

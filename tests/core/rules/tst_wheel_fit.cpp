@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "approved_rims.h"
 #include "data_rows.h"
+#include "std_text.h"
 #include "typed_tyres.h"
 #include "tyre_marking.h"
 #include "wheel_fit.h"
@@ -9,13 +10,9 @@
 #include <QTest>
 
 using namespace tyrecompare;
+using testsupport::q;
 
 namespace {
-
-QString q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 std::string bytes(const QByteArray &b)
 {

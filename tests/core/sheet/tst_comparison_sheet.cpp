@@ -3,6 +3,7 @@
 #include "equivalent_sizes.h"
 #include "sheet_lines.h"
 #include "size_designation.h"
+#include "std_text.h"
 #include "tyre_marking.h"
 #include "tyre_sizes.h"
 #include "wheel_fit.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 
 using namespace tyrecompare;
+using testsupport::q;
 
 namespace {
 
@@ -25,11 +27,6 @@ QString yesLine()
 {
     return "Conclusion : oui.|Selon la table TNPF, le pneu de remplacement peut être monté à la place du pneu "
            "d’origine.";
-}
-
-QString q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QStringList list(const std::vector<std::string> &texts)
@@ -285,10 +282,11 @@ private slots:
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const MarkingReading reading = readMarking((c == LeftColumn ? original : candidate).toStdString());
             QVERIFY2(reading, reading.error.c_str());
-            tyres[c] = {*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking, std::nullopt};
+            tyres[c] = SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}};
         }
-        const QStringList lines = linesOf(sheetFigures(tyres[LeftColumn], tyres[RightColumn],
-            winter ? Season::Winter : Season::Summer, 0, std::chrono::year{2026} / std::chrono::December / 16));
+        const QStringList lines = linesOf(sheetFigures(SheetInputs{.tyres = tyres,
+            .season = winter ? Season::Winter : Season::Summer,
+            .day = std::chrono::year{2026} / std::chrono::December / 16}));
         QFETCH(QString, verdict);
         QCOMPARE(lineStarting(lines, "Équivalence TNPF"), "Équivalence TNPF : " + verdict);
         QFETCH(QStringList, expected);
@@ -383,12 +381,13 @@ private slots:
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const MarkingReading reading = readMarking((c == LeftColumn ? original : replacement).toStdString());
             QVERIFY2(reading, reading.error.c_str());
-            tyres[c] = {*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking, std::nullopt};
+            tyres[c] = SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}};
             if (!rims.isEmpty())
                 tyres[c].wheel = readWheel(rims[c].toStdString()).wheel;
         }
-        const SheetDocument document = sheetDocument(sheetFigures(tyres[LeftColumn], tyres[RightColumn], Season::Summer,
-                                                         spacer, std::chrono::year{2026} / std::chrono::December / 16),
+        const SheetDocument document = sheetDocument(
+            sheetFigures(SheetInputs{
+                .tyres = tyres, .spacer = spacer, .day = std::chrono::year{2026} / std::chrono::December / 16}),
             ".");
         // The title, the tyres' names, then the conclusion.
         QVERIFY(document.sections.size() > 3);
@@ -452,14 +451,14 @@ private slots:
                 if (!reading || !wheel)
                     return std::optional<SheetTyre>();
                 return std::optional<SheetTyre>(
-                    SheetTyre{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking, wheel.wheel});
+                    SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}, wheel.wheel});
             };
             const std::optional<SheetTyre> original = tyre("205/55 R16 91V", "6.5Jx16 ET46");
             const std::optional<SheetTyre> candidate = tyre(replacement[0], replacement[1]);
             if (!original || !candidate)
                 return QStringList{"unread"};
-            return linesOf(sheetFigures(
-                *original, *candidate, Season::Summer, 0, std::chrono::year{2026} / std::chrono::December / 16));
+            return linesOf(sheetFigures(SheetInputs{
+                .tyres = {*original, *candidate}, .day = std::chrono::year{2026} / std::chrono::December / 16}));
         };
         const QStringList lines = sheetOf(written);
         QCOMPARE(lines, sheetOf(usual));
@@ -511,7 +510,7 @@ private slots:
     {
         const auto tyre = [](const QByteArray &marking, const QByteArray &wheel) {
             const MarkingReading reading = readMarking(marking.toStdString());
-            return SheetTyre{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking,
+            return SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking},
                 readWheel(wheel.toStdString()).wheel};
         };
         QFETCH(QByteArray, original);
@@ -520,7 +519,7 @@ private slots:
         QFETCH(QByteArray, replacementWheel);
         QFETCH(QStringList, expected);
         const SheetFigures figures
-            = sheetFigures(tyre(original, originalWheel), tyre(replacement, replacementWheel), Season::Summer);
+            = sheetFigures(SheetInputs{.tyres = {tyre(original, originalWheel), tyre(replacement, replacementWheel)}});
         QVERIFY(figures.wheels);
         const QStringList lines = linesOf(figures, ",");
         for (const QString &line : expected)
@@ -531,7 +530,7 @@ private slots:
             if (line.contains("jante", Qt::CaseInsensitive) || line.startsWith("Admise"))
                 QVERIFY2(!line.contains("homologu", Qt::CaseInsensitive), qPrintable(line));
         // One wheel alone makes no wheel part.
-        QVERIFY(!sheetFigures(tyre(original, originalWheel), tyre(replacement, ""), Season::Summer).wheels);
+        QVERIFY(!sheetFigures(SheetInputs{.tyres = {tyre(original, originalWheel), tyre(replacement, "")}}).wheels);
     }
 
     // The figures of a sheet and their texts, worked by hand: 205/55 R16

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_reader.h"
+#include "std_text.h"
 #include "wheel_fit.h"
 
 #include <QTest>
 
 using namespace tyrecompare;
+using testsupport::q;
 
-namespace {
-
-QString q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
+namespace { } // namespace
 
 class TestNumberReader : public QObject
 {

@@ -361,12 +361,13 @@ private slots:
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             const MarkingReading marking = readMarking(markings[c].toStdString());
             QVERIFY2(marking, marking.error.c_str());
-            tyres[c] = {*sizeFor(marking.marking->size, SizeTables::filled()), *marking.marking, std::nullopt};
+            tyres[c] = SheetTyre{{*sizeFor(marking.marking->size, SizeTables::filled()), *marking.marking}};
             if (!rims.isEmpty())
                 tyres[c].wheel = readWheel(rims[c].toStdString()).wheel;
         }
-        const SheetContent content
-            = sheetContent(tyres[LeftColumn], tyres[RightColumn], Season::Winter, 10, ",", QDate(2026, 12, 16));
+        const SheetContent content = sheetContent(
+            SheetInputs{.tyres = tyres, .season = Season::Winter, .spacer = 10, .day = coreDay(QDate(2026, 12, 16))},
+            ",");
         QWidget screen;
         for (const bool paged : {true, false}) {
             const SheetLayout layout(content, screen, paged);
