@@ -349,7 +349,10 @@ public:
         Piece piece;
         piece.spaceBefore = pt(12);
         piece.height = pt(190) + legendGap + legendHeight;
-        piece.minimumHeight = pt(140) + legendGap + legendHeight;
+        // 120 points still show a 13-inch tyre's sidewall and the wheels'
+        // edges apart; it keeps the drawing on the page of the rest where a
+        // little more would send it alone to a page of its own.
+        piece.minimumHeight = pt(120) + legendGap + legendHeight;
         piece.spaceAfter = pt(4);
         const std::array<TyreFigures, columnCount> &tyres = s.tyres;
         const std::optional<WheelFigures> &wheels = s.wheels;

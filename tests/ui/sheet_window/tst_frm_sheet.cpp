@@ -696,7 +696,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();
         const auto pdfPages = pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
-        QCOMPARE(pdfPages, 2);
+        QCOMPARE(pdfPages, everything ? 2 : 1);
 
         int previewed = -1;
         QString title;
@@ -796,9 +796,9 @@ private slots:
         QCOMPARE(message.isEmpty(), failure.isEmpty());
         QVERIFY2(message.contains(failure), qPrintable(message));
         if (written) {
-            // The conclusion and the notes leave the drawing too little room
-            // on the first page.
-            checkSheetPdf(expected, 2);
+            // Two sizes alone: the conclusion, the figures and the drawing on
+            // one page.
+            checkSheetPdf(expected, 1);
             QFile::remove(outputFolder() + "/saved.pdf");
             QVERIFY(QFile::copy(expected, outputFolder() + "/saved.pdf"));
         } else if (answer == "dossier.pdf") {
@@ -827,7 +827,6 @@ private slots:
             return true;
         });
         QTest::mouseClick(shown.window.findChild<QPushButton *>("printButton"), Qt::LeftButton);
-        // Sizes alone whose sheet says less: one page with its drawing.
         checkSheetPdf(path, 1);
     }
 
