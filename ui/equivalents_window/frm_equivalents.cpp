@@ -69,9 +69,14 @@ bool askPrinter(QWidget *parent, QPrinter &printer)
 // The window's tolerances are among those a person may type.
 static_assert([] {
     for (const EquivalenceCriterion &criterion : frmEquivalents::criteria)
-        if (const auto *tolerance = std::get_if<Tolerance>(&criterion))
-            if (tolerance->percent < toleranceRule.lowest || tolerance->percent > toleranceRule.highest)
+        // std::get rather than get_if: GCC does not evaluate get_if's null
+        // test on a static member in a constant expression under the
+        // sanitizers.
+        if (std::holds_alternative<Tolerance>(criterion)) {
+            const int percent = std::get<Tolerance>(criterion).percent;
+            if (percent < toleranceRule.lowest || percent > toleranceRule.highest)
                 return false;
+        }
     return true;
 }());
 
