@@ -4,6 +4,7 @@
 #include "core_text.h"
 #include "equivalents_list.h"
 #include "equivalents_model.h"
+#include "output_dialogs.h"
 #include "screen_placement.h"
 #include "sheet_output.h"
 #include "sheet_page.h"
@@ -14,14 +15,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
@@ -46,24 +45,6 @@ QString criterionText(const EquivalenceCriterion &criterion)
     return QStringLiteral("±%1%").arg(std::get<Tolerance>(criterion).percent);
 }
 
-QString askFile(QWidget *parent, const QString &suggested)
-{
-    QFileDialog dialog(
-        parent, QStringLiteral("Enregistrer la liste en PDF"), suggested, QStringLiteral("Documents PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-bool askPrinter(QWidget *parent, QPrinter &printer)
-{
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer la liste"));
-    return dialog.exec() == QDialog::Accepted;
-}
-
 } // namespace
 
 // The window's tolerances are among those a person may type.
@@ -78,8 +59,12 @@ static_assert([] {
 frmEquivalents::frmEquivalents(QWidget *parent)
     : QDialog(parent)
     , m_decimalSeparator(userDecimalSeparator())
-    , m_chooseFile(askFile)
-    , m_choosePrinter(askPrinter)
+    , m_chooseFile([](QWidget *window, const QString &suggested) {
+        return askPdfFile(window, QStringLiteral("Enregistrer la liste en PDF"), suggested);
+    })
+    , m_choosePrinter([](QWidget *window, QPrinter &printer) {
+        return askPrinter(window, QStringLiteral("Imprimer la liste"), printer);
+    })
 {
     setObjectName(QStringLiteral("frmEquivalents"));
     setWindowTitle(QStringLiteral("Dimensions équivalentes"));

@@ -5,6 +5,7 @@
 #include "core_text.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
+#include "output_dialogs.h"
 #include "reader_text.h"
 #include "screen_placement.h"
 #include "sheet_output.h"
@@ -14,14 +15,12 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -50,26 +49,6 @@ constexpr qreal largestScale = 4;
 QString axleName(SizeColumn column)
 {
     return column == LeftColumn ? QStringLiteral("avant") : QStringLiteral("arrière");
-}
-
-QString askFile(QWidget *parent, const QString &suggested)
-{
-    QFileDialog dialog(
-        parent, QStringLiteral("Enregistrer la fiche en PDF"), suggested, QStringLiteral("Documents PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The dialog adds the suffix itself, so that it asks before replacing
-    // the file that will really be written ("fiche" typed, "fiche.pdf" there).
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-bool askPrinter(QWidget *parent, QPrinter &printer)
-{
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer la fiche"));
-    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace
@@ -188,8 +167,12 @@ void SheetPreview::wheelEvent(QWheelEvent *event)
 frmSheet::frmSheet(QWidget *parent)
     : QDialog(parent)
     , m_decimalSeparator(userDecimalSeparator())
-    , m_chooseFile(askFile)
-    , m_choosePrinter(askPrinter)
+    , m_chooseFile([](QWidget *window, const QString &suggested) {
+        return askPdfFile(window, QStringLiteral("Enregistrer la fiche en PDF"), suggested);
+    })
+    , m_choosePrinter([](QWidget *window, QPrinter &printer) {
+        return askPrinter(window, QStringLiteral("Imprimer la fiche"), printer);
+    })
     , m_showPreview([](QPrintPreviewDialog &dialog) { dialog.exec(); })
 {
     setObjectName(QStringLiteral("frmSheet"));
