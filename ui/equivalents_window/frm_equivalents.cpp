@@ -75,6 +75,13 @@ frmEquivalents::frmEquivalents(QWidget *parent)
 
 void frmEquivalents::createControls()
 {
+    createChoices();
+    createList();
+    createActions();
+}
+
+void frmEquivalents::createChoices()
+{
     referenceLabel = new QLabel(this);
     referenceLabel->setObjectName(QStringLiteral("referenceLabel"));
     referenceLabel->setTextFormat(Qt::PlainText);
@@ -92,7 +99,10 @@ void frmEquivalents::createControls()
     wheelSizeChoice->setObjectName(QStringLiteral("wheelSizeChoice"));
     wheelSizeChoice->addItem(QStringLiteral("Toutes les jantes"), EquivalentsFilter::allWheelSizes);
     wheelSizeChoice->setToolTip(QStringLiteral("Les jantes qui donnent au moins une dimension selon le critère"));
+}
 
+void frmEquivalents::createList()
+{
     m_model = new EquivalentsModel(m_decimalSeparator, this);
     m_filter = new EquivalentsFilter(this);
     m_filter->setSourceModel(m_model);
@@ -126,7 +136,10 @@ void frmEquivalents::createControls()
     countLabel->setObjectName(QStringLiteral("countLabel"));
     countLabel->setTextFormat(Qt::PlainText);
     countLabel->setWordWrap(true);
+}
 
+void frmEquivalents::createActions()
+{
     tyrePicture = new TyrePicture(m_decimalSeparator, this);
     tyrePicture->setObjectName(QStringLiteral("tyrePicture"));
     overlayBox = new QCheckBox(QStringLiteral("&Superposer les deux pneus"), this);
@@ -351,6 +364,39 @@ void frmEquivalents::offerWheelSizes()
     wheelSizeChoice->setCurrentIndex(std::max(0, wheelSizeChoice->findData(chosen)));
 }
 
+// Why an empty list is empty, or what else to try; empty when nothing is
+// left to try.
+QString frmEquivalents::noResultAdvice() const
+{
+    const bool oneRim = m_filter->wheelSize() != EquivalentsFilter::allWheelSizes;
+    const bool rule = std::holds_alternative<Season>(criterion());
+    QString advice;
+    if (rule && !isPassengerSize(m_reference)) {
+        advice = QStringLiteral(" La règle TNPF n’est pas applicable\u00A0: elle ne vaut que pour les pneus "
+                                "de tourisme, pas pour les pneus d’utilitaires des jantes de %1.")
+                     .arg(fromUtf8(lightTruckWheelSizesText(decimalSeparator())));
+    } else {
+        QStringList tries;
+        if (criterion() == EquivalenceCriterion(Season::Summer))
+            tries << QStringLiteral("la règle des %1").arg(fromUtf8(seasonTyres(Season::Winter)));
+        if (rule)
+            tries << QStringLiteral("une tolérance");
+        else if (criterion() != criteria.back())
+            tries << QStringLiteral("une tolérance plus large");
+        if (oneRim)
+            tries << QStringLiteral("toutes les jantes");
+        if (sizeSet() == SizeSet::Etrto)
+            tries << QStringLiteral("toutes les dimensions des tables");
+        if (!tries.isEmpty()) {
+            const QString last = tries.takeLast();
+            advice = QStringLiteral(" Essayez ")
+                + (tries.isEmpty() ? last : tries.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last)
+                + QLatin1Char('.');
+        }
+    }
+    return advice;
+}
+
 void frmEquivalents::showResults()
 {
     const int count = m_filter->rowCount();
@@ -363,34 +409,10 @@ void frmEquivalents::showResults()
     // line says what the copy and the PDF say.
     const QString among = sizeSet() == SizeSet::Etrto ? fromUtf8(sizeSetWords(SizeSet::Etrto)) : QString();
     if (count == 0) {
-        QString advice;
-        if (rule && !isPassengerSize(m_reference)) {
-            advice = QStringLiteral(" La règle TNPF n’est pas applicable\u00A0: elle ne vaut que pour les pneus "
-                                    "de tourisme, pas pour les pneus d’utilitaires des jantes de %1.")
-                         .arg(fromUtf8(lightTruckWheelSizesText(decimalSeparator())));
-        } else {
-            QStringList tries;
-            if (criterion() == EquivalenceCriterion(Season::Summer))
-                tries << QStringLiteral("la règle des %1").arg(fromUtf8(seasonTyres(Season::Winter)));
-            if (rule)
-                tries << QStringLiteral("une tolérance");
-            else if (criterion() != criteria.back())
-                tries << QStringLiteral("une tolérance plus large");
-            if (oneRim)
-                tries << QStringLiteral("toutes les jantes");
-            if (sizeSet() == SizeSet::Etrto)
-                tries << QStringLiteral("toutes les dimensions des tables");
-            if (!tries.isEmpty()) {
-                const QString last = tries.takeLast();
-                advice = QStringLiteral(" Essayez ")
-                    + (tries.isEmpty() ? last : tries.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last)
-                    + QLatin1Char('.');
-            }
-        }
         noResultLabel->setText(
             QStringLiteral("Aucune autre dimension%1 n’est%2%3.")
                 .arg(rim, rule ? QStringLiteral(" équivalente") : QString(), criterionWords(reference))
-            + advice);
+            + noResultAdvice());
         resultPages->setCurrentWidget(noResultLabel);
         countLabel->clear();
         fitMinimumHeight();
