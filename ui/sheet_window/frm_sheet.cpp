@@ -51,10 +51,6 @@ QString axleName(SizeColumn column)
     return column == LeftColumn ? QStringLiteral("avant") : QStringLiteral("arrière");
 }
 
-} // namespace
-
-namespace {
-
 // A strip of each side margin stays, so that the page still reads as one.
 constexpr qreal shownSideMargin = sheetMarginPoints - 8;
 
@@ -575,7 +571,7 @@ void frmSheet::readPressures()
 void frmSheet::readHandout()
 {
     HandoutFields handout = m_handout;
-    m_handoutError.clear();
+    m_handoutErrors = {};
     for (std::size_t f = 0; f < handoutFieldCount; ++f) {
         const std::string text = handoutField[f]->text().toStdString();
         if (blank(text)) {
@@ -585,8 +581,8 @@ void frmSheet::readHandout()
         const HandoutReading reading = readHandoutField(text, static_cast<HandoutField>(f), handoutTerms[f].label);
         if (reading)
             handout.text[f] = *reading.text;
-        else if (m_handoutError.isEmpty())
-            m_handoutError = fromUtf8(reading.error);
+        else
+            m_handoutErrors[f] = fromUtf8(reading.error);
     }
     showErrors();
     if (handout == m_handout)
@@ -630,8 +626,11 @@ void frmSheet::showErrors()
         errors << QStringLiteral("Pression\u00A0: ") + m_pressureError;
     for (QLineEdit *field : pressureField)
         field->setAccessibleDescription(m_pressureError);
-    if (!m_handoutError.isEmpty())
-        errors << m_handoutError;
+    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+        if (!m_handoutErrors[f].isEmpty())
+            errors << m_handoutErrors[f];
+        handoutField[f]->setAccessibleDescription(m_handoutErrors[f]);
+    }
     // Not an error: what the main window does not follow.
     QStringList notes;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
