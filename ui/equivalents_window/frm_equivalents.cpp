@@ -4,6 +4,7 @@
 #include "core_text.h"
 #include "equivalents_list.h"
 #include "equivalents_model.h"
+#include "output_dialogs.h"
 #include "screen_placement.h"
 #include "sheet_output.h"
 #include "sheet_page.h"
@@ -14,14 +15,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
@@ -46,24 +45,6 @@ QString criterionText(const EquivalenceCriterion &criterion)
     return QStringLiteral("±%1%").arg(std::get<Tolerance>(criterion).percent);
 }
 
-QString askFile(QWidget *parent, const QString &suggested)
-{
-    QFileDialog dialog(
-        parent, QStringLiteral("Enregistrer la liste en PDF"), suggested, QStringLiteral("Documents PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-bool askPrinter(QWidget *parent, QPrinter &printer)
-{
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer la liste"));
-    return dialog.exec() == QDialog::Accepted;
-}
-
 } // namespace
 
 // The window's tolerances are among those a person may type.
@@ -83,8 +64,12 @@ static_assert([] {
 frmEquivalents::frmEquivalents(QWidget *parent)
     : QDialog(parent)
     , m_decimalSeparator(userDecimalSeparator())
-    , m_chooseFile(askFile)
-    , m_choosePrinter(askPrinter)
+    , m_chooseFile([](QWidget *window, const QString &suggested) {
+        return askPdfFile(window, QStringLiteral("Enregistrer la liste en PDF"), suggested);
+    })
+    , m_choosePrinter([](QWidget *window, QPrinter &printer) {
+        return askPrinter(window, QStringLiteral("Imprimer la liste"), printer);
+    })
 {
     setObjectName(QStringLiteral("frmEquivalents"));
     setWindowTitle(QStringLiteral("Dimensions équivalentes"));
@@ -94,6 +79,13 @@ frmEquivalents::frmEquivalents(QWidget *parent)
 }
 
 void frmEquivalents::createControls()
+{
+    createChoices();
+    createList();
+    createActions();
+}
+
+void frmEquivalents::createChoices()
 {
     referenceLabel = new QLabel(this);
     referenceLabel->setObjectName(QStringLiteral("referenceLabel"));
@@ -112,7 +104,10 @@ void frmEquivalents::createControls()
     wheelSizeChoice->setObjectName(QStringLiteral("wheelSizeChoice"));
     wheelSizeChoice->addItem(QStringLiteral("Toutes les jantes"), EquivalentsFilter::allWheelSizes);
     wheelSizeChoice->setToolTip(QStringLiteral("Les jantes qui donnent au moins une dimension selon le critère"));
+}
 
+void frmEquivalents::createList()
+{
     m_model = new EquivalentsModel(m_decimalSeparator, this);
     m_filter = new EquivalentsFilter(this);
     m_filter->setSourceModel(m_model);
@@ -146,7 +141,10 @@ void frmEquivalents::createControls()
     countLabel->setObjectName(QStringLiteral("countLabel"));
     countLabel->setTextFormat(Qt::PlainText);
     countLabel->setWordWrap(true);
+}
 
+void frmEquivalents::createActions()
+{
     tyrePicture = new TyrePicture(m_decimalSeparator, this);
     tyrePicture->setObjectName(QStringLiteral("tyrePicture"));
     overlayBox = new QCheckBox(QStringLiteral("&Superposer les deux pneus"), this);
@@ -371,6 +369,39 @@ void frmEquivalents::offerWheelSizes()
     wheelSizeChoice->setCurrentIndex(std::max(0, wheelSizeChoice->findData(chosen)));
 }
 
+// Why an empty list is empty, or what else to try; empty when nothing is
+// left to try.
+QString frmEquivalents::noResultAdvice() const
+{
+    const bool oneRim = m_filter->wheelSize() != EquivalentsFilter::allWheelSizes;
+    const bool rule = std::holds_alternative<Season>(criterion());
+    QString advice;
+    if (rule && !isPassengerSize(m_reference)) {
+        advice = QStringLiteral(" La règle TNPF n’est pas applicable\u00A0: elle ne vaut que pour les pneus "
+                                "de tourisme, pas pour les pneus d’utilitaires des jantes de %1.")
+                     .arg(fromUtf8(lightTruckWheelSizesText(decimalSeparator())));
+    } else {
+        QStringList tries;
+        if (criterion() == EquivalenceCriterion(Season::Summer))
+            tries << QStringLiteral("la règle des %1").arg(fromUtf8(seasonTyres(Season::Winter)));
+        if (rule)
+            tries << QStringLiteral("une tolérance");
+        else if (criterion() != criteria.back())
+            tries << QStringLiteral("une tolérance plus large");
+        if (oneRim)
+            tries << QStringLiteral("toutes les jantes");
+        if (sizeSet() == SizeSet::Etrto)
+            tries << QStringLiteral("toutes les dimensions des tables");
+        if (!tries.isEmpty()) {
+            const QString last = tries.takeLast();
+            advice = QStringLiteral(" Essayez ")
+                + (tries.isEmpty() ? last : tries.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last)
+                + QLatin1Char('.');
+        }
+    }
+    return advice;
+}
+
 void frmEquivalents::showResults()
 {
     const int count = m_filter->rowCount();
@@ -383,34 +414,10 @@ void frmEquivalents::showResults()
     // line says what the copy and the PDF say.
     const QString among = sizeSet() == SizeSet::Etrto ? fromUtf8(sizeSetWords(SizeSet::Etrto)) : QString();
     if (count == 0) {
-        QString advice;
-        if (rule && !isPassengerSize(m_reference)) {
-            advice = QStringLiteral(" La règle TNPF n’est pas applicable\u00A0: elle ne vaut que pour les pneus "
-                                    "de tourisme, pas pour les pneus d’utilitaires des jantes de %1.")
-                         .arg(fromUtf8(lightTruckWheelSizesText(decimalSeparator())));
-        } else {
-            QStringList tries;
-            if (criterion() == EquivalenceCriterion(Season::Summer))
-                tries << QStringLiteral("la règle des %1").arg(fromUtf8(seasonTyres(Season::Winter)));
-            if (rule)
-                tries << QStringLiteral("une tolérance");
-            else if (criterion() != criteria.back())
-                tries << QStringLiteral("une tolérance plus large");
-            if (oneRim)
-                tries << QStringLiteral("toutes les jantes");
-            if (sizeSet() == SizeSet::Etrto)
-                tries << QStringLiteral("toutes les dimensions des tables");
-            if (!tries.isEmpty()) {
-                const QString last = tries.takeLast();
-                advice = QStringLiteral(" Essayez ")
-                    + (tries.isEmpty() ? last : tries.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last)
-                    + QLatin1Char('.');
-            }
-        }
         noResultLabel->setText(
             QStringLiteral("Aucune autre dimension%1 n’est%2%3.")
                 .arg(rim, rule ? QStringLiteral(" équivalente") : QString(), criterionWords(reference))
-            + advice);
+            + noResultAdvice());
         resultPages->setCurrentWidget(noResultLabel);
         countLabel->clear();
         fitMinimumHeight();

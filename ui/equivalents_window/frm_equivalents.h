@@ -82,12 +82,16 @@ signals:
 
 private:
     void createControls();
+    void createChoices();
+    void createList();
+    void createActions();
     void layOut();
     void connectControls();
     void follow(bool rightMoved);
     void search(const TyreSize &reference);
     void offerWheelSizes();
     void showResults();
+    QString noResultAdvice() const;
     void showTop();
     void fitMinimumHeight();
     void markRightColumn();

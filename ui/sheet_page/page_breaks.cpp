@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace tyrecompare {
 
@@ -25,56 +26,118 @@ double RowHeights::height(std::size_t first, std::size_t end) const
 
 namespace {
 
-// The sections in order, each after the one before it.
-PageBreaks flow(const std::vector<SectionHeights> &sections, double top, double bottom)
+// The sections in order, each after the one before it, placed by a cursor
+// that goes down the pages.
+class Flow
 {
+public:
+    Flow(const std::vector<SectionHeights> &sections, double top, double bottom)
+        : m_sections(sections)
+        , m_top(top)
+        , m_bottom(bottom)
+        , m_y(top)
+    { }
+
+    PageBreaks place() &&
+    {
+        for (std::size_t i = 0; i < m_sections.size(); ++i)
+            placeSection(i);
+        m_breaks.pageCount = m_page + 1;
+        m_breaks.end = m_y;
+        return std::move(m_breaks);
+    }
+
+private:
     // The room sections[j + 1] takes below sections[j].
-    const auto join
-        = [&](std::size_t j) { return sections[j].spaceAfter + sections[j + 1].spaceBefore + least(sections[j + 1]); };
-    const auto linked = [&](std::size_t j) {
-        return j + 1 < sections.size() && (sections[j].keepWithNext || sections[j + 1].keepWithPrevious);
-    };
-    PageBreaks breaks;
-    bool runPlaced = false;
-    int page = 0;
-    double y = top;
-    const auto newPage = [&] {
-        ++page;
-        y = top;
-    };
-    // A list that does not fit where it starts, page by page.
-    const auto placeRows = [&](std::size_t i, double before) {
-        const RowHeights &rows = *sections[i].rows;
-        double following = 0;
+    double join(std::size_t j) const
+    {
+        return m_sections[j].spaceAfter + m_sections[j + 1].spaceBefore + least(m_sections[j + 1]);
+    }
+
+    bool linked(std::size_t j) const
+    {
+        return j + 1 < m_sections.size() && (m_sections[j].keepWithNext || m_sections[j + 1].keepWithPrevious);
+    }
+
+    // The room the sections linked to sections[i] take below it.
+    double following(std::size_t i) const
+    {
+        double room = 0;
         for (std::size_t j = i; linked(j); ++j)
-            following += join(j);
+            room += join(j);
+        return room;
+    }
+
+    void newPage()
+    {
+        ++m_page;
+        m_y = m_top;
+    }
+
+    void placeSection(std::size_t i)
+    {
+        const SectionHeights &section = m_sections[i];
+        double before = m_y == m_top ? 0 : section.spaceBefore;
+        const bool startsRun = i == 0 || !linked(i - 1);
+        double needed = least(section);
+        if (startsRun) {
+            const double whole = needed + following(i);
+            m_runPlaced = whole <= m_bottom - m_top;
+            if (m_runPlaced)
+                needed = whole;
+        }
+        if (!m_runPlaced && section.keepWithNext && i + 1 < m_sections.size())
+            needed += join(i);
+        if (section.rows && m_y + before + needed > m_bottom) {
+            placeRows(i, before);
+            m_runPlaced = false;
+            return;
+        }
+        // Inside a run already placed whole, the page has room for the rest.
+        const bool mayBreak = startsRun || !m_runPlaced;
+        if (mayBreak && m_y + before + needed > m_bottom && m_y > m_top) {
+            newPage();
+            before = 0;
+        }
+        const double height = section.minimumHeight > 0
+            ? std::clamp(m_bottom - m_y - before, section.minimumHeight, section.height)
+            : section.height;
+        m_breaks.places.push_back({m_page, m_y + before, height});
+        m_y += before + height + section.spaceAfter;
+    }
+
+    // A list that does not fit where it starts, page by page.
+    void placeRows(std::size_t i, double before)
+    {
+        const RowHeights &rows = *m_sections[i].rows;
+        const double after = following(i);
         const std::size_t count = rows.rows.size();
         SectionPlace place;
         std::size_t first = 0;
         while (first < count) {
             std::size_t end = first;
-            while (end < count && y + before + rows.height(first, end + 1) <= bottom)
+            while (end < count && m_y + before + rows.height(first, end + 1) <= m_bottom)
                 ++end;
             const std::size_t fewest = std::min<std::size_t>(2, count - first);
-            if (end - first < fewest && y > top) {
+            if (end - first < fewest && m_y > m_top) {
                 newPage();
                 before = 0;
                 continue;
             }
             // A row taller than the page still goes somewhere.
             end = std::max(end, first + 1);
-            if (end == count && y + before + rows.height(first, end) + following > bottom) {
+            if (end == count && m_y + before + rows.height(first, end) + after > m_bottom) {
                 if (end - first >= 2 * fewest)
                     end -= fewest;
-                else if (y > top && first == 0) {
+                else if (m_y > m_top && first == 0) {
                     newPage();
                     before = 0;
                     continue;
                 }
             }
             const double height = rows.height(first, end);
-            place.parts.push_back({page, y + before, height, first, end});
-            y += before + height;
+            place.parts.push_back({m_page, m_y + before, height, first, end});
+            m_y += before + height;
             first = end;
             if (first < count) {
                 newPage();
@@ -86,48 +149,26 @@ PageBreaks flow(const std::vector<SectionHeights> &sections, double top, double 
             place.top = place.parts.front().top;
             place.height = place.parts.front().height;
         } else {
-            place = {page, y + before, rows.height(0, 0)};
-            y += before + place.height;
+            place = {m_page, m_y + before, rows.height(0, 0)};
+            m_y += before + place.height;
         }
-        breaks.places.push_back(std::move(place));
-        y += sections[i].spaceAfter;
-    };
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        const SectionHeights &section = sections[i];
-        double before = y == top ? 0 : section.spaceBefore;
-        const bool startsRun = i == 0 || !linked(i - 1);
-        double needed = least(section);
-        if (startsRun) {
-            double whole = needed;
-            for (std::size_t j = i; linked(j); ++j)
-                whole += join(j);
-            runPlaced = whole <= bottom - top;
-            if (runPlaced)
-                needed = whole;
-        }
-        if (!runPlaced && section.keepWithNext && i + 1 < sections.size())
-            needed += join(i);
-        if (section.rows && y + before + needed > bottom) {
-            placeRows(i, before);
-            runPlaced = false;
-            continue;
-        }
-        // Inside a run already placed whole, the page has room for the rest.
-        const bool mayBreak = startsRun || !runPlaced;
-        if (mayBreak && y + before + needed > bottom && y > top) {
-            ++page;
-            y = top;
-            before = 0;
-        }
-        const double height = section.minimumHeight > 0
-            ? std::clamp(bottom - y - before, section.minimumHeight, section.height)
-            : section.height;
-        breaks.places.push_back({page, y + before, height});
-        y += before + height + section.spaceAfter;
+        m_breaks.places.push_back(std::move(place));
+        m_y += m_sections[i].spaceAfter;
     }
-    breaks.pageCount = page + 1;
-    breaks.end = y;
-    return breaks;
+
+    const std::vector<SectionHeights> &m_sections;
+    const double m_top;
+    const double m_bottom;
+    PageBreaks m_breaks;
+    // Whether the run the current section belongs to went whole onto one page.
+    bool m_runPlaced = false;
+    int m_page = 0;
+    double m_y;
+};
+
+PageBreaks flow(const std::vector<SectionHeights> &sections, double top, double bottom)
+{
+    return Flow(sections, top, bottom).place();
 }
 
 // The last page a section's place reaches: a list's may be pages after its

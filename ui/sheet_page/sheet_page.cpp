@@ -428,59 +428,75 @@ private:
         return {&row.label, &row.left, &row.right, &row.change};
     }
 
-    // A list's columns take the room their content needs: a label or figures
-    // never wrap, text takes what is left, and a heading wraps between its
-    // words where its column has no more room.
-    Piece list(const TableSection &s, const std::array<ColumnContent, 4> &columns) const
+    // Measures are rounded on the device: a little room keeps a text
+    // measured on one line from wrapping.
+    qreal slack() const { return pt(0.5); }
+
+    qreal naturalWidth(const std::string &text, const PageFace &face) const
     {
-        const qreal padding = pt(8);
-        // Measures are rounded on the device: a little room keeps a text
-        // measured on one line from wrapping.
-        const qreal slack = pt(0.5);
-        const PageFace &plain = m_faces.at(10);
-        const PageFace &bold = m_faces.at(10, true);
-        const auto natural = [slack](const std::string &text, const PageFace &face) {
-            return TextLines(q(text), face, ink, std::numeric_limits<qreal>::max() / 4).widest() + slack;
-        };
-        const auto widestWord = [slack](const std::string &text, const PageFace &face) {
-            qreal widest = 0;
-            for (const QString &word : q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                widest = std::max(widest, face.metrics.horizontalAdvance(word));
-            return widest + slack;
-        };
-        // A heading over a narrow column of figures in no more than three
-        // lines: the narrowest width that holds it so.
-        const auto headingWidth = [&](const std::string &text) {
-            qreal narrow = widestWord(text, bold);
-            qreal wide = natural(text, bold);
-            const auto fits = [&](qreal width) { return TextLines(q(text), bold, ink, width).advances.size() <= 3; };
-            if (fits(narrow))
-                return narrow;
-            for (int step = 0; step < 12; ++step) {
-                const qreal middle = (narrow + wide) / 2;
-                (fits(middle) ? wide : narrow) = middle;
-            }
-            return wide;
-        };
+        return TextLines(q(text), face, ink, std::numeric_limits<qreal>::max() / 4).widest() + slack();
+    }
+
+    qreal widestWord(const std::string &text, const PageFace &face) const
+    {
+        qreal widest = 0;
+        for (const QString &word : q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, face.metrics.horizontalAdvance(word));
+        return widest + slack();
+    }
+
+    // A heading over a narrow column of figures in no more than three
+    // lines: the narrowest width that holds it so.
+    qreal headingWidth(const std::string &text, const PageFace &bold) const
+    {
+        qreal narrow = widestWord(text, bold);
+        qreal wide = naturalWidth(text, bold);
+        const auto fits = [&](qreal width) { return TextLines(q(text), bold, ink, width).advances.size() <= 3; };
+        if (fits(narrow))
+            return narrow;
+        for (int step = 0; step < 12; ++step) {
+            const qreal middle = (narrow + wide) / 2;
+            (fits(middle) ? wide : narrow) = middle;
+        }
+        return wide;
+    }
+
+    // What each of a list's columns needs: the least width that holds it,
+    // and the width of its widest cell on one line.
+    struct ColumnRoom
+    {
         std::array<qreal, 4> least{};
         std::array<qreal, 4> wanted{};
+    };
+
+    ColumnRoom columnRoom(const TableSection &s, const std::array<ColumnContent, 4> &columns) const
+    {
+        const PageFace &plain = m_faces.at(10);
+        const PageFace &bold = m_faces.at(10, true);
+        ColumnRoom room;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const std::string &name = *cellTexts(s.heading)[c];
             const bool text = columns[c] == ColumnContent::Text;
-            least[c] = text ? widestWord(name, bold) : headingWidth(name);
-            wanted[c] = natural(name, bold);
+            room.least[c] = text ? widestWord(name, bold) : headingWidth(name, bold);
+            room.wanted[c] = naturalWidth(name, bold);
             for (const SheetRow &row : s.rows) {
                 const std::string &cell = *cellTexts(row)[c];
-                const qreal whole = natural(cell, plain);
-                least[c] = std::max(least[c], text ? widestWord(cell, plain) : whole);
-                wanted[c] = std::max(wanted[c], whole);
+                const qreal whole = naturalWidth(cell, plain);
+                room.least[c] = std::max(room.least[c], text ? widestWord(cell, plain) : whole);
+                room.wanted[c] = std::max(room.wanted[c], whole);
             }
         }
-        // Each column's text width, from the least upwards: the text columns
-        // first, up to one line a row, then the headings up to one line,
-        // then whatever is left to the text columns.
-        std::array<qreal, 4> widths = least;
-        qreal spare = m_width - padding * static_cast<qreal>(columns.size());
+        return room;
+    }
+
+    // Each column's text width, from the least upwards: the text columns
+    // first, up to one line a row, then the headings up to one line, then
+    // whatever is left of `available` to the text columns.
+    static std::array<qreal, 4> columnWidths(
+        const ColumnRoom &room, const std::array<ColumnContent, 4> &columns, qreal available)
+    {
+        std::array<qreal, 4> widths = room.least;
+        qreal spare = available;
         for (const qreal width : widths)
             spare -= width;
         const auto grow = [&](auto &&takes, auto &&upTo) {
@@ -502,13 +518,24 @@ private:
         };
         const auto isText = [&](std::size_t c) { return columns[c] == ColumnContent::Text; };
         const auto any = [](std::size_t) { return true; };
-        const auto wholeLine = [&](std::size_t c) { return wanted[c]; };
+        const auto wholeLine = [&](std::size_t c) { return room.wanted[c]; };
         grow(isText, wholeLine);
         grow(any, wholeLine);
         const bool hasText
             = std::any_of(columns.begin(), columns.end(), [](ColumnContent c) { return c == ColumnContent::Text; });
         grow(hasText ? std::function<bool(std::size_t)>(isText) : std::function<bool(std::size_t)>(any),
             [&](std::size_t c) { return widths[c] + spare; });
+        return widths;
+    }
+
+    // A list's columns take the room their content needs: a label or figures
+    // never wrap, text takes what is left, and a heading wraps between its
+    // words where its column has no more room.
+    Piece list(const TableSection &s, const std::array<ColumnContent, 4> &columns) const
+    {
+        const qreal padding = pt(8);
+        const std::array<qreal, 4> widths
+            = columnWidths(columnRoom(s, columns), columns, m_width - padding * static_cast<qreal>(columns.size()));
         // Too narrow a page for even the least: every column shrinks alike.
         const qreal total = std::accumulate(widths.begin(), widths.end(), padding * static_cast<qreal>(columns.size()));
         std::vector<qreal> shares;
@@ -520,54 +547,60 @@ private:
         return table(s.heading, s.rows, shares, alignments, padding);
     }
 
+    // A table row's cells, each wrapped in its column.
+    std::vector<TextLines> rowCells(
+        const SheetRow &row, bool bold, const std::vector<qreal> &shares, qreal padding) const
+    {
+        std::vector<TextLines> cells;
+        std::size_t c = 0;
+        for (const std::string *text : cellTexts(row)) {
+            cells.emplace_back(q(*text), m_faces.at(10, bold), ink, m_width * shares[c] - padding);
+            ++c;
+        }
+        return cells;
+    }
+
+    static qreal rowHeight(const std::vector<TextLines> &cells)
+    {
+        qreal height = 0;
+        for (const TextLines &cell : cells)
+            height = std::max(height, cell.height());
+        return height;
+    }
+
     Piece table(const std::optional<SheetRow> &heading, const std::vector<SheetRow> &rows,
         const std::vector<qreal> &shares, const std::vector<Qt::Alignment> &alignments, qreal padding) const
     {
-        const auto cellsOf = [&](const SheetRow &row, bool bold) {
-            std::vector<TextLines> cells;
-            std::size_t c = 0;
-            for (const std::string *text : cellTexts(row)) {
-                cells.emplace_back(q(*text), m_faces.at(10, bold), ink, m_width * shares[c] - padding);
-                ++c;
-            }
-            return cells;
-        };
-        const auto heightOf = [](const std::vector<TextLines> &cells) {
-            qreal height = 0;
-            for (const TextLines &cell : cells)
-                height = std::max(height, cell.height());
-            return height;
-        };
         std::optional<std::vector<TextLines>> head;
         if (heading)
-            head = cellsOf(*heading, true);
+            head = rowCells(*heading, true, shares, padding);
         std::vector<std::vector<TextLines>> body;
         for (const SheetRow &row : rows)
-            body.push_back(cellsOf(row, false));
+            body.push_back(rowCells(row, false, shares, padding));
 
         const qreal after = pt(heading ? 3 : 2);
         const qreal ruleGap = pt(4);
         RowHeights measured;
         if (head)
-            measured.head = heightOf(*head) + after + ruleGap;
+            measured.head = rowHeight(*head) + after + ruleGap;
         for (const std::vector<TextLines> &row : body)
-            measured.rows.push_back(heightOf(row) + after);
+            measured.rows.push_back(rowHeight(row) + after);
         if (head)
             measured.foot = pt(1);
         const qreal width = m_width;
         const qreal line = pt(0.5);
-        const auto paintRows = [head, body, shares, alignments, after, ruleGap, width, padding, line, heightOf](
+        const auto paintRows = [head, body, shares, alignments, after, ruleGap, width, padding, line](
                                    QPainter &painter, const QRectF &rect, std::size_t first, std::size_t end) {
             qreal y = rect.top();
             if (head) {
                 drawRow(painter, *head, shares, alignments, rect.left(), y, width, padding);
-                y += heightOf(*head) + after;
+                y += rowHeight(*head) + after;
                 drawHorizontalLine(painter, rect.left(), rect.right(), y, line, rule);
                 y += ruleGap;
             }
             for (std::size_t r = first; r < end; ++r) {
                 drawRow(painter, body[r], shares, alignments, rect.left(), y, width, padding);
-                y += heightOf(body[r]) + after;
+                y += rowHeight(body[r]) + after;
             }
             if (head)
                 drawHorizontalLine(painter, rect.left(), rect.right(), y, line, rule);

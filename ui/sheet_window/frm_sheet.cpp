@@ -5,6 +5,7 @@
 #include "core_text.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
+#include "output_dialogs.h"
 #include "reader_text.h"
 #include "screen_placement.h"
 #include "sheet_output.h"
@@ -14,14 +15,12 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -51,30 +50,6 @@ QString axleName(SizeColumn column)
 {
     return column == LeftColumn ? QStringLiteral("avant") : QStringLiteral("arrière");
 }
-
-QString askFile(QWidget *parent, const QString &suggested)
-{
-    QFileDialog dialog(
-        parent, QStringLiteral("Enregistrer la fiche en PDF"), suggested, QStringLiteral("Documents PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The dialog adds the suffix itself, so that it asks before replacing
-    // the file that will really be written ("fiche" typed, "fiche.pdf" there).
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-bool askPrinter(QWidget *parent, QPrinter &printer)
-{
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer la fiche"));
-    return dialog.exec() == QDialog::Accepted;
-}
-
-} // namespace
-
-namespace {
 
 // A strip of each side margin stays, so that the page still reads as one.
 constexpr qreal shownSideMargin = sheetMarginPoints - 8;
@@ -188,8 +163,12 @@ void SheetPreview::wheelEvent(QWheelEvent *event)
 frmSheet::frmSheet(QWidget *parent)
     : QDialog(parent)
     , m_decimalSeparator(userDecimalSeparator())
-    , m_chooseFile(askFile)
-    , m_choosePrinter(askPrinter)
+    , m_chooseFile([](QWidget *window, const QString &suggested) {
+        return askPdfFile(window, QStringLiteral("Enregistrer la fiche en PDF"), suggested);
+    })
+    , m_choosePrinter([](QWidget *window, QPrinter &printer) {
+        return askPrinter(window, QStringLiteral("Imprimer la fiche"), printer);
+    })
     , m_showPreview([](QPrintPreviewDialog &dialog) { dialog.exec(); })
 {
     setObjectName(QStringLiteral("frmSheet"));
@@ -592,7 +571,7 @@ void frmSheet::readPressures()
 void frmSheet::readHandout()
 {
     HandoutFields handout = m_handout;
-    m_handoutError.clear();
+    m_handoutErrors = {};
     for (std::size_t f = 0; f < handoutFieldCount; ++f) {
         const std::string text = handoutField[f]->text().toStdString();
         if (blank(text)) {
@@ -602,8 +581,8 @@ void frmSheet::readHandout()
         const HandoutReading reading = readHandoutField(text, static_cast<HandoutField>(f), handoutTerms[f].label);
         if (reading)
             handout.text[f] = *reading.text;
-        else if (m_handoutError.isEmpty())
-            m_handoutError = fromUtf8(reading.error);
+        else
+            m_handoutErrors[f] = fromUtf8(reading.error);
     }
     showErrors();
     if (handout == m_handout)
@@ -647,8 +626,11 @@ void frmSheet::showErrors()
         errors << QStringLiteral("Pression\u00A0: ") + m_pressureError;
     for (QLineEdit *field : pressureField)
         field->setAccessibleDescription(m_pressureError);
-    if (!m_handoutError.isEmpty())
-        errors << m_handoutError;
+    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+        if (!m_handoutErrors[f].isEmpty())
+            errors << m_handoutErrors[f];
+        handoutField[f]->setAccessibleDescription(m_handoutErrors[f]);
+    }
     // Not an error: what the main window does not follow.
     QStringList notes;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {

@@ -181,7 +181,8 @@ private:
     QString m_spacerError;
     std::optional<PlacardPressures> m_placard;
     HandoutFields m_handout;
-    QString m_handoutError;
+    // In the order of handoutField.
+    std::array<QString, handoutFieldCount> m_handoutErrors;
     SheetContent m_content;
     bool m_sized = false;
     bool m_fitted = true;

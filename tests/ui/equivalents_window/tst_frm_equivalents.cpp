@@ -143,9 +143,14 @@ private slots:
         QVERIFY(rows > 0);
         for (int row = 0; row < rows; ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText) != "215/55 R15");
-        QVERIFY(labelText(shown.window, "countLabel")
-                    .startsWith(QStringLiteral("%1 dimensions à ±3% de 215/55 R15").arg(rows)));
-        QVERIFY(shown.window.findChild<TyrePicture *>("tyrePicture")->description().contains("215/55 R15"));
+        QCOMPARE(labelText(shown.window, "countLabel"),
+            QStringLiteral("%1 dimensions à ±3% de 215/55 R15, la plus proche en tête. Double-clic ou "
+                           "Entrée\u00A0: la comparer dans la colonne de droite.")
+                .arg(rows));
+        QCOMPARE(shown.window.findChild<TyrePicture *>("tyrePicture")->description(),
+            QStringLiteral("Le pneu de droite, 205/55 R15, est plus petit de 11.0\u00A0mm que celui de gauche, "
+                           "215/55 R15\u00A0: 606.5\u00A0mm de diamètre contre 617.5\u00A0mm. Hauteur de "
+                           "flanc\u00A0: 118.3\u00A0mm à gauche, 112.8\u00A0mm à droite."));
     }
 
     // Enter or a double click reports the row's size; the row of the
@@ -330,21 +335,22 @@ private slots:
             const QPoint at(header->sectionViewportPosition(EquivalentsModel::Diameter) + 5, header->height() / 2);
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
         };
-        const QString closest = QStringLiteral("la plus proche en tête");
-        QVERIFY(labelText(shown.window, "countLabel").contains(closest));
+        const QString closest = QStringLiteral("459 dimensions à ±3% de 205/55 R15, la plus proche en tête. "
+                                               "Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite.");
+        const QString sorted = QStringLiteral(
+            "459 dimensions à ±3% de 205/55 R15. Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite.");
+        QCOMPARE(labelText(shown.window, "countLabel"), closest);
 
         clickDiameter();
         QCOMPARE(header->sortIndicatorSection(), int(EquivalentsModel::Diameter));
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::Diameter), "588.7"); // the smallest
-        QCOMPARE(labelText(shown.window, "countLabel"),
-            QStringLiteral("459 dimensions à ±3% de 205/55 R15. Double-clic ou Entrée\u00A0: la comparer dans "
-                           "la colonne de droite."));
+        QCOMPARE(labelText(shown.window, "countLabel"), sorted);
         clickDiameter();
-        QVERIFY(!labelText(shown.window, "countLabel").contains(closest));
+        QCOMPARE(labelText(shown.window, "countLabel"), sorted);
         clickDiameter();
         QCOMPARE(header->sortIndicatorSection(), -1);
         QCOMPARE(cell(*shown.table, 0, EquivalentsModel::SizeText), "235/75 R10");
-        QVERIFY(labelText(shown.window, "countLabel").contains(closest));
+        QCOMPARE(labelText(shown.window, "countLabel"), closest);
     }
 
     // After any change of tolerance, rim or left-hand size, and when the
@@ -589,7 +595,9 @@ private slots:
         Shown shown({215, 75, 17.5f}, {225, 45, 16.5f}, 3, Among::AllSizes);
         QTableView &table = *shown.table;
         QCOMPARE(labelText(shown.window, "referenceLabel"), "Pneu de gauche\u00A0: 215/75 R17.5");
-        QVERIFY(labelText(shown.window, "countLabel").contains(" de 215/75 R17.5"));
+        QCOMPARE(labelText(shown.window, "countLabel"),
+            QStringLiteral("446 dimensions à ±3% de 215/75 R17.5, la plus proche en tête. Double-clic ou "
+                           "Entrée\u00A0: la comparer dans la colonne de droite."));
 
         auto *rim = shown.window.findChild<QComboBox *>("wheelSizeChoice");
         QStringList rims;
@@ -599,7 +607,9 @@ private slots:
         QVERIFY(rims.contains("R17.5"));
         QVERIFY(!rims.join("").contains(','));
         rim->setCurrentIndex(rim->findText("R17.5"));
-        QVERIFY(labelText(shown.window, "countLabel").contains(" en R17.5 "));
+        QCOMPARE(labelText(shown.window, "countLabel"),
+            QStringLiteral("36 dimensions en R17.5 à ±3% de 215/75 R17.5, la plus proche en tête. Double-clic ou "
+                           "Entrée\u00A0: la comparer dans la colonne de droite."));
 
         QVERIFY(table.model()->rowCount() > 0);
         for (int row = 0; row < table.model()->rowCount(); ++row) {

@@ -662,6 +662,43 @@ private slots:
         QCOMPARE(refreshes.count(), 2 * given);
     }
 
+    // Each handout field that cannot be read says so, under the fields and
+    // to a screen reader on the field itself, as the tyres' fields do; the
+    // page leaves it out and takes the fields that read.
+    void handoutErrors()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        const std::array<const char *, handoutFieldCount> names = {"shopField", "customerField", "vehicleField"};
+        const std::array<QString, handoutFieldCount> typed = {"Garage\tMartin", "M. Dupont", "Clio\tIV"};
+        std::array<QLineEdit *, handoutFieldCount> fields{};
+        QStringList expected;
+        for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+            fields[f] = shown.window.findChild<QLineEdit *>(names[f]);
+            QVERIFY(fields[f]);
+            fields[f]->setText(typed[f]);
+            const HandoutReading reading
+                = readHandoutField(typed[f].toStdString(), static_cast<HandoutField>(f), handoutTerms[f].label);
+            if (!reading)
+                expected << QString::fromStdString(reading.error);
+        }
+        QCOMPARE(expected.size(), 2);
+        emit fields[VehicleField]->editingFinished();
+        auto *errors = shown.window.findChild<QLabel *>("typedLabel");
+        QVERIFY(errors->isVisible());
+        QCOMPARE(errors->text(), expected.join('\n'));
+        QCOMPARE(fields[ShopField]->accessibleDescription(), expected[0]);
+        QCOMPARE(fields[CustomerField]->accessibleDescription(), QString());
+        QCOMPARE(fields[VehicleField]->accessibleDescription(), expected[1]);
+        QCOMPARE(shown.spoken().split('\n').mid(1, 1), QStringList{"Client : M. Dupont"});
+        // Mended, the shop's field falls silent and the vehicle's still speaks.
+        fields[ShopField]->setText("Garage Martin");
+        emit fields[ShopField]->editingFinished();
+        QCOMPARE(errors->text(), expected[1]);
+        QCOMPARE(fields[ShopField]->accessibleDescription(), QString());
+        QCOMPARE(fields[VehicleField]->accessibleDescription(), expected[1]);
+        QCOMPARE(shown.spoken().split('\n').mid(1, 2), (QStringList{"Atelier : Garage Martin", "Client : M. Dupont"}));
+    }
+
     // Qt's print preview shows as many pages as the PDF the window saves,
     // opened by its button or its keys; the hook looks at it instead of
     // waiting on it.
