@@ -555,7 +555,7 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
     EquivalentsRequest request;
     const TyreReading reading = readTyre(m_parser.value(m_equivalents).toStdString(), SizeTables::filled());
     if (!reading)
-        return fromUtf8(reading.error);
+        return fromUtf8(reading.inInches ? withWayOut(reading.error, "--compare ou --tyre la lisent") : reading.error);
     request.list.original = *reading.tyre;
     request.list.criterion = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
     if (m_parser.isSet(m_tolerance)) {

@@ -459,6 +459,7 @@ set(refusals
     "a pressure forgotten|--pressure attend une pression en bar comme 2.2, pas l’option « --pdf ».|--compare^205/55R16^225/45R17^--pressure^--pdf^refus.pdf"
     "equivalents of a malformed size|« 205*55R16 » : après la largeur viennent « / », « - » ou une espace, puis la série|--equivalents^205*55R16^--pdf^refus.pdf"
     "equivalents outside the tables|« 200/55R16 » n’est pas dans les tables|--equivalents^200/55R16^--pdf^refus.pdf"
+    "equivalents of a size in inches|« 31x10.50 R15 » est une dimension en pouces, hors des tables des dimensions : --compare ou --tyre la lisent.|--equivalents^31x10.50R15^--pdf^refus.pdf"
     "a tolerance too wide|--tolerance : « 7 » est hors de la plage : la tolérance d’écart de diamètre va de 1 à 5|--equivalents^215/60R16^--tolerance^7^--pdf^refus.pdf"
     "a tolerance NaN|--tolerance : « nan » n’est pas un nombre|--equivalents^215/60R16^--tolerance^nan^--pdf^refus.pdf"
     "a tolerance with a decimal|--tolerance : « 2.5 » n’est pas un nombre entier|--equivalents^215/60R16^--tolerance^2.5^--pdf^refus.pdf"
