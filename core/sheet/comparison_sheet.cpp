@@ -120,35 +120,9 @@ std::string oneDecimal(float value, std::string_view separator)
     return std::string(formatOneDecimal(value, separator));
 }
 
-// A change with its sign, "+2,4" or "-11,5"; none for nothing.
-std::string signedOneDecimal(float value, std::string_view separator)
-{
-    std::string text = oneDecimal(value, separator);
-    if (text.front() != '-' && tenthsShown(value) != 0)
-        text.insert(text.begin(), '+');
-    return text;
-}
-
-std::string signedGeneral(double value, std::string_view separator)
-{
-    std::string text = generalText(value, separator);
-    if (value > 0)
-        text.insert(text.begin(), '+');
-    return text;
-}
-
 std::string yesNo(bool yes)
 {
     return yes ? "oui" : "non";
-}
-
-// A change in percent with its sign, "+10.6%"; none for nothing.
-std::string signedPercent(float fraction, std::string_view separator)
-{
-    std::string text(formatPercent(fraction, separator));
-    if (text.front() != '-' && tenthsShown(fraction * 100.0f) != 0)
-        text.insert(text.begin(), '+');
-    return text;
 }
 
 // Every diameter the tables form is a whole number of tenths of a millimetre
@@ -198,15 +172,6 @@ std::string moveText(
 std::string q(char symbol)
 {
     return std::string(1, symbol);
-}
-
-// "10 038": thousands apart, with a no-break space, as French writes them.
-std::string thousands(int value)
-{
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, "\u00A0");
-    return value < 0 ? "-" + digits : digits;
 }
 
 std::string verdictWords(const SheetFigures &sheet)

@@ -297,7 +297,7 @@ expect_line(tyre_winter "Règle d’équivalence TNPF : non applicable, elle ne 
 run(equivalents 0 --equivalents 215/60R16)
 foreach(line "Dimensions équivalentes à 215/60 R16"
         "14 dimensions équivalentes à 215/60 R16 selon la règle TNPF des pneus été, parmi celles que l’ETRTO normalise."
-        "235/55 R16 : 664.9 mm (0.1%) ; 100.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6.5 à 8.5 pouces"
+        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6.5 à 8.5 pouces"
         "225/50 R17 : 656.8 mm (-1.1%) ; 98.9 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6 à 8 pouces")
     expect_line(equivalents "${line}" "${out}")
 endforeach()
@@ -308,7 +308,7 @@ run(equivalents_all_sizes 0 --equivalents 215/60R16 --all-sizes)
 foreach(line
         "22 dimensions équivalentes à 215/60 R16 selon la règle TNPF des pneus été, parmi toutes celles des tables, même celles qui ne se font pas."
         "230/45 R18 : 664.2 mm (0.0%) ; 100.0 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 7 à 8.5 pouces"
-        "235/55 R16 : 664.9 mm (0.1%) ; 100.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6.5 à 8.5 pouces"
+        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6.5 à 8.5 pouces"
         "220/40 R19 : 658.6 mm (-0.9%) ; 99.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 7.5 à 8.5 pouces")
     expect_line(equivalents_all_sizes "${line}" "${out}")
 endforeach()
