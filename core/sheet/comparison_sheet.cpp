@@ -174,6 +174,12 @@ std::string q(char symbol)
     return std::string(1, symbol);
 }
 
+// "Pression avant et arrière": one figure, or a note, for both axles.
+std::string bothAxles(const char *pressure)
+{
+    return std::string(pressure) + " " + axleWord(0) + " et " + axleWord(1);
+}
+
 std::string verdictWords(const SheetFigures &sheet)
 {
     switch (sheet.overall()) {
@@ -699,7 +705,7 @@ private:
         table.heading = tyreColumns;
         table.heading.change.clear();
         const auto kilograms = [this](double load) { return generalText(std::round(load), m_separator) + " kg"; };
-        const auto row = [&](const char *axle, const PressureAdvice &advice) {
+        const auto row = [&](const std::string &axle, const PressureAdvice &advice) {
             // One decimal on the line, or two for all where a pressure has them.
             const int decimals = barDecimals({advice.placard, advice.pressure});
             SheetRow line{axle, barText(advice.placard, m_separator, decimals), "non calculée", ""};
@@ -716,9 +722,9 @@ private:
         const PressureAdvice &front = m_sheet.pressures[0];
         const PressureAdvice &rear = m_sheet.pressures[1];
         if (m_sheet.inputs.placard->rear)
-            table.rows = {row("Pression avant", front), row("Pression arrière", rear)};
+            table.rows = {row("Pression " + axleWord(0), front), row("Pression " + axleWord(1), rear)};
         else
-            table.rows = {row("Pression avant et arrière", front)};
+            table.rows = {row(bothAxles("Pression"), front)};
         add(std::move(table));
     }
 
@@ -755,9 +761,9 @@ private:
         const bool rearHeld = twoAxles && heldAtPlacard(rear);
         if (frontHeld || rearHeld)
             notes.push_back(std::string(!twoAxles ? "Pression"
-                                    : !rearHeld   ? "Pression avant"
-                                    : !frontHeld  ? "Pression arrière"
-                                                  : "Pressions avant et arrière")
+                                    : !rearHeld   ? "Pression " + axleWord(0)
+                                    : !frontHeld  ? "Pression " + axleWord(1)
+                                                  : bothAxles("Pressions"))
                 + " : au-dessus de sa pression de référence, " + barText(*reference, m_separator) + ", la charge "
                 + ofTheTyre(LeftColumn) + " ne croît plus ; la pression conseillée est celle de la plaque.");
         if (!notes.empty())

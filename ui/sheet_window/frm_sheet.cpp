@@ -49,7 +49,7 @@ constexpr qreal largestScale = 4;
 // column, the rear's under the replacement's.
 QString axleName(SizeColumn column)
 {
-    return column == LeftColumn ? QStringLiteral("avant") : QStringLiteral("arrière");
+    return fromUtf8(axleWord(column));
 }
 
 QString askFile(QWidget *parent, const QString &suggested)
