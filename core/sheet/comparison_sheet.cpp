@@ -950,12 +950,19 @@ struct LinesOf
     }
     std::vector<std::string> operator()(const TableSection &s) const
     {
+        // A list's figures say nothing by themselves ("99.9 km/h"): its
+        // heading row comes first, once, and the rows follow it cell by cell.
+        const auto line = [](const SheetRow &row) {
+            std::string text = row.label + " : " + row.left + " ; " + row.right;
+            return row.change.empty() ? text : text + " ; " + row.change;
+        };
         std::vector<std::string> lines;
-        for (const SheetRow &row : s.rows) {
-            std::string line = row.label + " : " + row.left + " ; " + row.right;
-            if (!row.change.empty())
-                line += " ; " + s.heading.change + " " + row.change;
-            lines.push_back(std::move(line));
+        if (s.listColumns)
+            lines.push_back(line(s.heading));
+        for (SheetRow row : s.rows) {
+            if (!s.listColumns && !row.change.empty())
+                row.change = s.heading.change + " " + row.change;
+            lines.push_back(line(row));
         }
         return lines;
     }

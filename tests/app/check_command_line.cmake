@@ -297,8 +297,9 @@ expect_line(tyre_winter "Règle d’équivalence TNPF : non applicable, elle ne 
 run(equivalents 0 --equivalents 215/60R16)
 foreach(line "Dimensions équivalentes à 215/60 R16"
         "14 dimensions équivalentes à 215/60 R16 selon la règle TNPF des pneus été, parmi celles que l’ETRTO normalise."
-        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6.5 à 8.5 pouces"
-        "225/50 R17 : 656.8 mm (-1.1%) ; 98.9 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6 à 8 pouces")
+        "Dimension : Diamètre (écart) ; Vitesse réelle à 100 km/h au compteur ; Le flanc doit porter"
+        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; sur jante de 6.5 à 8.5 pouces"
+        "225/50 R17 : 656.8 mm (-1.1%) ; 98.9 km/h ; sur jante de 6 à 8 pouces")
     expect_line(equivalents "${line}" "${out}")
 endforeach()
 if("\n${out}" MATCHES "\n(190|220|230)/")
@@ -307,9 +308,9 @@ endif()
 run(equivalents_all_sizes 0 --equivalents 215/60R16 --all-sizes)
 foreach(line
         "22 dimensions équivalentes à 215/60 R16 selon la règle TNPF des pneus été, parmi toutes celles des tables, même celles qui ne se font pas."
-        "230/45 R18 : 664.2 mm (0.0%) ; 100.0 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 7 à 8.5 pouces"
-        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6.5 à 8.5 pouces"
-        "220/40 R19 : 658.6 mm (-0.9%) ; 99.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 7.5 à 8.5 pouces")
+        "230/45 R18 : 664.2 mm (0.0%) ; 100.0 km/h ; sur jante de 7 à 8.5 pouces"
+        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; sur jante de 6.5 à 8.5 pouces"
+        "220/40 R19 : 658.6 mm (-0.9%) ; 99.1 km/h ; sur jante de 7.5 à 8.5 pouces")
     expect_line(equivalents_all_sizes "${line}" "${out}")
 endforeach()
 # A whole marking: every row asks for its load index and speed symbol, Q
@@ -323,7 +324,7 @@ function(expect_each_row name needs count)
         list(APPEND failures "${name}: ${found} rows, expected ${count}")
     endif()
     foreach(row IN LISTS rows)
-        string(FIND "${row}" " | Le flanc doit porter ${needs} | sur jante de " at)
+        string(FIND "${row}" " km/h | ${needs} | sur jante de " at)
         if(at EQUAL -1)
             list(APPEND failures "${name}: a row without \"${needs}\": ${row}")
         endif()
@@ -332,7 +333,7 @@ function(expect_each_row name needs count)
 endfunction()
 run(equivalents_marking 0 --equivalents "205/55 R16 91V")
 expect_line(equivalents_marking
-    "225/50 R16 : 631.4 mm (-0.1%) ; 99.9 km/h ; Le flanc doit porter au moins 91 (615 kg), au moins V ; sur jante de 6 à 8 pouces"
+    "225/50 R16 : 631.4 mm (-0.1%) ; 99.9 km/h ; au moins 91 (615 kg), au moins V ; sur jante de 6 à 8 pouces"
     "${out}")
 expect_each_row(equivalents_marking "au moins 91 (615 kg), au moins V" 14)
 run(equivalents_winter 0 --equivalents "205/55 R16 91V" --winter)
