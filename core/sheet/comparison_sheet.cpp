@@ -169,7 +169,8 @@ std::string moveText(
     return oneDecimal(std::fabs(value), separator) + " mm " + (value > 0 ? positive : negative);
 }
 
-std::string q(char symbol)
+// A speed symbol as text, "V".
+std::string symbolText(char symbol)
 {
     return std::string(1, symbol);
 }
@@ -374,12 +375,12 @@ private:
         const bool winter = m_sheet.speed.season == Season::Winter;
         if (!original || !original->symbol || m_sheet.speed.openEnded)
             return "un symbole de vitesse au moins égal à celui " + ofTheTyre(LeftColumn)
-                + (winter ? " (en hiver, au moins " + q(lowestWinterSymbol) + ")" : "");
+                + (winter ? " (en hiver, au moins " + symbolText(lowestWinterSymbol) + ")" : "");
         const std::optional<int> lowestWinter = speedSymbolKmh(lowestWinterSymbol);
         const bool winterFloor = winter && lowestWinter && original->capacity.kmh > *lowestWinter;
         const char symbol = winterFloor ? lowestWinterSymbol : *original->symbol;
         const int kmh = winterFloor ? *lowestWinter : original->capacity.kmh;
-        return "au moins le symbole de vitesse " + q(symbol) + " (" + std::to_string(kmh) + " km/h)";
+        return "au moins le symbole de vitesse " + symbolText(symbol) + " (" + std::to_string(kmh) + " km/h)";
     }
 
     // What else the sheet found that changes the answer, each in a line.
@@ -660,7 +661,8 @@ private:
                   "catégorie de vitesse inférieurs aux capacités maximales prévues par le constructeur du "
                   "véhicule » ; pour des "
                 + seasonTyres(Season::Winter) + " (M+S), un symbole plus bas est admis, au moins "
-                + q(lowestWinterSymbol) + ", avec une étiquette rappelant leur vitesse maximale en vue du conducteur.",
+                + symbolText(lowestWinterSymbol)
+                + ", avec une étiquette rappelant leur vitesse maximale en vue du conducteur.",
             TextTone::Fine);
     }
 

@@ -75,10 +75,9 @@ SheetDocument equivalentsDocument(const EquivalentsList &list, std::string_view 
             formatOneDecimal(row.tyre.diameter, separator) + " mm (" + signedPercent(row.change, separator) + ")",
             formatOneDecimal(row.trueSpeed, separator) + " km/h", sidewallText(needs, separator)});
     }
-    if (!list.rows.empty())
-        document.sections.emplace_back(std::move(table));
     if (list.rows.empty())
         return document;
+    document.sections.emplace_back(std::move(table));
     std::string note = "Le flanc " + ofTheTyre(RightColumn)
         + " doit porter un indice de charge et un symbole de vitesse au moins égaux à ceux " + ofTheTyre(LeftColumn);
     if (winterException)
