@@ -264,7 +264,7 @@ private:
     QCommandLineOption m_allSizes{QStringLiteral("all-sizes"),
         QStringLiteral("Avec --equivalents : cherche parmi toutes les dimensions des tables de la fenêtre, même "
                        "celles qui ne se font pas, au lieu des seules dimensions que l’ETRTO normalise.")};
-    // In the order of the usage line.
+    // In the order of the usage line, which --help follows.
     std::vector<CommandOption> m_options{
         {.option = &m_compare,
             .commands = Compare,
@@ -338,10 +338,10 @@ CommandLine::CommandLine()
                        "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf ; avec --tyre, la fiche "
                        "d’un pneu seul ; avec --equivalents, les dimensions équivalentes à un pneu. Sans option, le "
                        "programme ouvre sa fenêtre."));
-    m_parser.addOptions({m_compare, m_tyre, m_rim, m_spacer, m_pressure, m_pdf, m_winter});
-    for (const QCommandLineOption &option : m_handout)
-        m_parser.addOption(option);
-    m_parser.addOptions({m_equivalents, m_tolerance, m_allSizes});
+    // One list of the options: --help names them as the usage line does,
+    // the three commands first.
+    for (const CommandOption &row : m_options)
+        m_parser.addOption(*row.option);
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
         QStringLiteral("La dimension %1 puis celle %2, après --compare.")
@@ -555,7 +555,7 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
     EquivalentsRequest request;
     const TyreReading reading = readTyre(m_parser.value(m_equivalents).toStdString(), SizeTables::filled());
     if (!reading)
-        return fromUtf8(reading.error);
+        return fromUtf8(reading.inInches ? withWayOut(reading.error, "--compare ou --tyre la lisent") : reading.error);
     request.list.original = *reading.tyre;
     request.list.criterion = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
     if (m_parser.isSet(m_tolerance)) {

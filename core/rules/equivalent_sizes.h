@@ -75,8 +75,8 @@ struct SidewallNeeds
 SidewallNeeds sidewallNeeds(const TyreMarking &original, const TyreSize &candidate, Season season);
 
 // "au moins 91 (615 kg), au moins V ; sur jante de 5,5 à 7,5 pouces"; for
-// an original given by its size alone, "au moins l’indice d’origine (non
-// indiqué), …".
+// an original that gives one figure, "au moins l’indice d’origine (non
+// indiqué), au moins V ; …"; for a size alone, the rims only.
 std::string sidewallText(const SidewallNeeds &needs, std::string_view decimalSeparator);
 // The same, short enough for a list's cell: "≥ 91 (615 kg), ≥ V ; jante
 // 5,5 à 7,5"; "≥ indice et vitesse d’origine ; jante 6 à 8" for a size alone.

@@ -45,12 +45,19 @@ TyreReading readTyre(std::string_view text, const SizeTables &tables)
     if (reading.marking->flotation)
         return {std::nullopt,
             quoted(sizeDesignationText(*reading.marking))
-                + " est une dimension en pouces, hors des tables de cette fenêtre : la fiche de comparaison "
-                  "(Ctrl+F) la lit."};
+                + " est une dimension en pouces, hors des tables des dimensions.",
+            true};
     const std::optional<TyreSize> size = sizeFor(reading.marking->size, tables);
     if (!size)
         return {std::nullopt, notInTablesText(trimmedSpaces(text), tables)};
     return {MarkedTyre{*size, *reading.marking}, {}};
+}
+
+std::string withWayOut(std::string_view refusal, std::string_view wayOut)
+{
+    if (refusal.ends_with('.'))
+        refusal.remove_suffix(1);
+    return std::string(refusal) + " : " + std::string(wayOut) + ".";
 }
 
 WheelReading readWheelFor(std::string_view text, const SizeDesignation &tyre, std::string_view decimalSeparator)

@@ -34,14 +34,21 @@ struct TyreReading
 {
     std::optional<MarkedTyre> tyre;
     std::string error;
+    // Refused as a size in inches, which a sheet reads: each front end
+    // names its own way to one (withWayOut).
+    bool inInches = false;
 
     explicit operator bool() const { return tyre.has_value(); }
 };
 
 // A whole marking, "185/65 R15 88H", whose size the tables must know: what
-// the main window reads. A flotation size ("31x10.50 R15") is refused with
-// the way to the sheet, which reads it.
+// the main window and the list of equivalents read. A flotation size
+// ("31x10.50 R15") is refused, inInches set.
 TyreReading readTyre(std::string_view text, const SizeTables &tables);
+
+// A refusal, "… hors des tables des dimensions.", followed by the way out a
+// front end offers: "… hors des tables des dimensions : <wayOut>."
+std::string withWayOut(std::string_view refusal, std::string_view wayOut);
 
 // Any tyre a sheet shows: the tables' sizes and the flotation sizes, whose
 // TyreSize is flotationTyreSize's.

@@ -120,35 +120,9 @@ std::string oneDecimal(float value, std::string_view separator)
     return std::string(formatOneDecimal(value, separator));
 }
 
-// A change with its sign, "+2,4" or "-11,5"; none for nothing.
-std::string signedOneDecimal(float value, std::string_view separator)
-{
-    std::string text = oneDecimal(value, separator);
-    if (text.front() != '-' && tenthsShown(value) != 0)
-        text.insert(text.begin(), '+');
-    return text;
-}
-
-std::string signedGeneral(double value, std::string_view separator)
-{
-    std::string text = generalText(value, separator);
-    if (value > 0)
-        text.insert(text.begin(), '+');
-    return text;
-}
-
 std::string yesNo(bool yes)
 {
     return yes ? "oui" : "non";
-}
-
-// A change in percent with its sign, "+10.6%"; none for nothing.
-std::string signedPercent(float fraction, std::string_view separator)
-{
-    std::string text(formatPercent(fraction, separator));
-    if (text.front() != '-' && tenthsShown(fraction * 100.0f) != 0)
-        text.insert(text.begin(), '+');
-    return text;
 }
 
 // Every diameter the tables form is a whole number of tenths of a millimetre
@@ -195,18 +169,16 @@ std::string moveText(
     return oneDecimal(std::fabs(value), separator) + " mm " + (value > 0 ? positive : negative);
 }
 
-std::string q(char symbol)
+// A speed symbol as text, "V".
+std::string symbolText(char symbol)
 {
     return std::string(1, symbol);
 }
 
-// "10 038": thousands apart, with a no-break space, as French writes them.
-std::string thousands(int value)
+// "Pression avant et arrière": one figure, or a note, for both axles.
+std::string bothAxles(const char *pressure)
 {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, "\u00A0");
-    return value < 0 ? "-" + digits : digits;
+    return std::string(pressure) + " " + axleWord(0) + " et " + axleWord(1);
 }
 
 std::string verdictWords(const SheetFigures &sheet)
@@ -403,12 +375,12 @@ private:
         const bool winter = m_sheet.speed.season == Season::Winter;
         if (!original || !original->symbol || m_sheet.speed.openEnded)
             return "un symbole de vitesse au moins égal à celui " + ofTheTyre(LeftColumn)
-                + (winter ? " (en hiver, au moins " + q(lowestWinterSymbol) + ")" : "");
+                + (winter ? " (en hiver, au moins " + symbolText(lowestWinterSymbol) + ")" : "");
         const std::optional<int> lowestWinter = speedSymbolKmh(lowestWinterSymbol);
         const bool winterFloor = winter && lowestWinter && original->capacity.kmh > *lowestWinter;
         const char symbol = winterFloor ? lowestWinterSymbol : *original->symbol;
         const int kmh = winterFloor ? *lowestWinter : original->capacity.kmh;
-        return "au moins le symbole de vitesse " + q(symbol) + " (" + std::to_string(kmh) + " km/h)";
+        return "au moins le symbole de vitesse " + symbolText(symbol) + " (" + std::to_string(kmh) + " km/h)";
     }
 
     // What else the sheet found that changes the answer, each in a line.
@@ -689,7 +661,8 @@ private:
                   "catégorie de vitesse inférieurs aux capacités maximales prévues par le constructeur du "
                   "véhicule » ; pour des "
                 + seasonTyres(Season::Winter) + " (M+S), un symbole plus bas est admis, au moins "
-                + q(lowestWinterSymbol) + ", avec une étiquette rappelant leur vitesse maximale en vue du conducteur.",
+                + symbolText(lowestWinterSymbol)
+                + ", avec une étiquette rappelant leur vitesse maximale en vue du conducteur.",
             TextTone::Fine);
     }
 
@@ -734,7 +707,7 @@ private:
         table.heading = tyreColumns;
         table.heading.change.clear();
         const auto kilograms = [this](double load) { return generalText(std::round(load), m_separator) + " kg"; };
-        const auto row = [&](const char *axle, const PressureAdvice &advice) {
+        const auto row = [&](const std::string &axle, const PressureAdvice &advice) {
             // One decimal on the line, or two for all where a pressure has them.
             const int decimals = barDecimals({advice.placard, advice.pressure});
             SheetRow line{axle, barText(advice.placard, m_separator, decimals), "non calculée", ""};
@@ -751,9 +724,9 @@ private:
         const PressureAdvice &front = m_sheet.pressures[0];
         const PressureAdvice &rear = m_sheet.pressures[1];
         if (m_sheet.inputs.placard->rear)
-            table.rows = {row("Pression avant", front), row("Pression arrière", rear)};
+            table.rows = {row("Pression " + axleWord(0), front), row("Pression " + axleWord(1), rear)};
         else
-            table.rows = {row("Pression avant et arrière", front)};
+            table.rows = {row(bothAxles("Pression"), front)};
         add(std::move(table));
     }
 
@@ -790,9 +763,9 @@ private:
         const bool rearHeld = twoAxles && heldAtPlacard(rear);
         if (frontHeld || rearHeld)
             notes.push_back(std::string(!twoAxles ? "Pression"
-                                    : !rearHeld   ? "Pression avant"
-                                    : !frontHeld  ? "Pression arrière"
-                                                  : "Pressions avant et arrière")
+                                    : !rearHeld   ? "Pression " + axleWord(0)
+                                    : !frontHeld  ? "Pression " + axleWord(1)
+                                                  : bothAxles("Pressions"))
                 + " : au-dessus de sa pression de référence, " + barText(*reference, m_separator) + ", la charge "
                 + ofTheTyre(LeftColumn) + " ne croît plus ; la pression conseillée est celle de la plaque.");
         if (!notes.empty())
@@ -979,12 +952,19 @@ struct LinesOf
     }
     std::vector<std::string> operator()(const TableSection &s) const
     {
+        // A list's figures say nothing by themselves ("99.9 km/h"): its
+        // heading row comes first, once, and the rows follow it cell by cell.
+        const auto line = [](const SheetRow &row) {
+            std::string text = row.label + " : " + row.left + " ; " + row.right;
+            return row.change.empty() ? text : text + " ; " + row.change;
+        };
         std::vector<std::string> lines;
-        for (const SheetRow &row : s.rows) {
-            std::string line = row.label + " : " + row.left + " ; " + row.right;
-            if (!row.change.empty())
-                line += " ; " + s.heading.change + " " + row.change;
-            lines.push_back(std::move(line));
+        if (s.listColumns)
+            lines.push_back(line(s.heading));
+        for (SheetRow row : s.rows) {
+            if (!s.listColumns && !row.change.empty())
+                row.change = s.heading.change + " " + row.change;
+            lines.push_back(line(row));
         }
         return lines;
     }

@@ -2,6 +2,7 @@
 #include "equivalents_list.h"
 
 #include "etrto_sizes.h"
+#include "number_text.h"
 #include "terms.h"
 
 #include <algorithm>
@@ -71,13 +72,12 @@ SheetDocument equivalentsDocument(const EquivalentsList &list, std::string_view 
         const SidewallNeeds needs = sidewallNeeds(list.original.marking, row.tyre.size, season);
         winterException = winterException || needs.winterException;
         table.rows.push_back({sizeText(row.tyre.size),
-            formatOneDecimal(row.tyre.diameter, separator) + " mm (" + formatPercent(row.change, separator) + ")",
+            formatOneDecimal(row.tyre.diameter, separator) + " mm (" + signedPercent(row.change, separator) + ")",
             formatOneDecimal(row.trueSpeed, separator) + " km/h", sidewallText(needs, separator)});
     }
-    if (!list.rows.empty())
-        document.sections.emplace_back(std::move(table));
     if (list.rows.empty())
         return document;
+    document.sections.emplace_back(std::move(table));
     std::string note = "Le flanc " + ofTheTyre(RightColumn)
         + " doit porter un indice de charge et un symbole de vitesse au moins égaux à ceux " + ofTheTyre(LeftColumn);
     if (winterException)

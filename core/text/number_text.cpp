@@ -165,4 +165,38 @@ std::string generalText(double value, std::string_view decimalSeparator)
     return formatGeneral(static_cast<float>(value), decimalSeparator);
 }
 
+std::string signedOneDecimal(float value, std::string_view decimalSeparator)
+{
+    std::string text = formatOneDecimal(value, decimalSeparator);
+    if (text.front() != '-' && tenthsShown(value) != 0)
+        text.insert(text.begin(), '+');
+    return text;
+}
+
+std::string signedPercent(float fraction, std::string_view decimalSeparator)
+{
+    std::string text = formatPercent(fraction, decimalSeparator);
+    if (text.front() != '-' && tenthsShown(fraction * 100.0f) != 0)
+        text.insert(text.begin(), '+');
+    return text;
+}
+
+std::string signedGeneral(double value, std::string_view decimalSeparator)
+{
+    std::string text = generalText(value, decimalSeparator);
+    if (value > 0)
+        text.insert(text.begin(), '+');
+    return text;
+}
+
+std::string thousands(int value)
+{
+    // Through an unsigned magnitude: the lowest int has no positive twin.
+    const unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    std::string digits = std::to_string(magnitude);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, "\u00A0");
+    return value < 0 ? "-" + digits : digits;
+}
+
 } // namespace tyrecompare

@@ -9,7 +9,8 @@
 namespace tyrecompare {
 
 // The decimal separator (UTF-8) comes from the user's locale; it is never
-// hard-wired here and no thousands grouping is ever written.
+// hard-wired here. Only thousands() groups digits: the figures of sizes and
+// changes are never grouped.
 
 // Plain form: seven significant digits, trailing zeros dropped ("205", "16.5").
 std::string formatGeneral(float value, std::string_view decimalSeparator);
@@ -19,6 +20,19 @@ std::string formatOneDecimal(float value, std::string_view decimalSeparator);
 
 // "0.0%": the fraction times 100, one decimal, then '%' ("4.4%").
 std::string formatPercent(float fraction, std::string_view decimalSeparator);
+
+// A change with its sign, "+2,4" or "-11,5"; none when it shows as nothing.
+std::string signedOneDecimal(float value, std::string_view decimalSeparator);
+
+// A change in percent with its sign, "+10,6%"; none when it shows as nothing.
+std::string signedPercent(float fraction, std::string_view decimalSeparator);
+
+// The plain form with its sign, "+10" or "-0,5"; none for nothing.
+std::string signedGeneral(double value, std::string_view decimalSeparator);
+
+// "10 038": a whole number with its thousands apart by a no-break space, as
+// French writes a distance in kilometres.
+std::string thousands(int value);
 
 // A value as "0.0" shows it, counted in tenths (606.5 gives 6065), so that
 // sums and gaps of shown values can be worked out exactly. For finite values

@@ -75,6 +75,15 @@ inline std::string sideTyreTitle(int column)
     return capitalised(sideTyreName(column));
 }
 
+// The axles a placard pressure is for: 0 the front, 1 the rear, as the
+// placard gives them ("2.2/2.5").
+inline constexpr std::array<std::string_view, 2> axleWords = {"avant", "arrière"};
+
+inline std::string axleWord(int axle)
+{
+    return std::string(axleWords[static_cast<std::size_t>(axle)]);
+}
+
 // The seasons a tyre rule is for: summer, then winter (M+S).
 inline constexpr std::array<std::string_view, 2> seasonWords = {"été", "hiver"};
 

@@ -297,8 +297,9 @@ expect_line(tyre_winter "Règle d’équivalence TNPF : non applicable, elle ne 
 run(equivalents 0 --equivalents 215/60R16)
 foreach(line "Dimensions équivalentes à 215/60 R16"
         "14 dimensions équivalentes à 215/60 R16 selon la règle TNPF des pneus été, parmi celles que l’ETRTO normalise."
-        "235/55 R16 : 664.9 mm (0.1%) ; 100.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6.5 à 8.5 pouces"
-        "225/50 R17 : 656.8 mm (-1.1%) ; 98.9 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6 à 8 pouces")
+        "Dimension : Diamètre (écart) ; Vitesse réelle à 100 km/h au compteur ; Le flanc doit porter"
+        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; sur jante de 6.5 à 8.5 pouces"
+        "225/50 R17 : 656.8 mm (-1.1%) ; 98.9 km/h ; sur jante de 6 à 8 pouces")
     expect_line(equivalents "${line}" "${out}")
 endforeach()
 if("\n${out}" MATCHES "\n(190|220|230)/")
@@ -307,9 +308,9 @@ endif()
 run(equivalents_all_sizes 0 --equivalents 215/60R16 --all-sizes)
 foreach(line
         "22 dimensions équivalentes à 215/60 R16 selon la règle TNPF des pneus été, parmi toutes celles des tables, même celles qui ne se font pas."
-        "230/45 R18 : 664.2 mm (0.0%) ; 100.0 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 7 à 8.5 pouces"
-        "235/55 R16 : 664.9 mm (0.1%) ; 100.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 6.5 à 8.5 pouces"
-        "220/40 R19 : 658.6 mm (-0.9%) ; 99.1 km/h ; Le flanc doit porter au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non indiquée) ; sur jante de 7.5 à 8.5 pouces")
+        "230/45 R18 : 664.2 mm (0.0%) ; 100.0 km/h ; sur jante de 7 à 8.5 pouces"
+        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; sur jante de 6.5 à 8.5 pouces"
+        "220/40 R19 : 658.6 mm (-0.9%) ; 99.1 km/h ; sur jante de 7.5 à 8.5 pouces")
     expect_line(equivalents_all_sizes "${line}" "${out}")
 endforeach()
 # A whole marking: every row asks for its load index and speed symbol, Q
@@ -323,7 +324,7 @@ function(expect_each_row name needs count)
         list(APPEND failures "${name}: ${found} rows, expected ${count}")
     endif()
     foreach(row IN LISTS rows)
-        string(FIND "${row}" " | Le flanc doit porter ${needs} | sur jante de " at)
+        string(FIND "${row}" " km/h | ${needs} | sur jante de " at)
         if(at EQUAL -1)
             list(APPEND failures "${name}: a row without \"${needs}\": ${row}")
         endif()
@@ -332,7 +333,7 @@ function(expect_each_row name needs count)
 endfunction()
 run(equivalents_marking 0 --equivalents "205/55 R16 91V")
 expect_line(equivalents_marking
-    "225/50 R16 : 631.4 mm (-0.1%) ; 99.9 km/h ; Le flanc doit porter au moins 91 (615 kg), au moins V ; sur jante de 6 à 8 pouces"
+    "225/50 R16 : 631.4 mm (-0.1%) ; 99.9 km/h ; au moins 91 (615 kg), au moins V ; sur jante de 6 à 8 pouces"
     "${out}")
 expect_each_row(equivalents_marking "au moins 91 (615 kg), au moins V" 14)
 run(equivalents_winter 0 --equivalents "205/55 R16 91V" --winter)
@@ -369,6 +370,13 @@ string(REGEX MATCHALL "\n  (-[a-z], )?--[a-z-]+" options "${help_text}")
 list(LENGTH options option_count)
 if(option_count LESS 10)
     list(APPEND failures "help: ${option_count} options found in it")
+endif()
+# The help names the options as the usage line does, the commands first.
+string(REGEX REPLACE "\n  (-[a-z], )?" "" help_order "${options}")
+set(usage_order "--help;--help-all;--version;--compare;--tyre;--equivalents;--rim;--spacer;--pressure;--winter;--tolerance;--atelier;--client;--vehicule;--all-sizes;--pdf")
+if(NOT help_order STREQUAL usage_order)
+    string(REPLACE ";" " " help_order "${help_order}")
+    list(APPEND failures "help: the options in the order ${help_order}")
 endif()
 foreach(option IN LISTS options)
     string(REGEX REPLACE "^.*(--[a-z-]+)$" "\\1" option "${option}")
@@ -459,6 +467,7 @@ set(refusals
     "a pressure forgotten|--pressure attend une pression en bar comme 2.2, pas l’option « --pdf ».|--compare^205/55R16^225/45R17^--pressure^--pdf^refus.pdf"
     "equivalents of a malformed size|« 205*55R16 » : après la largeur viennent « / », « - » ou une espace, puis la série|--equivalents^205*55R16^--pdf^refus.pdf"
     "equivalents outside the tables|« 200/55R16 » n’est pas dans les tables|--equivalents^200/55R16^--pdf^refus.pdf"
+    "equivalents of a size in inches|« 31x10.50 R15 » est une dimension en pouces, hors des tables des dimensions : --compare ou --tyre la lisent.|--equivalents^31x10.50R15^--pdf^refus.pdf"
     "a tolerance too wide|--tolerance : « 7 » est hors de la plage : la tolérance d’écart de diamètre va de 1 à 5|--equivalents^215/60R16^--tolerance^7^--pdf^refus.pdf"
     "a tolerance NaN|--tolerance : « nan » n’est pas un nombre|--equivalents^215/60R16^--tolerance^nan^--pdf^refus.pdf"
     "a tolerance with a decimal|--tolerance : « 2.5 » n’est pas un nombre entier|--equivalents^215/60R16^--tolerance^2.5^--pdf^refus.pdf"

@@ -278,7 +278,7 @@ private slots:
         // The list's change is reckoned against the left-hand tyre, as the
         // main window's figures are; "% Erreur" against the right-hand one.
         QCOMPARE(cell(*table, row, EquivalentsModel::Change),
-            QString::fromStdString(formatPercent(window.figures().change, viewOf(userDecimalSeparator()))));
+            QString::fromStdString(signedPercent(window.figures().change, viewOf(userDecimalSeparator()))));
         QVERIFY(cell(*table, row, EquivalentsModel::Change) != "0.0%");
         QCOMPARE(labelText(window, "lblWidth0"), "205");
         // The bars moved: a screen reader hears the size.

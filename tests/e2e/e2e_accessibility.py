@@ -84,7 +84,8 @@ def check_equivalents(app, window, selectors, focus):
     moved = wait_for(lambda: True if right_width.queryValue().currentValue == wanted else None, 5)
     diameter = by_name(window, "Diamètre en millimètres, pneu de droite")
     difference = by_name(window, "Écart de diamètre")
-    check(moved and text_of(diameter) == row[1] and text_of(difference) == row[3],
+    # The list signs a change, "+0.2%"; the main window's label never does.
+    check(moved and text_of(diameter) == row[1] and text_of(difference) == row[3].lstrip("+"),
           "Enter puts %s into the right-hand column: %s, %s" % (row[0], text_of(diameter), text_of(difference)))
 
     press(0xFF1B)  # Escape

@@ -194,12 +194,14 @@ def main():
             top = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)] if cells else []
             inserted.start()
             key(RETURN)
-            wait_for(lambda: True if top and text_of(difference) == top[3] else None, 5)
+            # The list signs a change, "+0.2%"; the main window's label never does.
+            shown = top[3].lstrip("+") if top else None
+            wait_for(lambda: True if top and text_of(difference) == shown else None, 5)
             time.sleep(0.5)  # any later change would arrive meanwhile
             heard = inserted.stop()
-            check(bool(top) and text_of(difference) == top[3],
+            check(bool(top) and text_of(difference) == shown,
                   "Enter puts the top row %r into the right-hand column: %s" % (top[:1], text_of(difference)))
-            check(heard == [top[3]] if top else False,
+            check(heard == [shown] if top else False,
                   "a screen reader hears the difference once, the chosen size's: %r" % heard)
 
             # Ctrl+F from the equivalent sizes: the sheet, on the main window's

@@ -72,7 +72,7 @@ QString EquivalentsModel::text(const EquivalentSize &size, int column) const
     case Circumference:
         return fromUtf8(formatOneDecimal(size.tyre.circumference, separator));
     case Change:
-        return fromUtf8(formatPercent(size.change, separator));
+        return fromUtf8(signedPercent(size.change, separator));
     case TrueSpeed:
         return fromUtf8(formatOneDecimal(size.trueSpeed, separator));
     case Sidewall:

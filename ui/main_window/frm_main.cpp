@@ -631,7 +631,8 @@ void frmMain::applySizeField()
 {
     const TyreReading reading = readTyre(sizeField->text().toStdString(), m_comparison.tables);
     if (!reading) {
-        showSizeRefusal(fromUtf8(reading.error));
+        showSizeRefusal(fromUtf8(
+            reading.inInches ? withWayOut(reading.error, "la fiche de comparaison (Ctrl+F) la lit") : reading.error));
         return;
     }
     closeSizeField();

@@ -48,7 +48,7 @@ constexpr qreal largestScale = 4;
 // column, the rear's under the replacement's.
 QString axleName(SizeColumn column)
 {
-    return column == LeftColumn ? QStringLiteral("avant") : QStringLiteral("arrière");
+    return fromUtf8(axleWord(column));
 }
 
 // A strip of each side margin stays, so that the page still reads as one.

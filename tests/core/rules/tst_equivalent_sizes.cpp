@@ -331,9 +331,7 @@ private slots:
                                            << "Indice de charge d’au moins 82 (475 kg), celui du pneu d’origine. "
                                               "Symbole de vitesse d’au moins N (140 km/h), celui du pneu d’origine. "
                                               "Jantes admises : de 5,5 à 7 pouces (ETRTO).";
-        QTest::newRow("size alone") << "205/55 R16" << Size{225, 45, 15} << false
-                                    << "au moins l’indice d’origine (non indiqué), au moins la vitesse d’origine (non "
-                                       "indiquée) ; sur jante de 7 à 8,5 pouces"
+        QTest::newRow("size alone") << "205/55 R16" << Size{225, 45, 15} << false << "sur jante de 7 à 8,5 pouces"
                                     << "≥ indice et vitesse d’origine ; jante 7 à 8,5"
                                     << "Indice de charge d’au moins celui du pneu d’origine, qui n’est pas indiqué : "
                                        "tapez son marquage entier, comme 205/55 R16 91V. Symbole de vitesse d’au moins "

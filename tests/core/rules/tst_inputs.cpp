@@ -49,14 +49,12 @@ private slots:
                                    << "165/80 R13"
                                    << "165/80 R13"
                                    << "";
-        // The main window's tables have no inch sizes: the sentence says where
-        // they are read.
-        QTest::newRow("flotation")
-            << "31x10.50R15 109S"
-            << ""
-            << ""
-            << "« 31x10.50 R15 » est une dimension en pouces, hors des tables de cette fenêtre : la fiche de "
-               "comparaison (Ctrl+F) la lit.";
+        // The tables have no inch sizes: the sentence says only that, each
+        // front end adds where they are read.
+        QTest::newRow("flotation") << "31x10.50R15 109S"
+                                   << ""
+                                   << ""
+                                   << "« 31x10.50 R15 » est une dimension en pouces, hors des tables des dimensions.";
         QTest::newRow("the size alone") << "205/55r16"
                                         << "205/55 R16"
                                         << "205/55 R16"
@@ -90,6 +88,7 @@ private slots:
         const TyreReading reading = readTyre(s(typed), SizeTables::filled());
         QCOMPARE(q(reading.error), error);
         QCOMPARE(static_cast<bool>(reading), !marking.isEmpty());
+        QCOMPARE(reading.inInches, QTest::currentDataTag() == QLatin1String("flotation"));
         if (reading) {
             QCOMPARE(q(markingText(reading.tyre->marking)), marking);
             QCOMPARE(QString::fromStdString(sizeText(reading.tyre->size)), size);

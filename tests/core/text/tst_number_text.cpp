@@ -165,6 +165,54 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(text(formatTwoDigits(value)), expected);
     }
+
+    // A change carries its sign unless it shows as nothing: "-0,0" or
+    // "+0,0%" would claim a direction the figure does not show.
+    void signedChange_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one decimal, up") << "one decimal" << 2.44 << "+2,4";
+        QTest::newRow("one decimal, down") << "one decimal" << -11.5 << "-11,5";
+        QTest::newRow("one decimal, rounds to nothing") << "one decimal" << 0.04 << "0,0";
+        QTest::newRow("one decimal, down to nothing") << "one decimal" << -0.04 << "0,0";
+        QTest::newRow("percent, up") << "percent" << 0.004 << "+0,4%";
+        QTest::newRow("percent, down") << "percent" << -0.011 << "-1,1%";
+        QTest::newRow("percent, rounds to nothing") << "percent" << 0.0004 << "0,0%";
+        QTest::newRow("general, up") << "general" << 10.0 << "+10";
+        QTest::newRow("general, down") << "general" << -0.5 << "-0,5";
+        QTest::newRow("general, nothing") << "general" << 0.0 << "0";
+    }
+    void signedChange()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        const auto f = static_cast<float>(value);
+        const std::string written = kind == "percent" ? signedPercent(f, ",")
+            : kind == "general"                       ? signedGeneral(value, ",")
+                                                      : signedOneDecimal(f, ",");
+        QCOMPARE(text(written), expected);
+    }
+
+    void thousandsApart_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("below a thousand") << 999 << "999";
+        QTest::newRow("a thousand") << 1000 << "1\u00A0000";
+        QTest::newRow("odometer") << 10038 << "10\u00A0038";
+        QTest::newRow("millions") << 1234567 << "1\u00A0234\u00A0567";
+        QTest::newRow("negative") << -10038 << "-10\u00A0038";
+        QTest::newRow("most negative") << std::numeric_limits<int>::min() << "-2\u00A0147\u00A0483\u00A0648";
+    }
+    void thousandsApart()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, expected);
+        QCOMPARE(text(thousands(value)), expected);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestNumberText)

@@ -882,25 +882,26 @@ private slots:
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
         const int rows = shown.table->model()->rowCount();
         QVERIFY(rows >= 2);
-        QCOMPARE(lines.size(), rows + 4); // with the note and the closing newline
+        QCOMPARE(lines.size(), rows + 5); // with the heading row, the note and the closing newline
         QCOMPARE(lines.at(0), "Dimensions équivalentes à 205/55 R16 91V");
         QCOMPARE(lines.at(1),
             QStringLiteral("%1 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus été, parmi celles "
                            "que l’ETRTO normalise.")
                 .arg(rows));
+        QCOMPARE(
+            lines.at(2), "Dimension : Diamètre (écart) ; Vitesse réelle à 100 km/h au compteur ; Le flanc doit porter");
         static const QRegularExpression rims(QStringLiteral("jante (.*)$"));
         for (int row = 0; row < rows; ++row) {
             const auto at = [&shown, row](int column) { return cell(*shown.table, row, column); };
             const QString range = rims.match(at(EquivalentsModel::Sidewall)).captured(1);
-            QCOMPARE(lines.at(row + 2),
-                QStringLiteral("%1 : %2 mm (%3) ; %4 km/h ; Le flanc doit porter au moins 91 (615 kg), au moins V ; "
-                               "sur jante de %5 pouces")
+            QCOMPARE(lines.at(row + 3),
+                QStringLiteral("%1 : %2 mm (%3) ; %4 km/h ; au moins 91 (615 kg), au moins V ; sur jante de %5 pouces")
                     .arg(at(EquivalentsModel::SizeText), at(EquivalentsModel::Diameter), at(EquivalentsModel::Change),
                         at(EquivalentsModel::TrueSpeed), range));
             QVERIFY(at(EquivalentsModel::SizeText).endsWith(" R17"));
         }
-        QVERIFY(lines.at(rows + 2).startsWith("Le flanc du pneu de remplacement doit porter "));
-        QVERIFY(lines.at(rows + 3).isEmpty());
+        QVERIFY(lines.at(rows + 3).startsWith("Le flanc du pneu de remplacement doit porter "));
+        QVERIFY(lines.at(rows + 4).isEmpty());
     }
 
     // The box widens the search to every size of the tables and back; with

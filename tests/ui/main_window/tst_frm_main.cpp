@@ -601,7 +601,7 @@ private slots:
             << "vscWidth1"
             << "Ctrl+L"
             << "31x10.50R15 109S" << true << QStringList{"205", "55", "15"}
-            << "« 31x10.50 R15 » est une dimension en pouces, hors des tables de cette fenêtre : la fiche de "
+            << "« 31x10.50 R15 » est une dimension en pouces, hors des tables des dimensions : la fiche de "
                "comparaison (Ctrl+F) la lit.";
         QTest::newRow("dashes") << "vscWidth0"
                                 << "2"
