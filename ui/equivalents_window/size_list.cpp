@@ -34,7 +34,12 @@ protected:
     {
         QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
         if (isSortIndicatorShown() && orientation() == Qt::Horizontal) {
-            size.rwidth() -= size.height() + style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+            const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+            size.rwidth() -= size.height() + margin;
+            // Windows' style measures a header of several lines narrower
+            // than its words: never narrower than they are.
+            const QString words = model()->headerData(logicalIndex, orientation()).toString();
+            size.setWidth(std::max(size.width(), fontMetrics().size(0, words).width() + 2 * margin));
             if (logicalIndex == sortIndicatorSection())
                 size.rwidth() += sortIndicatorWidth();
         }

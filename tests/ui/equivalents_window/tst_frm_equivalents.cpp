@@ -16,9 +16,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -487,6 +490,30 @@ private slots:
             const int needed = control->hasHeightForWidth() ? control->heightForWidth(control->width())
                                                             : control->minimumSizeHint().height();
             QVERIFY2(control->height() >= needed, name);
+        }
+    }
+
+    // Each style measures a header its own way (Windows' own takes one of
+    // several lines as narrower than its words): in each the system has,
+    // every header shows its words whole.
+    void headerWordsWhole_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const QString &key : QStyleFactory::keys())
+            QTest::newRow(qPrintable(key)) << key;
+    }
+
+    void headerWordsWhole()
+    {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(style);
+        const auto restore = qScopeGuard([&before] { QApplication::setStyle(before); });
+        Shown shown({205, 55, 16}, {205, 55, 16});
+        const QHeaderView *header = shown.table->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            const QString words = shown.table->model()->headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(column) >= header->fontMetrics().size(0, words).width(), qPrintable(words));
         }
     }
 
