@@ -418,7 +418,7 @@ set(refusals
     "a marking in pieces|« 91V » : --tyre lit un seul marquage|--tyre^205/55R16^91V^--pdf^refus.pdf"
     "an empty shop for a tyre|--atelier attend un texte d’au plus 60 caractères|--tyre^205/55R16^--atelier=^--pdf^refus.pdf"
     "a customer forgotten for a tyre|--client attend un texte comme \"M. Dupont\", pas l’option « --pdf ».|--tyre^205/55R16^--client^--pdf^refus.pdf"
-    "a marking forgotten|--tyre attend un marquage comme 205/55R16, pas l’option « --pdf ».|--tyre^--pdf^refus.pdf"
+    "a marking forgotten|--tyre attend un marquage comme \"205/55 R16 91V DOT XXXX 1216\", pas l’option « --pdf ».|--tyre^--pdf^refus.pdf"
     "one rim alone|la jante de remplacement manque|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--pdf^refus.pdf"
     "a rim of another diameter|une jante de 16 pouces ne reçoit pas un pneu de 17 pouces|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx16ET45^--pdf^refus.pdf"
     "an unreadable rim|n’est pas une largeur de jante|--compare^205/55R16^225/45R17^--rim^sept^--rim^7.5Jx17ET45^--pdf^refus.pdf"
