@@ -242,11 +242,10 @@ std::vector<CommandOption> commandOptions()
         {.id = RimOption,
             .name = QStringLiteral("rim"),
             .help
-            = QStringLiteral("La jante %1, puis, une seconde fois, celle %2, écrites LARGEURJxDIAMÈTRE ETDÉPORT "
-                             "ou le diamètre d’abord, suivies au besoin du perçage (goujons x cercle), par "
-                             "exemple {exemple} : la fiche dit alors si la jante de chaque pneu est admise pour lui et "
-                             "où vont ses bords.")
-                  .arg(fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))),
+            = QStringLiteral("La jante %1, puis, une seconde fois, celle %2, par exemple {exemple} ; %3. La "
+                             "fiche dit alors si la jante de chaque pneu est admise pour lui et où vont ses "
+                             "bords.")
+                  .arg(fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn)), fromUtf8(wheelFormsText())),
             .commands = Compare,
             .valueName = QStringLiteral("jante"),
             .what = QStringLiteral("une jante"),
@@ -254,10 +253,8 @@ std::vector<CommandOption> commandOptions()
             .twice = true},
         {.id = SpacerOption,
             .name = QStringLiteral("spacer"),
-            .help
-            = QStringLiteral("Avec --rim : l’épaisseur d’une cale sous chaque roue %1, %2, par exemple {exemple} ou "
-                             "--spacer 12,5.")
-                  .arg(fromUtf8(tyreRole(RightColumn)), fromUtf8(rangeText(spacerRule, ","))),
+            .help = QStringLiteral("Avec --rim : une cale sous chaque roue %1, par exemple {exemple} ; %2.")
+                        .arg(fromUtf8(tyreRole(RightColumn)), fromUtf8(numberFormsText(spacerRule))),
             .commands = Compare,
             .valueName = QStringLiteral("mm"),
             .what = QStringLiteral("une épaisseur en mm"),
@@ -265,11 +262,10 @@ std::vector<CommandOption> commandOptions()
             .within = RimOption},
         {.id = PressureOption,
             .name = QStringLiteral("pressure"),
-            .help = QStringLiteral("Les pressions de la plaque du véhicule pour %1, en bar, %2 : une pour les deux "
-                                   "essieux, ou l’avant puis l’arrière séparées d’une barre, par exemple {exemple} ou "
-                                   "--pressure 2,2/2,5 ; la fiche donne alors la pression %3 pour la même charge.")
-                        .arg(fromUtf8(theTyre(LeftColumn)), fromUtf8(rangeText(pressureRule, ",")),
-                            fromUtf8(ofTheTyre(RightColumn))),
+            .help = QStringLiteral("Les pressions de la plaque du véhicule pour %1, par exemple {exemple} : %2 ; %3. "
+                                   "La fiche donne alors la pression %4 pour la même charge.")
+                        .arg(fromUtf8(theTyre(LeftColumn)), fromUtf8(placardFormsText("--pressure")),
+                            fromUtf8(numberFormsText(pressureRule)), fromUtf8(ofTheTyre(RightColumn))),
             .commands = Compare,
             .valueName = QStringLiteral("bar"),
             .what = QStringLiteral("une pression en bar"),
@@ -281,8 +277,8 @@ std::vector<CommandOption> commandOptions()
         {.id = ToleranceOption,
             .name = QStringLiteral("tolerance"),
             .help = QStringLiteral("Avec --equivalents : les dimensions dont le diamètre s’écarte au plus de tant de "
-                                   "pour cent de celui du pneu, %1, au lieu de la règle TNPF, par exemple {exemple}.")
-                        .arg(fromUtf8(rangeText(toleranceRule, ","))),
+                                   "pour cent de celui du pneu, au lieu de la règle TNPF, par exemple {exemple} ; %1.")
+                        .arg(fromUtf8(numberFormsText(toleranceRule))),
             .commands = Equivalents,
             .valueName = QStringLiteral("%"),
             .what = QStringLiteral("une tolérance en %"),
