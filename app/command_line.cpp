@@ -384,6 +384,9 @@ private:
     QString value(OptionId id) const { return m_parser.value(option(id).name); }
     // The examples of these options, one after the other, as one command.
     QString example(std::initializer_list<OptionId> ids) const;
+    // A refusal of an option given more than once: "--tyre se donne une
+    // fois, avec un marquage, par exemple …"; nothing if given once at most.
+    std::optional<QString> givenOnce(OptionId id, const QString &with = {}) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -425,6 +428,13 @@ QString CommandLine::example(std::initializer_list<OptionId> ids) const
     for (const OptionId id : ids)
         examples << exampleOf(option(id));
     return examples.join(QLatin1Char(' '));
+}
+
+std::optional<QString> CommandLine::givenOnce(OptionId id, const QString &with) const
+{
+    if (values(id).size() < 2)
+        return std::nullopt;
+    return QStringLiteral("%1 se donne une fois%2, par exemple %3.").arg(dashed(option(id)), with, example({id}));
 }
 
 QString CommandLine::usage() const
@@ -562,8 +572,8 @@ std::variant<Request, QString> CommandLine::checkTyre() const
             .arg(frenchList(optionNames(Compare, Tyre)), frenchList(optionNames(Tyre, 0)),
                 example({TyreOption, PdfOption}));
     const QStringList tyres = values(TyreOption);
-    if (tyres.size() > 1)
-        return QStringLiteral("--tyre se donne une fois, avec un marquage, par exemple %1.").arg(tyreExample);
+    if (std::optional<QString> refusal = givenOnce(TyreOption, QStringLiteral(", avec un marquage")))
+        return *refusal;
     if (std::optional<QString> refusal = optionForValue(option(TyreOption), tyres.constFirst()))
         return *refusal;
     if (std::optional<QString> refusal = checkForgottenValues())
@@ -594,9 +604,8 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
         return QStringLiteral("« %1 » : --equivalents attend un seul pneu, écrit entre guillemets s’il a des espaces, "
                               "par exemple %2.")
             .arg(extra.join(QLatin1Char(' ')), example({EquivalentsOption}));
-    if (values(EquivalentsOption).size() > 1)
-        return QStringLiteral("--equivalents se donne une fois, avec un seul pneu, par exemple %1.")
-            .arg(example({EquivalentsOption}));
+    if (std::optional<QString> refusal = givenOnce(EquivalentsOption, QStringLiteral(", avec un seul pneu")))
+        return *refusal;
     if (!optionsSet(Compare, Tyre | Equivalents).isEmpty())
         return QStringLiteral("%1 accompagnent --compare, pas --equivalents ; la liste donne les largeurs de jante "
                               "admises de chaque dimension.")
@@ -616,8 +625,8 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
     request.list.original = *reading.tyre;
     request.list.criterion = isSet(WinterOption) ? Season::Winter : Season::Summer;
     if (isSet(ToleranceOption)) {
-        if (values(ToleranceOption).size() > 1)
-            return QStringLiteral("--tolerance se donne une fois, par exemple %1.").arg(example({ToleranceOption}));
+        if (std::optional<QString> refusal = givenOnce(ToleranceOption))
+            return *refusal;
         const NumberReading tolerance = readNumber(value(ToleranceOption).toStdString(), toleranceRule);
         if (!tolerance)
             return QStringLiteral("--tolerance : %1").arg(fromUtf8(tolerance.error));
@@ -706,8 +715,8 @@ std::optional<QString> CommandLine::checkHandout(HandoutFields &handout) const
         const QStringList texts = values(row.id);
         if (texts.isEmpty())
             continue;
-        if (texts.size() > 1)
-            return QStringLiteral("%1 se donne une fois, par exemple %2.").arg(dashed(row), exampleOf(row));
+        if (std::optional<QString> refusal = givenOnce(row.id))
+            return *refusal;
         const HandoutReading reading = readHandoutField(
             texts.constFirst().toStdString(), static_cast<HandoutField>(f), dashed(row).toStdString());
         if (!reading)
