@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QTranslator>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -94,8 +95,6 @@ int deliver(const QByteArray &bytes, const StandardStreams &streams)
     return 0;
 }
 
-const QString example = QStringLiteral("--compare 205/55R16 225/45R17");
-
 void keepSeriousMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
@@ -134,27 +133,222 @@ using Request = std::variant<HelpRequest, VersionRequest, SheetRequest, TyreRequ
 // The commands an option goes with.
 enum Command : unsigned { Compare = 1, Tyre = 2, Equivalents = 4 };
 
-// An option of the commands, as the usage line, the refusals of an option
-// beside the wrong command and the check of a forgotten value read it.
+// The options of the commands, as the checks name them.
+enum OptionId {
+    CompareOption,
+    TyreOption,
+    EquivalentsOption,
+    RimOption,
+    SpacerOption,
+    PressureOption,
+    WinterOption,
+    ToleranceOption,
+    ShopOption,
+    CustomerOption,
+    VehicleOption,
+    AllSizesOption,
+    PdfOption,
+};
+
+// Where an option's help gives its example.
+const QString exampleMark = QStringLiteral("{exemple}");
+
+// An option of the commands: what the parser is given, what --help says of
+// it, and what the usage line and the refusals read, its example among them.
 struct CommandOption
 {
-    const QCommandLineOption *option = nullptr;
+    OptionId id;
+    QString name; // "rim", for --rim
+    // Its description in --help, exampleMark where the example goes.
+    QString help;
     unsigned commands = 0; // the Commands it goes with
     // The command itself, first in its part of the usage line.
     bool command = false;
-    // What its value is, "une jante", and an example, "7.5Jx17ET45"; none
-    // for a switch.
+    // What --help calls its value, "jante"; none for a switch or a command
+    // that takes operands.
+    QString valueName{};
+    // What its value is, "une jante", as a refusal asks for it.
     QString what{};
-    QString example{};
-    // In the usage line: the operands of a command without a value
-    // ("origine remplacement"), a value given twice (the two rims), the
-    // option it is given with (--spacer with --rim) or instead of (--tolerance
-    // for --winter).
+    // The values of one use, as typed: the value, one for each time an
+    // option is given twice (the two rims), or a command's operands.
+    QStringList example{};
+    // In the usage line: the operands of a command ("origine remplacement"),
+    // a value given twice (the two rims), the option it is given with
+    // (--spacer with --rim) or instead of (--tolerance for --winter).
     QString operands{};
     bool twice = false;
-    const QCommandLineOption *within = nullptr;
-    const QCommandLineOption *insteadOf = nullptr;
+    std::optional<OptionId> within{};
+    std::optional<OptionId> insteadOf{};
 };
+
+CommandOption handoutOption(OptionId id, HandoutField field, const QString &name, const QString &what)
+{
+    return {.id = id,
+        .name = name,
+        .help = QStringLiteral("%1, imprimé en tête de la fiche, au plus %2 caractères, par exemple {exemple} ; rien "
+                               "n’est enregistré.")
+                    .arg(what)
+                    .arg(handoutFieldLimit),
+        .commands = Compare | Tyre,
+        .valueName = QStringLiteral("texte"),
+        .what = QStringLiteral("un texte"),
+        .example = {fromUtf8(handoutTerms[field].example)}};
+}
+
+// In the order of the usage line, which --help follows.
+std::vector<CommandOption> commandOptions()
+{
+    return {
+        {.id = CompareOption,
+            .name = QStringLiteral("compare"),
+            .help = QStringLiteral(
+                        "Compare %1 à celui %2, écrits comme sur le flanc : la dimension LARGEUR/SÉRIE R JANTE, avec "
+                        "ou sans espaces, ou avec des tirets (205-55-16), sans série pour la série 80 (195R15), ou en "
+                        "pouces (31x10.50R15), suivie si vous le voulez de l’indice de charge et du symbole de "
+                        "vitesse, de ")
+                        .arg(fromUtf8(theTyre(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
+                + fromUtf8(markingWordsText())
+                + QStringLiteral(" et du code DOT, par exemple 205/55R16, \"205/55 R16 91V\" ou \"225/45 ZR17 94W XL "
+                                 "M+S 3PMSF DOT 4B 3J 8DH 2522\" ; un %1 marqué M+S ou 3PMSF prend la règle des %2.")
+                      .arg(fromUtf8(tyreName(RightColumn)), fromUtf8(seasonTyres(Season::Winter))),
+            .commands = Compare,
+            .command = true,
+            .example = {QStringLiteral("205/55R16"), QStringLiteral("225/45R17")},
+            .operands = QStringLiteral("origine remplacement")},
+        {.id = TyreOption,
+            .name = QStringLiteral("tyre"),
+            .help = QStringLiteral("Lit un pneu seul, une roue de secours par exemple, écrit comme sur le flanc : sa "
+                                   "dimension et ses mesures, sa charge et sa vitesse, ses marquages d’hiver et la loi "
+                                   "montagne, la date de son code DOT et son âge, par exemple {exemple} ; en texte, ou "
+                                   "en PDF avec --pdf."),
+            .commands = Tyre,
+            .command = true,
+            .valueName = QStringLiteral("marquage"),
+            .what = QStringLiteral("un marquage"),
+            .example = {QStringLiteral("205/55 R16 91V DOT XXXX 1216")}},
+        {.id = EquivalentsOption,
+            .name = QStringLiteral("equivalents"),
+            .help = QStringLiteral(
+                "Donne, en texte ou en PDF avec --pdf, les dimensions qui peuvent remplacer ce pneu "
+                "selon la règle TNPF (des %1 avec --winter), écrit comme après --compare, par "
+                "exemple {exemple} : pour chacune, ce que son flanc doit porter (indice de charge, symbole "
+                "de vitesse) et les largeurs de jante admises.")
+                        .arg(fromUtf8(seasonTyres(Season::Winter))),
+            .commands = Equivalents,
+            .command = true,
+            .valueName = QStringLiteral("pneu"),
+            .what = QStringLiteral("un pneu"),
+            .example = {QStringLiteral("205/55 R16 91V")}},
+        {.id = RimOption,
+            .name = QStringLiteral("rim"),
+            .help
+            = QStringLiteral("La jante %1, puis, une seconde fois, celle %2, par exemple {exemple} ; %3. La "
+                             "fiche dit alors si la jante de chaque pneu est admise pour lui et où vont ses "
+                             "bords.")
+                  .arg(fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn)), fromUtf8(wheelFormsText())),
+            .commands = Compare,
+            .valueName = QStringLiteral("jante"),
+            .what = QStringLiteral("une jante"),
+            .example = {QStringLiteral("6.5Jx16ET46"), QStringLiteral("17x7.5J ET45 5x112")},
+            .twice = true},
+        {.id = SpacerOption,
+            .name = QStringLiteral("spacer"),
+            .help = QStringLiteral("Avec --rim : une cale sous chaque roue %1, par exemple {exemple} ; %2.")
+                        .arg(fromUtf8(tyreRole(RightColumn)), fromUtf8(numberFormsText(spacerRule))),
+            .commands = Compare,
+            .valueName = QStringLiteral("mm"),
+            .what = QStringLiteral("une épaisseur en mm"),
+            .example = {QStringLiteral("10")},
+            .within = RimOption},
+        {.id = PressureOption,
+            .name = QStringLiteral("pressure"),
+            .help = QStringLiteral("Les pressions de la plaque du véhicule pour %1, par exemple {exemple} : %2 ; %3. "
+                                   "La fiche donne alors la pression %4 pour la même charge.")
+                        .arg(fromUtf8(theTyre(LeftColumn)), fromUtf8(placardFormsText("--pressure")),
+                            fromUtf8(numberFormsText(pressureRule)), fromUtf8(ofTheTyre(RightColumn))),
+            .commands = Compare,
+            .valueName = QStringLiteral("bar"),
+            .what = QStringLiteral("une pression en bar"),
+            .example = {QStringLiteral("2.2")}},
+        {.id = WinterOption,
+            .name = QStringLiteral("winter"),
+            .help = QStringLiteral("Applique la règle TNPF des %1 (M+S).").arg(fromUtf8(seasonTyres(Season::Winter))),
+            .commands = Compare | Equivalents},
+        {.id = ToleranceOption,
+            .name = QStringLiteral("tolerance"),
+            .help = QStringLiteral("Avec --equivalents : les dimensions dont le diamètre s’écarte au plus de tant de "
+                                   "pour cent de celui du pneu, au lieu de la règle TNPF, par exemple {exemple} ; %1.")
+                        .arg(fromUtf8(numberFormsText(toleranceRule))),
+            .commands = Equivalents,
+            .valueName = QStringLiteral("%"),
+            .what = QStringLiteral("une tolérance en %"),
+            .example = {QStringLiteral("3")},
+            .insteadOf = WinterOption},
+        handoutOption(ShopOption, ShopField, QStringLiteral("atelier"), QStringLiteral("Le nom de l’atelier")),
+        handoutOption(CustomerOption, CustomerField, QStringLiteral("client"), QStringLiteral("Le nom du client")),
+        handoutOption(VehicleOption, VehicleField, QStringLiteral("vehicule"),
+            QStringLiteral("Le véhicule, son modèle et son immatriculation")),
+        {.id = AllSizesOption,
+            .name = QStringLiteral("all-sizes"),
+            .help = QStringLiteral("Avec --equivalents : cherche parmi toutes les dimensions des tables de la fenêtre, "
+                                   "même celles qui ne se font pas, au lieu des seules dimensions que l’ETRTO "
+                                   "normalise."),
+            .commands = Equivalents},
+        {.id = PdfOption,
+            .name = QStringLiteral("pdf"),
+            .help = QStringLiteral("Écrit la fiche dans ce fichier PDF (pages A4) au lieu de l’afficher en texte ; "
+                                   "« - » l’écrit sur la sortie standard."),
+            .commands = Compare | Tyre | Equivalents,
+            .valueName = QStringLiteral("fichier"),
+            .example = {QStringLiteral("fiche.pdf")}},
+    };
+}
+
+QString frenchList(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + items.constLast();
+}
+
+QString dashed(const CommandOption &option)
+{
+    return QStringLiteral("--") + option.name;
+}
+
+// A value as a shell takes it, "205/55R16" or "\"M. Dupont\"".
+QString typed(const QString &value)
+{
+    return value.contains(QLatin1Char(' ')) ? QStringLiteral("\"%1\"").arg(value) : value;
+}
+
+// "--rim 6.5Jx16ET46 --rim \"17x7.5J ET45 5x112\"", "--compare 205/55R16
+// 225/45R17": the option as it is given in one command.
+QString exampleOf(const CommandOption &option)
+{
+    QStringList words;
+    for (const QString &value : option.example) {
+        if (words.isEmpty() || option.twice)
+            words << dashed(option);
+        words << typed(value);
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+// "une jante comme 6.5Jx16ET46".
+QString valueWanted(const CommandOption &option)
+{
+    return QStringLiteral("%1 comme %2").arg(option.what, typed(option.example.value(0)));
+}
+
+// "--pdf --winter" forgot the file name, "--rim --winter" the wheel; a file
+// really named so is written "./--winter".
+std::optional<QString> optionForValue(const CommandOption &option, const QString &value)
+{
+    if (value.startsWith(QLatin1Char('-')) && value != QStringLiteral("-"))
+        return QStringLiteral("%1 attend %2, pas l’option « %3 ».").arg(dashed(option), valueWanted(option), value);
+    return std::nullopt;
+}
 
 class CommandLine
 {
@@ -182,150 +376,23 @@ private:
     // The options that go so, set or not.
     QStringList optionNames(unsigned with, unsigned without) const;
     QString usage() const;
-    // "une jante comme 7.5Jx17ET45".
-    QString valueWanted(const QCommandLineOption &option) const;
     int write(const SheetContent &content, const QString &pdf, const StandardStreams &streams) const;
+
+    const CommandOption &option(OptionId id) const;
+    bool isSet(OptionId id) const { return m_parser.isSet(option(id).name); }
+    QStringList values(OptionId id) const { return m_parser.values(option(id).name); }
+    QString value(OptionId id) const { return m_parser.value(option(id).name); }
+    // The examples of these options, one after the other, as one command.
+    QString example(std::initializer_list<OptionId> ids) const;
+    // A refusal of an option given more than once: "--tyre se donne une
+    // fois, avec un marquage, par exemple …"; nothing if given once at most.
+    std::optional<QString> givenOnce(OptionId id, const QString &with = {}) const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
-    QCommandLineOption m_compare{QStringLiteral("compare"),
-        QStringLiteral(
-            "Compare %1 à celui %2, écrits comme sur le flanc : la dimension "
-            "LARGEUR/SÉRIE R JANTE, avec ou sans espaces, ou avec des tirets (205-55-16), sans série pour la "
-            "série 80 (195R15), ou en pouces (31x10.50R15), suivie si vous le voulez de l’indice de charge "
-            "et du symbole de vitesse, de ")
-                .arg(fromUtf8(theTyre(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
-            + QString::fromStdString(markingWordsText())
-            + QStringLiteral(" et du code DOT, par exemple 205/55R16, \"205/55 R16 "
-                             "91V\" ou \"225/45 ZR17 94W XL M+S 3PMSF DOT 4B 3J 8DH 2522\" ; un %1 "
-                             "marqué M+S ou 3PMSF prend la règle des %2.")
-                  .arg(fromUtf8(tyreName(RightColumn)), fromUtf8(seasonTyres(Season::Winter)))};
-    QCommandLineOption m_rim{QStringLiteral("rim"),
-        QStringLiteral("La jante %1, puis, une seconde fois, celle %2, écrites "
-                       "LARGEURJxDIAMÈTRE ETDÉPORT ou le diamètre d’abord, suivies au besoin du perçage (goujons x "
-                       "cercle), par exemple --rim 6.5Jx16ET46 --rim \"17x7.5J ET45 5x112\" : la fiche dit alors si "
-                       "la jante de chaque pneu est admise pour lui et où vont ses bords.")
-            .arg(fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))),
-        QStringLiteral("jante")};
-    QCommandLineOption m_spacer{QStringLiteral("spacer"),
-        QStringLiteral("Avec --rim : l’épaisseur d’une cale sous chaque roue %1, %2, par exemple "
-                       "--spacer 10 ou --spacer 12,5.")
-            .arg(fromUtf8(tyreRole(RightColumn)), fromUtf8(rangeText(spacerRule, ","))),
-        QStringLiteral("mm")};
-    QCommandLineOption m_pdf{QStringLiteral("pdf"),
-        QStringLiteral("Écrit la fiche dans ce fichier PDF (pages A4) au lieu de l’afficher en texte ; « - » "
-                       "l’écrit sur la sortie standard."),
-        QStringLiteral("fichier")};
-    QCommandLineOption m_pressure{QStringLiteral("pressure"),
-        QStringLiteral("Les pressions de la plaque du véhicule pour %1, en bar, %2 : une pour les "
-                       "deux essieux, ou l’avant puis l’arrière séparées d’une barre, par exemple --pressure 2.2 ou "
-                       "--pressure 2,2/2,5 ; la fiche donne alors la pression %3 pour la même "
-                       "charge.")
-            .arg(fromUtf8(theTyre(LeftColumn)), fromUtf8(rangeText(pressureRule, ",")),
-                fromUtf8(ofTheTyre(RightColumn))),
-        QStringLiteral("bar")};
-    // The handout fields, in the order of handoutTerms.
-    std::array<QCommandLineOption, handoutFieldCount> m_handout{
-        handoutOption(ShopField, QStringLiteral("atelier"), QStringLiteral("Le nom de l’atelier")),
-        handoutOption(CustomerField, QStringLiteral("client"), QStringLiteral("Le nom du client")),
-        handoutOption(VehicleField, QStringLiteral("vehicule"),
-            QStringLiteral("Le véhicule, son modèle et son immatriculation"))};
-    static QCommandLineOption handoutOption(HandoutField field, const QString &name, const QString &what)
-    {
-        return {name,
-            QStringLiteral("%1, imprimé en tête de la fiche, au plus %2 caractères, par exemple --%3 \"%4\" ; "
-                           "rien n’est enregistré.")
-                .arg(what)
-                .arg(handoutFieldLimit)
-                .arg(name, fromUtf8(handoutTerms[field].example)),
-            QStringLiteral("texte")};
-    }
-    QCommandLineOption m_tyre{QStringLiteral("tyre"),
-        QStringLiteral("Lit un pneu seul, une roue de secours par exemple, écrit comme sur le flanc : sa dimension "
-                       "et ses mesures, sa charge et sa vitesse, ses marquages d’hiver et la loi montagne, la date "
-                       "de son code DOT et son âge, par exemple --tyre \"205/55 R16 91V DOT XXXX 1216\" ; en texte, "
-                       "ou en PDF avec --pdf."),
-        QStringLiteral("marquage")};
-    QCommandLineOption m_winter{QStringLiteral("winter"),
-        QStringLiteral("Applique la règle TNPF des %1 (M+S).").arg(fromUtf8(seasonTyres(Season::Winter)))};
-    QCommandLineOption m_equivalents{QStringLiteral("equivalents"),
-        QStringLiteral("Donne, en texte ou en PDF avec --pdf, les dimensions qui peuvent remplacer ce pneu selon la "
-                       "règle TNPF (des %1 avec --winter), écrit comme après --compare, par exemple "
-                       "--equivalents \"205/55 R16 91V\" : pour chacune, ce que son flanc doit porter (indice de "
-                       "charge, symbole de vitesse) et les largeurs de jante admises.")
-            .arg(fromUtf8(seasonTyres(Season::Winter))),
-        QStringLiteral("pneu")};
-    QCommandLineOption m_tolerance{QStringLiteral("tolerance"),
-        QStringLiteral("Avec --equivalents : les dimensions dont le diamètre s’écarte au plus de tant de pour cent "
-                       "de celui du pneu, %1, au lieu de la règle TNPF, par exemple --tolerance 3.")
-            .arg(fromUtf8(rangeText(toleranceRule, ","))),
-        QStringLiteral("%")};
-    QCommandLineOption m_allSizes{QStringLiteral("all-sizes"),
-        QStringLiteral("Avec --equivalents : cherche parmi toutes les dimensions des tables de la fenêtre, même "
-                       "celles qui ne se font pas, au lieu des seules dimensions que l’ETRTO normalise.")};
-    // In the order of the usage line, which --help follows.
-    std::vector<CommandOption> m_options{
-        {.option = &m_compare,
-            .commands = Compare,
-            .command = true,
-            .operands = QStringLiteral("origine remplacement")},
-        {.option = &m_tyre,
-            .commands = Tyre,
-            .command = true,
-            .what = QStringLiteral("un marquage"),
-            .example = QStringLiteral("205/55R16")},
-        {.option = &m_equivalents,
-            .commands = Equivalents,
-            .command = true,
-            .what = QStringLiteral("un pneu"),
-            .example = QStringLiteral("205/55R16")},
-        {.option = &m_rim,
-            .commands = Compare,
-            .what = QStringLiteral("une jante"),
-            .example = QStringLiteral("7.5Jx17ET45"),
-            .twice = true},
-        {.option = &m_spacer,
-            .commands = Compare,
-            .what = QStringLiteral("une épaisseur en mm"),
-            .example = QStringLiteral("10"),
-            .within = &m_rim},
-        {.option = &m_pressure,
-            .commands = Compare,
-            .what = QStringLiteral("une pression en bar"),
-            .example = QStringLiteral("2.2")},
-        {.option = &m_winter, .commands = Compare | Equivalents},
-        {.option = &m_tolerance,
-            .commands = Equivalents,
-            .what = QStringLiteral("une tolérance en %"),
-            .example = QStringLiteral("3"),
-            .insteadOf = &m_winter},
-        handoutRow(ShopField),
-        handoutRow(CustomerField),
-        handoutRow(VehicleField),
-        {.option = &m_allSizes, .commands = Equivalents},
-        {.option = &m_pdf, .commands = Compare | Tyre | Equivalents},
-    };
-    CommandOption handoutRow(HandoutField field) const
-    {
-        return {.option = &m_handout[field],
-            .commands = Compare | Tyre,
-            .what = QStringLiteral("un texte"),
-            .example = QStringLiteral("\"%1\"").arg(fromUtf8(handoutTerms[field].example))};
-    }
+    const std::vector<CommandOption> m_options = commandOptions();
 };
-
-QString frenchList(const QStringList &items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + items.constLast();
-}
-
-QString dashed(const QCommandLineOption &option)
-{
-    return QStringLiteral("--") + option.names().constFirst();
-}
 
 CommandLine::CommandLine()
     : m_help(m_parser.addHelpOption())
@@ -341,7 +408,8 @@ CommandLine::CommandLine()
     // One list of the options: --help names them as the usage line does,
     // the three commands first.
     for (const CommandOption &row : m_options)
-        m_parser.addOption(*row.option);
+        m_parser.addOption(
+            QCommandLineOption(row.name, QString(row.help).replace(exampleMark, exampleOf(row)), row.valueName));
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
         QStringLiteral("La dimension %1 puis celle %2, après --compare.")
@@ -349,12 +417,32 @@ CommandLine::CommandLine()
         usage());
 }
 
+const CommandOption &CommandLine::option(OptionId id) const
+{
+    return *std::find_if(m_options.begin(), m_options.end(), [id](const CommandOption &row) { return row.id == id; });
+}
+
+QString CommandLine::example(std::initializer_list<OptionId> ids) const
+{
+    QStringList examples;
+    for (const OptionId id : ids)
+        examples << exampleOf(option(id));
+    return examples.join(QLatin1Char(' '));
+}
+
+std::optional<QString> CommandLine::givenOnce(OptionId id, const QString &with) const
+{
+    if (values(id).size() < 2)
+        return std::nullopt;
+    return QStringLiteral("%1 se donne une fois%2, par exemple %3.").arg(dashed(option(id)), with, example({id}));
+}
+
 QString CommandLine::usage() const
 {
     // "--rim jante", or "--compare origine remplacement".
     const auto written = [](const CommandOption &row) {
-        QString text = dashed(*row.option);
-        const QString value = row.operands.isEmpty() ? row.option->valueName() : row.operands;
+        QString text = dashed(row);
+        const QString value = row.operands.isEmpty() ? row.valueName : row.operands;
         if (!value.isEmpty())
             text += QLatin1Char(' ') + value;
         return row.twice ? text + QLatin1Char(' ') + text : text;
@@ -371,9 +459,9 @@ QString CommandLine::usage() const
             for (const CommandOption &other : m_options) {
                 if (!(other.commands & command.commands))
                     continue;
-                if (other.within == row.option)
+                if (other.within == row.id)
                     piece += QStringLiteral(" [%1]").arg(written(other));
-                if (other.insteadOf == row.option)
+                if (other.insteadOf == row.id)
                     piece += QStringLiteral(" | %1").arg(written(other));
             }
             part += QStringLiteral(" [%1]").arg(piece);
@@ -387,8 +475,8 @@ QStringList CommandLine::optionsSet(unsigned with, unsigned without) const
 {
     QStringList set;
     for (const CommandOption &row : m_options) {
-        if (!row.command && (row.commands & with) == with && !(row.commands & without) && m_parser.isSet(*row.option))
-            set << dashed(*row.option);
+        if (!row.command && (row.commands & with) == with && !(row.commands & without) && isSet(row.id))
+            set << dashed(row);
     }
     return set;
 }
@@ -398,24 +486,15 @@ QStringList CommandLine::optionNames(unsigned with, unsigned without) const
     QStringList names;
     for (const CommandOption &row : m_options) {
         if (!row.command && (row.commands & with) == with && !(row.commands & without))
-            names << dashed(*row.option);
+            names << dashed(row);
     }
     return names;
-}
-
-QString CommandLine::valueWanted(const QCommandLineOption &option) const
-{
-    for (const CommandOption &row : m_options) {
-        if (row.option == &option)
-            return QStringLiteral("%1 comme %2").arg(row.what, row.example);
-    }
-    return {};
 }
 
 std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
 {
     if (!m_parser.parse(arguments))
-        return m_parser.errorText() + QStringLiteral(" ; voyez --help, par exemple %1.").arg(example);
+        return m_parser.errorText() + QStringLiteral(" ; voyez --help, par exemple %1.").arg(example({CompareOption}));
     return check(arguments);
 }
 
@@ -426,27 +505,26 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
     if (m_parser.isSet(m_version))
         return VersionRequest{};
     const QStringList sizes = m_parser.positionalArguments();
-    if (m_parser.isSet(m_tyre))
+    if (isSet(TyreOption))
         return checkTyre();
-    if (m_parser.isSet(m_equivalents) && !m_parser.isSet(m_compare))
+    if (isSet(EquivalentsOption) && !isSet(CompareOption))
         return checkEquivalents();
-    if (m_parser.isSet(m_compare) && (m_parser.isSet(m_equivalents) || !optionsSet(Equivalents, Compare).isEmpty()))
-        return QStringLiteral("%1 ne vont pas avec --compare : demandez la fiche ou la liste, par exemple %2 ou "
-                              "--equivalents 205/55R16.")
-            .arg(frenchList(QStringList{dashed(m_equivalents)} + optionNames(Equivalents, Compare)), example);
-    if (!m_parser.isSet(m_compare)) {
+    if (isSet(CompareOption) && (isSet(EquivalentsOption) || !optionsSet(Equivalents, Compare).isEmpty()))
+        return QStringLiteral("%1 ne vont pas avec --compare : demandez la fiche ou la liste, par exemple %2 ou %3.")
+            .arg(frenchList(QStringList{dashed(option(EquivalentsOption))} + optionNames(Equivalents, Compare)),
+                example({CompareOption}), example({EquivalentsOption}));
+    if (!isSet(CompareOption)) {
         if (!sizes.isEmpty())
             return QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
-                .arg(sizes.join(QLatin1Char(' ')), example);
+                .arg(sizes.join(QLatin1Char(' ')), example({CompareOption}));
         if (!optionsSet(Equivalents, Compare).isEmpty())
-            return QStringLiteral("%1 accompagnent --equivalents et son pneu, par exemple --equivalents 205/55R16 "
-                                  "--tolerance 3.")
-                .arg(frenchList(optionNames(Equivalents, Compare)));
+            return QStringLiteral("%1 accompagnent --equivalents et son pneu, par exemple %2.")
+                .arg(frenchList(optionNames(Equivalents, Compare)), example({EquivalentsOption, ToleranceOption}));
         if (!optionsSet(Compare, 0).isEmpty())
-            return QStringLiteral("%1 accompagnent --compare et ses deux dimensions, par exemple %2 --pdf fiche.pdf.")
-                .arg(frenchList(optionNames(Compare, 0)), example);
+            return QStringLiteral("%1 accompagnent --compare et ses deux dimensions, par exemple %2.")
+                .arg(frenchList(optionNames(Compare, 0)), example({CompareOption, PdfOption}));
         return QStringLiteral("« %1 » : rien à faire sans --compare et deux dimensions, par exemple %2.")
-            .arg(arguments.mid(1).join(QLatin1Char(' ')), example);
+            .arg(arguments.mid(1).join(QLatin1Char(' ')), example({CompareOption}));
     }
     // A value forgotten makes the next option the value and what follows it
     // a size: said before the sizes are counted.
@@ -454,7 +532,7 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         return *refusal;
     if (sizes.size() != 2)
         return QStringLiteral("--compare attend deux dimensions, celle %1 puis celle %2, par exemple %3.")
-            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)), example);
+            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)), example({CompareOption}));
 
     SheetRequest sheet;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
@@ -463,7 +541,7 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
             return fromUtf8(reading.error);
         sheet.inputs.tyres[c] = SheetTyre{*reading.tyre};
     }
-    sheet.inputs.season = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
+    sheet.inputs.season = isSet(WinterOption) ? Season::Winter : Season::Summer;
     if (std::optional<QString> refusal = checkWheels(sheet))
         return *refusal;
     if (std::optional<QString> refusal = checkPressure(sheet))
@@ -475,37 +553,28 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
     return sheet;
 }
 
-// "--pdf --winter" forgot the file name, "--rim --winter" the wheel; a file
-// really named so is written "./--winter".
-std::optional<QString> optionForValue(const QString &option, const QString &value, const QString &what)
-{
-    if (value.startsWith(QLatin1Char('-')) && value != QStringLiteral("-"))
-        return QStringLiteral("--%1 attend %2, pas l’option « %3 ».").arg(option, what, value);
-    return std::nullopt;
-}
-
 // --tyre and one marking, with the handout fields and --pdf at most: a
 // spare tyre checked is handed over too.
 std::variant<Request, QString> CommandLine::checkTyre() const
 {
-    const QString tyreExample = QStringLiteral("--tyre \"205/55 R16 91V\"");
-    if (m_parser.isSet(m_compare))
+    const QString tyreExample = example({TyreOption});
+    if (isSet(CompareOption))
         return QStringLiteral("--tyre lit un pneu seul et --compare en compare deux : donnez l’un ou l’autre, par "
                               "exemple %1.")
             .arg(tyreExample);
-    if (m_parser.isSet(m_equivalents) || !optionsSet(Equivalents, Compare | Tyre).isEmpty())
+    if (isSet(EquivalentsOption) || !optionsSet(Equivalents, Compare | Tyre).isEmpty())
         return QStringLiteral("--tyre donne la fiche d’un pneu et %1 la liste de ses dimensions équivalentes : donnez "
                               "l’un ou l’autre, par exemple %2.")
-            .arg(
-                frenchList(QStringList{dashed(m_equivalents)} + optionNames(Equivalents, Compare | Tyre)), tyreExample);
+            .arg(frenchList(QStringList{dashed(option(EquivalentsOption))} + optionNames(Equivalents, Compare | Tyre)),
+                tyreExample);
     if (!optionsSet(Compare, Tyre).isEmpty())
-        return QStringLiteral("%1 accompagnent --compare ; --tyre ne prend que %2, par exemple %3 --pdf pneu.pdf.")
-            .arg(frenchList(optionNames(Compare, Tyre)), frenchList(optionNames(Tyre, 0)), tyreExample);
-    const QStringList values = m_parser.values(m_tyre);
-    if (values.size() > 1)
-        return QStringLiteral("--tyre se donne une fois, avec un marquage, par exemple %1.").arg(tyreExample);
-    if (std::optional<QString> refusal
-        = optionForValue(m_tyre.names().constFirst(), values.constFirst(), valueWanted(m_tyre)))
+        return QStringLiteral("%1 accompagnent --compare ; --tyre ne prend que %2, par exemple %3.")
+            .arg(frenchList(optionNames(Compare, Tyre)), frenchList(optionNames(Tyre, 0)),
+                example({TyreOption, PdfOption}));
+    const QStringList tyres = values(TyreOption);
+    if (std::optional<QString> refusal = givenOnce(TyreOption, QStringLiteral(", avec un marquage")))
+        return *refusal;
+    if (std::optional<QString> refusal = optionForValue(option(TyreOption), tyres.constFirst()))
         return *refusal;
     if (std::optional<QString> refusal = checkForgottenValues())
         return *refusal;
@@ -513,7 +582,7 @@ std::variant<Request, QString> CommandLine::checkTyre() const
         return QStringLiteral("« %1 » : --tyre lit un seul marquage ; écrit avec des espaces, il se met entre "
                               "guillemets, par exemple %2.")
             .arg(m_parser.positionalArguments().join(QLatin1Char(' ')), tyreExample);
-    const TyreReading reading = readSheetTyre(values.constFirst().toStdString(), SizeTables::filled());
+    const TyreReading reading = readSheetTyre(tyres.constFirst().toStdString(), SizeTables::filled());
     if (!reading)
         return fromUtf8(reading.error);
     TyreRequest request{SheetTyre{*reading.tyre}, {}, {}};
@@ -533,40 +602,37 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
     const QStringList extra = m_parser.positionalArguments();
     if (!extra.isEmpty())
         return QStringLiteral("« %1 » : --equivalents attend un seul pneu, écrit entre guillemets s’il a des espaces, "
-                              "par exemple --equivalents \"205/55 R16 91V\".")
-            .arg(extra.join(QLatin1Char(' ')));
-    if (m_parser.values(m_equivalents).size() > 1)
-        return QStringLiteral("--equivalents se donne une fois, avec un seul pneu, par exemple --equivalents "
-                              "205/55R16.");
+                              "par exemple %2.")
+            .arg(extra.join(QLatin1Char(' ')), example({EquivalentsOption}));
+    if (std::optional<QString> refusal = givenOnce(EquivalentsOption, QStringLiteral(", avec un seul pneu")))
+        return *refusal;
     if (!optionsSet(Compare, Tyre | Equivalents).isEmpty())
         return QStringLiteral("%1 accompagnent --compare, pas --equivalents ; la liste donne les largeurs de jante "
                               "admises de chaque dimension.")
             .arg(frenchList(optionNames(Compare, Tyre | Equivalents)));
     // The handout fields head the sheets only.
     if (!optionsSet(Compare | Tyre, Equivalents).isEmpty())
-        return QStringLiteral("%1 accompagnent --compare et --tyre, pas --equivalents, par exemple %2 --atelier "
-                              "\"%3\".")
-            .arg(frenchList(optionNames(Compare | Tyre, Equivalents)), example,
-                fromUtf8(handoutTerms[ShopField].example));
-    if (m_parser.isSet(m_winter) && m_parser.isSet(m_tolerance))
+        return QStringLiteral("%1 accompagnent --compare et --tyre, pas --equivalents, par exemple %2.")
+            .arg(frenchList(optionNames(Compare | Tyre, Equivalents)), example({CompareOption, ShopOption}));
+    if (isSet(WinterOption) && isSet(ToleranceOption))
         return QStringLiteral("--winter et --tolerance ne vont pas ensemble : la liste suit la règle TNPF des %1 "
-                              "ou une tolérance, par exemple --equivalents 205/55R16 --tolerance 3.")
-            .arg(fromUtf8(seasonTyres(Season::Winter)));
+                              "ou une tolérance, par exemple %2.")
+            .arg(fromUtf8(seasonTyres(Season::Winter)), example({EquivalentsOption, ToleranceOption}));
     EquivalentsRequest request;
-    const TyreReading reading = readTyre(m_parser.value(m_equivalents).toStdString(), SizeTables::filled());
+    const TyreReading reading = readTyre(value(EquivalentsOption).toStdString(), SizeTables::filled());
     if (!reading)
         return fromUtf8(reading.inInches ? withWayOut(reading.error, "--compare ou --tyre la lisent") : reading.error);
     request.list.original = *reading.tyre;
-    request.list.criterion = m_parser.isSet(m_winter) ? Season::Winter : Season::Summer;
-    if (m_parser.isSet(m_tolerance)) {
-        if (m_parser.values(m_tolerance).size() > 1)
-            return QStringLiteral("--tolerance se donne une fois, par exemple --tolerance 3.");
-        const NumberReading tolerance = readNumber(m_parser.value(m_tolerance).toStdString(), toleranceRule);
+    request.list.criterion = isSet(WinterOption) ? Season::Winter : Season::Summer;
+    if (isSet(ToleranceOption)) {
+        if (std::optional<QString> refusal = givenOnce(ToleranceOption))
+            return *refusal;
+        const NumberReading tolerance = readNumber(value(ToleranceOption).toStdString(), toleranceRule);
         if (!tolerance)
             return QStringLiteral("--tolerance : %1").arg(fromUtf8(tolerance.error));
         request.list.criterion = Tolerance{static_cast<int>(*tolerance.value)};
     }
-    request.list.sizes = m_parser.isSet(m_allSizes) ? SizeSet::Tables : SizeSet::Etrto;
+    request.list.sizes = isSet(AllSizesOption) ? SizeSet::Tables : SizeSet::Etrto;
     if (std::optional<QString> refusal = checkPdf(request.pdf))
         return *refusal;
     return request;
@@ -582,12 +648,12 @@ std::optional<QString> CommandLine::checkForgottenValues() const
     for (const CommandOption &row : m_options) {
         if (row.what.isEmpty())
             continue;
-        for (const QString &value : m_parser.values(*row.option)) {
+        for (const QString &value : values(row.id)) {
             if (isOption(value))
-                return optionForValue(row.option->names().constFirst(), value, valueWanted(*row.option));
+                return optionForValue(row, value);
         }
     }
-    if (m_parser.isSet(m_pdf) && isOption(m_parser.value(m_pdf))) {
+    if (isSet(PdfOption) && isOption(value(PdfOption))) {
         QString unused;
         return checkPdf(unused);
     }
@@ -596,21 +662,21 @@ std::optional<QString> CommandLine::checkForgottenValues() const
 
 std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
 {
-    const QStringList rims = m_parser.values(m_rim);
-    const QString wheelExample = QStringLiteral("--rim 6.5Jx16ET46 --rim 7.5Jx17ET45");
+    const QStringList rims = values(RimOption);
     if (rims.isEmpty()) {
-        if (m_parser.isSet(m_spacer))
-            return QStringLiteral("--spacer accompagne les deux jantes, par exemple %1 --spacer 10.").arg(wheelExample);
+        if (isSet(SpacerOption))
+            return QStringLiteral("--spacer accompagne les deux jantes, par exemple %1.")
+                .arg(example({RimOption, SpacerOption}));
         return std::nullopt;
     }
     if (rims.size() != 2)
         return QStringLiteral("--rim se donne deux fois, la jante %1 puis celle %2, par exemple %3 ; %4.")
-            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)), wheelExample,
+            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)), example({RimOption}),
                 rims.size() == 1 ? QStringLiteral("la jante %1 manque (elle n’est pas supposée de la même largeur)")
                                        .arg(fromUtf8(tyreRole(RightColumn)))
                                  : QStringLiteral("%1 jantes ont été données").arg(rims.size()));
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        if (std::optional<QString> refusal = optionForValue(m_rim.names().constFirst(), rims[c], valueWanted(m_rim)))
+        if (std::optional<QString> refusal = optionForValue(option(RimOption), rims[c]))
             return refusal;
         // The point of a designation, whatever the locale: the refusal
         // quotes the rim as it is stamped.
@@ -619,8 +685,8 @@ std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
             return fromUtf8(reading.error);
         sheet.inputs.tyres[c].wheel = reading.wheel;
     }
-    if (m_parser.isSet(m_spacer)) {
-        const NumberReading spacer = readSpacer(m_parser.value(m_spacer).toStdString());
+    if (isSet(SpacerOption)) {
+        const NumberReading spacer = readSpacer(value(SpacerOption).toStdString());
         if (!spacer)
             return QStringLiteral("--spacer : %1").arg(fromUtf8(spacer.error));
         sheet.inputs.spacer = *spacer.value;
@@ -631,11 +697,11 @@ std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
 // "2.2" for both axles, "2.2/2.5" for the front then the rear.
 std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
 {
-    if (!m_parser.isSet(m_pressure))
+    if (!isSet(PressureOption))
         return std::nullopt;
-    if (m_parser.values(m_pressure).size() > 1)
+    if (values(PressureOption).size() > 1)
         return QStringLiteral("--pressure se donne une fois : %1.").arg(fromUtf8(placardFormsText("--pressure")));
-    const PlacardReading reading = readPlacard(m_parser.value(m_pressure).toStdString(), "--pressure");
+    const PlacardReading reading = readPlacard(value(PressureOption).toStdString(), "--pressure");
     if (!reading)
         return fromUtf8(reading.error);
     sheet.inputs.placard = reading.placard;
@@ -645,16 +711,14 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
 std::optional<QString> CommandLine::checkHandout(HandoutFields &handout) const
 {
     for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        const QCommandLineOption &option = m_handout[f];
-        const QString name = QStringLiteral("--") + option.names().constFirst();
-        const QStringList values = m_parser.values(option);
-        if (values.isEmpty())
+        const CommandOption &row = option(static_cast<OptionId>(ShopOption + f));
+        const QStringList texts = values(row.id);
+        if (texts.isEmpty())
             continue;
-        if (values.size() > 1)
-            return QStringLiteral("%1 se donne une fois, par exemple %1 \"%2\".")
-                .arg(name, fromUtf8(handoutTerms[f].example));
-        const HandoutReading reading
-            = readHandoutField(values.constFirst().toStdString(), static_cast<HandoutField>(f), name.toStdString());
+        if (std::optional<QString> refusal = givenOnce(row.id))
+            return *refusal;
+        const HandoutReading reading = readHandoutField(
+            texts.constFirst().toStdString(), static_cast<HandoutField>(f), dashed(row).toStdString());
         if (!reading)
             return fromUtf8(reading.error);
         handout.text[f] = *reading.text;
@@ -664,11 +728,11 @@ std::optional<QString> CommandLine::checkHandout(HandoutFields &handout) const
 
 std::optional<QString> CommandLine::checkPdf(QString &pdf) const
 {
-    if (!m_parser.isSet(m_pdf))
+    if (!isSet(PdfOption))
         return std::nullopt;
-    pdf = m_parser.value(m_pdf);
+    pdf = value(PdfOption);
     if (pdf.isEmpty())
-        return QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple --pdf fiche.pdf.");
+        return QStringLiteral("--pdf attend le chemin du fichier à écrire, par exemple %1.").arg(example({PdfOption}));
     if (pdf.startsWith(QLatin1Char('-')) && pdf != QStringLiteral("-"))
         return QStringLiteral("--pdf attend le chemin du fichier à écrire, pas l’option « %1 » ; pour un fichier "
                               "de ce nom, écrivez ./%1.")

@@ -4,6 +4,7 @@
 #include "inflation.h"
 #include "reader_text.h"
 #include "size_designation.h"
+#include "terms.h"
 #include "units.h"
 
 #include <array>
@@ -85,9 +86,8 @@ bool blank(std::string_view text)
 
 std::string placardFormsText(std::string_view name)
 {
-    return "une pression pour les deux essieux, ou celle de l’avant puis celle de l’arrière séparées d’une barre, "
-           "comme "
-        + std::string(name) + " 2.2/2.5";
+    return "une pression pour les " + std::string(bothAxlesText) + ", ou celle de l’" + axleWord(0)
+        + " puis celle de l’" + axleWord(1) + " séparées d’une barre, comme " + std::string(name) + " 2.2/2.5";
 }
 
 PlacardReading readPlacard(std::string_view text, std::string_view name)
@@ -100,13 +100,13 @@ PlacardReading readPlacard(std::string_view text, std::string_view name)
             std::string(name) + " attend " + placardFormsText(name) + ", pas « " + std::string(text) + " »."};
     // Of two pressures, the refusal says which axle's it is: "2.2/" lacks
     // the rear's.
-    const std::array<std::string_view, 2> axleNames = {", pression avant", ", pression arrière"};
     std::array<double, 2> bars{};
     for (std::size_t i = 0; i < (slash == std::string_view::npos ? 1U : 2U); ++i) {
         const NumberReading reading = readPressure(axles[i]);
         if (!reading)
             return {std::nullopt,
-                std::string(name) + std::string(slash == std::string_view::npos ? "" : axleNames[i]) + " : "
+                std::string(name)
+                    + (slash == std::string_view::npos ? "" : ", pression " + axleWord(static_cast<int>(i))) + " : "
                     + reading.error};
         bars[i] = *reading.value;
     }
@@ -150,7 +150,9 @@ PlacardReading readPlacardFields(std::string_view front, std::string_view rear)
         bars[i] = reading.value;
     }
     if (!bars[0] && bars[1])
-        return {std::nullopt, "Donnez aussi la pression avant, ou celle des deux essieux dans le premier champ."};
+        return {std::nullopt,
+            "Donnez aussi la pression " + axleWord(0) + ", ou celle des " + std::string(bothAxlesText)
+                + " dans le premier champ."};
     if (!bars[0])
         return {};
     return {PlacardPressures{*bars[0], bars[1]}, {}};

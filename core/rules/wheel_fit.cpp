@@ -276,6 +276,11 @@ double measuringCoefficient(int ratio)
 
 } // namespace
 
+std::string wheelFormsText()
+{
+    return std::string(wheelForm);
+}
+
 WheelReading readWheel(std::string_view text)
 {
     return WheelReader(text).read();

@@ -57,6 +57,9 @@ struct WheelReading
 // ("7.5Jx17 ET45 5x112"); letters in either case, spaces anywhere between
 // the parts. Any bytes are safe.
 WheelReading readWheel(std::string_view text);
+// The forms readWheel takes, as its refusals and the help say them: "une
+// jante s’écrit largeur J x diamètre ET déport, comme « 7Jx17 ET45 », …".
+std::string wheelFormsText();
 
 // The wheel written the usual way, "7.5Jx17 ET45 5x112", with the point of a
 // designation in every locale; its bolt pattern alone, "5x114.3".

@@ -17,14 +17,6 @@ std::string withUnit(const NumberRule &rule, std::string text)
     return rule.unit.empty() ? text : text + " " + std::string(rule.unit);
 }
 
-std::string accepted(const NumberRule &rule)
-{
-    std::string text = std::string(rule.what) + " s’écrit en chiffres, " + rangeText(rule, ",");
-    if (rule.decimals > 0)
-        text += ", avec une virgule ou un point pour les décimales";
-    return text;
-}
-
 NumberReading refuse(std::string_view text, const std::string &why)
 {
     return {std::nullopt, quoted(text) + " " + why};
@@ -92,20 +84,28 @@ std::string rangeText(const NumberRule &rule, std::string_view separator)
     return withUnit(rule, "de " + generalText(rule.lowest, separator) + " à " + generalText(rule.highest, separator));
 }
 
+std::string numberFormsText(const NumberRule &rule)
+{
+    std::string text = std::string(rule.what) + " s’écrit en chiffres, " + rangeText(rule, ",");
+    if (rule.decimals > 0)
+        text += ", avec une virgule ou un point pour les décimales";
+    return text;
+}
+
 NumberReading readNumber(std::string_view text, const NumberRule &rule)
 {
     text = numberPart(text, rule);
     if (characterCount(text) > longestNumber)
-        return refuse(text, "est trop long pour un nombre ; " + accepted(rule) + ".");
+        return refuse(text, "est trop long pour un nombre ; " + numberFormsText(rule) + ".");
     if (text.empty())
-        return {std::nullopt, "aucun nombre n’est écrit ; " + accepted(rule) + "."};
+        return {std::nullopt, "aucun nombre n’est écrit ; " + numberFormsText(rule) + "."};
     const std::optional<Figures> figures = figuresOf(text);
     if (!figures)
-        return refuse(text, "n’est pas un nombre ; " + accepted(rule) + ".");
+        return refuse(text, "n’est pas un nombre ; " + numberFormsText(rule) + ".");
     if (figures->decimals > static_cast<std::size_t>(rule.decimals))
         return refuse(text,
-            rule.decimals == 0 ? "n’est pas un nombre entier ; " + accepted(rule) + "."
-                               : "a trop de décimales ; " + accepted(rule) + ".");
+            rule.decimals == 0 ? "n’est pas un nombre entier ; " + numberFormsText(rule) + "."
+                               : "a trop de décimales ; " + numberFormsText(rule) + ".");
     const double value = figures->value;
     if (!(value >= rule.lowest && value <= rule.highest))
         return refuse(text, "est hors de la plage : " + std::string(rule.what) + " va " + rangeText(rule, ",") + ".");

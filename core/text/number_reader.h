@@ -37,4 +37,9 @@ NumberReading readNumber(std::string_view text, const NumberRule &rule);
 // "de 0 à 50 mm", with the rule's own figures and the given separator.
 std::string rangeText(const NumberRule &rule, std::string_view decimalSeparator);
 
+// What readNumber takes, as its refusals and the help say it: "l’épaisseur
+// d’une cale s’écrit en chiffres, de 0 à 50 mm, avec une virgule ou un
+// point pour les décimales".
+std::string numberFormsText(const NumberRule &rule);
+
 } // namespace tyrecompare

@@ -84,6 +84,10 @@ inline std::string axleWord(int axle)
     return std::string(axleWords[static_cast<std::size_t>(axle)]);
 }
 
+// Both axles at once, as a single placard pressure is for ("les deux
+// essieux").
+inline constexpr std::string_view bothAxlesText = "deux essieux";
+
 // The seasons a tyre rule is for: summer, then winter (M+S).
 inline constexpr std::array<std::string_view, 2> seasonWords = {"été", "hiver"};
 

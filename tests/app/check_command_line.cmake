@@ -362,6 +362,36 @@ foreach(option "--equivalents <pneu>" "--tolerance <%>" "--all-sizes ")
     expect(help "\n  ${option}" "${out}")
 endforeach()
 set(help_text "${out}")
+# Every example the help gives is taken by the program: an option of a
+# command after that command's own example, --spacer after the rims.
+string(REGEX REPLACE "\n   +" " " unwrapped "${help_text}")
+set(value "( (\"[^\"]*\"|[^- \";:][^ \n]*))?")
+string(REGEX MATCHALL "(exemple|comme) --[a-z-]+${value}( --[a-z-]+${value})*" examples "${unwrapped}")
+list(LENGTH examples example_count)
+if(example_count LESS 10)
+    list(APPEND failures "help: ${example_count} examples found in it")
+endif()
+set(contexts "" "--compare 205/55R16 225/45R17" "--compare 205/55R16 225/45R17 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45"
+    "--tyre 205/55R16" "--equivalents 205/55R16")
+foreach(example IN LISTS examples)
+    string(REGEX REPLACE "^(exemple|comme) " "" example "${example}")
+    string(REGEX REPLACE "[.,]$" "" example "${example}")
+    separate_arguments(example_arguments UNIX_COMMAND "${example}")
+    set(taken FALSE)
+    foreach(context IN LISTS contexts)
+        separate_arguments(context_arguments UNIX_COMMAND "${context}")
+        execute_process(COMMAND ${with_platform} ${context_arguments} ${example_arguments}
+                        WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+        if(status EQUAL 0)
+            set(taken TRUE)
+            break()
+        endif()
+    endforeach()
+    message(STATUS "help example ${example}: taken ${taken}")
+    if(NOT taken)
+        list(APPEND failures "help: the example ${example} is refused: ${err}")
+    endif()
+endforeach()
 # Every option the help lists is described in the manual and the manual page.
 file(READ ${CMAKE_CURRENT_LIST_DIR}/../../docs/manual.md manual)
 file(READ ${CMAKE_CURRENT_LIST_DIR}/../../docs/tyrecompare.1 manual_page)
@@ -418,7 +448,7 @@ set(refusals
     "a marking in pieces|« 91V » : --tyre lit un seul marquage|--tyre^205/55R16^91V^--pdf^refus.pdf"
     "an empty shop for a tyre|--atelier attend un texte d’au plus 60 caractères|--tyre^205/55R16^--atelier=^--pdf^refus.pdf"
     "a customer forgotten for a tyre|--client attend un texte comme \"M. Dupont\", pas l’option « --pdf ».|--tyre^205/55R16^--client^--pdf^refus.pdf"
-    "a marking forgotten|--tyre attend un marquage comme 205/55R16, pas l’option « --pdf ».|--tyre^--pdf^refus.pdf"
+    "a marking forgotten|--tyre attend un marquage comme \"205/55 R16 91V DOT XXXX 1216\", pas l’option « --pdf ».|--tyre^--pdf^refus.pdf"
     "one rim alone|la jante de remplacement manque|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--pdf^refus.pdf"
     "a rim of another diameter|une jante de 16 pouces ne reçoit pas un pneu de 17 pouces|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx16ET45^--pdf^refus.pdf"
     "an unreadable rim|n’est pas une largeur de jante|--compare^205/55R16^225/45R17^--rim^sept^--rim^7.5Jx17ET45^--pdf^refus.pdf"
