@@ -101,19 +101,25 @@ std::string rimsText(const RimRange &rims, std::string_view separator)
 
 } // namespace
 
-std::string sidewallText(const SidewallNeeds &needs, std::string_view separator)
+std::string sidewallMarksText(const SidewallNeeds &needs, std::string_view separator)
 {
-    const std::string rims = "sur jante de " + rimsText(needs.rims, separator);
     // Neither figure given: the list's closing note says what the sidewall
     // must carry, which every row would otherwise repeat.
     if (!needs.loadIndex && !needs.speed)
-        return rims;
+        return {};
     const std::string original(tyreRole(LeftColumn));
     std::string text = needs.loadIndex ? "au moins " + loadFigureText(needs.loadIndex, separator)
                                        : "au moins l’indice " + original + " (" + std::string(notGivenText) + ")";
-    text += needs.speed ? ", au moins " + speedNeeded(*needs.speed)
-                        : ", au moins la vitesse " + original + " (" + std::string(notGivenText) + "e)";
-    return text + " ; " + rims;
+    return text
+        + (needs.speed ? ", au moins " + speedNeeded(*needs.speed)
+                       : ", au moins la vitesse " + original + " (" + std::string(notGivenText) + "e)");
+}
+
+std::string sidewallText(const SidewallNeeds &needs, std::string_view separator)
+{
+    const std::string rims = "sur jante de " + rimsText(needs.rims, separator);
+    const std::string marks = sidewallMarksText(needs, separator);
+    return marks.empty() ? rims : marks + " ; " + rims;
 }
 
 std::string sidewallBrief(const SidewallNeeds &needs, std::string_view separator)

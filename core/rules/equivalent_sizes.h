@@ -74,6 +74,10 @@ struct SidewallNeeds
 // Under the summer rule for a list drawn up by a tolerance.
 SidewallNeeds sidewallNeeds(const TyreMarking &original, const TyreSize &candidate, Season season);
 
+// What the sidewall must carry, without the rims: "au moins 91 (615 kg), au
+// moins V"; for an original that gives one figure, "au moins l’indice
+// d’origine (non indiqué), au moins V"; empty for a size alone.
+std::string sidewallMarksText(const SidewallNeeds &needs, std::string_view decimalSeparator);
 // "au moins 91 (615 kg), au moins V ; sur jante de 5,5 à 7,5 pouces"; for
 // an original that gives one figure, "au moins l’indice d’origine (non
 // indiqué), au moins V ; …"; for a size alone, the rims only.

@@ -289,7 +289,7 @@ private:
         ConclusionSection conclusion;
         const Verdict verdict = m_sheet.overall();
         const auto [answer, reason] = answerText(verdict);
-        conclusion.answer = "Conclusion : " + answer;
+        conclusion.answer = std::string(conclusionLead) + answer;
         conclusion.reason = reason;
         conclusion.findings = findings();
         conclusion.verdict
@@ -940,7 +940,8 @@ struct LinesOf
     {
         std::vector<std::string> lines = {s.answer, s.reason};
         lines.insert(lines.end(), s.findings.begin(), s.findings.end());
-        lines.push_back(s.caveat);
+        if (!s.caveat.empty())
+            lines.push_back(s.caveat);
         return lines;
     }
     std::vector<std::string> operator()(const ColumnsSection &s) const
@@ -954,9 +955,19 @@ struct LinesOf
     {
         // A list's figures say nothing by themselves ("99.9 km/h"): its
         // heading row comes first, once, and the rows follow it cell by cell.
-        const auto line = [](const SheetRow &row) {
-            std::string text = row.label + " : " + row.left + " ; " + row.right;
-            return row.change.empty() ? text : text + " ; " + row.change;
+        // The sheet's tables read each tyre's figure; a part of a sheet that
+        // shows one tyre leaves the other's cell empty, which says nothing.
+        const bool list = s.listColumns.has_value();
+        const auto line = [list](const SheetRow &row) {
+            std::string text = row.label + " :";
+            const char *between = " ";
+            for (const std::string *cell : {&row.left, &row.right, &row.change}) {
+                if (cell->empty() && (!list || cell == &row.change))
+                    continue;
+                text += between + *cell;
+                between = " ; ";
+            }
+            return text;
         };
         std::vector<std::string> lines;
         if (s.listColumns)
@@ -976,6 +987,17 @@ struct LinesOf
         return lines;
     }
     std::vector<std::string> operator()(const DrawingSection &) const { return {}; }
+    std::vector<std::string> operator()(const SummarySection &s) const
+    {
+        std::vector<std::string> lines;
+        for (const SummaryRow &row : s.rows) {
+            std::string text = row.cells.empty() ? std::string() : row.cells.front();
+            for (std::size_t c = 1; c < row.cells.size(); ++c)
+                text += (c == 1 ? " — " : " ; ") + (c < s.heading.size() ? s.heading[c] + " : " : "") + row.cells[c];
+            lines.push_back(std::move(text));
+        }
+        return lines;
+    }
 };
 
 } // namespace

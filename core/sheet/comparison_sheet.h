@@ -162,6 +162,9 @@ struct VerdictSection
     Verdict verdict = Verdict::NotEquivalent;
 };
 
+// What a conclusion's answer starts with.
+inline constexpr std::string_view conclusionLead = "Conclusion : ";
+
 // What the sheet concludes, before any figure: the rule's answer, with
 // what would turn a no into a yes; whatever else the sheet found that
 // changes it (the mountain law, a tyre's age, a rim, the pressure, the
@@ -169,10 +172,10 @@ struct VerdictSection
 // it: a yes that something else qualifies is a conditional one.
 struct ConclusionSection
 {
-    std::string answer; // "Conclusion : non."
+    std::string answer; // "Conclusion : non.", conclusionLead then the answer
     std::string reason; // the rule's answer in a sentence
     std::vector<std::string> findings;
-    std::string caveat;
+    std::string caveat; // none where another conclusion gives it
     Verdict verdict = Verdict::NotEquivalent;
 };
 
@@ -223,12 +226,33 @@ struct DrawingSection
     std::optional<WheelFigures> wheels;
 };
 
+// A row of a summary: its cells, the first naming it, and the verdict that
+// colours its verdict's cell.
+struct SummaryRow
+{
+    std::vector<std::string> cells;
+    Verdict verdict = Verdict::NotEquivalent;
+};
+
+// Like things side by side, a row each, read across: the columns' names,
+// the first naming what the rows are, and under them as many cells a row.
+// A screen reader may read it as a table; as lines, each cell is said with
+// its column's name.
+struct SummarySection
+{
+    std::vector<std::string> heading;
+    std::vector<SummaryRow> rows;
+    std::optional<std::size_t> verdictColumn; // the cell each row's verdict colours
+};
+
 using SheetSection = std::variant<TitleSection, HeadingSection, ParagraphSection, VerdictSection, ConclusionSection,
-    ColumnsSection, TableSection, SpeedometerSection, DrawingSection>;
+    ColumnsSection, TableSection, SpeedometerSection, DrawingSection, SummarySection>;
 
 // A section's lines as they are read: a table row "Diamètre : 631.9 mm ;
 // 634.3 mm ; Écart +2.4 mm (+0.4%)", a speed "130 km/h au compteur :
-// 130.5 km/h réels"; a drawing has none.
+// 130.5 km/h réels", a summary's row "1. 225/45 R17 94W XL — Diamètre :
+// 634.3 mm (+0.4 %) ; …"; a drawing has none. A table's cell left empty
+// is not read.
 std::vector<std::string> sectionLines(const SheetSection &section);
 
 struct SheetDocument

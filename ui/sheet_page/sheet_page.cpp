@@ -7,6 +7,7 @@
 #include "front_view.h"
 #include "metrics.h"
 #include "page_breaks.h"
+#include "summary_grid.h"
 #include "tyre_drawing.h"
 
 #include <QFontMetricsF>
@@ -388,6 +389,18 @@ public:
                 text.draw(painter, QRectF(left + swatch + swatchGap, legendTop, widest, text.height()));
             }
         };
+        return piece;
+    }
+
+    Piece operator()(const SummarySection &s) const
+    {
+        const PageFace &plain = m_faces.at(9);
+        const SummaryGrid grid(
+            s, {plain.font, m_faces.at(9, true).font, ink, rule, colourOf, m_pt}, *plain.device, m_width);
+        Piece piece;
+        piece.height = grid.height();
+        piece.spaceAfter = pt(6);
+        piece.paint = [grid](QPainter &painter, const QRectF &rect) { grid.paint(painter, rect); };
         return piece;
     }
 

@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "candidates_sheet.h"
+
+#include "approved_rims.h"
+#include "equivalent_sizes.h"
+#include "number_text.h"
+#include "terms.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace tyrecompare {
+
+SheetInputs CandidatesInputs::inputsFor(std::size_t candidate) const
+{
+    SheetInputs inputs = shared;
+    inputs.tyres[RightColumn] = candidates.at(candidate);
+    return inputs;
+}
+
+std::string candidateCountRefusal(std::size_t count)
+{
+    const std::string most = std::to_string(maximumCandidates);
+    if (count == 0)
+        return "Aucun pneu proposé : donnez de 1 à " + most + " pneus à comparer au " + tyreName(LeftColumn)
+            + ", comme 225/45 R17 94W XL.";
+    if (count > maximumCandidates)
+        return std::to_string(count) + " pneus proposés : une fiche en compare au plus " + most + " au "
+            + tyreName(LeftColumn) + ", faites-en une seconde pour les autres.";
+    return {};
+}
+
+CandidatesFigures candidatesFigures(const CandidatesInputs &inputs)
+{
+    CandidatesFigures figures;
+    for (std::size_t c = 0; c < inputs.candidates.size(); ++c)
+        figures.candidates.push_back(sheetFigures(inputs.inputsFor(c)));
+    return figures;
+}
+
+std::string candidateName(std::size_t candidate)
+{
+    return "Proposition " + std::to_string(candidate + 1);
+}
+
+namespace {
+
+std::string oneDecimal(float value, std::string_view separator)
+{
+    return formatOneDecimal(value, separator);
+}
+
+// "a, b et c".
+std::string joined(const std::vector<std::string> &parts, const char *last = " et ")
+{
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? last : ", ") + parts[i];
+    return text;
+}
+
+// The size as the lead names it: as on the tyre, with its point.
+std::string leadSizeText(const SheetFigures &sheet, int column)
+{
+    const TyreMarking &marking = sheet.markings[static_cast<std::size_t>(column)];
+    return marking.flotation ? sizeDesignationText(marking)
+                             : sizeText(sheet.comparison.tyres[static_cast<std::size_t>(column)].size);
+}
+
+// The rule's criteria of that outcome, in its order, each by what it
+// weighs and its letter: "diamètre (b)".
+std::vector<std::string> criteriaOf(const SheetFigures &sheet, Outcome outcome)
+{
+    const auto of = [outcome](bool met) { return (met ? Outcome::Met : Outcome::NotMet) == outcome; };
+    std::vector<std::string> criteria;
+    if (sheet.load.outcome == outcome)
+        criteria.emplace_back("charge (a)");
+    if (of(sheet.verdict.diameter.met))
+        criteria.emplace_back("diamètre (b)");
+    if (of(sheet.verdict.width.met))
+        criteria.emplace_back("largeur (c)");
+    if (of(sheet.verdict.wheelSize.met))
+        criteria.emplace_back("jante (d)");
+    if (sheet.speed.outcome == outcome)
+        criteria.emplace_back("vitesse (e)");
+    return criteria;
+}
+
+// The rule's answer in a word, and the criteria that decide it.
+std::string verdictCell(const SheetFigures &sheet)
+{
+    switch (sheet.overall()) {
+    case Verdict::Equivalent:
+        return "oui";
+    case Verdict::Conditional:
+        return "oui, sous réserve : " + joined(criteriaOf(sheet, Outcome::Unknown), ", ");
+    case Verdict::NotEquivalent:
+        return "non : " + joined(criteriaOf(sheet, Outcome::NotMet), ", ");
+    case Verdict::NotApplicable:
+        break;
+    }
+    return "non applicable";
+}
+
+std::string sidewallCell(const SheetFigures &sheet, std::string_view separator)
+{
+    const SidewallNeeds needs
+        = sidewallNeeds(sheet.markings[LeftColumn], sheet.comparison.tyres[RightColumn].size, sheet.verdict.season);
+    std::string marks = sidewallMarksText(needs, separator);
+    return marks.empty() ? "au moins l’indice et la vitesse " + ofTheTyre(LeftColumn) : marks;
+}
+
+std::string rimsCell(const SheetFigures &sheet, std::string_view separator)
+{
+    const RimRange range = approvedRims(sheet.markings[RightColumn]);
+    return rimSizeFigure(RimSize::ofHalfInches(range.lowestHalfInches), separator) + " à "
+        + inchesText(RimSize::ofHalfInches(range.highestHalfInches), separator)
+        + (range.source == RimSource::Etrto ? "" : " (estimé)");
+}
+
+std::string pressureCell(const SheetFigures &sheet, std::string_view separator)
+{
+    const auto axle = [separator](const PressureAdvice &advice) -> std::string {
+        switch (advice.outcome) {
+        case PressureAdvice::Outcome::Pressure:
+            return barText(advice.pressure, separator, barDecimals({advice.placard, advice.pressure}));
+        case PressureAdvice::Outcome::TooWeak:
+            return "ne porte pas la charge";
+        case PressureAdvice::Outcome::Unknown:
+            break;
+        }
+        return "non calculée";
+    };
+    const PressureAdvice &front = sheet.pressures[0];
+    const PressureAdvice &rear = sheet.pressures[1];
+    const bool alike = front.outcome == rear.outcome && front.outcome != PressureAdvice::Outcome::Pressure;
+    if (!sheet.inputs.placard->rear || alike)
+        return axle(front);
+    return axle(front) + " " + axleWord(0) + ", " + axle(rear) + " " + axleWord(1);
+}
+
+// "le pneu de remplacement" as "ce pneu", "du pneu de remplacement" as "de
+// ce pneu".
+std::string thisTyre(std::string text)
+{
+    for (const auto &[from, to] : {std::pair(ofTheTyre(RightColumn), std::string("de ce pneu")),
+             std::pair(theTyre(RightColumn), std::string("ce pneu"))}) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// A figure and its unit kept on one line in a narrow cell: "615 kg".
+std::string unitsHeld(std::string text)
+{
+    static constexpr std::string_view noBreakSpace = "\u00A0";
+    for (const std::string_view unit : {"mm", "km/h", "kg", "bar", "pouce"}) {
+        const std::string spaced = " " + std::string(unit);
+        for (std::size_t at = text.find(spaced); at != std::string::npos; at = text.find(spaced, at + 1)) {
+            if (at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9')
+                text.replace(at, 1, noBreakSpace);
+        }
+    }
+    return text;
+}
+
+// A row for each candidate, with what the customer chooses by.
+SummarySection summary(const CandidatesFigures &figures, std::string_view separator)
+{
+    SummarySection section;
+    section.heading = {"Proposition", "Diamètre",
+        "Vitesse réelle à " + std::to_string(speedometerReadings.back()) + " km/h au compteur", "Garde au sol",
+        "Équivalence TNPF", "Le flanc doit porter", "Jantes admises"};
+    section.verdictColumn = 4;
+    const bool placard = figures.candidates.front().inputs.placard.has_value();
+    if (placard)
+        section.heading.emplace_back("Pression conseillée");
+    for (std::size_t c = 0; c < figures.candidates.size(); ++c) {
+        const SheetFigures &sheet = figures.candidates[c];
+        const TyreFigures &tyre = sheet.comparison.tyres[RightColumn];
+        SummaryRow row;
+        row.verdict = sheet.overall();
+        row.cells = {
+            std::to_string(c + 1) + ". " + markingText(sheet.markings[RightColumn]),
+            oneDecimal(tyre.diameter, separator) + " mm (" + signedPercent(sheet.comparison.change, separator) + ")",
+            oneDecimal(sheet.speeds.back().actual, separator) + " km/h",
+            tenthsShown(sheet.clearanceChange) == 0 ? std::string("inchangée")
+                                                    : signedOneDecimal(sheet.clearanceChange, separator) + " mm",
+            verdictCell(sheet),
+            sidewallCell(sheet, separator),
+            rimsCell(sheet, separator),
+        };
+        if (placard)
+            row.cells.push_back(pressureCell(sheet, separator));
+        for (std::string &cell : row.cells)
+            cell = unitsHeld(std::move(cell));
+        section.rows.push_back(std::move(row));
+    }
+    return section;
+}
+
+// The sheet of several candidates, from each one's own sheet: its
+// conclusion goes to the summary, the original's figures to the original's
+// part, and the rest, said of this candidate, to its own part.
+class CandidatesBuilder
+{
+public:
+    CandidatesBuilder(const CandidatesFigures &figures, std::string_view separator)
+        : m_figures(figures)
+        , m_separator(separator)
+    { }
+
+    SheetDocument build()
+    {
+        const SheetFigures &first = m_figures.candidates.front();
+        add(TitleSection{"Fiche de comparaison"});
+        if (std::optional<SheetSection> handout = handoutSection(first.inputs.handout))
+            add(std::move(*handout));
+        std::vector<std::string> proposed;
+        for (std::size_t c = 0; c < m_figures.candidates.size(); ++c)
+            proposed.push_back(candidateName(c) + " : " + leadSizeText(m_figures.candidates[c], RightColumn));
+        add(ColumnsSection{
+            {{tyreTitle(LeftColumn) + " : " + leadSizeText(first, LeftColumn)}, std::move(proposed)}, TextTone::Lead});
+
+        std::vector<ConclusionSection> conclusions;
+        std::vector<std::vector<SheetSection>> parts;
+        for (std::size_t c = 0; c < m_figures.candidates.size(); ++c)
+            parts.push_back(candidatePart(c, conclusions));
+
+        add(HeadingSection{"Les propositions en bref"});
+        add(summary(m_figures, m_separator));
+        add(ParagraphSection{"Écarts par rapport au " + tyreName(LeftColumn) + " ; vitesse réelle avec le compteur "
+                + "réglé pour " + theTyre(LeftColumn) + ".",
+            TextTone::Quiet});
+        // The rule's caveat is the same for all: said once, under the last.
+        for (std::size_t c = 0; c + 1 < conclusions.size(); ++c)
+            conclusions[c].caveat.clear();
+        for (ConclusionSection &conclusion : conclusions)
+            add(std::move(conclusion));
+
+        add(HeadingSection{tyreTitle(LeftColumn) + " : " + markingText(first.markings[LeftColumn])});
+        TableSection original;
+        original.heading = {"", tyreTitle(LeftColumn), "", ""};
+        original.rows = std::move(m_originalRows);
+        add(std::move(original));
+
+        for (std::vector<SheetSection> &part : parts) {
+            for (SheetSection &section : part)
+                add(std::move(section));
+        }
+        return std::move(m_document);
+    }
+
+private:
+    void add(SheetSection section) { m_document.sections.push_back(std::move(section)); }
+
+    // The candidate's sheet from its conclusion on, each part's heading
+    // naming the candidate, its tables without the original's column.
+    std::vector<SheetSection> candidatePart(std::size_t c, std::vector<ConclusionSection> &conclusions)
+    {
+        const SheetFigures &sheet = m_figures.candidates[c];
+        const std::string name = candidateName(c);
+        const std::string marking = markingText(sheet.markings[RightColumn]);
+        std::vector<SheetSection> part = {HeadingSection{name + " : " + marking}};
+        std::vector<SheetSection> sections = sheetDocument(sheet, m_separator).sections;
+        const auto conclusion = std::find_if(sections.begin(), sections.end(),
+            [](const SheetSection &section) { return std::holds_alternative<ConclusionSection>(section); });
+        if (conclusion == sections.end())
+            return part;
+        ConclusionSection &found = std::get<ConclusionSection>(*conclusion);
+        std::string answer = found.answer;
+        if (answer.starts_with(conclusionLead))
+            answer.erase(0, conclusionLead.size());
+        found.answer = name + " (" + marking + ") : " + answer;
+        // Under its name, the candidate is "ce pneu" rather than the
+        // replacement among several.
+        found.reason = thisTyre(std::move(found.reason));
+        for (std::string &finding : found.findings)
+            finding = thisTyre(std::move(finding));
+        conclusions.push_back(std::move(found));
+        for (auto section = std::next(conclusion); section != sections.end(); ++section) {
+            if (auto *heading = std::get_if<HeadingSection>(&*section)) {
+                heading->text = name + " — " + heading->text;
+            } else if (auto *table = std::get_if<TableSection>(&*section); table && !table->listColumns) {
+                table->heading.left.clear();
+                table->heading.right = name;
+                for (SheetRow &row : table->rows)
+                    addOriginalRow({row.label, std::exchange(row.left, {}), "", ""});
+            } else if (auto *paragraph = std::get_if<ParagraphSection>(&*section);
+                       paragraph && (paragraph->tone == TextTone::Fine || paragraph->tone == TextTone::Note)) {
+                // Small print and advice say the same of every candidate: once.
+                if (!m_saidOnce.insert(paragraph->text).second)
+                    continue;
+            } else if (auto *drawing = std::get_if<DrawingSection>(&*section)) {
+                drawing->legend[RightColumn] = name + " : " + marking;
+            }
+            part.push_back(std::move(*section));
+        }
+        return part;
+    }
+
+    // The original's figures, each once, in the order the sheets give them.
+    void addOriginalRow(SheetRow row)
+    {
+        const bool known = std::any_of(m_originalRows.begin(), m_originalRows.end(),
+            [&row](const SheetRow &other) { return other.label == row.label; });
+        if (!known)
+            m_originalRows.push_back(std::move(row));
+    }
+
+    const CandidatesFigures &m_figures;
+    std::string_view m_separator;
+    std::vector<SheetRow> m_originalRows;
+    std::set<std::string> m_saidOnce;
+    SheetDocument m_document;
+};
+
+} // namespace
+
+SheetDocument candidatesDocument(const CandidatesFigures &figures, std::string_view decimalSeparator)
+{
+    if (figures.candidates.empty())
+        return {};
+    if (figures.candidates.size() == 1)
+        return sheetDocument(figures.candidates.front(), decimalSeparator);
+    return CandidatesBuilder(figures, decimalSeparator).build();
+}
+
+} // namespace tyrecompare

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sheet of one original and the tyres proposed in its place.
+#include "candidates_sheet.h"
+#include "sheet_lines.h"
+#include "std_text.h"
+
+#include <QTest>
+
+using namespace tyrecompare;
+using testsupport::q;
+
+namespace {
+
+SheetTyre tyre(const char *text)
+{
+    const TyreReading reading = readSheetTyre(text, SizeTables::filled());
+    if (!reading)
+        qFatal("test tyre not read: %s", reading.error.c_str());
+    return SheetTyre{*reading.tyre};
+}
+
+CandidatesInputs inputs(const char *original, const QStringList &candidates)
+{
+    CandidatesInputs read;
+    read.shared.tyres[LeftColumn] = tyre(original);
+    for (const QString &candidate : candidates)
+        read.candidates.push_back(tyre(candidate.toUtf8().constData()));
+    return read;
+}
+
+QStringList linesOf(const SheetDocument &document)
+{
+    QStringList lines;
+    for (const std::string &line : document.lines())
+        lines << q(line);
+    return lines;
+}
+
+QStringList summaryLines(const SheetDocument &document)
+{
+    for (const SheetSection &section : document.sections) {
+        if (std::holds_alternative<SummarySection>(section)) {
+            QStringList lines;
+            for (const std::string &line : sectionLines(section))
+                lines << q(line);
+            return lines;
+        }
+    }
+    return {};
+}
+
+// The summary's texts are written with a no-break space between a figure
+// and its unit; the expected lines here with a plain one.
+QStringList plainSpaces(QStringList lines)
+{
+    for (QString &line : lines)
+        line.replace(QChar(0x00A0), QLatin1Char(' '));
+    return lines;
+}
+
+} // namespace
+
+class TestCandidatesSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Diameters by hand: 205/55 R16 2 x 112.75 + 406.4 = 631.9 mm; 225/45
+    // R17 2 x 101.25 + 431.8 = 634.3 (+0.38 %); 215/50 R17 2 x 107.5 + 431.8
+    // = 646.8 (+2.36 %, beyond 631.9 + 6 % of 112.75 = 638.7); 225/40 R18
+    // 2 x 90 + 457.2 = 637.2 (+0.84 %). At 130 km/h shown: 130 x D / 631.9.
+    void summary_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("the fitter's three")
+            << "205/55 R16 91V" << QStringList{"225/45 R17 94W XL", "215/50 R17 95W XL", "225/40 R18 92Y XL"} << ""
+            << QStringList{
+                   "1. 225/45 R17 94W XL — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à "
+                   "130 km/h au compteur : 130,5 km/h ; Garde au sol : +1,2 mm ; "
+                   "Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 (615 kg), "
+                   "au moins V ; Jantes admises : 7 à 8,5 pouces",
+                   "2. 215/50 R17 95W XL — Diamètre : 646,8 mm (+2,4%) ; Vitesse réelle à "
+                   "130 km/h au compteur : 133,1 km/h ; Garde au sol : +7,4 mm ; "
+                   "Équivalence TNPF : non : diamètre (b) ; Le flanc doit porter : au "
+                   "moins 91 (615 kg), au moins V ; Jantes admises : 6 à 7,5 pouces",
+                   "3. 225/40 R18 92Y XL — Diamètre : 637,2 mm (+0,8%) ; Vitesse réelle à "
+                   "130 km/h au compteur : 131,1 km/h ; Garde au sol : +2,6 mm ; "
+                   "Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 (615 kg), "
+                   "au moins V ; Jantes admises : 7,5 à 9 pouces",
+               };
+        // 88 carries 560 kg at most (2,5 bar): enough for the front's 555 kg,
+        // not for the rear's 615.
+        QTest::newRow("a load index too low, and four options with the placard")
+            << "205/55 R16 91V"
+            << QStringList{"225/45 R17 94W XL", "225/45 R17 88W", "195/55 R16 87V", "225/45 R17 91W"} << "2,2/2,5"
+            << QStringList{
+                   "1. 225/45 R17 94W XL — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à 130 km/h au compteur : "
+                   "130,5 km/h ; Garde au sol : +1,2 mm ; Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 "
+                   "(615 kg), au moins V ; Jantes admises : 7 à 8,5 pouces ; Pression conseillée : 2,3 bar avant, "
+                   "2,6 bar arrière",
+                   "2. 225/45 R17 88W — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à 130 km/h au compteur : "
+                   "130,5 km/h ; Garde au sol : +1,2 mm ; Équivalence TNPF : non : charge (a) ; Le flanc doit porter : "
+                   "au moins 91 (615 kg), au moins V ; Jantes admises : 7 à 8,5 pouces ; Pression conseillée : 2,5 bar "
+                   "avant, ne porte pas la charge arrière",
+                   "3. 195/55 R16 87V — Diamètre : 620,9 mm (-1,7%) ; Vitesse réelle à 130 km/h au compteur : "
+                   "127,7 km/h ; Garde au sol : -5,5 mm ; Équivalence TNPF : non : charge (a), diamètre (b), largeur "
+                   "(c) ; Le flanc doit porter : au moins 91 (615 kg), au moins V ; Jantes admises : 5,5 à 7 pouces ; "
+                   "Pression conseillée : ne porte pas la charge",
+                   "4. 225/45 R17 91W — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à 130 km/h au compteur : "
+                   "130,5 km/h ; Garde au sol : +1,2 mm ; Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 "
+                   "(615 kg), au moins V ; Jantes admises : 7 à 8,5 pouces ; Pression conseillée : 2,2 bar avant, "
+                   "2,5 bar arrière",
+               };
+        // Sizes alone: the rule waits on the sidewalls, the pressure on the
+        // load indexes.
+        QTest::newRow("sizes alone")
+            << "205/55 R16" << QStringList{"225/45 R17", "215/50 R17"} << "2,2"
+            << QStringList{
+                   "1. 225/45 R17 — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à 130 km/h au "
+                   "compteur : 130,5 km/h ; Garde au sol : +1,2 mm ; Équivalence TNPF : oui, "
+                   "sous réserve : charge (a), vitesse (e) ; Le flanc doit porter : au moins "
+                   "l’indice et la vitesse du pneu d’origine ; Jantes admises : 7 à 8,5 pouces "
+                   "; Pression conseillée : non calculée",
+                   "2. 215/50 R17 — Diamètre : 646,8 mm (+2,4%) ; Vitesse réelle à 130 km/h au "
+                   "compteur : 133,1 km/h ; Garde au sol : +7,4 mm ; Équivalence TNPF : non : "
+                   "diamètre (b) ; Le flanc doit porter : au moins l’indice et la vitesse du "
+                   "pneu d’origine ; Jantes admises : 6 à 7,5 pouces ; Pression conseillée : "
+                   "non calculée",
+               };
+        // A winter tyre takes the winter rule: down to Q on its sidewall.
+        QTest::newRow("a winter tyre among them")
+            << "205/55 R16 91V" << QStringList{"205/55 R16 91H M+S 3PMSF", "225/45 R17 91W"} << ""
+            << QStringList{
+                   "1. 205/55 R16 91H M+S 3PMSF — Diamètre : 631,9 mm (0,0%) ; Vitesse réelle à 130 km/h au compteur "
+                   ": 130,0 km/h ; Garde au sol : inchangée ; Équivalence TNPF : oui ; Le flanc doit porter : au "
+                   "moins 91 (615 kg), au moins Q ; Jantes admises : 5,5 à 7,5 pouces",
+                   "2. 225/45 R17 91W — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à 130 km/h au compteur : "
+                   "130,5 km/h ; Garde au sol : +1,2 mm ; Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 "
+                   "(615 kg), au moins V ; Jantes admises : 7 à 8,5 pouces",
+               };
+    }
+    void summary()
+    {
+        QFETCH(QString, original);
+        QFETCH(QStringList, candidates);
+        QFETCH(QString, pressure);
+        CandidatesInputs read = inputs(original.toUtf8().constData(), candidates);
+        if (!pressure.isEmpty())
+            read.shared.placard = readPlacard(pressure.toStdString(), "--pressure").placard;
+        const SheetDocument document = candidatesDocument(candidatesFigures(read), ",");
+        QTEST(plainSpaces(summaryLines(document)), "lines");
+    }
+
+    // Each candidate's conclusion under the summary, by its name: the one
+    // that fails says what it would need.
+    void conclusions()
+    {
+        const SheetDocument document = candidatesDocument(
+            candidatesFigures(inputs("205/55 R16 91V", {"225/45 R17 94W XL", "225/45 R17 88W"})), ",");
+        const QStringList lines = linesOf(document);
+        const qsizetype summaryEnd = lines.indexOf(
+            "Écarts par rapport au pneu d’origine ; vitesse réelle avec le compteur réglé pour le pneu d’origine.");
+        QVERIFY(summaryEnd > 0);
+        QCOMPARE(lines.mid(summaryEnd + 1, 4),
+            (QStringList{"Proposition 1 (225/45 R17 94W XL) : oui.",
+                "Selon la table TNPF, ce pneu peut être monté à la place du pneu d’origine.",
+                "Proposition 2 (225/45 R17 88W) : non.",
+                "Selon la table TNPF, ce pneu ne peut pas être monté à la place du pneu d’origine : il lui faudrait "
+                "un indice de charge d’au moins 91 (615 kg)."}));
+        // The rule's caveat once, under the last conclusion.
+        QCOMPARE(lines.filter(QRegularExpression("^TNPF : Travaux de Normalisation")).size(), 1);
+        QVERIFY(lines.at(summaryEnd + 5).startsWith("TNPF : Travaux de Normalisation"));
+    }
+
+    // The original's figures once, in its own part; each candidate's rows
+    // give its figure and the change only.
+    void originalOnce()
+    {
+        const SheetDocument document = candidatesDocument(
+            candidatesFigures(
+                inputs("205/55 R16 91V", {"225/45 R17 94W XL", "215/50 R17 95W XL", "225/40 R18 92Y XL"})),
+            ",");
+        const QStringList lines = linesOf(document);
+        const qsizetype original = lines.indexOf("Pneu d’origine : 205/55 R16 91V");
+        QVERIFY(original > 0);
+        QCOMPARE(lines.mid(original + 1, 9),
+            (QStringList{"Dimension : 205/55 R16 91V", "Largeur : 205 mm", "Hauteur de flanc : 112,8 mm",
+                "Diamètre : 631,9 mm", "Circonférence : 1985,2 mm", "Tours par kilomètre : 503,7",
+                "Charge par pneu : 91 (615 kg)", "Vitesse maximale : V (240 km/h)",
+                "Charge à la vitesse maximale : 560 kg à 240 km/h"}));
+        // Nowhere else: the lines that name the original's figures.
+        for (const QString &line : lines.mid(original + 1, 9))
+            QCOMPARE(lines.count(line), 1);
+        QCOMPARE(lines.filter("631,9").size(), 1);
+        QCOMPARE(lines.filter("1985,2").size(), 1);
+        const qsizetype second = lines.indexOf("Proposition 2 : 215/50 R17 95W XL");
+        QVERIFY(second > original);
+        QCOMPARE(lines.mid(second + 1, 9),
+            (QStringList{"Dimension : 215/50 R17 95W XL", "Largeur : 215 mm ; Écart +10 mm",
+                "Hauteur de flanc : 107,5 mm ; Écart -5,3 mm", "Diamètre : 646,8 mm ; Écart +14,9 mm (+2,4%)",
+                "Circonférence : 2032,0 mm ; Écart +46,8 mm", "Tours par kilomètre : 492,1",
+                "Charge par pneu : 95 (690 kg)", "Vitesse maximale : W (270 km/h)",
+                "Charge à la vitesse maximale : 587 kg à 270 km/h"}));
+        // Each part's headings name its candidate; small print once.
+        QCOMPARE(lines.filter(QRegularExpression("^Proposition \\d — Règle d’équivalence TNPF, pneus été$")).size(), 3);
+        QCOMPARE(lines.filter(QRegularExpression("^a\\) et e\\) : arrêté du 24 octobre 1994")).size(), 1);
+        QCOMPARE(lines.filter(QRegularExpression("^Pression pour la même charge : donnez")).size(), 1);
+    }
+
+    // One candidate: the comparison sheet as it was, whatever is given.
+    void oneCandidate_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<bool>("everything");
+        QTest::newRow("sizes alone") << "205/55 R16"
+                                     << "225/45 R17" << false;
+        QTest::newRow("markings, wheels, spacer, placard, winter, handout") << "205/55 R16 91V DOT 4B 3J 8DH 2522"
+                                                                            << "225/45 ZR17 94W XL M+S 3PMSF" << true;
+    }
+    void oneCandidate()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, candidate);
+        QFETCH(bool, everything);
+        CandidatesInputs read = inputs(original.toUtf8().constData(), {candidate});
+        if (everything) {
+            read.shared.tyres[LeftColumn].wheel = readWheel("6.5Jx16ET46").wheel;
+            read.candidates[0].wheel = readWheel("7.5Jx17ET45").wheel;
+            read.shared.spacer = 12.5;
+            read.shared.placard = PlacardPressures{2.2, 2.5};
+            read.shared.season = Season::Winter;
+            read.shared.handout.text = {"Garage Martin, Lyon", "M. Dupont", "Peugeot 308, AB-123-CD"};
+            read.shared.day = std::chrono::year{2026} / 5 / 4;
+        }
+        const SheetDocument alone = sheetDocument(sheetFigures(read.inputsFor(0)), ",");
+        const SheetDocument document = candidatesDocument(candidatesFigures(read), ",");
+        QCOMPARE(document.sections.size(), alone.sections.size());
+        for (std::size_t s = 0; s < alone.sections.size(); ++s)
+            QCOMPARE(document.sections[s].index(), alone.sections[s].index());
+        QCOMPARE(linesOf(document), linesOf(alone));
+        QVERIFY(summaryLines(document).isEmpty());
+    }
+
+    // The shared inputs go to every candidate, each tyre keeps its wheel.
+    void sharedInputs()
+    {
+        CandidatesInputs read = inputs("205/55 R16 91V", {"225/45 R17 94W XL", "225/40 R18 92Y XL"});
+        read.shared.tyres[LeftColumn].wheel = readWheel("6.5Jx16ET46").wheel;
+        read.candidates[1].wheel = readWheel("8Jx18ET45").wheel;
+        read.shared.spacer = 10;
+        read.shared.placard = PlacardPressures{2.2, std::nullopt};
+        read.shared.season = Season::Winter;
+        const CandidatesFigures figures = candidatesFigures(read);
+        QCOMPARE(figures.candidates.size(), std::size_t{2});
+        for (std::size_t c = 0; c < 2; ++c) {
+            const SheetInputs &given = figures.candidates[c].inputs;
+            QVERIFY(given.tyres[LeftColumn] == read.shared.tyres[LeftColumn]);
+            QVERIFY(given.tyres[RightColumn] == read.candidates[c]);
+            QCOMPARE(given.spacer, 10.0);
+            QVERIFY(given.placard == read.shared.placard);
+            QCOMPARE(figures.candidates[c].verdict.season, Season::Winter);
+        }
+        // Both wheels for the second only: only its sheet has the wheels.
+        QVERIFY(!figures.candidates[0].wheels);
+        QVERIFY(figures.candidates[1].wheels);
+        QCOMPARE(figures.candidates[1].wheels->spacer, 10.0);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("none") << 0
+                              << "Aucun pneu proposé : donnez de 1 à 4 pneus à comparer au pneu d’origine, comme "
+                                 "225/45 R17 94W XL.";
+        QTest::newRow("one") << 1 << "";
+        QTest::newRow("four") << 4 << "";
+        QTest::newRow("five") << 5
+                              << "5 pneus proposés : une fiche en compare au plus 4 au pneu d’origine, faites-en une "
+                                 "seconde pour les autres.";
+    }
+    void refusals()
+    {
+        QFETCH(int, count);
+        QTEST(q(candidateCountRefusal(static_cast<std::size_t>(count))), "refusal");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCandidatesSheet)
+#include "tst_candidates_sheet.moc"
