@@ -139,7 +139,9 @@ std::string diameterBound(double millimetres, bool low, std::string_view separat
     return oneDecimal(static_cast<float>(inwards / 10.0), separator);
 }
 
-std::string criterionText(
+// A criterion that holds a value within a range, as the rule's column reads
+// it after its letter: "Diamètre : 617,5 mm, de 599,8 à 613,2 mm : non".
+std::string rangeCriterionText(
     const char *what, const std::string &value, const std::string &low, const std::string &high, bool met)
 {
     return std::string(what) + " : " + value + ", de " + low + " à " + high + " : " + yesNo(met);
@@ -625,15 +627,15 @@ private:
         add(ColumnsSection{{{
             loadCriterionText(m_sheet.load, m_separator),
             "b) "
-                + criterionText("Diamètre", mm(static_cast<float>(verdict.diameter.value)),
+                + rangeCriterionText("Diamètre", mm(static_cast<float>(verdict.diameter.value)),
                     diameterBound(verdict.diameter.low, true, m_separator),
                     diameterBound(verdict.diameter.high, false, m_separator) + " mm", verdict.diameter.met),
             "c) "
-                + criterionText("Largeur", signedGeneral(verdict.width.value, m_separator) + " mm",
+                + rangeCriterionText("Largeur", signedGeneral(verdict.width.value, m_separator) + " mm",
                     signedGeneral(verdict.width.low, m_separator),
                     signedGeneral(verdict.width.high, m_separator) + " mm", verdict.width.met),
             "d) "
-                + criterionText("Jante", inchesText(verdict.wheelSize.value, m_separator, true),
+                + rangeCriterionText("Jante", inchesText(verdict.wheelSize.value, m_separator, true),
                     signedGeneral(verdict.wheelSize.low, m_separator),
                     inchesText(verdict.wheelSize.high, m_separator, true), verdict.wheelSize.met),
             speedCriterionText(m_sheet.speed),

@@ -145,6 +145,18 @@ def running(executable):
             program.wait()
 
 
+@contextlib.contextmanager
+def running_window(executable, seconds=15):
+    """The program started as running() starts it, and its main window once it
+    is on the bus: (application, window), either None if it never comes."""
+    with running(executable) as app:
+        window = None
+        if app is not None:
+            window = wait_for(lambda: main_window(app, os.path.basename(executable)), seconds)
+            check(window is not None, "the main window is on the accessibility bus")
+        yield app, window
+
+
 def point_at(node):
     """Puts the pointer in the middle of a window: without a window manager
     the keyboard follows the pointer."""
@@ -167,3 +179,20 @@ def sheet_window(app):
                 and node.getState().contains(pyatspi.STATE_SHOWING)):
             return node
     return None
+
+
+def open_sheet(app):
+    """The comparison sheet opened from the keyboard, as its first menu entry,
+    and its page read as a document: (window, page), either None if it does
+    not come."""
+    press(0xFF67)  # Menu: the sheet is its first entry
+    time.sleep(0.3)
+    press(0xFF0D)  # Return
+    dialog = wait_for(lambda: sheet_window(app), 5)
+    check(dialog is not None, "the Menu key and Enter open \"Fiche de comparaison\"")
+    if dialog is None:
+        return None, None
+    pages = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_DOCUMENT_FRAME]
+    check(len(pages) == 1 and pages[0].name == "Fiche de comparaison",
+          "the page reads as a document: %r" % [page.name for page in pages])
+    return dialog, pages[0] if len(pages) == 1 else None

@@ -23,8 +23,8 @@ import time
 
 import pyatspi
 
-from atspi_support import (Listening, by_name, check, descendants, exit_code, focus_entered, running, main_window,
-                           text_of, wait_for)
+from atspi_support import (Listening, by_name, check, descendants, exit_code, focus_entered, running_window, text_of,
+                           wait_for)
 from e2e_fonts import screenshot, write_png
 
 # CTest's code for a test that could not run here.
@@ -129,12 +129,8 @@ def main():
                          lambda event: event.any_data if event.source is not None
                          and event.source.name == "Écart de diamètre" else None)
     try:
-        with running(executable) as app:
-            if app is None:
-                return
-            # A desktop theme's plugin may take its time asking for settings.
-            window = wait_for(lambda: main_window(app, name), 40)
-            check(window is not None, "the main window is on the accessibility bus")
+        # A desktop theme's plugin may take its time asking for settings.
+        with running_window(executable, 40) as (app, window):
             if window is None:
                 return
             wait_for(lambda: True if window.getState().contains(pyatspi.STATE_ACTIVE) else None, 5)

@@ -16,7 +16,7 @@ import zlib
 
 import pyatspi
 
-from atspi_support import by_name, check, descendants, exit_code, running, main_window, text_of, wait_for
+from atspi_support import by_name, check, descendants, exit_code, running_window, text_of, wait_for
 
 # The labels' text colour is RGB(64, 0, 64): anti-aliased over the grey
 # background it stays purple, where the separating line, the scroll bars and
@@ -85,7 +85,6 @@ def extents(node):
 
 def main():
     executable, shots = sys.argv[1], sys.argv[2]
-    name = os.path.basename(executable)
 
     stand_in = subprocess.run(["fc-match", "-f", "%{family}", "FreeSans"], capture_output=True, text=True).stdout
     if os.environ.get("FONTCONFIG_FILE"):
@@ -93,11 +92,7 @@ def main():
     else:
         print("FreeSans resolves to %r" % stand_in, flush=True)
 
-    with running(executable) as app:
-        if app is None:
-            return
-        window = wait_for(lambda: main_window(app, name), 10)
-        check(window is not None, "the main window is on the accessibility bus")
+    with running_window(executable, 10) as (app, window):
         if window is None:
             return
 

@@ -7,14 +7,10 @@ without the markings being typed again.
 Run inside a D-Bus session on an X display:
     xvfb-run -a dbus-run-session -- /usr/bin/python3 e2e_marking.py <executable>
 """
-import os
 import sys
 import time
 
-import pyatspi
-
-from atspi_support import (by_name, check, descendants, exit_code, main_window, point_at, press, running, sheet_window,
-                           text_of, wait_for)
+from atspi_support import by_name, check, exit_code, open_sheet, point_at, press, running_window, text_of, wait_for
 
 
 def type_marking(window, side, marking):
@@ -38,32 +34,17 @@ def type_marking(window, side, marking):
 
 
 def main():
-    executable = sys.argv[1]
-    name = os.path.basename(executable)
-    with running(executable) as app:
-        if app is None:
-            return
-        window = wait_for(lambda: main_window(app, name), 15)
-        check(window is not None, "the main window is on the accessibility bus")
+    with running_window(sys.argv[1]) as (app, window):
         if window is None:
             return
         point_at(window)
         time.sleep(0.2)
         type_marking(window, "gauche", "185/65 R15 88H")
         type_marking(window, "droite", "195/55 R16 87V")
-        press(0xFF67)  # Menu: the sheet is its first entry
-        time.sleep(0.3)
-        press(0xFF0D)  # Return
-
-        dialog = wait_for(lambda: sheet_window(app), 5)
-        check(dialog is not None, "the Menu key and Enter open \"Fiche de comparaison\"")
-        if dialog is None:
+        _, page = open_sheet(app)
+        if page is None:
             return
-        pages = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_DOCUMENT_FRAME]
-        check(len(pages) == 1, "the page reads as a document")
-        if not pages:
-            return
-        lines = text_of(pages[0]).split("\n")
+        lines = text_of(page).split("\n")
         for line in ["Dimension : 185/65 R15 88H ; 195/55 R16 87V", "Équivalence TNPF : non",
                      "a) Indice de charge : 88 (560 kg) contre 87 (545 kg) : non"]:
             check(line in lines, "the page reads %r: %r" % (line, lines))

@@ -7,44 +7,26 @@ text, and the winter rule switched by its check box.
 Run inside a D-Bus session on an X display:
     xvfb-run -a dbus-run-session -- /usr/bin/python3 e2e_sheet.py <executable>
 """
-import os
 import sys
 import time
 
 import pyatspi
 
-from atspi_support import (check, descendants, exit_code, main_window, point_at, press, running, sheet_window, text_of,
-                           wait_for)
+from atspi_support import check, descendants, exit_code, open_sheet, point_at, press, running_window, text_of, wait_for
 
 
 def main():
-    executable = sys.argv[1]
-    name = os.path.basename(executable)
-    with running(executable) as app:
-        if app is None:
-            return
-        window = wait_for(lambda: main_window(app, name), 15)
-        check(window is not None, "the main window is on the accessibility bus")
+    with running_window(sys.argv[1]) as (app, window):
         if window is None:
             return
         point_at(window)
         time.sleep(0.2)
         press(0xFF52)  # Up: the right-hand width to 215
         time.sleep(0.3)
-        press(0xFF67)  # Menu: the sheet is its first entry
-        time.sleep(0.3)
-        press(0xFF0D)  # Return
-
-        dialog = wait_for(lambda: sheet_window(app), 5)
-        check(dialog is not None, "the Menu key and Enter open \"Fiche de comparaison\"")
-        if dialog is None:
+        dialog, page = open_sheet(app)
+        if page is None:
             return
-        pages = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_DOCUMENT_FRAME]
-        check(len(pages) == 1 and pages[0].name == "Fiche de comparaison",
-              "the page reads as a document: %r" % [page.name for page in pages])
-        if not pages:
-            return
-        lines = text_of(pages[0]).split("\n")
+        lines = text_of(page).split("\n")
         for line in ["Pneu d’origine : 205/55 R15", "Pneu de remplacement : 215/55 R15",
                      "Diamètre : 606.5 mm ; 617.5 mm ; Écart +11.0 mm (+1.8%)",
                      "130 km/h au compteur : 132.4 km/h réels", "Équivalence TNPF : non",
@@ -57,7 +39,7 @@ def main():
         if boxes:
             boxes[0].queryAction().doAction(0)
             winter = wait_for(lambda: True if "Règle d’équivalence TNPF, pneus hiver (M+S)"
-                              in text_of(pages[0]).split("\n") else None, 5)
+                              in text_of(page).split("\n") else None, 5)
             check(winter is True, "checked, the page gives the winter rule")
         buttons = sorted(node.name for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         check(buttons == ["Aperçu avant impression…", "Enregistrer en PDF…", "Imprimer…"], "its buttons: %r" % buttons)

@@ -35,9 +35,10 @@ namespace tyrecompare {
 
 namespace {
 
+// The criterion's name in the window's choice: the rule or a tolerance.
 // The percent sign follows the number directly, as in every figure the
 // list shows ("2.4%").
-QString criterionText(const EquivalenceCriterion &criterion)
+QString criterionName(const EquivalenceCriterion &criterion)
 {
     if (const auto *season = std::get_if<Season>(&criterion))
         return *season == Season::Summer ? QStringLiteral("Règle TNPF")
@@ -97,7 +98,7 @@ void frmEquivalents::createChoices()
     toleranceChoice = new QComboBox(this);
     toleranceChoice->setObjectName(QStringLiteral("toleranceChoice"));
     for (const EquivalenceCriterion &criterion : criteria)
-        toleranceChoice->addItem(criterionText(criterion));
+        toleranceChoice->addItem(criterionName(criterion));
     toleranceChoice->setToolTip(fromUtf8(ruleSummary()) + QStringLiteral(" Tolérance\u00A0: écart de diamètre seul."));
 
     wheelSizeChoice = new QComboBox(this);
@@ -282,7 +283,7 @@ QString frmEquivalents::criterionWords(const QString &reference) const
 {
     if (const auto *season = std::get_if<Season>(&criterion()))
         return QStringLiteral(" à %1 selon la règle TNPF des %2").arg(reference, fromUtf8(seasonTyres(*season)));
-    return QStringLiteral(" à %1 de %2").arg(criterionText(criterion()), reference);
+    return QStringLiteral(" à %1 de %2").arg(criterionName(criterion()), reference);
 }
 
 void frmEquivalents::showSizes(const TyreSize &left, const TyreSize &right)

@@ -2,11 +2,11 @@
 #include "sheet_page.h"
 
 #include "build_info.h"
-#include "colours.h"
 #include "core_text.h"
 #include "front_view.h"
 #include "metrics.h"
 #include "page_breaks.h"
+#include "page_style.h"
 #include "summary_grid.h"
 #include "tyre_drawing.h"
 
@@ -27,12 +27,7 @@ namespace tyrecompare {
 
 namespace {
 
-const QColor ink(0, 0, 0);
-const QColor quiet(90, 90, 90);
-const QColor rule(170, 170, 170);
-const QColor yes(0x1b, 0x5e, 0x20);
-const QColor no = errorRed;
-const QColor conditional(0x8a, 0x5a, 0x00);
+using namespace pagestyle;
 
 QString q(const std::string &text)
 {
@@ -49,33 +44,6 @@ QFont pageFont(qreal points, bool bold = false)
     // No ligatures: a PDF reader must find "flanc" in the text it copies.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
-}
-
-struct TextStyle
-{
-    qreal points = 10;
-    bool bold = false;
-    QColor colour = ink;
-    qreal after = 4; // points below a paragraph
-};
-
-TextStyle styleOf(TextTone tone)
-{
-    switch (tone) {
-    case TextTone::Body:
-        break;
-    case TextTone::Quiet:
-        return {10, false, quiet, 4};
-    case TextTone::Lead:
-        return {12, false, quiet, 14};
-    case TextTone::Warning:
-        return {10, false, no, 4};
-    case TextTone::Note:
-        return {9, false, ink, 3};
-    case TextTone::Fine:
-        return {8, false, quiet, 6};
-    }
-    return {};
 }
 
 // A face at a size, and its measures on the device: made once for a
@@ -174,6 +142,13 @@ struct Piece : SectionHeights
     std::function<void(QPainter &, const QRectF &, std::size_t first, std::size_t end)> paintRows;
 };
 
+// A table's row: its cells' texts, column by column.
+struct TableRow
+{
+    std::vector<std::string> cells;
+    bool bold = false;
+};
+
 // Measures each kind of section for one device and width; the page's
 // geometry is in the device's units, pt() points.
 class Measurer
@@ -192,48 +167,48 @@ public:
         return TextLines(q(text), m_faces.at(style.points, style.bold), style.colour, width);
     }
 
-    Piece operator()(const TitleSection &s) const { return paragraph(s.text, {20, true, ink, 4}); }
+    Piece operator()(const TitleSection &s) const { return paragraph(s.text, pageStyle.title); }
 
-    Piece operator()(const HeadingSection &s) const
+    Piece operator()(const HeadingSection &s) const { return paragraph(s.text, pageStyle.heading); }
+
+    Piece operator()(const ParagraphSection &s) const { return paragraph(s.text, toneStyle(s.tone)); }
+
+    Piece operator()(const VerdictSection &s) const
     {
-        Piece piece = paragraph(s.text, {12, true, ink, 6});
-        piece.spaceBefore = pt(14);
-        piece.keepWithNext = true;
-        return piece;
+        TextBlockStyle style = pageStyle.verdict;
+        style.text.colour = verdictColour(s.verdict);
+        return paragraph(s.text, style);
     }
-
-    Piece operator()(const ParagraphSection &s) const { return paragraph(s.text, styleOf(s.tone)); }
-
-    Piece operator()(const VerdictSection &s) const { return paragraph(s.text, {14, true, colourOf(s.verdict), 6}); }
 
     // The answer in the verdict's colour, what else was found under it, and
     // the caveat in small print, beside a bar of the same colour: one block,
     // never parted by a page.
     Piece operator()(const ConclusionSection &s) const
     {
-        const QColor colour = colourOf(s.verdict);
-        const qreal bar = pt(3);
-        const qreal indent = pt(10);
+        const ConclusionStyle &style = pageStyle.conclusion;
+        const QColor colour = verdictColour(s.verdict);
+        const qreal bar = pt(style.bar);
+        const qreal indent = pt(style.indent);
         const qreal textWidth = m_width - indent;
-        const qreal between = pt(3);
+        const qreal between = pt(style.between);
         std::vector<std::pair<qreal, TextLines>> texts;
         qreal y = 0;
-        const auto place = [&](const std::string &text, const TextStyle &style, qreal gap) {
-            TextLines measured = lines(text, style, textWidth);
+        const auto place = [&](const std::string &text, const TextStyle &textStyle, qreal gap) {
+            TextLines measured = lines(text, textStyle, textWidth);
             const qreal height = measured.height();
             texts.emplace_back(y, std::move(measured));
             y += height + gap;
         };
-        place(s.answer, {12, true, colour, 0}, pt(2));
-        place(s.reason, styleOf(TextTone::Body), between);
+        TextStyle answer = style.answer;
+        answer.colour = colour;
+        place(s.answer, answer, pt(style.underAnswer));
+        place(s.reason, toneStyle(TextTone::Body).text, between);
         for (const std::string &finding : s.findings)
-            place(finding, styleOf(TextTone::Body), between);
-        y += s.findings.empty() ? 0 : pt(2);
-        place(s.caveat, styleOf(TextTone::Fine), 0);
-        Piece piece;
-        piece.spaceBefore = pt(4);
+            place(finding, toneStyle(TextTone::Body).text, between);
+        y += s.findings.empty() ? 0 : pt(style.underFindings);
+        place(s.caveat, toneStyle(TextTone::Fine).text, 0);
+        Piece piece = spaced(style.spacing);
         piece.height = y;
-        piece.spaceAfter = pt(8);
         piece.paint = [texts, colour, bar, indent](QPainter &painter, const QRectF &rect) {
             painter.fillRect(QRectF(rect.left(), rect.top(), bar, rect.height()), colour);
             for (const auto &[top, text] : texts)
@@ -245,11 +220,11 @@ public:
 
     Piece operator()(const ColumnsSection &s) const
     {
-        const TextStyle style = styleOf(s.tone);
-        const qreal gap = pt(12);
+        const TextBlockStyle &tone = toneStyle(s.tone);
+        const qreal gap = pt(pageStyle.columns.gap);
         const auto count = static_cast<qreal>(std::max<std::size_t>(1, s.columns.size()));
         const qreal columnWidth = (m_width - gap * (count - 1)) / count;
-        const qreal between = pt(2);
+        const qreal between = pt(pageStyle.columns.between);
         // Each column's items, and their tops.
         std::vector<std::vector<std::pair<qreal, TextLines>>> columns;
         qreal height = 0;
@@ -257,7 +232,7 @@ public:
             std::vector<std::pair<qreal, TextLines>> column;
             qreal y = 0;
             for (const std::string &item : items) {
-                TextLines text = lines(item, style, columnWidth);
+                TextLines text = lines(item, tone.text, columnWidth);
                 const qreal itemHeight = text.height();
                 column.emplace_back(y, std::move(text));
                 y += itemHeight + between;
@@ -265,9 +240,8 @@ public:
             height = std::max(height, y - (items.empty() ? 0 : between));
             columns.push_back(std::move(column));
         }
-        Piece piece;
+        Piece piece = spaced(tone.spacing);
         piece.height = height;
-        piece.spaceAfter = pt(style.after);
         piece.paint = [columns, columnWidth, gap](QPainter &painter, const QRectF &rect) {
             qreal left = rect.left();
             for (const auto &column : columns) {
@@ -281,10 +255,16 @@ public:
 
     Piece operator()(const TableSection &s) const
     {
-        if (s.listColumns)
-            return list(s, *s.listColumns);
+        std::vector<TableRow> rows;
+        for (const SheetRow &row : s.rows)
+            rows.push_back({cellTexts(row)});
+        if (s.listColumns) {
+            return list(cellTexts(s.heading), rows,
+                std::vector<ColumnContent>(s.listColumns->begin(), s.listColumns->end()), pageStyle.list);
+        }
         // The sheet's tables stay whole, on the grid they all share.
-        Piece piece = table(s.heading, s.rows, {0.25, 0.25, 0.27, 0.23}, {}, pt(4));
+        const GridStyle &style = pageStyle.table;
+        Piece piece = table(cellTexts(s.heading), rows, {style.shares.begin(), style.shares.end()}, {}, style.table);
         piece.rows.reset();
         piece.paintRows = nullptr;
         return piece;
@@ -292,91 +272,62 @@ public:
 
     Piece operator()(const SpeedometerSection &s) const
     {
-        // Two rows across: the speeds shown, then the true ones in bold.
-        std::vector<qreal> shares = {0.31};
-        std::vector<QStringList> rows(2);
-        rows[0] << q(s.shownLabel);
-        rows[1] << q(s.actualLabel);
+        const SpeedometerStyle &style = pageStyle.speedometer;
+        std::vector<qreal> shares = {style.labelShare};
+        std::vector<TableRow> rows = {{{s.shownLabel}}, {{s.actualLabel}, style.actualBold}};
         for (std::size_t i = 0; i < s.shown.size() && i < s.actual.size(); ++i) {
-            shares.push_back(0.69 / static_cast<qreal>(s.shown.size()));
-            rows[0] << q(s.shown[i]);
-            rows[1] << q(s.actual[i]);
+            shares.push_back(style.speedsShare / static_cast<qreal>(s.shown.size()));
+            rows[0].cells.push_back(s.shown[i]);
+            rows[1].cells.push_back(s.actual[i]);
         }
-        const qreal between = pt(3);
-        std::vector<std::vector<TextLines>> cells;
-        std::vector<qreal> heights;
-        qreal height = 0;
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            std::vector<TextLines> row;
-            qreal rowHeight = 0;
-            for (qsizetype c = 0; c < rows[r].size(); ++c) {
-                row.emplace_back(
-                    rows[r][c], m_faces.at(10, r == 1), ink, m_width * shares[static_cast<std::size_t>(c)] - pt(4));
-                rowHeight = std::max(rowHeight, row.back().height());
-            }
-            cells.push_back(std::move(row));
-            heights.push_back(rowHeight);
-            height += rowHeight + between;
-        }
-        Piece piece;
-        piece.height = height;
-        piece.spaceAfter = pt(3);
-        const qreal width = m_width;
-        const qreal padding = pt(4);
-        piece.paint = [cells, heights, shares, width, padding, between](QPainter &painter, const QRectF &rect) {
-            qreal y = rect.top();
-            for (std::size_t r = 0; r < cells.size(); ++r) {
-                drawRow(painter, cells[r], shares, {}, rect.left(), y, width, padding);
-                y += heights[r] + between;
-            }
-        };
+        Piece piece = table(std::nullopt, rows, shares, {}, style.table);
+        piece.rows.reset();
+        piece.paintRows = nullptr;
         return piece;
     }
 
     Piece operator()(const DrawingSection &s) const
     {
+        const DrawingStyle &style = pageStyle.drawing;
         // Under the tyres, each tyre's colour and its marking, in its half
         // of the width; a long marking wraps within its half.
-        const qreal swatch = pt(8);
-        const qreal swatchGap = pt(4);
+        const qreal swatch = pt(style.swatch);
+        const qreal swatchGap = pt(style.swatchGap);
         const qreal halfWidth = m_width / 2;
         std::array<TextLines, columnCount> legend;
         qreal legendHeight = 0;
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            legend[c] = lines(s.legend[c], {}, halfWidth - pt(12) - swatch - swatchGap);
+            legend[c] = lines(s.legend[c], style.legend, halfWidth - pt(style.legendMargin) - swatch - swatchGap);
             legendHeight = std::max(legendHeight, legend[c].height());
         }
-        const qreal legendGap = pt(6);
-        Piece piece;
-        piece.spaceBefore = pt(12);
-        piece.height = pt(190) + legendGap + legendHeight;
-        // 120 points still show a 13-inch tyre's sidewall and the wheels'
-        // edges apart; it keeps the drawing on the page of the rest where a
-        // little more would send it alone to a page of its own.
-        piece.minimumHeight = pt(120) + legendGap + legendHeight;
-        piece.spaceAfter = pt(4);
+        const qreal legendGap = pt(style.legendGap);
+        Piece piece = spaced(style.spacing);
+        piece.height = pt(style.height) + legendGap + legendHeight;
+        piece.minimumHeight = pt(style.readableHeight) + legendGap + legendHeight;
         const std::array<TyreFigures, columnCount> &tyres = s.tyres;
         const std::optional<WheelFigures> &wheels = s.wheels;
-        const qreal pixel = pt(0.75);
-        const qreal gap = pt(12);
-        const qreal sideMargin = pt(wheels ? 8 : 12);
-        const QFont small = m_faces.at(8).font;
-        piece.paint = [legend, legendGap, legendHeight, tyres, wheels, pixel, gap, sideMargin, small, halfWidth, swatch,
+        const qreal pixel = pt(style.pixel);
+        const qreal gap = pt(style.gap);
+        const qreal margin = pt(wheels ? style.marginBesideWheels : style.margin);
+        const QFont labels = m_faces.at(style.labelPoints).font;
+        piece.paint = [legend, legendGap, legendHeight, tyres, wheels, pixel, gap, margin, labels, halfWidth, swatch,
                           swatchGap](QPainter &painter, const QRectF &rect) {
+            const DrawingStyle &style = pageStyle.drawing;
             QPalette paper;
             paper.setColor(QPalette::Window, Qt::white);
             paper.setColor(QPalette::WindowText, ink);
             const TyreColours colours(paper);
             const qreal height = rect.height() - legendGap - legendHeight;
             if (wheels) {
-                const QRectF side(rect.left(), rect.top(), std::min(rect.width() * 0.45, height * 2.6), height);
-                drawTyres(painter, side, tyres, false, colours, sideMargin, pixel);
+                const QRectF side(rect.left(), rect.top(),
+                    std::min(rect.width() * style.sideShare, height * style.widthPerHeight), height);
+                drawTyres(painter, side, tyres, false, colours, margin, pixel);
                 const QRectF front(side.right() + gap, rect.top(), rect.right() - side.right() - gap, height);
-                drawFrontView(painter, front, *wheels, colours, small, pixel);
+                drawFrontView(painter, front, *wheels, colours, labels, pixel);
             } else {
-                const qreal width = std::min(rect.width(), height * 2.6);
+                const qreal width = std::min(rect.width(), height * style.widthPerHeight);
                 drawTyres(painter, QRectF(rect.center().x() - width / 2, rect.top(), width, height), tyres, false,
-                    colours, sideMargin, pixel);
+                    colours, margin, pixel);
             }
             const qreal legendTop = rect.top() + height + legendGap;
             for (const SizeColumn c : {LeftColumn, RightColumn}) {
@@ -394,30 +345,34 @@ public:
 
     Piece operator()(const SummarySection &s) const
     {
-        const PageFace &plain = m_faces.at(9);
-        const SummaryGrid grid(
-            s, {plain.font, m_faces.at(9, true).font, ink, rule, colourOf, m_pt}, *plain.device, m_width);
-        Piece piece;
+        const SummaryStyle &style = pageStyle.summary;
+        const PageFace &plain = m_faces.at(style.points);
+        const SummaryGrid grid(s,
+            {plain.font, m_faces.at(style.points, true).font, style.colour, style.ruleColour, verdictColour, m_pt},
+            *plain.device, m_width);
+        Piece piece = spaced(style.spacing);
         piece.height = grid.height();
-        piece.spaceAfter = pt(6);
         piece.paint = [grid](QPainter &painter, const QRectF &rect) { grid.paint(painter, rect); };
         return piece;
     }
 
 private:
-    static QColor colourOf(Verdict verdict)
-    {
-        static const std::map<Verdict, QColor> colours = {{Verdict::Equivalent, yes},
-            {Verdict::Conditional, conditional}, {Verdict::NotEquivalent, no}, {Verdict::NotApplicable, quiet}};
-        return colours.at(verdict);
-    }
-
-    Piece paragraph(const std::string &text, const TextStyle &style) const
+    // A piece with the room around it and what it stays with.
+    Piece spaced(const Spacing &spacing) const
     {
         Piece piece;
-        const TextLines measured = lines(text, style, m_width);
+        piece.spaceBefore = pt(spacing.before);
+        piece.spaceAfter = pt(spacing.after);
+        piece.keepWithNext = spacing.keepWithNext;
+        piece.keepWithPrevious = spacing.keepWithPrevious;
+        return piece;
+    }
+
+    Piece paragraph(const std::string &text, const TextBlockStyle &style) const
+    {
+        Piece piece = spaced(style.spacing);
+        const TextLines measured = lines(text, style.text, m_width);
         piece.height = measured.height();
-        piece.spaceAfter = pt(style.after);
         piece.paint = [measured](QPainter &painter, const QRectF &rect) { measured.draw(painter, rect); };
         return piece;
     }
@@ -436,35 +391,32 @@ private:
         }
     }
 
-    static std::array<const std::string *, 4> cellTexts(const SheetRow &row)
+    static std::vector<std::string> cellTexts(const SheetRow &row)
     {
-        return {&row.label, &row.left, &row.right, &row.change};
+        return {row.label, row.left, row.right, row.change};
     }
 
-    // Measures are rounded on the device: a little room keeps a text
-    // measured on one line from wrapping.
-    qreal slack() const { return pt(0.5); }
-
-    qreal naturalWidth(const std::string &text, const PageFace &face) const
+    qreal naturalWidth(const std::string &text, const PageFace &face, const ListStyle &style) const
     {
-        return TextLines(q(text), face, ink, std::numeric_limits<qreal>::max() / 4).widest() + slack();
+        return TextLines(q(text), face, ink, std::numeric_limits<qreal>::max() / 4).widest() + pt(style.slack);
     }
 
-    qreal widestWord(const std::string &text, const PageFace &face) const
+    qreal widestWord(const std::string &text, const PageFace &face, const ListStyle &style) const
     {
         qreal widest = 0;
         for (const QString &word : q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             widest = std::max(widest, face.metrics.horizontalAdvance(word));
-        return widest + slack();
+        return widest + pt(style.slack);
     }
 
-    // A heading over a narrow column of figures in no more than three
+    // A heading over a narrow column of figures in no more than its style's
     // lines: the narrowest width that holds it so.
-    qreal headingWidth(const std::string &text, const PageFace &bold) const
+    qreal headingWidth(const std::string &text, const PageFace &bold, const ListStyle &style) const
     {
-        qreal narrow = widestWord(text, bold);
-        qreal wide = naturalWidth(text, bold);
-        const auto fits = [&](qreal width) { return TextLines(q(text), bold, ink, width).advances.size() <= 3; };
+        qreal narrow = widestWord(text, bold, style);
+        qreal wide = naturalWidth(text, bold, style);
+        const auto fits
+            = [&](qreal width) { return TextLines(q(text), bold, ink, width).advances.size() <= style.headingLines; };
         if (fits(narrow))
             return narrow;
         for (int step = 0; step < 12; ++step) {
@@ -478,24 +430,25 @@ private:
     // and the width of its widest cell on one line.
     struct ColumnRoom
     {
-        std::array<qreal, 4> least{};
-        std::array<qreal, 4> wanted{};
+        std::vector<qreal> least;
+        std::vector<qreal> wanted;
     };
 
-    ColumnRoom columnRoom(const TableSection &s, const std::array<ColumnContent, 4> &columns) const
+    ColumnRoom columnRoom(const std::vector<std::string> &heading, const std::vector<TableRow> &rows,
+        const std::vector<ColumnContent> &columns, const ListStyle &style) const
     {
-        const PageFace &plain = m_faces.at(10);
-        const PageFace &bold = m_faces.at(10, true);
-        ColumnRoom room;
+        const PageFace &plain = m_faces.at(style.table.points);
+        const PageFace &bold = m_faces.at(style.table.points, true);
+        ColumnRoom room{std::vector<qreal>(columns.size()), std::vector<qreal>(columns.size())};
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            const std::string &name = *cellTexts(s.heading)[c];
+            const std::string &name = heading[c];
             const bool text = columns[c] == ColumnContent::Text;
-            room.least[c] = text ? widestWord(name, bold) : headingWidth(name, bold);
-            room.wanted[c] = naturalWidth(name, bold);
-            for (const SheetRow &row : s.rows) {
-                const std::string &cell = *cellTexts(row)[c];
-                const qreal whole = naturalWidth(cell, plain);
-                room.least[c] = std::max(room.least[c], text ? widestWord(cell, plain) : whole);
+            room.least[c] = text ? widestWord(name, bold, style) : headingWidth(name, bold, style);
+            room.wanted[c] = naturalWidth(name, bold, style);
+            for (const TableRow &row : rows) {
+                const std::string &cell = row.cells[c];
+                const qreal whole = naturalWidth(cell, plain, style);
+                room.least[c] = std::max(room.least[c], text ? widestWord(cell, plain, style) : whole);
                 room.wanted[c] = std::max(room.wanted[c], whole);
             }
         }
@@ -505,10 +458,10 @@ private:
     // Each column's text width, from the least upwards: the text columns
     // first, up to one line a row, then the headings up to one line, then
     // whatever is left of `available` to the text columns.
-    static std::array<qreal, 4> columnWidths(
-        const ColumnRoom &room, const std::array<ColumnContent, 4> &columns, qreal available)
+    static std::vector<qreal> columnWidths(
+        const ColumnRoom &room, const std::vector<ColumnContent> &columns, qreal available)
     {
-        std::array<qreal, 4> widths = room.least;
+        std::vector<qreal> widths = room.least;
         qreal spare = available;
         for (const qreal width : widths)
             spare -= width;
@@ -543,33 +496,34 @@ private:
 
     // A list's columns take the room their content needs: a label or figures
     // never wrap, text takes what is left, and a heading wraps between its
-    // words where its column has no more room.
-    Piece list(const TableSection &s, const std::array<ColumnContent, 4> &columns) const
+    // words where its column has no more room. The page breaks it between
+    // rows.
+    Piece list(const std::vector<std::string> &heading, const std::vector<TableRow> &rows,
+        const std::vector<ColumnContent> &columns, const ListStyle &style) const
     {
-        const qreal padding = pt(8);
-        const std::array<qreal, 4> widths
-            = columnWidths(columnRoom(s, columns), columns, m_width - padding * static_cast<qreal>(columns.size()));
+        const qreal padding = pt(style.table.padding);
+        const auto count = static_cast<qreal>(columns.size());
+        const std::vector<qreal> widths
+            = columnWidths(columnRoom(heading, rows, columns, style), columns, m_width - padding * count);
         // Too narrow a page for even the least: every column shrinks alike.
-        const qreal total = std::accumulate(widths.begin(), widths.end(), padding * static_cast<qreal>(columns.size()));
+        const qreal total = std::accumulate(widths.begin(), widths.end(), padding * count);
         std::vector<qreal> shares;
         std::vector<Qt::Alignment> alignments;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             shares.push_back((widths[c] + padding) / std::max(total, m_width));
             alignments.push_back(columns[c] == ColumnContent::Figures ? Qt::AlignRight : Qt::AlignLeft);
         }
-        return table(s.heading, s.rows, shares, alignments, padding);
+        return table(heading, rows, shares, alignments, style.table);
     }
 
     // A table row's cells, each wrapped in its column.
-    std::vector<TextLines> rowCells(
-        const SheetRow &row, bool bold, const std::vector<qreal> &shares, qreal padding) const
+    std::vector<TextLines> rowCells(const std::vector<std::string> &texts, bool bold, const std::vector<qreal> &shares,
+        const TableStyle &style) const
     {
         std::vector<TextLines> cells;
-        std::size_t c = 0;
-        for (const std::string *text : cellTexts(row)) {
-            cells.emplace_back(q(*text), m_faces.at(10, bold), ink, m_width * shares[c] - padding);
-            ++c;
-        }
+        const PageFace &face = m_faces.at(style.points, bold);
+        for (std::size_t c = 0; c < texts.size(); ++c)
+            cells.emplace_back(q(texts[c]), face, style.colour, m_width * shares[c] - pt(style.padding));
         return cells;
     }
 
@@ -581,34 +535,38 @@ private:
         return height;
     }
 
-    Piece table(const std::optional<SheetRow> &heading, const std::vector<SheetRow> &rows,
-        const std::vector<qreal> &shares, const std::vector<Qt::Alignment> &alignments, qreal padding) const
+    // Every table of the page: a heading in bold between rules over its
+    // rows, or rows alone. Its rows' heights let the page break it.
+    Piece table(const std::optional<std::vector<std::string>> &heading, const std::vector<TableRow> &rows,
+        const std::vector<qreal> &shares, const std::vector<Qt::Alignment> &alignments, const TableStyle &style) const
     {
         std::optional<std::vector<TextLines>> head;
         if (heading)
-            head = rowCells(*heading, true, shares, padding);
+            head = rowCells(*heading, true, shares, style);
         std::vector<std::vector<TextLines>> body;
-        for (const SheetRow &row : rows)
-            body.push_back(rowCells(row, false, shares, padding));
+        for (const TableRow &row : rows)
+            body.push_back(rowCells(row.cells, row.bold, shares, style));
 
-        const qreal after = pt(heading ? 3 : 2);
-        const qreal ruleGap = pt(4);
+        const qreal after = pt(style.rowGap);
+        const qreal ruleGap = pt(style.ruleGap);
         RowHeights measured;
         if (head)
             measured.head = rowHeight(*head) + after + ruleGap;
         for (const std::vector<TextLines> &row : body)
             measured.rows.push_back(rowHeight(row) + after);
         if (head)
-            measured.foot = pt(1);
+            measured.foot = pt(style.foot);
         const qreal width = m_width;
-        const qreal line = pt(0.5);
-        const auto paintRows = [head, body, shares, alignments, after, ruleGap, width, padding, line](
+        const qreal padding = pt(style.padding);
+        const qreal line = pt(style.ruleWidth);
+        const QColor ruleColour = style.ruleColour;
+        const auto paintRows = [head, body, shares, alignments, after, ruleGap, width, padding, line, ruleColour](
                                    QPainter &painter, const QRectF &rect, std::size_t first, std::size_t end) {
             qreal y = rect.top();
             if (head) {
                 drawRow(painter, *head, shares, alignments, rect.left(), y, width, padding);
                 y += rowHeight(*head) + after;
-                drawHorizontalLine(painter, rect.left(), rect.right(), y, line, rule);
+                drawHorizontalLine(painter, rect.left(), rect.right(), y, line, ruleColour);
                 y += ruleGap;
             }
             for (std::size_t r = first; r < end; ++r) {
@@ -616,11 +574,10 @@ private:
                 y += rowHeight(body[r]) + after;
             }
             if (head)
-                drawHorizontalLine(painter, rect.left(), rect.right(), y, line, rule);
+                drawHorizontalLine(painter, rect.left(), rect.right(), y, line, ruleColour);
         };
-        Piece piece;
+        Piece piece = spaced(style.spacing);
         piece.height = measured.height(0, body.size());
-        piece.spaceAfter = pt(head ? 6 : 3);
         piece.paint = [paintRows, count = body.size()](
                           QPainter &painter, const QRectF &rect) { paintRows(painter, rect, 0, count); };
         piece.paintRows = paintRows;
@@ -701,19 +658,17 @@ SheetLayout::SheetLayout(const SheetContent &content, const QPaintDevice &device
     const qreal width = (pagePoints.width() - 2 * sheetMarginPoints) * pt;
     PageFaces faces(device);
     // Room for the footer as the longest page number makes it.
-    const PageFace &small = faces.at(8);
-    const qreal footerRoom = TextLines(content.footer + pageNumber(99, 99), small, quiet, width).height() + 8 * pt;
+    const FooterStyle &footerStyle = pageStyle.footer;
+    const PageFace &small = faces.at(footerStyle.text.points, footerStyle.text.bold);
+    const qreal footerRoom
+        = TextLines(content.footer + pageNumber(99, 99), small, footerStyle.text.colour, width).height()
+        + footerStyle.gap * pt;
     const qreal bottom = paged ? pagePoints.height() * pt - margin - footerRoom : std::numeric_limits<qreal>::max();
 
     const Measurer measure(faces, pt, width);
     std::vector<Piece> pieces;
-    for (const SheetSection &section : content.document.sections) {
+    for (const SheetSection &section : content.document.sections)
         pieces.push_back(std::visit(measure, section));
-        // A part runs from its heading to the next one, its table, notes and
-        // small print on one page with it; a drawing stands on its own.
-        pieces.back().keepWithPrevious = !std::holds_alternative<TitleSection>(section)
-            && !std::holds_alternative<HeadingSection>(section) && !std::holds_alternative<DrawingSection>(section);
-    }
 
     const PageBreaks breaks = pageBreaks({pieces.begin(), pieces.end()}, margin, bottom);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -733,7 +688,7 @@ SheetLayout::SheetLayout(const SheetContent &content, const QPaintDevice &device
     // there are several.
     for (int number = 1; number <= m_pageCount; ++number) {
         const QString footer = content.footer + (m_pageCount > 1 ? pageNumber(number, m_pageCount) : QString());
-        const TextLines text(footer, small, quiet, width);
+        const TextLines text(footer, small, footerStyle.text.colour, width);
         const qreal top = (m_pageSize.height() - sheetMarginPoints) * pt - text.height();
         m_footerTop = top;
         m_blocks.push_back({number - 1, QRectF(margin, top, width, text.height()),

@@ -75,54 +75,60 @@ private slots:
         QTEST(reading.wheel->offsetMillimetres, "offset");
     }
 
+    // Each refusal is one sentence that names the part not understood and
+    // shows how a wheel is written.
     void refuses_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("named");
-        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("error");
 
-        QTest::newRow("empty") << QByteArray("") << ""
-                               << "La jante n’est pas écrite ; une jante s’écrit";
-        QTest::newRow("garbage") << QByteArray("wheel") << "wheel"
-                                 << "n’est pas une largeur de jante";
-        QTest::newRow("quarter inch") << QByteArray("7.25Jx17 ET45") << "7.25Jx17"
-                                      << "par demi-pouces";
-        QTest::newRow("too narrow") << QByteArray("2Jx17 ET45") << "2Jx17"
-                                    << "de 3 à 14 pouces";
-        QTest::newRow("unknown flange") << QByteArray("7Qx17 ET45") << "7Qx17"
-                                        << "n’est pas compris";
-        QTest::newRow("no diameter") << QByteArray("7J ET45") << "ET45"
-                                     << "n’est pas compris";
-        QTest::newRow("diameter 5") << QByteArray("7Jx5 ET45") << "7Jx5"
-                                    << "de 10 à 30 pouces";
-        QTest::newRow("diameter 13.5") << QByteArray("7Jx13.5 ET45") << "7Jx13.5"
-                                       << "seulement 16,5 et 17,5 pouces";
-        QTest::newRow("no offset") << QByteArray("7Jx17") << "7Jx17"
-                                   << "est incomplète";
-        QTest::newRow("offset without number") << QByteArray("7Jx17 ET") << "ET"
-                                               << "n’est pas un déport";
-        QTest::newRow("offset too large") << QByteArray("7Jx17 ET200") << "ET200"
-                                          << "de -150 à 150";
-        QTest::newRow("huge number") << QByteArray("7Jx17 ET99999999999999999999") << "ET99999999999999999999"
-                                     << "n’est pas un déport";
-        QTest::newRow("trailing word") << QByteArray("7Jx17 ET45 alu") << "alu"
-                                       << "n’est pas compris";
-        QTest::newRow("not UTF-8") << QByteArray("7Jx17 ET45 \xC3") << "\uFFFD"
-                                   << "n’est pas compris";
-        QTest::newRow("too long") << QByteArray("7Jx17 ET45") + QByteArray(71, ' ') << ""
+        const QString form = QStringLiteral(
+            "une jante s’écrit largeur J x diamètre ET déport, comme « 7Jx17 ET45 », « 7,5J x 17 ET45 », « 7½Jx17 "
+            "ET45 » ou, le diamètre d’abord, « 17x7.5J ET45 », suivie au besoin du perçage, goujons et diamètre de "
+            "leur cercle, « 5x112 ».");
+        const QString widths = QStringLiteral("les jantes vont de 3 à 14 pouces par demi-pouces");
+        const QString diameters = QStringLiteral(
+            "n’est pas un diamètre de jante ; il va de 10 à 30 pouces, et en demi-pouces seulement 16,5 et 17,5 "
+            "pouces, comme « x17 » ou « x17,5 ».");
+        const QString offsets
+            = QStringLiteral("n’est pas un déport ; il s’écrit ET suivi de millimètres, de -150 à 150, comme « ET45 », "
+                             "« ET0 » ou « ET-10 ».");
+        const QString boltPatterns = QStringLiteral(
+            "n’est pas compris comme un perçage ; il s’écrit comme « 5x112 » ou « 4x100 », de 3 à 10 goujons sur un "
+            "cercle de 80 à 335 mm.");
+
+        QTest::newRow("empty") << QByteArray("") << "La jante n’est pas écrite ; " + form;
+        QTest::newRow("garbage") << QByteArray("wheel")
+                                 << "« wheel » n’est pas une largeur de jante ; " + widths + " ; " + form;
+        QTest::newRow("quarter inch") << QByteArray("7.25Jx17 ET45")
+                                      << "« 7.25Jx17 » n’est pas une largeur de jante ; " + widths + " ; " + form;
+        QTest::newRow("too narrow") << QByteArray(
+            "2Jx17 ET45") << "« 2Jx17 » n’est pas une largeur de jante ; " + widths + ", comme « 7J » ou « 7,5J ».";
+        QTest::newRow("unknown flange") << QByteArray("7Qx17 ET45") << "« 7Qx17 » n’est pas compris ; " + form;
+        QTest::newRow("no diameter") << QByteArray("7J ET45") << "« ET45 » n’est pas compris ; " + form;
+        QTest::newRow("diameter 5") << QByteArray("7Jx5 ET45") << "« 7Jx5 » " + diameters;
+        QTest::newRow("diameter 13.5") << QByteArray("7Jx13.5 ET45") << "« 7Jx13.5 » " + diameters;
+        QTest::newRow("no offset") << QByteArray("7Jx17") << "La jante « 7Jx17 » est incomplète ; " + form;
+        QTest::newRow("offset without number") << QByteArray("7Jx17 ET") << "« ET » " + offsets;
+        QTest::newRow("offset too large") << QByteArray("7Jx17 ET200") << "« ET200 » " + offsets;
+        QTest::newRow("huge number") << QByteArray("7Jx17 ET99999999999999999999")
+                                     << "« ET99999999999999999999 » " + offsets;
+        QTest::newRow("trailing word") << QByteArray("7Jx17 ET45 alu") << "« alu » n’est pas compris ; " + form;
+        QTest::newRow("not UTF-8") << QByteArray("7Jx17 ET45 \xC3") << "« \uFFFD » n’est pas compris ; " + form;
+        QTest::newRow("too long") << QByteArray("7Jx17 ET45") + QByteArray(71, ' ')
                                   << "La jante est trop longue à écrire : 80 caractères au plus.";
-        QTest::newRow("width and diameter alike") << QByteArray("12x12 ET45") << "12x12"
-                                                  << "ne se distinguent pas";
-        QTest::newRow("two flanges") << QByteArray("7Jx17J ET45") << "7Jx17J"
-                                     << "ne s’écrit qu’une fois";
-        QTest::newRow("diameter first, too wide") << QByteArray("17x15J ET45") << "17x15J"
-                                                  << "de 3 à 14 pouces";
-        QTest::newRow("one stud") << QByteArray("7Jx17 ET45 1x112") << "1x112"
-                                  << "de 3 à 10 goujons";
-        QTest::newRow("bolt circle too small") << QByteArray("7Jx17 ET45 5x11") << "5x11"
-                                               << "sur un cercle de 80 à 335 mm";
-        QTest::newRow("after the bolt pattern") << QByteArray("7Jx17 ET45 5x112 CB57") << "CB57"
-                                                << "n’est pas compris";
+        QTest::newRow("width and diameter alike")
+            << QByteArray("12x12 ET45")
+            << "« 12x12 » : la largeur et le diamètre ne se distinguent pas ; écrivez la lettre du rebord après la "
+               "largeur, comme « 7Jx17 ET45 ».";
+        QTest::newRow("two flanges") << QByteArray("7Jx17J ET45")
+                                     << "« 7Jx17J » : la lettre du rebord ne s’écrit qu’une fois, après la largeur.";
+        QTest::newRow("diameter first, too wide") << QByteArray(
+            "17x15J ET45") << "« 17x15J » n’est pas une largeur de jante ; " + widths + ", comme « 7J » ou « 7,5J ».";
+        QTest::newRow("one stud") << QByteArray("7Jx17 ET45 1x112") << "« 1x112 » " + boltPatterns;
+        QTest::newRow("bolt circle too small") << QByteArray("7Jx17 ET45 5x11") << "« 5x11 » " + boltPatterns;
+        QTest::newRow("after the bolt pattern")
+            << QByteArray("7Jx17 ET45 5x112 CB57") << "« CB57 » n’est pas compris ; " + form;
     }
     // The bolt pattern after the offset: read, and written back the usual way.
     void boltPattern_data()
@@ -145,16 +151,11 @@ private slots:
     void refuses()
     {
         QFETCH(QByteArray, text);
-        QFETCH(QString, named);
-        QFETCH(QString, says);
         const WheelReading reading = readWheel(bytes(text));
         QVERIFY(!reading);
-        const QString error = q(reading.error);
-        QVERIFY2(error.contains(says), qPrintable(error));
-        if (!named.isEmpty())
-            QVERIFY2(error.startsWith("« " + named + " »") || error.contains(" « " + named + " » "), qPrintable(error));
-        QCOMPARE(error.toUtf8(), QByteArray::fromStdString(reading.error));
-        QVERIFY(error.endsWith('.'));
+        QTEST(q(reading.error), "error");
+        // Valid UTF-8 whatever was typed.
+        QCOMPARE(q(reading.error).toUtf8(), QByteArray::fromStdString(reading.error));
     }
 
     // Measuring rims: our coefficients against what Tire Rack publishes
