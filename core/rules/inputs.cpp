@@ -4,6 +4,7 @@
 #include "inflation.h"
 #include "reader_text.h"
 #include "size_designation.h"
+#include "terms.h"
 #include "units.h"
 
 #include <array>
@@ -100,13 +101,13 @@ PlacardReading readPlacard(std::string_view text, std::string_view name)
             std::string(name) + " attend " + placardFormsText(name) + ", pas « " + std::string(text) + " »."};
     // Of two pressures, the refusal says which axle's it is: "2.2/" lacks
     // the rear's.
-    const std::array<std::string_view, 2> axleNames = {", pression avant", ", pression arrière"};
     std::array<double, 2> bars{};
     for (std::size_t i = 0; i < (slash == std::string_view::npos ? 1U : 2U); ++i) {
         const NumberReading reading = readPressure(axles[i]);
         if (!reading)
             return {std::nullopt,
-                std::string(name) + std::string(slash == std::string_view::npos ? "" : axleNames[i]) + " : "
+                std::string(name)
+                    + (slash == std::string_view::npos ? "" : ", pression " + axleWord(static_cast<int>(i))) + " : "
                     + reading.error};
         bars[i] = *reading.value;
     }
@@ -139,6 +140,9 @@ HandoutReading readHandoutField(std::string_view text, HandoutField field, std::
 
 PlacardReading readPlacardFields(std::string_view front, std::string_view rear)
 {
+    // Each refusal names its axle, as the command line's does, whatever
+    // the fields are called where they are typed.
+    const auto axleName = [](std::size_t axle) { return "Pression " + axleWord(static_cast<int>(axle)) + " : "; };
     std::array<std::optional<double>, 2> bars;
     const std::array<std::string_view, 2> axles = {front, rear};
     for (std::size_t i = 0; i < axles.size(); ++i) {
@@ -146,11 +150,14 @@ PlacardReading readPlacardFields(std::string_view front, std::string_view rear)
             continue;
         const NumberReading reading = readPressure(axles[i]);
         if (!reading)
-            return {std::nullopt, reading.error};
+            return {std::nullopt, axleName(i) + reading.error};
         bars[i] = reading.value;
     }
     if (!bars[0] && bars[1])
-        return {std::nullopt, "Donnez aussi la pression avant, ou celle des deux essieux dans le premier champ."};
+        return {std::nullopt,
+            axleName(0)
+                + "aucun nombre n’est écrit ; donnez-la avec celle de l’arrière, ou seule pour les deux "
+                  "essieux, comme 2,2."};
     if (!bars[0])
         return {};
     return {PlacardPressures{*bars[0], bars[1]}, {}};

@@ -622,8 +622,9 @@ void frmSheet::showErrors()
     if (!m_spacerError.isEmpty())
         errors << QStringLiteral("Cale\u00A0: ") + m_spacerError;
     spacerField->setAccessibleDescription(m_spacerError);
+    // The reader names the axle.
     if (!m_pressureError.isEmpty())
-        errors << QStringLiteral("Pression\u00A0: ") + m_pressureError;
+        errors << m_pressureError;
     for (QLineEdit *field : pressureField)
         field->setAccessibleDescription(m_pressureError);
     for (std::size_t f = 0; f < handoutFieldCount; ++f) {

@@ -609,8 +609,8 @@ private slots:
         auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QVERIFY(errors->isVisible());
         QCOMPARE(errors->text(),
-            "Pression\u00A0: « nan » n’est pas un nombre ; une pression de gonflage s’écrit en chiffres, de 1,5 à 6 "
-            "bar, avec une virgule ou un point pour les décimales.");
+            "Pression arrière : « nan » n’est pas un nombre ; une pression de gonflage s’écrit en chiffres, de 1,5 "
+            "à 6 bar, avec une virgule ou un point pour les décimales.");
         QCOMPARE(shown.spoken(), before);
         QCOMPARE(refreshes.count(), 2);
     }
