@@ -14,19 +14,15 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -515,28 +511,15 @@ void frmEquivalents::copyList() const
 
 void frmEquivalents::saveAsPdf()
 {
-    QString name = QStringLiteral("equivalences-%1.pdf").arg(fromUtf8(sizeText(m_reference)));
-    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('_'));
-    QString path
-        = m_chooseFile(this, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    const QString failure = writeSheetPdf(path, content());
-    if (!failure.isEmpty())
-        QMessageBox::warning(
-            this, windowTitle(), QStringLiteral("La liste n’a pas été enregistrée : %1.").arg(failure));
+    saveToChosenPdf(this, m_chooseFile,
+        suggestedFile(QStringLiteral("equivalences-%1.pdf").arg(fromUtf8(sizeText(m_reference)))),
+        QStringLiteral("La liste"), [this](const QString &path) { return writeSheetPdf(path, content()); });
 }
 
 void frmEquivalents::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!m_choosePrinter(this, printer))
-        return;
-    if (!printSheet(printer, content()))
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("La liste n’a pas pu être imprimée."));
+    printOnChosenPrinter(this, m_choosePrinter, QStringLiteral("La liste"),
+        [this](QPrinter &printer) { return printSheet(printer, content()); });
 }
 
 void frmEquivalents::setWindowsHint(const QString &hint)

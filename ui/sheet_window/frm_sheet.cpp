@@ -14,20 +14,16 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -746,48 +742,27 @@ QString frmSheet::suggestedFileName() const
         if (!m_tyreFields[c].emptied)
             sizes << fromUtf8(tyre.marking.flotation ? sizeDesignationText(tyre.marking) : sizeText(tyre.size));
     }
-    QString name = QStringLiteral("fiche %1.pdf").arg(sizes.join(QLatin1Char(' ')));
-    // No slash in a file name.
-    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('_'));
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+    return suggestedFile(QStringLiteral("fiche %1.pdf").arg(sizes.join(QLatin1Char(' '))));
 }
 
 void frmSheet::saveAsPdf()
 {
-    QString path = m_chooseFile(this, suggestedFileName());
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    const QString failure = writeSheetPdf(path, m_content);
-    if (!failure.isEmpty())
-        QMessageBox::warning(
-            this, windowTitle(), QStringLiteral("La fiche n’a pas été enregistrée : %1.").arg(failure));
+    saveToChosenPdf(this, m_chooseFile, suggestedFileName(), QStringLiteral("La fiche"),
+        [this](const QString &path) { return writeSheetPdf(path, m_content); });
 }
 
 void frmSheet::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!m_choosePrinter(this, printer))
-        return;
-    if (!printSheet(printer, m_content))
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("La fiche n’a pas pu être imprimée."));
+    printOnChosenPrinter(this, m_choosePrinter, QStringLiteral("La fiche"),
+        [this](QPrinter &printer) { return printSheet(printer, m_content); });
 }
 
-// Qt's own preview of the pages the printer gets, painted by the same
-// routine as the print and the PDF.
+// The pages the printer gets, painted by the same routine as the print and
+// the PDF.
 void frmSheet::previewPrint()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Aperçu de la fiche"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, &m_listening, [this](QPrinter *on) {
-        if (!printSheet(*on, m_content))
-            QMessageBox::warning(this, windowTitle(), QStringLiteral("La fiche n’a pas pu être imprimée."));
-    });
-    m_showPreview(dialog);
+    showPrintPreview(this, m_showPreview, QStringLiteral("Aperçu de la fiche"), QStringLiteral("La fiche"),
+        [this](QPrinter &printer) { return printSheet(printer, m_content); });
 }
 
 void frmSheet::setWindowsHint(const QString &hint)

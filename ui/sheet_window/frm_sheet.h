@@ -5,21 +5,19 @@
 #include "comparison_sheet.h"
 #include "inputs.h"
 #include "number_field.h"
+#include "output_dialogs.h"
 #include "sheet_page.h"
 
 #include <QByteArray>
 #include <QDialog>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPrinter;
-class QPrintPreviewDialog;
 class QPushButton;
 class QScrollArea;
 
@@ -126,14 +124,8 @@ signals:
     void contentChanged();
 
 public:
-    // Where the questions to the user go: the file to save to (an empty
-    // text cancels), and the printer to print on (false cancels). Tests
-    // answer them without a dialog.
-    using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
-    using PrinterChooser = std::function<bool(QWidget *parent, QPrinter &printer)>;
-    // Shows the print preview, ready with its pages; execs it unless a test
-    // looks at it instead.
-    using PreviewShower = std::function<void(QPrintPreviewDialog &dialog)>;
+    // Where the questions to the user go; tests answer them without a
+    // dialog.
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     void setPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
     void setPreviewShower(PreviewShower shower) { m_showPreview = std::move(shower); }
