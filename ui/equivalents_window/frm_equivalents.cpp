@@ -10,6 +10,7 @@
 #include "sheet_page.h"
 #include "size_list.h"
 #include "tyre_picture.h"
+#include "window_shortcuts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -159,10 +160,11 @@ void frmEquivalents::createActions()
                                            "pas et que presque personne ne fabrique"));
     saveButton = new QPushButton(QStringLiteral("&Enregistrer en PDF…"), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
-    saveButton->setToolTip(QStringLiteral("Enregistrer la liste dans un fichier PDF (Ctrl+S)"));
+    saveButton->setToolTip(
+        QStringLiteral("Enregistrer la liste dans un fichier PDF (%1)").arg(keysText(QKeySequence::Save)));
     printButton = new QPushButton(QStringLiteral("&Imprimer…"), this);
     printButton->setObjectName(QStringLiteral("printButton"));
-    printButton->setToolTip(QStringLiteral("Imprimer la liste (Ctrl+P)"));
+    printButton->setToolTip(QStringLiteral("Imprimer la liste (%1)").arg(keysText(QKeySequence::Print)));
     for (QPushButton *button : {saveButton, printButton})
         button->setAutoDefault(false);
 }
@@ -524,7 +526,7 @@ void frmEquivalents::print()
 
 void frmEquivalents::setWindowsHint(const QString &hint)
 {
-    sizeList->setToolTip(hint + QStringLiteral("\nCtrl+C\u00A0: copier la liste"));
+    sizeList->setToolTip(hint + QStringLiteral("\n%1\u00A0: copier la liste").arg(keysText(QKeySequence::Copy)));
 }
 
 } // namespace tyrecompare

@@ -47,6 +47,11 @@ QString axleName(SizeColumn column)
     return fromUtf8(axleWord(column));
 }
 
+// The window's own keys, which its tooltips name with the platform's Save,
+// Print and zoom keys.
+constexpr QKeyCombination previewKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_P;
+constexpr QKeyCombination fitPageKeys = Qt::CTRL | Qt::Key_0;
+
 // A strip of each side margin stays, so that the page still reads as one.
 constexpr qreal shownSideMargin = sheetMarginPoints - 8;
 
@@ -252,13 +257,15 @@ void frmSheet::createChoicesAndPage()
     winterBox->setToolTip(m_winterTip);
     saveButton = new QPushButton(QStringLiteral("&Enregistrer en PDF…"), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
-    saveButton->setToolTip(QStringLiteral("Enregistrer la fiche dans un fichier PDF (Ctrl+S)"));
+    saveButton->setToolTip(
+        QStringLiteral("Enregistrer la fiche dans un fichier PDF (%1)").arg(keysText(QKeySequence::Save)));
     printButton = new QPushButton(QStringLiteral("&Imprimer…"), this);
     printButton->setObjectName(QStringLiteral("printButton"));
-    printButton->setToolTip(QStringLiteral("Imprimer la fiche (Ctrl+P)"));
+    printButton->setToolTip(QStringLiteral("Imprimer la fiche (%1)").arg(keysText(QKeySequence::Print)));
     previewButton = new QPushButton(QStringLiteral("&Aperçu avant impression…"), this);
     previewButton->setObjectName(QStringLiteral("previewButton"));
-    previewButton->setToolTip(QStringLiteral("Voir les pages telles qu’elles seront imprimées (Ctrl+Maj+P)"));
+    previewButton->setToolTip(
+        QStringLiteral("Voir les pages telles qu’elles seront imprimées (%1)").arg(keysText(previewKeys)));
     // The buttons act on demand, never as the dialog's default on Enter.
     for (QPushButton *button : {saveButton, previewButton, printButton})
         button->setAutoDefault(false);
@@ -386,8 +393,7 @@ void frmSheet::connectControls()
     connect(saveButton, &QPushButton::clicked, &m_listening, [this] { saveAsPdf(); });
     connect(printButton, &QPushButton::clicked, &m_listening, [this] { print(); });
     connect(previewButton, &QPushButton::clicked, &m_listening, [this] { previewPrint(); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this), &QShortcut::activated, &m_listening,
-        [this] { previewPrint(); });
+    connect(new QShortcut(previewKeys, this), &QShortcut::activated, &m_listening, [this] { previewPrint(); });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, &m_listening, [this] { saveAsPdf(); });
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, &m_listening, [this] { print(); });
     connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, &m_listening, [this] { zoomIn(); });
@@ -395,8 +401,7 @@ void frmSheet::connectControls()
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this), &QShortcut::activated, &m_listening,
         [this] { zoomIn(); });
     connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, &m_listening, [this] { zoomOut(); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, &m_listening,
-        [this] { fitPage(); });
+    connect(new QShortcut(fitPageKeys, this), &QShortcut::activated, &m_listening, [this] { fitPage(); });
     connect(pagePreview, &SheetPreview::zoomRequested, &m_listening,
         [this](int steps) { zoomBy(std::pow(zoomStep, steps)); });
 }
@@ -768,7 +773,9 @@ void frmSheet::previewPrint()
 void frmSheet::setWindowsHint(const QString &hint)
 {
     pagePreview->setToolTip(
-        QStringLiteral("Ctrl++, Ctrl+- et Ctrl+0 ou Ctrl+molette\u00A0: agrandir, réduire, ajuster la page\n") + hint);
+        QStringLiteral("%1, %2 et %3 ou Ctrl+molette\u00A0: agrandir, réduire, ajuster la page\n")
+            .arg(keysText(QKeySequence::ZoomIn), keysText(QKeySequence::ZoomOut), keysText(fitPageKeys))
+        + hint);
 }
 
 } // namespace tyrecompare
