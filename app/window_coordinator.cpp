@@ -6,6 +6,7 @@
 #include "frm_main.h"
 #include "frm_sheet.h"
 #include "toolkit_language.h"
+#include "window_shortcuts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,11 +29,10 @@ WindowCoordinator::WindowCoordinator(frmMain *main)
     auto *keyboardMenu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &m_main);
     connect(keyboardMenu, &QShortcut::activated, this, [this] { showMenu(keyboardMenuPosition(), true); });
 
-    QAction *sheet
-        = addMenuEntry(QStringLiteral("Fiche de comparaison…"), QKeySequence(Qt::CTRL | Qt::Key_F), "mnuSheet");
+    QAction *sheet = addMenuEntry(QStringLiteral("Fiche de comparaison…"), QKeySequence(sheetWindowKeys), "mnuSheet");
     connect(sheet, &QAction::triggered, this, &WindowCoordinator::openSheet);
     QAction *equivalents = addMenuEntry(
-        QStringLiteral("Dimensions équivalentes…"), QKeySequence(Qt::CTRL | Qt::Key_E), "mnuEquivalents");
+        QStringLiteral("Dimensions équivalentes…"), QKeySequence(equivalentsWindowKeys), "mnuEquivalents");
     connect(equivalents, &QAction::triggered, this, &WindowCoordinator::openEquivalents);
     QAction *copy = addMenuEntry(QStringLiteral("Copier la comparaison"), QKeySequence::Copy, "mnuCopy");
     connect(copy, &QAction::triggered, this, &WindowCoordinator::copyComparison);
@@ -104,11 +104,13 @@ QString WindowCoordinator::windowsHint() const
 
 QString WindowCoordinator::windowsHint(const QList<QAction *> &entries) const
 {
+    // Shift+F10 written out: the main window's hint is made at start-up,
+    // before Qt's French, which would name Shift "Maj", is installed.
     QString hint = QStringLiteral("Clic droit, touche Menu ou Maj+F10\u00A0: autres fenêtres");
     for (const QAction *entry : entries) {
         QString name = entry->text();
         name.remove(QStringLiteral("…"));
-        hint += QStringLiteral("\n%1\u00A0: %2").arg(entry->shortcut().toString(QKeySequence::NativeText), name);
+        hint += QStringLiteral("\n%1\u00A0: %2").arg(keysText(entry->shortcut()), name);
     }
     return hint;
 }

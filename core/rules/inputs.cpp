@@ -139,6 +139,9 @@ HandoutReading readHandoutField(std::string_view text, HandoutField field, std::
 
 PlacardReading readPlacardFields(std::string_view front, std::string_view rear)
 {
+    // Each refusal names its axle, as the command line's does, whatever
+    // the fields are called where they are typed.
+    const auto axleName = [](std::size_t axle) { return "Pression " + axleWord(static_cast<int>(axle)) + " : "; };
     std::array<std::optional<double>, 2> bars;
     const std::array<std::string_view, 2> axles = {front, rear};
     for (std::size_t i = 0; i < axles.size(); ++i) {
@@ -146,13 +149,13 @@ PlacardReading readPlacardFields(std::string_view front, std::string_view rear)
             continue;
         const NumberReading reading = readPressure(axles[i]);
         if (!reading)
-            return {std::nullopt, reading.error};
+            return {std::nullopt, axleName(i) + reading.error};
         bars[i] = reading.value;
     }
     if (!bars[0] && bars[1])
         return {std::nullopt,
-            "Donnez aussi la pression " + axleWord(0) + ", ou celle des " + std::string(bothAxlesText)
-                + " dans le premier champ."};
+            axleName(0) + "aucun nombre n’est écrit ; donnez-la avec celle de l’" + axleWord(1) + ", ou seule pour les "
+                + std::string(bothAxlesText) + ", comme 2,2."};
     if (!bars[0])
         return {};
     return {PlacardPressures{*bars[0], bars[1]}, {}};

@@ -97,7 +97,8 @@ PlacardReading readPlacard(std::string_view text, std::string_view name);
 std::string placardFormsText(std::string_view name);
 
 // The placard in two fields: the front axle's (or both axles'), and the
-// rear's, which may be left empty; both empty, no placard.
+// rear's, which may be left empty; both empty, no placard. A refusal
+// begins with the axle it is about ("Pression avant : ").
 PlacardReading readPlacardFields(std::string_view front, std::string_view rear);
 
 // What a sheet handed over says of who it is for, under its title: the

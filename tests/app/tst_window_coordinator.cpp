@@ -234,6 +234,32 @@ private slots:
         }
     }
 
+    // Each window's tooltips name its keys as its shortcuts take them, in
+    // the toolkit's French as the program runs: "Maj", not "Shift".
+    void windowsToolTipsNameTheirKeys()
+    {
+        Program program;
+        frmSheet *sheet = openSheetByShortcut(*program.main, *program.coordinator);
+        QVERIFY(sheet);
+        frmEquivalents *equivalents = openByShortcut(*program.main);
+        QVERIFY(equivalents);
+        const auto tip = [](const QWidget *window, const char *name) {
+            const auto *control = window->findChild<QWidget *>(name);
+            return control ? control->toolTip() : QStringLiteral("<no %1>").arg(name);
+        };
+        const QString windows = "Clic droit, touche Menu ou Maj+F10\u00A0: autres fenêtres\nCtrl+F\u00A0: Fiche de "
+                                "comparaison\nCtrl+E\u00A0: Dimensions équivalentes";
+        QCOMPARE(tip(sheet, "saveButton"), "Enregistrer la fiche dans un fichier PDF (Ctrl+S)");
+        QCOMPARE(tip(sheet, "printButton"), "Imprimer la fiche (Ctrl+P)");
+        QCOMPARE(tip(sheet, "previewButton"), "Voir les pages telles qu’elles seront imprimées (Ctrl+Maj+P)");
+        QCOMPARE(tip(sheet, "pagePreview"),
+            "Ctrl++, Ctrl+- et Ctrl+0 ou Ctrl+molette\u00A0: agrandir, réduire, ajuster la page\n" + windows
+                + "\nCtrl+C\u00A0: Copier la comparaison");
+        QCOMPARE(tip(equivalents, "saveButton"), "Enregistrer la liste dans un fichier PDF (Ctrl+S)");
+        QCOMPARE(tip(equivalents, "printButton"), "Imprimer la liste (Ctrl+P)");
+        QCOMPARE(tip(equivalents, "sizeList"), windows + "\nCtrl+C\u00A0: copier la liste");
+    }
+
     // The window follows the main window's left-hand column while shown.
     void equivalentsFollowMainWindow()
     {

@@ -10,23 +10,20 @@
 #include "sheet_page.h"
 #include "size_list.h"
 #include "tyre_picture.h"
+#include "window_shortcuts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -164,10 +161,11 @@ void frmEquivalents::createActions()
                                            "pas et que presque personne ne fabrique"));
     saveButton = new QPushButton(QStringLiteral("&Enregistrer en PDF…"), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
-    saveButton->setToolTip(QStringLiteral("Enregistrer la liste dans un fichier PDF (Ctrl+S)"));
+    saveButton->setToolTip(
+        QStringLiteral("Enregistrer la liste dans un fichier PDF (%1)").arg(keysText(QKeySequence::Save)));
     printButton = new QPushButton(QStringLiteral("&Imprimer…"), this);
     printButton->setObjectName(QStringLiteral("printButton"));
-    printButton->setToolTip(QStringLiteral("Imprimer la liste (Ctrl+P)"));
+    printButton->setToolTip(QStringLiteral("Imprimer la liste (%1)").arg(keysText(QKeySequence::Print)));
     for (QPushButton *button : {saveButton, printButton})
         button->setAutoDefault(false);
 }
@@ -516,33 +514,20 @@ void frmEquivalents::copyList() const
 
 void frmEquivalents::saveAsPdf()
 {
-    QString name = QStringLiteral("equivalences-%1.pdf").arg(fromUtf8(sizeText(m_reference)));
-    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('_'));
-    QString path
-        = m_chooseFile(this, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    const QString failure = writeSheetPdf(path, content());
-    if (!failure.isEmpty())
-        QMessageBox::warning(
-            this, windowTitle(), QStringLiteral("La liste n’a pas été enregistrée : %1.").arg(failure));
+    saveToChosenPdf(this, m_chooseFile,
+        suggestedFile(QStringLiteral("equivalences-%1.pdf").arg(fromUtf8(sizeText(m_reference)))),
+        QStringLiteral("La liste"), [this](const QString &path) { return writeSheetPdf(path, content()); });
 }
 
 void frmEquivalents::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!m_choosePrinter(this, printer))
-        return;
-    if (!printSheet(printer, content()))
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("La liste n’a pas pu être imprimée."));
+    printOnChosenPrinter(this, m_choosePrinter, QStringLiteral("La liste"),
+        [this](QPrinter &printer) { return printSheet(printer, content()); });
 }
 
 void frmEquivalents::setWindowsHint(const QString &hint)
 {
-    sizeList->setToolTip(hint + QStringLiteral("\nCtrl+C\u00A0: copier la liste"));
+    sizeList->setToolTip(hint + QStringLiteral("\n%1\u00A0: copier la liste").arg(keysText(QKeySequence::Copy)));
 }
 
 } // namespace tyrecompare

@@ -3,17 +3,16 @@
 
 #include "equivalent_sizes.h"
 #include "inputs.h"
+#include "output_dialogs.h"
 
 #include <QByteArray>
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPrinter;
 class QPushButton;
 class QStackedWidget;
 
@@ -56,8 +55,6 @@ public:
     SheetContent content() const;
 
     // What asks for a file or a printer; tests put their own in.
-    using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
-    using PrinterChooser = std::function<bool(QWidget *parent, QPrinter &printer)>;
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     void setPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
 

@@ -45,6 +45,8 @@ constexpr QColor faceColour = faceGrey;
 constexpr qreal windowFontPoints = 8.25;
 constexpr qreal largeFontPoints = 18;
 constexpr TwipsRect clientArea{0, 0, 2910, 4575};
+// What opens the size field, as the tooltips say.
+constexpr QKeyCombination typeSizeKeys = Qt::CTRL | Qt::Key_L;
 
 // The title has a role of its own: a long maker line shrinks it alone, never
 // the captions that share its designed size.
@@ -253,7 +255,7 @@ void frmMain::createControls()
         setTabOrder(focusOrder[i], focusOrder[i + 1]);
     setTabOrder(focusOrder.back(), focusOrder.front());
 
-    auto *typeSize = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    auto *typeSize = new QShortcut(typeSizeKeys, this);
     connect(typeSize, &QShortcut::activated, this, [this] { openSizeField(focusedColumn()); });
 
     m_controlsMade = true;
@@ -536,7 +538,7 @@ QString frmMain::oneDecimal(float value) const
 void frmMain::showDetails(const ComparisonFigures &figures)
 {
     // How to type a size, then how to reach the other windows.
-    const QString hint = QStringLiteral("\nCtrl+L ou un chiffre\u00A0: taper un marquage")
+    const QString hint = QStringLiteral("\n%1 ou un chiffre\u00A0: taper un marquage").arg(keysText(typeSizeKeys))
         + (m_windowsHint.isEmpty() ? QString() : QLatin1Char('\n') + m_windowsHint);
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreFigures &tyre = figures.tyres[c];
@@ -631,8 +633,8 @@ void frmMain::applySizeField()
 {
     const TyreReading reading = readTyre(sizeField->text().toStdString(), m_comparison.tables);
     if (!reading) {
-        showSizeRefusal(fromUtf8(
-            reading.inInches ? withWayOut(reading.error, "la fiche de comparaison (Ctrl+F) la lit") : reading.error));
+        const std::string wayOut = "la fiche de comparaison (" + keysText(sheetWindowKeys).toStdString() + ") la lit";
+        showSizeRefusal(fromUtf8(reading.inInches ? withWayOut(reading.error, wayOut) : reading.error));
         return;
     }
     closeSizeField();

@@ -14,20 +14,16 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QStyleOptionFocusRect>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -50,6 +46,11 @@ QString axleName(SizeColumn column)
 {
     return fromUtf8(axleWord(column));
 }
+
+// The window's own keys, which its tooltips name with the platform's Save,
+// Print and zoom keys.
+constexpr QKeyCombination previewKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_P;
+constexpr QKeyCombination fitPageKeys = Qt::CTRL | Qt::Key_0;
 
 // A strip of each side margin stays, so that the page still reads as one.
 constexpr qreal shownSideMargin = sheetMarginPoints - 8;
@@ -174,7 +175,7 @@ frmSheet::frmSheet(QWidget *parent)
     setObjectName(QStringLiteral("frmSheet"));
     setWindowTitle(QStringLiteral("Fiche de comparaison"));
     setSizeGripEnabled(true);
-    m_tyres.fill(SheetTyre{markedTyre(SizeTables::filled().defaultSize())});
+    m_inputs.tyres.fill(SheetTyre{markedTyre(SizeTables::filled().defaultSize())});
     createControls();
     layOut();
     connectControls();
@@ -256,13 +257,15 @@ void frmSheet::createChoicesAndPage()
     winterBox->setToolTip(m_winterTip);
     saveButton = new QPushButton(QStringLiteral("&Enregistrer en PDF…"), this);
     saveButton->setObjectName(QStringLiteral("saveButton"));
-    saveButton->setToolTip(QStringLiteral("Enregistrer la fiche dans un fichier PDF (Ctrl+S)"));
+    saveButton->setToolTip(
+        QStringLiteral("Enregistrer la fiche dans un fichier PDF (%1)").arg(keysText(QKeySequence::Save)));
     printButton = new QPushButton(QStringLiteral("&Imprimer…"), this);
     printButton->setObjectName(QStringLiteral("printButton"));
-    printButton->setToolTip(QStringLiteral("Imprimer la fiche (Ctrl+P)"));
+    printButton->setToolTip(QStringLiteral("Imprimer la fiche (%1)").arg(keysText(QKeySequence::Print)));
     previewButton = new QPushButton(QStringLiteral("&Aperçu avant impression…"), this);
     previewButton->setObjectName(QStringLiteral("previewButton"));
-    previewButton->setToolTip(QStringLiteral("Voir les pages telles qu’elles seront imprimées (Ctrl+Maj+P)"));
+    previewButton->setToolTip(
+        QStringLiteral("Voir les pages telles qu’elles seront imprimées (%1)").arg(keysText(previewKeys)));
     // The buttons act on demand, never as the dialog's default on Enter.
     for (QPushButton *button : {saveButton, previewButton, printButton})
         button->setAutoDefault(false);
@@ -380,18 +383,17 @@ void frmSheet::connectControls()
         connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readPressures(); });
     for (QLineEdit *field : handoutField)
         connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readHandout(); });
-    connect(spacerField, &QDoubleSpinBox::valueChanged, &m_listening, [this] { refresh(); });
+    connect(spacerField, &QDoubleSpinBox::valueChanged, &m_listening, [this] { readSpacer(); });
     // A thickness out of its range leaves the page as it was, and says why.
     connect(spacerField, &NumberField::errorChanged, &m_listening, [this](const QString &error) {
-        m_spacerError = error;
+        m_errors.spacer = error;
         showErrors();
     });
-    connect(winterBox, &QCheckBox::toggled, &m_listening, [this] { refresh(); });
+    connect(winterBox, &QCheckBox::toggled, &m_listening, [this] { readSeason(); });
     connect(saveButton, &QPushButton::clicked, &m_listening, [this] { saveAsPdf(); });
     connect(printButton, &QPushButton::clicked, &m_listening, [this] { print(); });
     connect(previewButton, &QPushButton::clicked, &m_listening, [this] { previewPrint(); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this), &QShortcut::activated, &m_listening,
-        [this] { previewPrint(); });
+    connect(new QShortcut(previewKeys, this), &QShortcut::activated, &m_listening, [this] { previewPrint(); });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, &m_listening, [this] { saveAsPdf(); });
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, &m_listening, [this] { print(); });
     connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, &m_listening, [this] { zoomIn(); });
@@ -399,8 +401,7 @@ void frmSheet::connectControls()
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this), &QShortcut::activated, &m_listening,
         [this] { zoomIn(); });
     connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, &m_listening, [this] { zoomOut(); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, &m_listening,
-        [this] { fitPage(); });
+    connect(new QShortcut(fitPageKeys, this), &QShortcut::activated, &m_listening, [this] { fitPage(); });
     connect(pagePreview, &SheetPreview::zoomRequested, &m_listening,
         [this](int steps) { zoomBy(std::pow(zoomStep, steps)); });
 }
@@ -458,26 +459,28 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
     const std::array<MarkedTyre, columnCount> tyres = {left, right};
     bool changed = m_content.document.sections.empty();
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        if (m_given[c] == tyres[c])
+        TyreFields &fields = m_tyreFields[c];
+        if (fields.given == tyres[c])
             continue;
-        m_given[c] = tyres[c];
+        fields.given = tyres[c];
         // Another tyre from the main window fills an emptied field.
-        if (m_emptied[c]) {
-            m_emptied[c] = false;
+        if (fields.emptied) {
+            fields.emptied = false;
             changed = true;
         }
-        MarkedTyre &shown = m_tyres[c];
+        SheetTyre &shown = m_inputs.tyres[c];
         if (tyres[c] == shown)
             continue;
-        shown = tyres[c];
+        // The tyre given, on the wheel typed here.
+        static_cast<MarkedTyre &>(shown) = tyres[c];
         // A wheel of the old diameter no longer takes the tyre, and its
         // field says so.
-        if (m_tyres[c].wheel && !sameDiameter(*m_tyres[c].wheel, m_tyres[c].marking.size)) {
-            m_wheelErrors[c] = fromUtf8(
-                diameterMismatchText(*m_tyres[c].wheel, m_tyres[c].marking.size, viewOf(m_decimalSeparator)));
-            m_tyres[c].wheel.reset();
+        if (shown.wheel && !sameDiameter(*shown.wheel, shown.marking.size)) {
+            fields.wheelError
+                = fromUtf8(diameterMismatchText(*shown.wheel, shown.marking.size, viewOf(m_decimalSeparator)));
+            shown.wheel.reset();
         }
-        m_markingErrors[c].clear();
+        fields.markingError.clear();
         changed = true;
     }
     showErrors();
@@ -485,8 +488,10 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
     // code and every spelling with it; an emptied one stays so.
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreReading typed = readSheetTyre(markingField[c]->text().toStdString(), SizeTables::filled());
-        if (!m_emptied[c] && m_markingErrors[c].isEmpty() && !(typed && typed.tyre->marking == m_tyres[c].marking))
-            markingField[c]->setText(fromUtf8(markingText(m_tyres[c].marking)));
+        const TyreMarking &shown = m_inputs.tyres[c].marking;
+        if (!m_tyreFields[c].emptied && m_tyreFields[c].markingError.isEmpty()
+            && !(typed && typed.tyre->marking == shown))
+            markingField[c]->setText(fromUtf8(markingText(shown)));
     }
     if (changed)
         refresh();
@@ -494,11 +499,8 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
 
 void frmSheet::swapTyres()
 {
-    std::swap(m_tyres[LeftColumn], m_tyres[RightColumn]);
-    std::swap(m_given[LeftColumn], m_given[RightColumn]);
-    std::swap(m_emptied[LeftColumn], m_emptied[RightColumn]);
-    std::swap(m_markingErrors[LeftColumn], m_markingErrors[RightColumn]);
-    std::swap(m_wheelErrors[LeftColumn], m_wheelErrors[RightColumn]);
+    std::swap(m_inputs.tyres[LeftColumn], m_inputs.tyres[RightColumn]);
+    std::swap(m_tyreFields[LeftColumn], m_tyreFields[RightColumn]);
     for (QLineEdit *const *fields : {markingField.data(), rimField.data()}) {
         const QString left = fields[LeftColumn]->text();
         fields[LeftColumn]->setText(fields[RightColumn]->text());
@@ -510,33 +512,34 @@ void frmSheet::swapTyres()
 
 void frmSheet::readTyreFields(SizeColumn column)
 {
-    SheetTyre &tyre = m_tyres[column];
+    SheetTyre &tyre = m_inputs.tyres[column];
+    TyreFields &fields = m_tyreFields[column];
     // A field left as it was, as when the focus only passes through, makes
     // the page again for nothing.
     const SheetTyre before = tyre;
-    const bool emptiedBefore = m_emptied[column];
+    const bool emptiedBefore = fields.emptied;
     const std::string marking = markingField[column]->text().toStdString();
     // Emptied, the field leaves the page to the other tyre; both emptied,
     // the second is refused as the reader refuses an empty marking.
     const SizeColumn other = column == LeftColumn ? RightColumn : LeftColumn;
-    m_emptied[column] = blank(marking) && !m_emptied[other];
+    fields.emptied = blank(marking) && !m_tyreFields[other].emptied;
     // Every size a sheet takes, the inch sizes with the tables' ones.
-    const TyreReading typed = m_emptied[column] ? TyreReading{} : readSheetTyre(marking, SizeTables::filled());
-    m_markingErrors[column] = typed || m_emptied[column] ? QString() : fromUtf8(typed.error);
+    const TyreReading typed = fields.emptied ? TyreReading{} : readSheetTyre(marking, SizeTables::filled());
+    fields.markingError = typed || fields.emptied ? QString() : fromUtf8(typed.error);
 
     // A rim that cannot be taken leaves the page with the wheel it last
     // read, while that one still takes the tyre.
     const SizeDesignation &designation = typed ? typed.tyre->marking.size : tyre.marking.size;
     if (tyre.wheel && !sameDiameter(*tyre.wheel, designation))
         tyre.wheel.reset();
-    m_wheelErrors[column].clear();
+    fields.wheelError.clear();
     const std::string rim = rimField[column]->text().toStdString();
     if (blank(rim)) {
         tyre.wheel.reset();
     } else if (const WheelReading wheel = readWheelFor(rim, designation, viewOf(m_decimalSeparator))) {
         tyre.wheel = wheel.wheel;
     } else {
-        m_wheelErrors[column] = fromUtf8(wheel.error);
+        fields.wheelError = fromUtf8(wheel.error);
     }
     if (typed) {
         tyre.size = typed.tyre->size;
@@ -544,7 +547,7 @@ void frmSheet::readTyreFields(SizeColumn column)
     }
     // The note line follows the tyre read.
     showErrors();
-    if (tyre == before && m_emptied[column] == emptiedBefore)
+    if (tyre == before && fields.emptied == emptiedBefore)
         return;
     // The main window moves its bars, keeps the marking and comes back with
     // the tyre; its tables have no inch size, for which it keeps its own.
@@ -559,19 +562,19 @@ void frmSheet::readPressures()
 {
     const PlacardReading reading = readPlacardFields(
         pressureField[LeftColumn]->text().toStdString(), pressureField[RightColumn]->text().toStdString());
-    m_pressureError = fromUtf8(reading.error);
+    m_errors.pressure = fromUtf8(reading.error);
     showErrors();
-    if (!reading || reading.placard == m_placard)
+    if (!reading || reading.placard == m_inputs.placard)
         return;
-    m_placard = reading.placard;
+    m_inputs.placard = reading.placard;
     refresh();
 }
 
 // Each field read alone; one that cannot be read keeps the page as it was.
 void frmSheet::readHandout()
 {
-    HandoutFields handout = m_handout;
-    m_handoutErrors = {};
+    HandoutFields handout = m_inputs.handout;
+    m_errors.handout = {};
     for (std::size_t f = 0; f < handoutFieldCount; ++f) {
         const std::string text = handoutField[f]->text().toStdString();
         if (blank(text)) {
@@ -582,20 +585,33 @@ void frmSheet::readHandout()
         if (reading)
             handout.text[f] = *reading.text;
         else
-            m_handoutErrors[f] = fromUtf8(reading.error);
+            m_errors.handout[f] = fromUtf8(reading.error);
     }
     showErrors();
-    if (handout == m_handout)
+    if (handout == m_inputs.handout)
         return;
-    m_handout = std::move(handout);
+    m_inputs.handout = std::move(handout);
+    refresh();
+}
+
+// The field holds the last value its reader took; a refused text leaves it.
+void frmSheet::readSpacer()
+{
+    m_inputs.spacer = spacerField->value();
+    refresh();
+}
+
+void frmSheet::readSeason()
+{
+    m_inputs.season = winterBox->isChecked() ? Season::Winter : Season::Summer;
     refresh();
 }
 
 std::optional<SizeColumn> frmSheet::aloneColumn() const
 {
-    if (m_emptied[LeftColumn])
+    if (m_tyreFields[LeftColumn].emptied)
         return RightColumn;
-    if (m_emptied[RightColumn])
+    if (m_tyreFields[RightColumn].emptied)
         return LeftColumn;
     return std::nullopt;
 }
@@ -606,7 +622,8 @@ void frmSheet::showErrors()
     const std::array<QString, columnCount> whose = {fromUtf8(tyreTitle(LeftColumn)) + QStringLiteral("\u00A0: "),
         fromUtf8(tyreTitle(RightColumn)) + QStringLiteral("\u00A0: ")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        for (const QString &error : {m_markingErrors[c], m_wheelErrors[c]}) {
+        const TyreFields &fields = m_tyreFields[c];
+        for (const QString &error : {fields.markingError, fields.wheelError}) {
             if (!error.isEmpty())
                 errors << whose[c] + error;
         }
@@ -616,29 +633,31 @@ void frmSheet::showErrors()
             palette.setColor(QPalette::Text, error.isEmpty() ? QPalette().color(QPalette::Text) : errorRed);
             field->setPalette(palette);
         };
-        mark(markingField[c], m_markingErrors[c]);
-        mark(rimField[c], m_wheelErrors[c]);
+        mark(markingField[c], fields.markingError);
+        mark(rimField[c], fields.wheelError);
     }
-    if (!m_spacerError.isEmpty())
-        errors << QStringLiteral("Cale\u00A0: ") + m_spacerError;
-    spacerField->setAccessibleDescription(m_spacerError);
-    if (!m_pressureError.isEmpty())
-        errors << QStringLiteral("Pression\u00A0: ") + m_pressureError;
+    if (!m_errors.spacer.isEmpty())
+        errors << QStringLiteral("Cale\u00A0: ") + m_errors.spacer;
+    spacerField->setAccessibleDescription(m_errors.spacer);
+    // The reader names the axle.
+    if (!m_errors.pressure.isEmpty())
+        errors << m_errors.pressure;
     for (QLineEdit *field : pressureField)
-        field->setAccessibleDescription(m_pressureError);
+        field->setAccessibleDescription(m_errors.pressure);
     for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        if (!m_handoutErrors[f].isEmpty())
-            errors << m_handoutErrors[f];
-        handoutField[f]->setAccessibleDescription(m_handoutErrors[f]);
+        if (!m_errors.handout[f].isEmpty())
+            errors << m_errors.handout[f];
+        handoutField[f]->setAccessibleDescription(m_errors.handout[f]);
     }
     // Not an error: what the main window does not follow.
     QStringList notes;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        if (!m_emptied[c] && m_tyres[c].marking.flotation)
+        const TyreMarking &marking = m_inputs.tyres[c].marking;
+        if (!m_tyreFields[c].emptied && marking.flotation)
             notes << whose[c]
                     + QStringLiteral("%1 est une dimension en pouces, hors des tables de la fenêtre principale, qui "
                                      "garde la sienne.")
-                          .arg(fromUtf8(tyrecompare::quoted(sizeDesignationText(m_tyres[c].marking))));
+                          .arg(fromUtf8(tyrecompare::quoted(sizeDesignationText(marking))));
     }
     QPalette palette = typedLabel->palette();
     palette.setColor(QPalette::WindowText, errors.isEmpty() ? QPalette().color(QPalette::WindowText) : errorRed);
@@ -657,18 +676,14 @@ void frmSheet::setSeason(Season season)
 
 void frmSheet::refresh()
 {
+    // The replacement's marking may decide the rule before the page is made.
     followWinterMarking();
-    if (const std::optional<SizeColumn> alone = aloneColumn()) {
-        m_content = tyreContent(m_tyres[*alone], m_handout, viewOf(m_decimalSeparator), QDate::currentDate());
-    } else {
-        const SheetInputs inputs{.tyres = m_tyres,
-            .season = winterBox->isChecked() ? Season::Winter : Season::Summer,
-            .spacer = spacerField->value(),
-            .placard = m_placard,
-            .handout = m_handout,
-            .day = coreDay(QDate::currentDate())};
-        m_content = sheetContent(inputs, viewOf(m_decimalSeparator));
-    }
+    const QDate today = QDate::currentDate();
+    m_inputs.day = coreDay(today);
+    if (const std::optional<SizeColumn> alone = aloneColumn())
+        m_content = tyreContent(m_inputs.tyres[*alone], m_inputs.handout, viewOf(m_decimalSeparator), today);
+    else
+        m_content = sheetContent(m_inputs, viewOf(m_decimalSeparator));
     pagePreview->setContent(m_content);
     emit contentChanged();
 }
@@ -677,7 +692,7 @@ void frmSheet::refresh()
 // cannot say otherwise; the user's own choice comes back with another tyre.
 void frmSheet::followWinterMarking()
 {
-    const TyreMarking &replacement = m_tyres[RightColumn].marking;
+    const TyreMarking &replacement = m_inputs.tyres[RightColumn].marking;
     const bool marked = replacement.winter();
     if (marked == !winterBox->isEnabled())
         return;
@@ -691,6 +706,8 @@ void frmSheet::followWinterMarking()
         winterBox->setToolTip(m_winterTip);
     }
     winterBox->setEnabled(!marked);
+    // The box as the marking leaves it is the rule asked for.
+    m_inputs.season = winterBox->isChecked() ? Season::Winter : Season::Summer;
 }
 
 void frmSheet::present(QWidget *beside, QWidget *other)
@@ -726,58 +743,39 @@ QString frmSheet::suggestedFileName() const
     // The sizes the page shows; an inch size as it is written.
     QStringList sizes;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const SheetTyre &tyre = m_tyres[c];
-        if (!m_emptied[c])
+        const SheetTyre &tyre = m_inputs.tyres[c];
+        if (!m_tyreFields[c].emptied)
             sizes << fromUtf8(tyre.marking.flotation ? sizeDesignationText(tyre.marking) : sizeText(tyre.size));
     }
-    QString name = QStringLiteral("fiche %1.pdf").arg(sizes.join(QLatin1Char(' ')));
-    // No slash in a file name.
-    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('_'));
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+    return suggestedFile(QStringLiteral("fiche %1.pdf").arg(sizes.join(QLatin1Char(' '))));
 }
 
 void frmSheet::saveAsPdf()
 {
-    QString path = m_chooseFile(this, suggestedFileName());
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    const QString failure = writeSheetPdf(path, m_content);
-    if (!failure.isEmpty())
-        QMessageBox::warning(
-            this, windowTitle(), QStringLiteral("La fiche n’a pas été enregistrée : %1.").arg(failure));
+    saveToChosenPdf(this, m_chooseFile, suggestedFileName(), QStringLiteral("La fiche"),
+        [this](const QString &path) { return writeSheetPdf(path, m_content); });
 }
 
 void frmSheet::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!m_choosePrinter(this, printer))
-        return;
-    if (!printSheet(printer, m_content))
-        QMessageBox::warning(this, windowTitle(), QStringLiteral("La fiche n’a pas pu être imprimée."));
+    printOnChosenPrinter(this, m_choosePrinter, QStringLiteral("La fiche"),
+        [this](QPrinter &printer) { return printSheet(printer, m_content); });
 }
 
-// Qt's own preview of the pages the printer gets, painted by the same
-// routine as the print and the PDF.
+// The pages the printer gets, painted by the same routine as the print and
+// the PDF.
 void frmSheet::previewPrint()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Aperçu de la fiche"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, &m_listening, [this](QPrinter *on) {
-        if (!printSheet(*on, m_content))
-            QMessageBox::warning(this, windowTitle(), QStringLiteral("La fiche n’a pas pu être imprimée."));
-    });
-    m_showPreview(dialog);
+    showPrintPreview(this, m_showPreview, QStringLiteral("Aperçu de la fiche"), QStringLiteral("La fiche"),
+        [this](QPrinter &printer) { return printSheet(printer, m_content); });
 }
 
 void frmSheet::setWindowsHint(const QString &hint)
 {
     pagePreview->setToolTip(
-        QStringLiteral("Ctrl++, Ctrl+- et Ctrl+0 ou Ctrl+molette\u00A0: agrandir, réduire, ajuster la page\n") + hint);
+        QStringLiteral("%1, %2 et %3 ou Ctrl+molette\u00A0: agrandir, réduire, ajuster la page\n")
+            .arg(keysText(QKeySequence::ZoomIn), keysText(QKeySequence::ZoomOut), keysText(fitPageKeys))
+        + hint);
 }
 
 } // namespace tyrecompare

@@ -2,23 +2,22 @@
 #pragma once
 
 #include "accessibility.h"
+#include "comparison_sheet.h"
 #include "inputs.h"
 #include "number_field.h"
+#include "output_dialogs.h"
 #include "sheet_page.h"
 
 #include <QByteArray>
 #include <QDialog>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPrinter;
-class QPrintPreviewDialog;
 class QPushButton;
 class QScrollArea;
 
@@ -125,14 +124,8 @@ signals:
     void contentChanged();
 
 public:
-    // Where the questions to the user go: the file to save to (an empty
-    // text cancels), and the printer to print on (false cancels). Tests
-    // answer them without a dialog.
-    using FileChooser = std::function<QString(QWidget *parent, const QString &suggested)>;
-    using PrinterChooser = std::function<bool(QWidget *parent, QPrinter &printer)>;
-    // Shows the print preview, ready with its pages; execs it unless a test
-    // looks at it instead.
-    using PreviewShower = std::function<void(QPrintPreviewDialog &dialog)>;
+    // Where the questions to the user go; tests answer them without a
+    // dialog.
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     void setPrinterChooser(PrinterChooser chooser) { m_choosePrinter = std::move(chooser); }
     void setPreviewShower(PreviewShower shower) { m_showPreview = std::move(shower); }
@@ -157,6 +150,8 @@ private:
     void readTyreFields(SizeColumn column);
     void readPressures();
     void readHandout();
+    void readSpacer();
+    void readSeason();
     // The tyre shown alone, when the other's marking field was emptied.
     std::optional<SizeColumn> aloneColumn() const;
     void showErrors();
@@ -166,23 +161,35 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     QString suggestedFileName() const;
 
+    // A tyre's fields besides the tyre they read: they go with it when the
+    // tyres swap.
+    struct TyreFields
+    {
+        // What the main window gave last, so that what was typed here since
+        // stays until it gives another tyre.
+        std::optional<MarkedTyre> given;
+        // The marking field emptied, never both: the page is then the other
+        // tyre's sheet.
+        bool emptied = false;
+        // What the marking and the wheel could not read, in French; empty
+        // when they read.
+        QString markingError;
+        QString wheelError;
+    };
+    // What the other fields could not read, in French; empty when they read.
+    struct FieldErrors
+    {
+        QString spacer;
+        QString pressure;
+        std::array<QString, handoutFieldCount> handout; // in the order of handoutField
+    };
+
     QByteArray m_decimalSeparator;
-    std::array<SheetTyre, columnCount> m_tyres;
-    // What the main window gave last, so that what was typed here since
-    // stays until it gives another tyre.
-    std::array<std::optional<MarkedTyre>, columnCount> m_given;
-    // What each field could not read, in French; empty when it reads.
-    std::array<QString, columnCount> m_markingErrors;
-    std::array<QString, columnCount> m_wheelErrors;
-    // Whose marking field was emptied, never both: the page is then the
-    // other tyre's sheet.
-    std::array<bool, columnCount> m_emptied{};
-    QString m_pressureError;
-    QString m_spacerError;
-    std::optional<PlacardPressures> m_placard;
-    HandoutFields m_handout;
-    // In the order of handoutField.
-    std::array<QString, handoutFieldCount> m_handoutErrors;
+    // What the fields read, each field's reader keeping its part; the page
+    // is made from it alone.
+    SheetInputs m_inputs;
+    std::array<TyreFields, columnCount> m_tyreFields;
+    FieldErrors m_errors;
     SheetContent m_content;
     bool m_sized = false;
     bool m_fitted = true;

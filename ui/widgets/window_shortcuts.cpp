@@ -37,6 +37,11 @@ protected:
 
 } // namespace
 
+QString keysText(const QKeySequence &keys)
+{
+    return keys.toString(QKeySequence::NativeText);
+}
+
 void letWindowShortcutsThrough(QLineEdit *field)
 {
     field->installEventFilter(new ShortcutsThrough(field));

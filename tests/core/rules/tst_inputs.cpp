@@ -253,13 +253,17 @@ private slots:
                               << "\u00A02,5\u00A0" << 2.2 << 2.5 << "";
         QTest::newRow("rear alone") << ""
                                     << "2,5" << -1.0 << -1.0
-                                    << "Donnez aussi la pression avant, ou celle des deux essieux dans le premier "
-                                       "champ.";
+                                    << "Pression avant : aucun nombre n’est écrit ; donnez-la avec celle de "
+                                       "l’arrière, ou seule pour les deux essieux, comme 2,2.";
         QTest::newRow("unreadable, trimmed") << "\u202Fdeux\u00A0"
                                              << "" << -1.0 << -1.0
-                                             << "« deux » n’est pas un nombre ; une pression de gonflage s’écrit en "
-                                                "chiffres, de 1,5 à 6 bar, avec une virgule ou un point pour les "
-                                                "décimales.";
+                                             << "Pression avant : « deux » n’est pas un nombre ; une pression de "
+                                                "gonflage s’écrit en chiffres, de 1,5 à 6 bar, avec une virgule ou "
+                                                "un point pour les décimales.";
+        QTest::newRow("rear out of range") << "2,2"
+                                           << "25" << -1.0 << -1.0
+                                           << "Pression arrière : « 25 » est hors de la plage : une pression de "
+                                              "gonflage va de 1,5 à 6 bar.";
     }
     void placardFields()
     {

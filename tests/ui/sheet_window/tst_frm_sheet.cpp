@@ -252,6 +252,44 @@ private slots:
         QCOMPARE(shown.spoken().split('\n'), lines);
     }
 
+    // "Échanger les pneus": each tyre changes sides with what was typed for
+    // it and what its fields could not read; the main window's tyres then
+    // given swapped are the ones the sheet already shows.
+    void swapKeepsEachTyresFields()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        const auto type = [&shown](const QString &name, const QString &text) {
+            auto *edit = shown.window.findChild<QLineEdit *>(name);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+            return edit;
+        };
+        type("markingField0", "205/55 R16 91V");
+        // A rim of another diameter, and a speed symbol that does not exist.
+        const QString wheelError = type("rimField0", "6.5Jx15 ET46")->accessibleDescription();
+        const QString markingError = type("markingField1", "225/45 R17 91Ü")->accessibleDescription();
+        QVERIFY(!wheelError.isEmpty() && !markingError.isEmpty());
+        auto *errors = shown.window.findChild<QLabel *>("typedLabel");
+        QCOMPARE(
+            errors->text(), "Pneu d’origine\u00A0: " + wheelError + "\nPneu de remplacement\u00A0: " + markingError);
+
+        shown.window.swapTyres();
+        shown.window.showSizes(sizeOf({225, 45, 17}), sizeOf({205, 55, 16}));
+        const auto field = [&shown](const QString &name) { return shown.window.findChild<QLineEdit *>(name); };
+        QCOMPARE(field("markingField0")->text(), "225/45 R17 91Ü");
+        QCOMPARE(field("markingField0")->accessibleDescription(), markingError);
+        QCOMPARE(field("rimField0")->accessibleDescription(), QString());
+        QCOMPARE(field("markingField1")->text(), "205/55 R16 91V");
+        QCOMPARE(field("markingField1")->accessibleDescription(), QString());
+        QCOMPARE(field("rimField1")->text(), "6.5Jx15 ET46");
+        QCOMPARE(field("rimField1")->accessibleDescription(), wheelError);
+        QCOMPARE(
+            errors->text(), "Pneu d’origine\u00A0: " + markingError + "\nPneu de remplacement\u00A0: " + wheelError);
+        QCOMPARE(lineStarting(shown.spoken(), "Dimension"), "Dimension : 225/45 R17 ; 205/55 R16 91V");
+    }
+
     // A marking field emptied: the page is the other tyre's sheet alone, as
     // the command line's --tyre writes it, and nothing goes to the main
     // window; the same tyres given again leave it so, and a tyre typed or
@@ -609,8 +647,8 @@ private slots:
         auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QVERIFY(errors->isVisible());
         QCOMPARE(errors->text(),
-            "Pression\u00A0: « nan » n’est pas un nombre ; une pression de gonflage s’écrit en chiffres, de 1,5 à 6 "
-            "bar, avec une virgule ou un point pour les décimales.");
+            "Pression arrière : « nan » n’est pas un nombre ; une pression de gonflage s’écrit en chiffres, de 1,5 "
+            "à 6 bar, avec une virgule ou un point pour les décimales.");
         QCOMPARE(shown.spoken(), before);
         QCOMPARE(refreshes.count(), 2);
     }
