@@ -3,6 +3,7 @@
 
 #include "build_info.h"
 #include "core_text.h"
+#include "equivalent_sizes.h"
 #include "front_view.h"
 #include "metrics.h"
 #include "page_breaks.h"
@@ -624,6 +625,24 @@ SheetContent sheetContent(const SheetInputs &inputs, std::string_view decimalSep
     content.figures = sheetFigures(inputs);
     content.document = sheetDocument(content.figures, decimalSeparator);
     content.footer = sheetFooter(inputs.day);
+    return content;
+}
+
+SheetContent candidatesContent(const CandidatesInputs &inputs, std::string_view decimalSeparator)
+{
+    if (inputs.candidates.size() < 2)
+        return sheetContent(inputs.inputsFor(0), decimalSeparator);
+    const CandidatesFigures figures = candidatesFigures(inputs);
+    SheetContent content;
+    content.figures = figures.candidates.front();
+    content.document = candidatesDocument(figures, decimalSeparator);
+    content.footer = sheetFooter(inputs.shared.day);
+    QStringList proposed;
+    for (const SheetFigures &sheet : figures.candidates)
+        proposed << fromUtf8(sizeText(sheet.comparison.tyres[RightColumn].size));
+    content.title = QStringLiteral("Fiche de comparaison %1 / %2")
+                        .arg(fromUtf8(sizeText(content.figures.comparison.tyres[LeftColumn].size)),
+                            proposed.join(QStringLiteral(", ")));
     return content;
 }
 
