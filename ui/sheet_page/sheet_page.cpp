@@ -686,8 +686,17 @@ SheetLayout::SheetLayout(const SheetContent &content, const QPaintDevice &device
 
     const Measurer measure(faces, pt, width);
     std::vector<Piece> pieces;
-    for (const SheetSection &section : content.document.sections)
+    const std::vector<SheetSection> &sections = content.document.sections;
+    for (const SheetSection &section : sections)
         pieces.push_back(std::visit(measure, section));
+    // Several candidates' conclusions, one after the other, each may start
+    // a page: kept together, they would take the summary above them off the
+    // first page and leave its head alone there.
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        if (std::holds_alternative<ConclusionSection>(sections[i])
+            && std::holds_alternative<ConclusionSection>(sections[i - 1]))
+            pieces[i].keepWithPrevious = false;
+    }
 
     const PageBreaks breaks = pageBreaks({pieces.begin(), pieces.end()}, margin, bottom);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
