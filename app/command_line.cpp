@@ -3,6 +3,7 @@
 
 #include "build_info.h"
 #include "bundled_fonts.h"
+#include "candidates_sheet.h"
 #include "console.h"
 #include "core_text.h"
 #include "equivalence_rule.h"
@@ -77,10 +78,16 @@ bool put(std::FILE *stream, const QByteArray &bytes)
 // Where the sentence cannot be written either, the status still tells. It
 // follows the program's name and a colon, so it starts in lower case, as
 // the readers' own sentences do not.
-int refuse(QString sentence, int status = usageError)
+QString afterColon(QString sentence)
 {
     if (sentence.size() > 1 && sentence.at(0).isUpper() && sentence.at(1).isLower())
         sentence[0] = sentence.at(0).toLower();
+    return sentence;
+}
+
+int refuse(QString sentence, int status = usageError)
+{
+    sentence = afterColon(std::move(sentence));
     put(stderr, QStringLiteral("%1 : %2\n").arg(QCoreApplication::applicationName(), sentence).toUtf8());
     return status;
 }
@@ -111,7 +118,7 @@ struct VersionRequest
 };
 struct SheetRequest
 {
-    SheetInputs inputs; // dated when the sheet is made
+    CandidatesInputs inputs; // dated when the sheet is made
     // Empty for the text; "-" for a PDF on standard output.
     QString pdf;
 };
@@ -150,8 +157,10 @@ enum OptionId {
     PdfOption,
 };
 
-// Where an option's help gives its example.
+// Where an option's help gives its example, and its example with several
+// tyres proposed.
 const QString exampleMark = QStringLiteral("{exemple}");
+const QString severalMark = QStringLiteral("{plusieurs}");
 
 // An option of the commands: what the parser is given, what --help says of
 // it, and what the usage line and the refusals read, its example among them.
@@ -170,13 +179,17 @@ struct CommandOption
     // What its value is, "une jante", as a refusal asks for it.
     QString what{};
     // The values of one use, as typed: the value, one for each time an
-    // option is given twice (the two rims), or a command's operands.
+    // option is given once per tyre (the rims), or a command's operands.
     QStringList example{};
-    // In the usage line: the operands of a command ("origine remplacement"),
-    // a value given twice (the two rims), the option it is given with
-    // (--spacer with --rim) or instead of (--tolerance for --winter).
+    // The same with several tyres proposed: the original and three
+    // candidates, or a rim for each of them.
+    QStringList several{};
+    // In the usage line: the operands of a command ("origine remplacement
+    // [remplacement…]"), a value given once per tyre (the rims), the option
+    // it is given with (--spacer with --rim) or instead of (--tolerance for
+    // --winter).
     QString operands{};
-    bool twice = false;
+    bool perTyre = false;
     std::optional<OptionId> within{};
     std::optional<OptionId> insteadOf{};
 };
@@ -210,11 +223,17 @@ std::vector<CommandOption> commandOptions()
                 + fromUtf8(markingWordsText())
                 + QStringLiteral(" et du code DOT, par exemple 205/55R16, \"205/55 R16 91V\" ou \"225/45 ZR17 94W XL "
                                  "M+S 3PMSF DOT 4B 3J 8DH 2522\" ; un %1 marqué M+S ou 3PMSF prend la règle des %2.")
-                      .arg(fromUtf8(tyreName(RightColumn)), fromUtf8(seasonTyres(Season::Winter))),
+                      .arg(fromUtf8(tyreName(RightColumn)), fromUtf8(seasonTyres(Season::Winter)))
+                + QStringLiteral(" Jusqu’à %1 pneus proposés à la place %2 vont sur une même fiche, un résumé puis "
+                                 "la partie de chacun, par exemple {plusieurs}.")
+                      .arg(maximumCandidates)
+                      .arg(fromUtf8(ofTheTyre(LeftColumn))),
             .commands = Compare,
             .command = true,
             .example = {QStringLiteral("205/55R16"), QStringLiteral("225/45R17")},
-            .operands = QStringLiteral("origine remplacement")},
+            .several = {QStringLiteral("205/55R16"), QStringLiteral("225/45R17"), QStringLiteral("215/50R17"),
+                QStringLiteral("225/40R18")},
+            .operands = QStringLiteral("origine remplacement [remplacement…]")},
         {.id = TyreOption,
             .name = QStringLiteral("tyre"),
             .help = QStringLiteral("Lit un pneu seul, une roue de secours par exemple, écrit comme sur le flanc : sa "
@@ -242,18 +261,22 @@ std::vector<CommandOption> commandOptions()
         {.id = RimOption,
             .name = QStringLiteral("rim"),
             .help
-            = QStringLiteral("La jante %1, puis, une seconde fois, celle %2, par exemple {exemple} ; %3. La "
-                             "fiche dit alors si la jante de chaque pneu est admise pour lui et où vont ses "
-                             "bords.")
+            = QStringLiteral("La jante %1, puis, une seconde fois, celle %2, par exemple {exemple} ; avec plusieurs "
+                             "pneus proposés, une jante pour chaque pneu, dans l’ordre de --compare, par exemple "
+                             "{plusieurs} ; %3. La fiche dit alors si la jante de chaque pneu est admise pour lui et "
+                             "où vont ses bords.")
                   .arg(fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn)), fromUtf8(wheelFormsText())),
             .commands = Compare,
             .valueName = QStringLiteral("jante"),
             .what = QStringLiteral("une jante"),
             .example = {QStringLiteral("6.5Jx16ET46"), QStringLiteral("17x7.5J ET45 5x112")},
-            .twice = true},
+            .several = {QStringLiteral("6.5Jx16ET46"), QStringLiteral("7.5Jx17ET45"), QStringLiteral("7Jx17ET45"),
+                QStringLiteral("8Jx18ET45")},
+            .perTyre = true},
         {.id = SpacerOption,
             .name = QStringLiteral("spacer"),
-            .help = QStringLiteral("Avec --rim : une cale sous chaque roue %1, par exemple {exemple} ; %2.")
+            .help = QStringLiteral("Avec --rim : une cale sous chaque roue %1, celle de chaque pneu proposé quand il "
+                                   "y en a plusieurs, par exemple {exemple} ; %2.")
                         .arg(fromUtf8(tyreRole(RightColumn)), fromUtf8(numberFormsText(spacerRule))),
             .commands = Compare,
             .valueName = QStringLiteral("mm"),
@@ -323,22 +346,39 @@ QString typed(const QString &value)
 }
 
 // "--rim 6.5Jx16ET46 --rim \"17x7.5J ET45 5x112\"", "--compare 205/55R16
-// 225/45R17": the option as it is given in one command.
-QString exampleOf(const CommandOption &option)
+// 225/45R17": the option as it is given in one command, with the values of
+// its example or others.
+QString exampleOf(const CommandOption &option, const QStringList &values)
 {
     QStringList words;
-    for (const QString &value : option.example) {
-        if (words.isEmpty() || option.twice)
+    for (const QString &value : values) {
+        if (words.isEmpty() || option.perTyre)
             words << dashed(option);
         words << typed(value);
     }
     return words.join(QLatin1Char(' '));
 }
 
+QString exampleOf(const CommandOption &option)
+{
+    return exampleOf(option, option.example);
+}
+
 // "une jante comme 6.5Jx16ET46".
 QString valueWanted(const CommandOption &option)
 {
     return QStringLiteral("%1 comme %2").arg(option.what, typed(option.example.value(0)));
+}
+
+// Which tyre a refusal is about where several are proposed, "Proposition
+// 2 : …" or "Pneu d’origine : …"; of two tyres, the sentence alone, as
+// each reader names what it refuses.
+QString ofTyre(qsizetype tyre, qsizetype tyres, const QString &refusal)
+{
+    if (tyres <= columnCount)
+        return refusal;
+    const std::string name = tyre == 0 ? tyreTitle(LeftColumn) : candidateName(static_cast<std::size_t>(tyre - 1));
+    return QStringLiteral("%1 : %2").arg(fromUtf8(name), afterColon(refusal));
 }
 
 // "--pdf --winter" forgot the file name, "--rim --winter" the wheel; a file
@@ -364,6 +404,8 @@ private:
     // The wheels, the spacer and the file, checked once the tyres are read;
     // a sentence that refuses them, or nothing.
     std::optional<QString> checkWheels(SheetRequest &sheet) const;
+    // More tyres proposed than a sheet holds.
+    std::optional<QString> checkCandidateCount(const QStringList &sizes) const;
     std::optional<QString> checkPdf(QString &pdf) const;
     std::optional<QString> checkPressure(SheetRequest &sheet) const;
     std::optional<QString> checkHandout(HandoutFields &handout) const;
@@ -382,8 +424,10 @@ private:
     bool isSet(OptionId id) const { return m_parser.isSet(option(id).name); }
     QStringList values(OptionId id) const { return m_parser.values(option(id).name); }
     QString value(OptionId id) const { return m_parser.value(option(id).name); }
-    // The examples of these options, one after the other, as one command.
+    // The examples of these options, one after the other, as one command;
+    // with several tyres proposed.
     QString example(std::initializer_list<OptionId> ids) const;
+    QString severalExample(std::initializer_list<OptionId> ids) const;
     // A refusal of an option given more than once: "--tyre se donne une
     // fois, avec un marquage, par exemple …"; nothing if given once at most.
     std::optional<QString> givenOnce(OptionId id, const QString &with = {}) const;
@@ -401,19 +445,26 @@ CommandLine::CommandLine()
     // "-bogus" is one unknown option, not five unknown letters.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(
-        QStringLiteral("Compare deux dimensions de pneus : la fiche de comparaison (diamètres, compteur, garde au "
-                       "sol, équivalence selon la règle TNPF) en texte, ou en PDF avec --pdf ; avec --tyre, la fiche "
-                       "d’un pneu seul ; avec --equivalents, les dimensions équivalentes à un pneu. Sans option, le "
-                       "programme ouvre sa fenêtre."));
+        QStringLiteral("Compare deux dimensions de pneus, ou un pneu et jusqu’à %1 pneus proposés à sa place : la "
+                       "fiche de comparaison (diamètres, compteur, garde au sol, équivalence selon la règle TNPF) en "
+                       "texte, ou en PDF avec --pdf ; avec --tyre, la fiche d’un pneu seul ; avec --equivalents, les "
+                       "dimensions équivalentes à un pneu. Sans option, le programme ouvre sa fenêtre.")
+            .arg(maximumCandidates));
     // One list of the options: --help names them as the usage line does,
     // the three commands first.
     for (const CommandOption &row : m_options)
-        m_parser.addOption(
-            QCommandLineOption(row.name, QString(row.help).replace(exampleMark, exampleOf(row)), row.valueName));
+        m_parser.addOption(QCommandLineOption(row.name,
+            QString(row.help)
+                .replace(exampleMark, exampleOf(row))
+                .replace(severalMark,
+                    exampleOf(option(CompareOption), option(CompareOption).several)
+                        + (row.perTyre ? QLatin1Char(' ') + exampleOf(row, row.several) : QString())),
+            row.valueName));
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
-        QStringLiteral("La dimension %1 puis celle %2, après --compare.")
-            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn))),
+        QStringLiteral("La dimension %1 puis celle %2, ou celles de 1 à %3 pneus proposés, après --compare.")
+            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
+            .arg(maximumCandidates),
         usage());
 }
 
@@ -427,6 +478,14 @@ QString CommandLine::example(std::initializer_list<OptionId> ids) const
     QStringList examples;
     for (const OptionId id : ids)
         examples << exampleOf(option(id));
+    return examples.join(QLatin1Char(' '));
+}
+
+QString CommandLine::severalExample(std::initializer_list<OptionId> ids) const
+{
+    QStringList examples;
+    for (const OptionId id : ids)
+        examples << exampleOf(option(id), option(id).several);
     return examples.join(QLatin1Char(' '));
 }
 
@@ -445,7 +504,7 @@ QString CommandLine::usage() const
         const QString value = row.operands.isEmpty() ? row.valueName : row.operands;
         if (!value.isEmpty())
             text += QLatin1Char(' ') + value;
-        return row.twice ? text + QLatin1Char(' ') + text : text;
+        return row.perTyre ? QStringLiteral("%1 %1 [%1…]").arg(text) : text;
     };
     QStringList commands;
     for (const CommandOption &command : m_options) {
@@ -530,23 +589,29 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
     // a size: said before the sizes are counted.
     if (std::optional<QString> refusal = checkForgottenValues())
         return *refusal;
-    if (sizes.size() != 2)
-        return QStringLiteral("--compare attend deux dimensions, celle %1 puis celle %2, par exemple %3.")
-            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)), example({CompareOption}));
+    if (sizes.size() < 2)
+        return QStringLiteral("--compare attend la dimension %1 puis celle %2, ou celles de 1 à %3 pneus proposés, "
+                              "par exemple %4 ou %5.")
+            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
+            .arg(maximumCandidates)
+            .arg(example({CompareOption}), severalExample({CompareOption}));
+    if (std::optional<QString> refusal = checkCandidateCount(sizes))
+        return *refusal;
 
     SheetRequest sheet;
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreReading reading = readSheetTyre(sizes[c].toStdString(), SizeTables::filled());
+    for (qsizetype t = 0; t < sizes.size(); ++t) {
+        const TyreReading reading = readSheetTyre(sizes[t].toStdString(), SizeTables::filled());
         if (!reading)
-            return fromUtf8(reading.error);
-        sheet.inputs.tyres[c] = SheetTyre{*reading.tyre};
+            return ofTyre(t, sizes.size(), fromUtf8(reading.error));
+        SheetTyre &tyre = t == 0 ? sheet.inputs.shared.tyres[LeftColumn] : sheet.inputs.candidates.emplace_back();
+        static_cast<MarkedTyre &>(tyre) = *reading.tyre;
     }
-    sheet.inputs.season = isSet(WinterOption) ? Season::Winter : Season::Summer;
+    sheet.inputs.shared.season = isSet(WinterOption) ? Season::Winter : Season::Summer;
     if (std::optional<QString> refusal = checkWheels(sheet))
         return *refusal;
     if (std::optional<QString> refusal = checkPressure(sheet))
         return *refusal;
-    if (std::optional<QString> refusal = checkHandout(sheet.inputs.handout))
+    if (std::optional<QString> refusal = checkHandout(sheet.inputs.shared.handout))
         return *refusal;
     if (std::optional<QString> refusal = checkPdf(sheet.pdf))
         return *refusal;
@@ -660,36 +725,68 @@ std::optional<QString> CommandLine::checkForgottenValues() const
     return std::nullopt;
 }
 
+std::optional<QString> CommandLine::checkCandidateCount(const QStringList &sizes) const
+{
+    QString refusal = fromUtf8(candidateCountRefusal(static_cast<std::size_t>(sizes.size() - 1)));
+    if (refusal.isEmpty())
+        return std::nullopt;
+    // The fitter's own tyres, on two sheets, as the example.
+    QStringList first{dashed(option(CompareOption))};
+    for (const QString &size : sizes.mid(0, 1 + static_cast<qsizetype>(maximumCandidates)))
+        first << typed(size);
+    QStringList second = first.mid(0, 2);
+    for (const QString &size : sizes.mid(1 + static_cast<qsizetype>(maximumCandidates)))
+        second << typed(size);
+    if (refusal.endsWith(QLatin1Char('.')))
+        refusal.chop(1);
+    return QStringLiteral("%1, par exemple %2 puis %3.")
+        .arg(refusal, first.join(QLatin1Char(' ')), second.join(QLatin1Char(' ')));
+}
+
 std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
 {
     const QStringList rims = values(RimOption);
+    CandidatesInputs &inputs = sheet.inputs;
+    const qsizetype tyres = 1 + static_cast<qsizetype>(inputs.candidates.size());
     if (rims.isEmpty()) {
-        if (isSet(SpacerOption))
+        if (!isSet(SpacerOption))
+            return std::nullopt;
+        if (tyres == columnCount)
             return QStringLiteral("--spacer accompagne les deux jantes, par exemple %1.")
                 .arg(example({RimOption, SpacerOption}));
-        return std::nullopt;
+        return QStringLiteral("--spacer accompagne les jantes, une pour chaque pneu, par exemple %1 %2.")
+            .arg(severalExample({CompareOption, RimOption}), example({SpacerOption}));
     }
-    if (rims.size() != 2)
+    if (rims.size() != tyres && tyres == columnCount)
         return QStringLiteral("--rim se donne deux fois, la jante %1 puis celle %2, par exemple %3 ; %4.")
             .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)), example({RimOption}),
                 rims.size() == 1 ? QStringLiteral("la jante %1 manque (elle n’est pas supposée de la même largeur)")
                                        .arg(fromUtf8(tyreRole(RightColumn)))
                                  : QStringLiteral("%1 jantes ont été données").arg(rims.size()));
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        if (std::optional<QString> refusal = optionForValue(option(RimOption), rims[c]))
+    if (rims.size() != tyres)
+        return QStringLiteral("--rim se donne %1 fois pour %2 pneus proposés, la jante %3 puis celle de chacun dans "
+                              "l’ordre de --compare, ou pas du tout, par exemple %4 ; %5.")
+            .arg(tyres)
+            .arg(tyres - 1)
+            .arg(fromUtf8(tyreRole(LeftColumn)), severalExample({CompareOption, RimOption}),
+                rims.size() == 1 ? QStringLiteral("une seule a été donnée")
+                                 : QStringLiteral("%1 ont été données").arg(rims.size()));
+    for (qsizetype t = 0; t < tyres; ++t) {
+        if (std::optional<QString> refusal = optionForValue(option(RimOption), rims[t]))
             return refusal;
+        SheetTyre &tyre = t == 0 ? inputs.shared.tyres[LeftColumn] : inputs.candidates[static_cast<std::size_t>(t - 1)];
         // The point of a designation, whatever the locale: the refusal
         // quotes the rim as it is stamped.
-        const WheelReading reading = readWheelFor(rims[c].toStdString(), sheet.inputs.tyres[c].marking.size, ".");
+        const WheelReading reading = readWheelFor(rims[t].toStdString(), tyre.marking.size, ".");
         if (!reading)
-            return fromUtf8(reading.error);
-        sheet.inputs.tyres[c].wheel = reading.wheel;
+            return ofTyre(t, tyres, fromUtf8(reading.error));
+        tyre.wheel = reading.wheel;
     }
     if (isSet(SpacerOption)) {
         const NumberReading spacer = readSpacer(value(SpacerOption).toStdString());
         if (!spacer)
             return QStringLiteral("--spacer : %1").arg(fromUtf8(spacer.error));
-        sheet.inputs.spacer = *spacer.value;
+        inputs.shared.spacer = *spacer.value;
     }
     return std::nullopt;
 }
@@ -704,7 +801,7 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
     const PlacardReading reading = readPlacard(value(PressureOption).toStdString(), "--pressure");
     if (!reading)
         return fromUtf8(reading.error);
-    sheet.inputs.placard = reading.placard;
+    sheet.inputs.shared.placard = reading.placard;
     return std::nullopt;
 }
 
@@ -766,9 +863,9 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
             equivalents->pdf, streams);
     }
     const auto &sheet = std::get<SheetRequest>(request);
-    SheetInputs inputs = sheet.inputs;
-    inputs.day = coreDay(QDate::currentDate());
-    return write(sheetContent(inputs, viewOf(separator)), sheet.pdf, streams);
+    CandidatesInputs inputs = sheet.inputs;
+    inputs.shared.day = coreDay(QDate::currentDate());
+    return write(candidatesContent(inputs, viewOf(separator)), sheet.pdf, streams);
 }
 
 // As text, or as a PDF on standard output or in a file.

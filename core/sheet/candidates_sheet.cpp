@@ -140,16 +140,31 @@ std::string pressureCell(const SheetFigures &sheet, std::string_view separator)
     return axle(front) + " " + axleWord(0) + ", " + axle(rear) + " " + axleWord(1);
 }
 
-// "le pneu de remplacement" as "ce pneu", "du pneu de remplacement" as "de
-// ce pneu".
-std::string thisTyre(std::string text)
+// The replacement named another way, in each form the sentences give it,
+// the longer forms first: "du pneu de remplacement" before "le pneu de…".
+std::string renamed(std::string text, const std::string &tyre, const std::string &ofTyre)
 {
-    for (const auto &[from, to] : {std::pair(ofTheTyre(RightColumn), std::string("de ce pneu")),
-             std::pair(theTyre(RightColumn), std::string("ce pneu"))}) {
+    const std::string wheel = "la roue " + std::string(tyreRole(RightColumn));
+    for (const auto &[from, to] :
+        {std::pair(capitalised(theTyre(RightColumn)), capitalised(tyre)), std::pair(ofTheTyre(RightColumn), ofTyre),
+            std::pair(theTyre(RightColumn), tyre), std::pair(wheel, "la roue " + ofTyre)}) {
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
             text.replace(at, from.size(), to);
     }
     return text;
+}
+
+// Under a candidate's name, the replacement is "ce pneu": "la roue de ce
+// pneu", "Ce pneu est marqué M+S".
+std::string thisTyre(std::string text)
+{
+    return renamed(std::move(text), "ce pneu", "de ce pneu");
+}
+
+// Small print, said once for all candidates, speaks of any of them.
+std::string anyProposedTyre(std::string text)
+{
+    return renamed(std::move(text), "le pneu proposé", "du pneu proposé");
 }
 
 // A figure and its unit kept on one line in a narrow cell: "615 kg".
@@ -288,10 +303,17 @@ private:
                 table->heading.right = name;
                 for (SheetRow &row : table->rows)
                     addOriginalRow({row.label, std::exchange(row.left, {}), "", ""});
-            } else if (auto *paragraph = std::get_if<ParagraphSection>(&*section);
-                       paragraph && (paragraph->tone == TextTone::Fine || paragraph->tone == TextTone::Note)) {
-                // Small print and advice say the same of every candidate: once.
-                if (!m_saidOnce.insert(paragraph->text).second)
+            } else if (auto *paragraph = std::get_if<ParagraphSection>(&*section)) {
+                const bool general = paragraph->tone == TextTone::Fine || paragraph->tone == TextTone::Note
+                    || paragraph->tone == TextTone::Quiet;
+                paragraph->text = paragraph->tone == TextTone::Fine ? anyProposedTyre(std::move(paragraph->text))
+                                                                    : thisTyre(std::move(paragraph->text));
+                // Small print, advice and the reading of the changes say the
+                // same of every candidate: once.
+                if (general && !m_saidOnce.insert(paragraph->text).second)
+                    continue;
+            } else if (auto *notes = std::get_if<ColumnsSection>(&*section)) {
+                if (!sayOnce(*notes))
                     continue;
             } else if (auto *drawing = std::get_if<DrawingSection>(&*section)) {
                 drawing->legend[RightColumn] = name + " : " + marking;
@@ -299,6 +321,23 @@ private:
             part.push_back(std::move(*section));
         }
         return part;
+    }
+
+    // A candidate's notes named for it, without the explanations said
+    // under an earlier candidate; false when none is left.
+    bool sayOnce(ColumnsSection &notes)
+    {
+        static const std::set<std::string> explanations = {loadReductionNote(), fastTyrePressureNote()};
+        bool any = false;
+        for (std::vector<std::string> &column : notes.columns) {
+            std::erase_if(column, [this](const std::string &note) {
+                return explanations.contains(note) && !m_saidOnce.insert(note).second;
+            });
+            for (std::string &note : column)
+                note = thisTyre(std::move(note));
+            any = any || !column.empty();
+        }
+        return any;
     }
 
     // The original's figures, each once, in the order the sheets give them.

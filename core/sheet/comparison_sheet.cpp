@@ -648,8 +648,7 @@ private:
         if (m_sheet.winterFromMarking)
             reminders.push_back(winterMarkingText(m_sheet.markings[RightColumn]));
         if (loadFallsWithSpeed())
-            reminders.push_back("a) " + loadReductionSummary()
-                + " (règlement ONU n° 30) : la « charge à la vitesse maximale » du tableau.");
+            reminders.push_back(loadReductionNote());
         // An unknown index or symbol is said by its criterion and by the
         // conclusion; only a ZR symbol, which the marking leaves open, asks more.
         if (m_sheet.speed.outcome == Outcome::Unknown && m_sheet.speed.openEnded)
@@ -749,10 +748,7 @@ private:
             = front.outcome != PressureAdvice::Outcome::Unknown || rear.outcome != PressureAdvice::Outcome::Unknown;
         // Above the load tables' speed (inflation.h).
         if (worked && fastTyre())
-            notes.push_back("Pneus " + loadReductionSymbolsText() + " : ces pressions valent jusqu’à "
-                + std::to_string(loadTableKmh)
-                + " km/h ; au-delà, une pression plus haute est demandée selon la vitesse : pour rouler vite, suivez "
-                  "la plaque du véhicule.");
+            notes.push_back(fastTyrePressureNote());
         // Above its reference the law holds the load still: where the advice
         // is then the placard's own, the sheet says why.
         const std::optional<double> reference = referencePressure(m_sheet.markings[LeftColumn]);
@@ -1046,6 +1042,18 @@ std::string tyreAgeAdviceText()
         + std::to_string(maximumTyreAgeYears)
         + " ans après sa fabrication, et Continental de retirer tout pneu de plus de "
         + std::to_string(maximumTyreAgeYears) + " ans, roue de secours comprise.";
+}
+
+std::string loadReductionNote()
+{
+    return "a) " + loadReductionSummary() + " (règlement ONU n° 30) : la « charge à la vitesse maximale » du tableau.";
+}
+
+std::string fastTyrePressureNote()
+{
+    return "Pneus " + loadReductionSymbolsText() + " : ces pressions valent jusqu’à " + std::to_string(loadTableKmh)
+        + " km/h ; au-delà, une pression plus haute est demandée selon la vitesse : pour rouler vite, suivez la plaque "
+          "du véhicule.";
 }
 
 std::string mountainLawRuleText()

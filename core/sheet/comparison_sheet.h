@@ -276,6 +276,13 @@ std::optional<SheetSection> handoutSection(const HandoutFields &handout);
 std::string tyreAgeAdviceText();
 std::string mountainLawRuleText();
 
+// What the notes explain of every pair of tyres alike: why a tyre carries
+// less at its top speed (under the rule) and up to what speed the
+// pressures hold (under the pressures). A sheet of several candidates says
+// each once.
+std::string loadReductionNote();
+std::string fastTyrePressureNote();
+
 // A day as French writes it: "1er janvier 2027", "16 décembre 2026".
 std::string dayText(std::chrono::year_month_day day);
 

@@ -223,6 +223,47 @@ if(NOT out STREQUAL with_point)
     list(APPEND failures "spacer: 10,5 and 10.5 give different sheets")
 endif()
 
+# Several tyres proposed for one original: a summary row each, then each
+# one's part; the rims in order, the spacer under every proposed wheel.
+run(several 0 --compare "205/55 R16 91V" "225/45 R17 94W XL" "215/50 R17 95W XL" "225/40 R18 92Y XL" --rim 6.5Jx16ET46
+    --rim 7.5Jx17ET45 --rim 7Jx17ET45 --rim 8Jx18ET45 --spacer 10)
+# The summary holds a figure and its unit together with a no-break space.
+string(ASCII 194 160 no_break_space)
+string(REPLACE "${no_break_space}" " " several_text "${out}")
+foreach(line "Proposition 1 : 225/45 R17" "Proposition 3 : 225/40 R18"
+        "1. 225/45 R17 94W XL — Diamètre : 634.3 mm (+0.4%) ; Vitesse réelle à 130 km/h au compteur : 130.5 km/h ; Garde au sol : +1.2 mm ; Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 (615 kg), au moins V ; Jantes admises : 7 à 8.5 pouces"
+        "2. 215/50 R17 95W XL — Diamètre : 646.8 mm (+2.4%) ; Vitesse réelle à 130 km/h au compteur : 133.1 km/h ; Garde au sol : +7.4 mm ; Équivalence TNPF : non : diamètre (b) ; Le flanc doit porter : au moins 91 (615 kg), au moins V ; Jantes admises : 6 à 7.5 pouces"
+        "3. 225/40 R18 92Y XL — Diamètre : 637.2 mm (+0.8%) ; Vitesse réelle à 130 km/h au compteur : 131.1 km/h ; Garde au sol : +2.6 mm ; Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 (615 kg), au moins V ; Jantes admises : 7.5 à 9 pouces"
+        "Proposition 2 (215/50 R17 95W XL) : non." "Jante : 7Jx17 ET45" "Jante : 8Jx18 ET45")
+    expect_line(several "${line}" "${several_text}")
+endforeach()
+string(REGEX MATCHALL "\nVoie : [^\n]*[(]avec une cale de 10 mm sous chaque roue[)]\n" spacer_lines "${out}")
+list(LENGTH spacer_lines spacer_count)
+if(NOT spacer_count EQUAL 3)
+    list(APPEND failures "several: the spacer under ${spacer_count} proposed wheels, not 3")
+endif()
+# A proposal left empty, which a list of arguments cannot carry.
+execute_process(COMMAND ${with_platform} --compare 205/55R16 225/45R17 215/50R17 "" WORKING_DIRECTORY ${WORK_DIR}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 2 OR NOT err STREQUAL "tyrecompare : proposition 3 : le marquage est vide : tapez au moins la dimension, comme « 205/55 R16 ».\n" OR NOT out STREQUAL "")
+    list(APPEND failures "an empty proposal: status ${status}, ${err}")
+endif()
+
+# The rims' count, in a whole sentence with its semicolon, which the list of
+# refusals below cannot hold.
+function(expect_refusal name sentence)
+    run("${name}" 2 ${ARGN})
+    if(NOT err STREQUAL "tyrecompare : ${sentence}\n" OR NOT out STREQUAL "")
+        list(APPEND failures "${name}: ${err}")
+    endif()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+set(rims_wanted "--rim se donne 3 fois pour 2 pneus proposés, la jante d’origine puis celle de chacun dans l’ordre de --compare, ou pas du tout, par exemple --compare 205/55R16 225/45R17 215/50R17 225/40R18 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45 --rim 7Jx17ET45 --rim 8Jx18ET45")
+expect_refusal("two rims for two proposed" "${rims_wanted} ; 2 ont été données." --compare 205/55R16 225/45R17 215/50R17
+    --rim 6.5Jx16ET46 --rim 7.5Jx17ET45)
+expect_refusal("one rim for two proposed" "${rims_wanted} ; une seule a été donnée." --compare 205/55R16 225/45R17
+    215/50R17 --rim 6.5Jx16ET46)
+
 # The PDF, and nothing on standard output.
 run(pdf 0 --compare 205/55R16 225/45R17 --pdf fiche.pdf)
 if(NOT EXISTS ${WORK_DIR}/fiche.pdf)
@@ -353,7 +394,7 @@ expect_line(one_dash "Équivalence TNPF : oui, sous réserve de a) et e)" "${out
 run(help 0 --help)
 expect(help "Utilisation :" "${out}")
 expect(help "--pdf <fichier>" "${out}")
-expect(help "[--compare origine remplacement [--rim jante --rim jante [--spacer mm]] [--pressure bar] [--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre marquage [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --equivalents pneu [--winter | --tolerance %] [--all-sizes] [--pdf fichier]]" "${out}")
+expect(help "[--compare origine remplacement [remplacement…] [--rim jante --rim jante [--rim jante…] [--spacer mm]] [--pressure bar] [--winter] [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --tyre marquage [--atelier texte] [--client texte] [--vehicule texte] [--pdf fichier] | --equivalents pneu [--winter | --tolerance %] [--all-sizes] [--pdf fichier]]" "${out}")
 expect(help "--atelier <texte>" "${out}")
 expect(help "--client <texte>      Le nom du client, imprimé en tête de la fiche, au plus\n                        60 caractères" "${out}")
 expect(help "--vehicule <texte>" "${out}")
@@ -365,7 +406,7 @@ set(help_text "${out}")
 # Every example the help gives is taken by the program: an option of a
 # command after that command's own example, --spacer after the rims.
 string(REGEX REPLACE "\n   +" " " unwrapped "${help_text}")
-set(value "( (\"[^\"]*\"|[^- \";:][^ \n]*))?")
+set(value "( (\"[^\"]*\"|[^- \";:][^ \n]*))*")
 string(REGEX MATCHALL "(exemple|comme) --[a-z-]+${value}( --[a-z-]+${value})*" examples "${unwrapped}")
 list(LENGTH examples example_count)
 if(example_count LESS 10)
@@ -456,9 +497,12 @@ set(refusals
     "a joined value Qt would ignore|option inconnue « platform »|-platform=offscreen"
     "outside the tables|« 200/55R16 » n’est pas dans les tables, qui connaissent les largeurs 125|--compare^200/55R16^225/45R17^--pdf^refus.pdf"
     "no 11-inch rim|jantes 10, 12, 13|--compare^205/55R16^205/55R11^--pdf^refus.pdf"
-    "one size missing|--compare attend deux dimensions|--compare^205/55R16^--pdf^refus.pdf"
-    "no size at all|--compare attend deux dimensions|--compare"
-    "three sizes|--compare attend deux dimensions|--compare^205/55R16^225/45R17^225/45R18"
+    "one size missing|tyrecompare : --compare attend la dimension d’origine puis celle de remplacement, ou celles de 1 à 4 pneus proposés, par exemple --compare 205/55R16 225/45R17 ou --compare 205/55R16 225/45R17 215/50R17 225/40R18.|--compare^205/55R16^--pdf^refus.pdf"
+    "no size at all|--compare attend la dimension d’origine puis celle de remplacement, ou celles de 1 à 4 pneus proposés|--compare"
+    "five proposed|tyrecompare : 5 pneus proposés : une fiche en compare au plus 4 au pneu d’origine, faites-en une seconde pour les autres, par exemple --compare 205/55R16 225/45R17 215/50R17 225/40R18 195/65R15 puis --compare 205/55R16 \"205/60 R16 92H\".|--compare^205/55R16^225/45R17^215/50R17^225/40R18^195/65R15^205/60 R16 92H^--pdf^refus.pdf"
+    "a proposal unreadable|tyrecompare : proposition 2 : « 205*55R16 » : après la largeur viennent « / », « - » ou une espace, puis la série, comme « 205/55 R16 ».|--compare^205/55R16^225/45R17^205*55R16^--pdf^refus.pdf"
+    "a proposal's rim of another diameter|tyrecompare : proposition 2 : une jante de 16 pouces ne reçoit pas un pneu de 17 pouces : le diamètre de la jante doit être celui du pneu.|--compare^205/55R16^225/45R17^215/50R17^--rim^6.5Jx16ET46^--rim^7.5Jx17ET45^--rim^7Jx16ET45^--pdf^refus.pdf"
+    "a spacer without the proposals' rims|tyrecompare : --spacer accompagne les jantes, une pour chaque pneu, par exemple --compare 205/55R16 225/45R17 215/50R17 225/40R18 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45 --rim 7Jx17ET45 --rim 8Jx18ET45 --spacer 10.|--compare^205/55R16^225/45R17^215/50R17^--spacer^10^--pdf^refus.pdf"
     "no --compare|accompagnent --compare|--pdf^refus.pdf"
     "unknown option|option inconnue « colour »|--colour^--compare^205/55R16^225/45R17"
     "unknown option alone|option inconnue « bogus »|--bogus"

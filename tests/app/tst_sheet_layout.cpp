@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <utility>
@@ -90,6 +91,35 @@ QMap<QString, int> figuresIn(const QStringList &words)
     return figures;
 }
 
+// The text sheet's words. A summary row there repeats its grid's headings,
+// "1. 225/45 R17 — Diamètre : 634,3 mm ; …", which the grid prints once:
+// each heading's words are counted once.
+QStringList textWords(const QByteArray &text)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    static const QRegularExpression summaryRow(QStringLiteral("^([0-9]+\\. .*?) — (.*)$"));
+    QStringList words;
+    QSet<QString> headings;
+    for (const QString &line : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch row = summaryRow.match(line);
+        if (!row.hasMatch()) {
+            words << line.split(space);
+            continue;
+        }
+        words << row.captured(1).split(space);
+        for (const QString &cell : row.captured(2).split(QStringLiteral(" ; "))) {
+            const qsizetype colon = cell.indexOf(QStringLiteral(" : "));
+            const QString heading = cell.left(colon);
+            if (!headings.contains(heading)) {
+                headings.insert(heading);
+                words << heading.split(space);
+            }
+            words << cell.mid(colon + 3).split(space);
+        }
+    }
+    return words;
+}
+
 } // namespace
 
 class TestSheetLayout : public QObject
@@ -147,6 +177,20 @@ private slots:
         QTest::newRow("a 50 mm spacer") << QStringList{"--compare", "205/55R16", "205/55R16", "--rim", "6.5Jx16ET46",
             "--rim", "6.5Jx16ET46", "--spacer", "50"}
                                         << false;
+        // Several tyres proposed: the summary's grid, then each one's part.
+        QTest::newRow("three proposed") << QStringList{"--compare", "205/55 R16 91V", "225/45 R17 94W XL",
+            "215/50 R17 95W XL", "225/40 R18 92Y XL"}
+                                        << false;
+        QTest::newRow("four proposed, every field") << QStringList{"--compare", "205/55 R16 91V DOT 4B 3J 8DH 2522",
+            "225/45 ZR17 94W XL M+S 3PMSF DOT XXXXXXX0316", "215/50 R17 95W XL DOT XXXX 1224", "225/40 R18 92Y XL",
+            "205/60 R16 92H", "--rim", "6.5Jx16ET46", "--rim", "17x7.5J ET45 5x112", "--rim", "7Jx17ET45", "--rim",
+            "8Jx18ET45", "--rim", "6.5Jx16ET46", "--spacer", "12,5", "--pressure", "2,2/2,5", "--atelier",
+            "Garage Martin, Lyon", "--client", "M. Dupont", "--vehicule", "Peugeot 308, AB-123-CD"}
+                                                    << true;
+        QTest::newRow("light trucks proposed, rims and placard") << QStringList{"--compare", "215/65 R16C 109/107R",
+            "225/65 R16C 112/110R", "205/75 R16C 110/108R", "215/60 R17C 109/107T", "--rim", "6.5Jx16ET50", "--rim",
+            "6.5Jx16ET50", "--rim", "6Jx16ET50", "--rim", "7Jx17ET45", "--pressure", "4.5"}
+                                                                 << false;
         // Lists: one page, and 500 sizes over many.
         QTest::newRow("equivalent sizes") << QStringList{"--equivalents", "205/55 R16 91V"} << false;
         QTest::newRow("equivalent sizes, winter, every size of the tables")
@@ -222,7 +266,7 @@ private slots:
             QCOMPARE(pageOf(side), -1);
 
         const QMap<QString, int> onPaper = figuresIn(pdfWords);
-        const QMap<QString, int> inText = figuresIn(QString::fromUtf8(text.out).split(QRegularExpression("\\s+")));
+        const QMap<QString, int> inText = figuresIn(textWords(text.out));
         for (auto figure = inText.cbegin(); figure != inText.cend(); ++figure) {
             QVERIFY2(onPaper.value(figure.key()) >= figure.value(),
                 qPrintable(QStringLiteral("%1: %2 times in the text, %3 on the PDF")

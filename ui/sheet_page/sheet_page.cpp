@@ -3,6 +3,7 @@
 
 #include "build_info.h"
 #include "core_text.h"
+#include "equivalent_sizes.h"
 #include "front_view.h"
 #include "metrics.h"
 #include "page_breaks.h"
@@ -627,6 +628,24 @@ SheetContent sheetContent(const SheetInputs &inputs, std::string_view decimalSep
     return content;
 }
 
+SheetContent candidatesContent(const CandidatesInputs &inputs, std::string_view decimalSeparator)
+{
+    if (inputs.candidates.size() < 2)
+        return sheetContent(inputs.inputsFor(0), decimalSeparator);
+    const CandidatesFigures figures = candidatesFigures(inputs);
+    SheetContent content;
+    content.figures = figures.candidates.front();
+    content.document = candidatesDocument(figures, decimalSeparator);
+    content.footer = sheetFooter(inputs.shared.day);
+    QStringList proposed;
+    for (const SheetFigures &sheet : figures.candidates)
+        proposed << fromUtf8(sizeText(sheet.comparison.tyres[RightColumn].size));
+    content.title = QStringLiteral("Fiche de comparaison %1 / %2")
+                        .arg(fromUtf8(sizeText(content.figures.comparison.tyres[LeftColumn].size)),
+                            proposed.join(QStringLiteral(", ")));
+    return content;
+}
+
 SheetContent documentContent(SheetDocument document, QString title, QDate date)
 {
     SheetContent content;
@@ -667,8 +686,17 @@ SheetLayout::SheetLayout(const SheetContent &content, const QPaintDevice &device
 
     const Measurer measure(faces, pt, width);
     std::vector<Piece> pieces;
-    for (const SheetSection &section : content.document.sections)
+    const std::vector<SheetSection> &sections = content.document.sections;
+    for (const SheetSection &section : sections)
         pieces.push_back(std::visit(measure, section));
+    // Several candidates' conclusions, one after the other, each may start
+    // a page: kept together, they would take the summary above them off the
+    // first page and leave its head alone there.
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        if (std::holds_alternative<ConclusionSection>(sections[i])
+            && std::holds_alternative<ConclusionSection>(sections[i - 1]))
+            pieces[i].keepWithPrevious = false;
+    }
 
     const PageBreaks breaks = pageBreaks({pieces.begin(), pieces.end()}, margin, bottom);
     for (std::size_t i = 0; i < pieces.size(); ++i) {

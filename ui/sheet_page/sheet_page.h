@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "candidates_sheet.h"
 #include "comparison_sheet.h"
 
 #include <QDate>
@@ -40,6 +41,10 @@ SheetContent sheetContent(const SheetInputs &inputs, std::string_view decimalSep
 // Two sizes alone.
 SheetContent sheetContent(
     const TyreSize &left, const TyreSize &right, Season season, std::string_view decimalSeparator, QDate date);
+
+// The sheet of an original and the tyres proposed in its place: with one,
+// sheetContent's; with several, its figures are the first one's.
+SheetContent candidatesContent(const CandidatesInputs &inputs, std::string_view decimalSeparator);
 
 // Another document laid out as a sheet, with the same footer.
 SheetContent documentContent(SheetDocument document, QString title, QDate date);

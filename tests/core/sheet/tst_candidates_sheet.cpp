@@ -211,6 +211,69 @@ private slots:
         QCOMPARE(lines.filter(QRegularExpression("^Pression pour la même charge : donnez")).size(), 1);
     }
 
+    // Each part says "ce pneu" of its candidate, never "le pneu de
+    // remplacement" among several; a note of one candidate's stays in its
+    // part even where another's reads the same, and what the notes explain
+    // of every candidate is said once.
+    void partsNameTheirCandidate_data()
+    {
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QStringList>("rims"); // the original's first; or none
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("counts"); // how often each line is said
+
+        const QString loadNote = q(loadReductionNote());
+        const QString pressureNote = q(fastTyrePressureNote());
+        QTest::newRow("speedometer, wheels, pressures")
+            << QStringList{"225/45 R17 94W XL", "225/40 R18 92Y XL"}
+            << QStringList{"6.5Jx16ET46", "7.5Jx17ET45", "8Jx18ET45"}
+            << QStringList{"Roues : la roue de ce pneu se place 13,5 mm plus à l’extérieur que celle d’origine, plus "
+                           "que l’usuel (voyez « Jantes »).",
+                   "Avec ce pneu, le compteur indique moins que la vitesse réelle : à 130 km/h au compteur, la voiture "
+                   "roule à 130,5 km/h, soit 0,5 km/h (0,4%) de plus. Un compteur homologué indique au moins la "
+                   "vitesse réelle, et jusqu’à 10 % plus 4 km/h de plus (règlement ONU n° 39, § 5.3) : un écart "
+                   "aussi faible ne demande pas de le faire régler.",
+                   "Attention : par la cale et le déport, la roue de ce pneu se place 13,5 mm plus à l’extérieur que "
+                   "celle d’origine, au-delà des 10 mm par roue que le programme tient pour usuels (estimé) : "
+                   "vérifiez que la jante et le pneu restent sous l’aile (une jante ou un pneu qui dépasse de la "
+                   "carrosserie est une défaillance majeure au contrôle technique depuis le 20 mai 2018), et que la "
+                   "voie reste celle de la réception du véhicule (certificat de conformité), faute de quoi il faut "
+                   "l’accord du constructeur ou une nouvelle réception.",
+                   "Écarts par rapport au pneu d’origine.", loadNote, pressureNote}
+            << QList<int>{2, 1, 2, 1, 1, 1};
+        // 85 carries 515 kg at most: less than the 555 kg of the front.
+        QTest::newRow("winter marks, one too weak")
+            << QStringList{"225/45 ZR17 94W XL M+S 3PMSF", "225/45 R17 85V", "205/55 R16 91H M+S 3PMSF"}
+            << QStringList{}
+            << QStringList{"Ce pneu est marqué M+S et 3PMSF : la règle des pneus hiver s’applique.",
+                   "Ce pneu n’est pas assez fort : même à sa pression de référence, il porte moins que le pneu "
+                   "d’origine à la pression de la plaque.",
+                   loadNote, pressureNote}
+            << QList<int>{2, 1, 1, 1};
+    }
+    void partsNameTheirCandidate()
+    {
+        QFETCH(QStringList, candidates);
+        QFETCH(QStringList, rims);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, counts);
+        CandidatesInputs read = inputs("205/55 R16 91V", candidates);
+        read.shared.placard = PlacardPressures{2.2, 2.5};
+        if (!rims.isEmpty()) {
+            read.shared.tyres[LeftColumn].wheel = readWheel(rims[0].toStdString()).wheel;
+            for (qsizetype c = 1; c < rims.size(); ++c)
+                read.candidates[static_cast<std::size_t>(c - 1)].wheel = readWheel(rims[c].toStdString()).wheel;
+            read.shared.spacer = 12.5;
+        }
+        const QStringList document = linesOf(candidatesDocument(candidatesFigures(read), ","));
+        QCOMPARE(document.filter("remplacement"), QStringList{});
+        for (qsizetype l = 0; l < lines.size(); ++l)
+            QVERIFY2(document.count(lines[l]) == counts[l], qPrintable(lines[l]));
+        // Said once for all, of any candidate.
+        QCOMPARE(
+            document.filter("la pression conseillée est la plus basse à laquelle le pneu proposé y porte").size(), 1);
+    }
+
     // One candidate: the comparison sheet as it was, whatever is given.
     void oneCandidate_data()
     {
