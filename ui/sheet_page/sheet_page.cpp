@@ -348,7 +348,15 @@ public:
         const SummaryStyle &style = pageStyle.summary;
         const PageFace &plain = m_faces.at(style.points);
         const SummaryGrid grid(s,
-            {plain.font, m_faces.at(style.points, true).font, style.colour, style.ruleColour, verdictColour, m_pt},
+            {.plain = plain.font,
+                .bold = m_faces.at(style.points, true).font,
+                .ink = style.colour,
+                .rule = style.ruleColour,
+                .verdictColour = verdictColour,
+                .gap = pt(style.gap),
+                .padding = pt(style.padding),
+                .ruleWidth = pt(style.ruleWidth),
+                .slack = pt(pageStyle.slack)},
             *plain.device, m_width);
         Piece piece = spaced(style.spacing);
         piece.height = grid.height();
@@ -396,25 +404,25 @@ private:
         return {row.label, row.left, row.right, row.change};
     }
 
-    qreal naturalWidth(const std::string &text, const PageFace &face, const ListStyle &style) const
+    qreal naturalWidth(const std::string &text, const PageFace &face) const
     {
-        return TextLines(q(text), face, ink, std::numeric_limits<qreal>::max() / 4).widest() + pt(style.slack);
+        return TextLines(q(text), face, ink, std::numeric_limits<qreal>::max() / 4).widest() + pt(pageStyle.slack);
     }
 
-    qreal widestWord(const std::string &text, const PageFace &face, const ListStyle &style) const
+    qreal widestWord(const std::string &text, const PageFace &face) const
     {
         qreal widest = 0;
         for (const QString &word : q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             widest = std::max(widest, face.metrics.horizontalAdvance(word));
-        return widest + pt(style.slack);
+        return widest + pt(pageStyle.slack);
     }
 
     // A heading over a narrow column of figures in no more than its style's
     // lines: the narrowest width that holds it so.
     qreal headingWidth(const std::string &text, const PageFace &bold, const ListStyle &style) const
     {
-        qreal narrow = widestWord(text, bold, style);
-        qreal wide = naturalWidth(text, bold, style);
+        qreal narrow = widestWord(text, bold);
+        qreal wide = naturalWidth(text, bold);
         const auto fits
             = [&](qreal width) { return TextLines(q(text), bold, ink, width).advances.size() <= style.headingLines; };
         if (fits(narrow))
@@ -443,12 +451,12 @@ private:
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const std::string &name = heading[c];
             const bool text = columns[c] == ColumnContent::Text;
-            room.least[c] = text ? widestWord(name, bold, style) : headingWidth(name, bold, style);
-            room.wanted[c] = naturalWidth(name, bold, style);
+            room.least[c] = text ? widestWord(name, bold) : headingWidth(name, bold, style);
+            room.wanted[c] = naturalWidth(name, bold);
             for (const TableRow &row : rows) {
                 const std::string &cell = row.cells[c];
-                const qreal whole = naturalWidth(cell, plain, style);
-                room.least[c] = std::max(room.least[c], text ? widestWord(cell, plain, style) : whole);
+                const qreal whole = naturalWidth(cell, plain);
+                room.least[c] = std::max(room.least[c], text ? widestWord(cell, plain) : whole);
                 room.wanted[c] = std::max(room.wanted[c], whole);
             }
         }

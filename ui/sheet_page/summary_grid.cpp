@@ -86,13 +86,12 @@ std::vector<qreal> columnWidths(const std::vector<Room> &rooms, qreal available)
 } // namespace
 
 SummaryGrid::SummaryGrid(const SummarySection &section, const Style &style, const QPaintDevice &device, qreal width)
-    : m_lineWidth(0.5 * style.unitsPerPoint)
+    : m_lineWidth(style.ruleWidth)
     , m_rule(style.rule)
 {
-    const qreal pt = style.unitsPerPoint;
-    const qreal gap = 6 * pt; // between columns
-    const qreal padding = 3 * pt; // above and below a row's text
-    const qreal slack = 0.5 * pt;
+    const qreal gap = style.gap;
+    const qreal padding = style.padding;
+    const qreal slack = style.slack;
     std::size_t columns = section.heading.size();
     for (const SummaryRow &row : section.rows)
         columns = std::max(columns, row.cells.size());

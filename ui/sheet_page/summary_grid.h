@@ -30,7 +30,10 @@ public:
         QFont plain, bold; // the cells, and the heading and verdicts
         QColor ink, rule;
         std::function<QColor(Verdict)> verdictColour;
-        qreal unitsPerPoint = 1;
+        qreal gap = 0; // between columns
+        qreal padding = 0; // above and below each row's text
+        qreal ruleWidth = 0;
+        qreal slack = 0; // added to each measure, as the page does
     };
 
     SummaryGrid(const SummarySection &section, const Style &style, const QPaintDevice &device, qreal width);
