@@ -2,18 +2,17 @@
 #pragma once
 
 #include "comparison_sheet.h"
+#include "text_layout.h"
 
 #include <QColor>
 #include <QFont>
 #include <QRectF>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QPainter;
 class QPaintDevice;
-class QTextLayout;
 
 namespace tyrecompare {
 
@@ -50,11 +49,9 @@ public:
 private:
     struct Cell
     {
-        std::shared_ptr<QTextLayout> layout;
-        QColor colour;
-        QRectF box; // the room the cell has, from the grid's corner
-        qreal textWidth = 0; // its widest line
+        TextLines text;
         qreal textHeight = 0;
+        QRectF box{}; // the room the cell has, from the grid's corner
     };
 
     qreal m_height = 0;
