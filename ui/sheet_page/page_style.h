@@ -106,9 +106,6 @@ struct ListStyle
 {
     TableStyle table{};
     std::size_t headingLines = 0; // at most, over a column of figures
-    // Measures are rounded on the device: a little room keeps a text
-    // measured on one line from wrapping.
-    qreal slack = 0;
 };
 
 // The candidates side by side, a row each, in a grid of wrapping cells.
@@ -116,6 +113,9 @@ struct SummaryStyle
 {
     qreal points = 0;
     QColor colour = ink;
+    qreal gap = 0; // between columns
+    qreal padding = 0; // above and below each row's text
+    qreal ruleWidth = 0; // under the heading and each row
     QColor ruleColour = rule;
     Spacing spacing{};
 };
@@ -159,6 +159,9 @@ struct FooterStyle
 
 struct PageStyle
 {
+    // Measures are rounded on the device: a little room keeps a text
+    // measured on one line from wrapping where its column is that wide.
+    qreal slack = 0;
     ToneStyles tones{};
     VerdictColours verdicts{};
     TextBlockStyle title{}, heading{};
@@ -174,6 +177,7 @@ struct PageStyle
 };
 
 inline constexpr PageStyle pageStyle{
+    .slack = 0.5,
     .tones = {.body = {.text = {.points = 10}, .spacing = {.after = 4}},
         .quiet = {.text = {.points = 10, .colour = quiet}, .spacing = {.after = 4}},
         .lead = {.text = {.points = 12, .colour = quiet}, .spacing = {.after = 14}},
@@ -198,9 +202,8 @@ inline constexpr PageStyle pageStyle{
         .shares = {0.25, 0.25, 0.27, 0.23}},
     .list = {.table
         = {.points = 10, .padding = 8, .rowGap = 3, .ruleWidth = 0.5, .ruleGap = 4, .foot = 1, .spacing = {.after = 6}},
-        .headingLines = 3,
-        .slack = 0.5},
-    .summary = {.points = 9, .spacing = {.after = 6}},
+        .headingLines = 3},
+    .summary = {.points = 9, .gap = 6, .padding = 3, .ruleWidth = 0.5, .spacing = {.after = 6}},
     .speedometer = {.table = {.points = 10, .padding = 4, .rowGap = 3, .spacing = {.after = 3}},
         .labelShare = 0.31,
         .speedsShare = 0.69,

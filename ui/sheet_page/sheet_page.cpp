@@ -9,18 +9,16 @@
 #include "page_breaks.h"
 #include "page_style.h"
 #include "summary_grid.h"
+#include "text_layout.h"
 #include "tyre_drawing.h"
 
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -47,21 +45,7 @@ QFont pageFont(qreal points, bool bold = false)
     return font;
 }
 
-// A face at a size, and its measures on the device: made once for a
-// layout, for the few sizes the page uses.
-struct PageFace
-{
-    QFont font;
-    QFontMetricsF metrics;
-    const QPaintDevice *device;
-
-    PageFace(qreal points, bool bold, const QPaintDevice &on)
-        : font(pageFont(points, bold))
-        , metrics(font, &on)
-        , device(&on)
-    { }
-};
-
+// The page's faces, made once for a layout, for the few sizes it uses.
 class PageFaces
 {
 public:
@@ -74,62 +58,13 @@ public:
         const auto key = std::make_pair(points, bold);
         auto found = m_faces.find(key);
         if (found == m_faces.end())
-            found = m_faces.try_emplace(key, points, bold, m_device).first;
+            found = m_faces.try_emplace(key, pageFont(points, bold), m_device).first;
         return found->second;
     }
 
 private:
     const QPaintDevice &m_device;
     std::map<std::pair<qreal, bool>, PageFace> m_faces;
-};
-
-// Text broken into lines that each fit the width, at the places Unicode
-// allows (a no-break space holds its words together), inside a word only
-// when the word alone is wider than the line; shaped once, when measured,
-// and drawn from its glyphs as often as the page is painted.
-struct TextLines
-{
-    std::shared_ptr<QTextLayout> layout;
-    QColor colour;
-    qreal lineHeight = 0;
-    std::vector<qreal> advances; // each line's width
-
-    TextLines() = default;
-    TextLines(const QString &text, const PageFace &face, const QColor &c, qreal width)
-        : layout(std::make_shared<QTextLayout>(text, face.font, face.device))
-        , colour(c)
-        , lineHeight(face.metrics.height())
-    {
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout->setTextOption(option);
-        layout->setCacheEnabled(true);
-        layout->beginLayout();
-        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLineWidth(width);
-            line.setPosition(QPointF(0, lineHeight * static_cast<qreal>(advances.size())));
-            advances.push_back(line.naturalTextWidth());
-        }
-        layout->endLayout();
-    }
-
-    qreal height() const { return lineHeight * static_cast<qreal>(advances.size()); }
-    qreal widest() const { return advances.empty() ? 0 : *std::max_element(advances.begin(), advances.end()); }
-
-    // Each line from the left of the box, from its right, or centred.
-    void draw(QPainter &painter, const QRectF &box, Qt::Alignment alignment = Qt::AlignLeft) const
-    {
-        painter.setPen(colour);
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const qreal advance = advances[static_cast<std::size_t>(i)];
-            qreal x = box.left();
-            if (alignment.testFlag(Qt::AlignRight))
-                x = box.right() - advance;
-            else if (alignment.testFlag(Qt::AlignHCenter))
-                x = box.center().x() - advance / 2;
-            layout->lineAt(i).draw(&painter, QPointF(x, box.top()));
-        }
-    }
 };
 
 // One section measured at the page's width: how much room it takes, and
@@ -349,7 +284,15 @@ public:
         const SummaryStyle &style = pageStyle.summary;
         const PageFace &plain = m_faces.at(style.points);
         const SummaryGrid grid(s,
-            {plain.font, m_faces.at(style.points, true).font, style.colour, style.ruleColour, verdictColour, m_pt},
+            {.plain = plain.font,
+                .bold = m_faces.at(style.points, true).font,
+                .ink = style.colour,
+                .rule = style.ruleColour,
+                .verdictColour = verdictColour,
+                .gap = pt(style.gap),
+                .padding = pt(style.padding),
+                .ruleWidth = pt(style.ruleWidth),
+                .slack = pt(pageStyle.slack)},
             *plain.device, m_width);
         Piece piece = spaced(style.spacing);
         piece.height = grid.height();
@@ -397,25 +340,22 @@ private:
         return {row.label, row.left, row.right, row.change};
     }
 
-    qreal naturalWidth(const std::string &text, const PageFace &face, const ListStyle &style) const
+    qreal naturalWidth(const std::string &text, const PageFace &face) const
     {
-        return TextLines(q(text), face, ink, std::numeric_limits<qreal>::max() / 4).widest() + pt(style.slack);
+        return tyrecompare::naturalWidth(q(text), face, pt(pageStyle.slack));
     }
 
-    qreal widestWord(const std::string &text, const PageFace &face, const ListStyle &style) const
+    qreal widestWord(const std::string &text, const PageFace &face) const
     {
-        qreal widest = 0;
-        for (const QString &word : q(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = std::max(widest, face.metrics.horizontalAdvance(word));
-        return widest + pt(style.slack);
+        return tyrecompare::widestWord(q(text), face, pt(pageStyle.slack));
     }
 
     // A heading over a narrow column of figures in no more than its style's
     // lines: the narrowest width that holds it so.
     qreal headingWidth(const std::string &text, const PageFace &bold, const ListStyle &style) const
     {
-        qreal narrow = widestWord(text, bold, style);
-        qreal wide = naturalWidth(text, bold, style);
+        qreal narrow = widestWord(text, bold);
+        qreal wide = naturalWidth(text, bold);
         const auto fits
             = [&](qreal width) { return TextLines(q(text), bold, ink, width).advances.size() <= style.headingLines; };
         if (fits(narrow))
@@ -427,72 +367,29 @@ private:
         return wide;
     }
 
-    // What each of a list's columns needs: the least width that holds it,
-    // and the width of its widest cell on one line.
-    struct ColumnRoom
-    {
-        std::vector<qreal> least;
-        std::vector<qreal> wanted;
-    };
-
-    ColumnRoom columnRoom(const std::vector<std::string> &heading, const std::vector<TableRow> &rows,
+    // What each of a list's columns needs: a label or figures on one line,
+    // text and headings down to their widest word (a heading over figures
+    // in no more than its style's lines).
+    std::vector<ColumnRoom> columnRoom(const std::vector<std::string> &heading, const std::vector<TableRow> &rows,
         const std::vector<ColumnContent> &columns, const ListStyle &style) const
     {
         const PageFace &plain = m_faces.at(style.table.points);
         const PageFace &bold = m_faces.at(style.table.points, true);
-        ColumnRoom room{std::vector<qreal>(columns.size()), std::vector<qreal>(columns.size())};
+        std::vector<ColumnRoom> room(columns.size());
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const std::string &name = heading[c];
             const bool text = columns[c] == ColumnContent::Text;
-            room.least[c] = text ? widestWord(name, bold, style) : headingWidth(name, bold, style);
-            room.wanted[c] = naturalWidth(name, bold, style);
+            room[c].wraps = text;
+            room[c].least = text ? widestWord(name, bold) : headingWidth(name, bold, style);
+            room[c].wanted = naturalWidth(name, bold);
             for (const TableRow &row : rows) {
                 const std::string &cell = row.cells[c];
-                const qreal whole = naturalWidth(cell, plain, style);
-                room.least[c] = std::max(room.least[c], text ? widestWord(cell, plain, style) : whole);
-                room.wanted[c] = std::max(room.wanted[c], whole);
+                const qreal whole = naturalWidth(cell, plain);
+                room[c].least = std::max(room[c].least, text ? widestWord(cell, plain) : whole);
+                room[c].wanted = std::max(room[c].wanted, whole);
             }
         }
         return room;
-    }
-
-    // Each column's text width, from the least upwards: the text columns
-    // first, up to one line a row, then the headings up to one line, then
-    // whatever is left of `available` to the text columns.
-    static std::vector<qreal> columnWidths(
-        const ColumnRoom &room, const std::vector<ColumnContent> &columns, qreal available)
-    {
-        std::vector<qreal> widths = room.least;
-        qreal spare = available;
-        for (const qreal width : widths)
-            spare -= width;
-        const auto grow = [&](auto &&takes, auto &&upTo) {
-            qreal asked = 0;
-            for (std::size_t c = 0; c < columns.size(); ++c) {
-                if (takes(c))
-                    asked += std::max<qreal>(0, upTo(c) - widths[c]);
-            }
-            if (asked <= 0 || spare <= 0)
-                return;
-            const qreal share = std::min<qreal>(1, spare / asked);
-            for (std::size_t c = 0; c < columns.size(); ++c) {
-                if (takes(c)) {
-                    const qreal more = std::max<qreal>(0, upTo(c) - widths[c]) * share;
-                    widths[c] += more;
-                    spare -= more;
-                }
-            }
-        };
-        const auto isText = [&](std::size_t c) { return columns[c] == ColumnContent::Text; };
-        const auto any = [](std::size_t) { return true; };
-        const auto wholeLine = [&](std::size_t c) { return room.wanted[c]; };
-        grow(isText, wholeLine);
-        grow(any, wholeLine);
-        const bool hasText
-            = std::any_of(columns.begin(), columns.end(), [](ColumnContent c) { return c == ColumnContent::Text; });
-        grow(hasText ? std::function<bool(std::size_t)>(isText) : std::function<bool(std::size_t)>(any),
-            [&](std::size_t c) { return widths[c] + spare; });
-        return widths;
     }
 
     // A list's columns take the room their content needs: a label or figures
@@ -505,8 +402,8 @@ private:
         const qreal padding = pt(style.table.padding);
         const auto count = static_cast<qreal>(columns.size());
         const std::vector<qreal> widths
-            = columnWidths(columnRoom(heading, rows, columns, style), columns, m_width - padding * count);
-        // Too narrow a page for even the least: every column shrinks alike.
+            = columnWidths(columnRoom(heading, rows, columns, style), m_width - padding * count);
+        // The padding shrinks too only where the page is narrower than it.
         const qreal total = std::accumulate(widths.begin(), widths.end(), padding * count);
         std::vector<qreal> shares;
         std::vector<Qt::Alignment> alignments;

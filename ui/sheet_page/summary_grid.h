@@ -2,18 +2,17 @@
 #pragma once
 
 #include "comparison_sheet.h"
+#include "text_layout.h"
 
 #include <QColor>
 #include <QFont>
 #include <QRectF>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QPainter;
 class QPaintDevice;
-class QTextLayout;
 
 namespace tyrecompare {
 
@@ -30,7 +29,10 @@ public:
         QFont plain, bold; // the cells, and the heading and verdicts
         QColor ink, rule;
         std::function<QColor(Verdict)> verdictColour;
-        qreal unitsPerPoint = 1;
+        qreal gap = 0; // between columns
+        qreal padding = 0; // above and below each row's text
+        qreal ruleWidth = 0;
+        qreal slack = 0; // added to each measure, as the page does
     };
 
     SummaryGrid(const SummarySection &section, const Style &style, const QPaintDevice &device, qreal width);
@@ -47,11 +49,9 @@ public:
 private:
     struct Cell
     {
-        std::shared_ptr<QTextLayout> layout;
-        QColor colour;
-        QRectF box; // the room the cell has, from the grid's corner
-        qreal textWidth = 0; // its widest line
+        TextLines text;
         qreal textHeight = 0;
+        QRectF box{}; // the room the cell has, from the grid's corner
     };
 
     qreal m_height = 0;

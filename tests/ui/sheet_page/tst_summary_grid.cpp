@@ -3,6 +3,7 @@
 // another.
 #include "candidates_sheet.h"
 #include "gui_test_main.h"
+#include "page_style.h"
 #include "sheet_page.h"
 #include "summary_grid.h"
 
@@ -78,7 +79,18 @@ private slots:
         plain.setPointSizeF(9);
         QFont bold = plain;
         bold.setBold(true);
-        const SummaryGrid grid(summary, {plain, bold, Qt::black, Qt::gray, {}, pt}, pdf, width);
+        const pagestyle::SummaryStyle &style = pagestyle::pageStyle.summary;
+        const SummaryGrid grid(summary,
+            {.plain = plain,
+                .bold = bold,
+                .ink = Qt::black,
+                .rule = Qt::gray,
+                .verdictColour = {},
+                .gap = style.gap * pt,
+                .padding = style.padding * pt,
+                .ruleWidth = style.ruleWidth * pt,
+                .slack = pagestyle::pageStyle.slack * pt},
+            pdf, width);
         const std::vector<std::vector<QRectF>> boxes = grid.textBoxes();
         QCOMPARE(boxes.size(), summary.rows.size() + 1);
         const QRectF area(0, 0, width, grid.height());
