@@ -2,6 +2,7 @@
 #include "marking_rule.h"
 
 #include "comparison.h"
+#include "list_text.h"
 #include "number_text.h"
 #include "terms.h"
 
@@ -266,10 +267,7 @@ RuleScope passengerRuleScope(const TyreMarking &original, const TyreMarking &can
     if (reasons.empty())
         return scope;
     scope.applies = false;
-    scope.reason = "La règle ne vaut que pour les pneus de tourisme : " + reasons.front();
-    if (reasons.size() > 1)
-        scope.reason += " et " + reasons.back();
-    scope.reason += ".";
+    scope.reason = "La règle ne vaut que pour les pneus de tourisme : " + joined(reasons) + ".";
     return scope;
 }
 

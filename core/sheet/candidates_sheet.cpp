@@ -3,6 +3,7 @@
 
 #include "approved_rims.h"
 #include "equivalent_sizes.h"
+#include "list_text.h"
 #include "number_text.h"
 #include "terms.h"
 
@@ -45,20 +46,6 @@ std::string candidateName(std::size_t candidate)
 }
 
 namespace {
-
-std::string oneDecimal(float value, std::string_view separator)
-{
-    return formatOneDecimal(value, separator);
-}
-
-// "a, b et c".
-std::string joined(const std::vector<std::string> &parts, const char *last = " et ")
-{
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? last : ", ") + parts[i];
-    return text;
-}
 
 // The size as the lead names it: as on the tyre, with its point.
 std::string leadSizeText(const SheetFigures &sheet, int column)
@@ -184,8 +171,9 @@ SummarySection summary(const CandidatesFigures &figures, std::string_view separa
         row.verdict = sheet.overall();
         row.cells = {
             std::to_string(c + 1) + ". " + markingText(sheet.markings[RightColumn]),
-            oneDecimal(tyre.diameter, separator) + " mm (" + signedPercent(sheet.comparison.change, separator) + ")",
-            oneDecimal(sheet.speeds.back().actual, separator) + " km/h",
+            formatOneDecimal(tyre.diameter, separator) + " mm (" + signedPercent(sheet.comparison.change, separator)
+                + ")",
+            formatOneDecimal(sheet.speeds.back().actual, separator) + " km/h",
             tenthsShown(sheet.clearanceChange) == 0 ? std::string("inchangée")
                                                     : signedOneDecimal(sheet.clearanceChange, separator) + " mm",
             verdictCell(sheet),

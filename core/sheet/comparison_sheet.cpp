@@ -3,6 +3,7 @@
 
 #include "approved_rims.h"
 #include "equivalent_sizes.h"
+#include "list_text.h"
 #include "number_text.h"
 #include "size_designation.h"
 #include "terms.h"
@@ -115,11 +116,6 @@ SheetFigures sheetFigures(const SheetInputs &inputs)
 
 namespace {
 
-std::string oneDecimal(float value, std::string_view separator)
-{
-    return std::string(formatOneDecimal(value, separator));
-}
-
 std::string yesNo(bool yes)
 {
     return yes ? "oui" : "non";
@@ -136,7 +132,7 @@ std::string diameterBound(double millimetres, bool low, std::string_view separat
     // absorbs the binary error of the division that made them.
     const double tenths = millimetres * 10.0;
     const double inwards = low ? std::ceil(tenths - 1e-6) : std::floor(tenths + 1e-6);
-    return oneDecimal(static_cast<float>(inwards / 10.0), separator);
+    return formatOneDecimal(static_cast<float>(inwards / 10.0), separator);
 }
 
 // A criterion that holds a value within a range, as the rule's column reads
@@ -168,7 +164,7 @@ std::string moveText(
     const auto value = static_cast<float>(millimetres);
     if (tenthsShown(value) == 0)
         return none;
-    return oneDecimal(std::fabs(value), separator) + " mm " + (value > 0 ? positive : negative);
+    return formatOneDecimal(std::fabs(value), separator) + " mm " + (value > 0 ? positive : negative);
 }
 
 // A speed symbol as text, "V".
@@ -238,7 +234,7 @@ private:
         if (!text.empty())
             add(ParagraphSection{std::move(text), tone});
     }
-    std::string mm(float value) const { return oneDecimal(value, m_separator) + " mm"; }
+    std::string mm(float value) const { return formatOneDecimal(value, m_separator) + " mm"; }
 
     // A flotation size's inches beside its millimetres, as its sidewall
     // gives them: "787,4 mm (31,0 in)".
@@ -264,7 +260,7 @@ private:
         if (!marking.flotation)
             return mm(diameter);
         return mm(diameter) + " ("
-            + oneDecimal(static_cast<float>(marking.flotation->diameterTenths / 10.0), m_separator) + " in)";
+            + formatOneDecimal(static_cast<float>(marking.flotation->diameterTenths / 10.0), m_separator) + " in)";
     }
     std::string sheetSizeText(const ComparisonFigures &comparison, int column) const
     {
@@ -332,15 +328,6 @@ private:
         }
         return {"la table TNPF ne s’applique pas.",
             passengerRuleScope(m_sheet.markings[LeftColumn], m_sheet.markings[RightColumn], m_separator).reason};
-    }
-
-    // "a, b et c".
-    static std::string joined(const std::vector<std::string> &parts)
-    {
-        std::string text;
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            text += (i == 0 ? "" : i + 1 == parts.size() ? " et " : ", ") + parts[i];
-        return text;
     }
 
     // What the replacement would need, for each criterion of that outcome,
@@ -411,7 +398,7 @@ private:
         if (m_sheet.speedometerToCheck) {
             const SpeedReading &fastest = m_sheet.speeds.back();
             found.push_back("Compteur : il indiquerait moins que la vitesse réelle ("
-                + oneDecimal(fastest.actual, m_separator) + " km/h à " + std::to_string(fastest.shown)
+                + formatOneDecimal(fastest.actual, m_separator) + " km/h à " + std::to_string(fastest.shown)
                 + " km/h au compteur) : faites-le vérifier ou régler.");
         }
         return found;
@@ -466,7 +453,7 @@ private:
 
     std::string wheelMoveText(double move) const
     {
-        return oneDecimal(static_cast<float>(std::fabs(move)), m_separator) + " mm plus "
+        return formatOneDecimal(static_cast<float>(std::fabs(move)), m_separator) + " mm plus "
             + (move > 0 ? "à l’extérieur" : "à l’intérieur");
     }
 
@@ -514,8 +501,8 @@ private:
             {"Diamètre", diameterText(LeftColumn), diameterText(RightColumn),
                 mmChange(m_sheet.diameterChange) + " (" + signedPercent(m_sheet.comparison.change, m_separator) + ")"},
             {"Circonférence", mm(l.circumference), mm(r.circumference), mmChange(m_sheet.circumferenceChange)},
-            {"Tours par kilomètre", oneDecimal(l.revolutionsPerKilometre, m_separator),
-                oneDecimal(r.revolutionsPerKilometre, m_separator), ""},
+            {"Tours par kilomètre", formatOneDecimal(l.revolutionsPerKilometre, m_separator),
+                formatOneDecimal(r.revolutionsPerKilometre, m_separator), ""},
         };
         // What the sidewalls say beyond the size, when either says it.
         const TyreMarking &left = m_sheet.markings[LeftColumn];
@@ -580,7 +567,7 @@ private:
         SpeedometerSection table{"Le compteur indique (km/h)", "Vitesse réelle (km/h)", {}, {}};
         for (const SpeedReading &speed : m_sheet.speeds) {
             table.shown.push_back(std::to_string(speed.shown));
-            table.actual.push_back(oneDecimal(speed.actual, m_separator));
+            table.actual.push_back(formatOneDecimal(speed.actual, m_separator));
         }
         add(std::move(table));
         const TyreFigures &l = m_sheet.comparison.tyres[LeftColumn];
@@ -592,9 +579,10 @@ private:
             const bool toCheck = m_sheet.speedometerToCheck;
             paragraph(std::string(toCheck ? "Attention : avec " : "Avec ") + theTyre(RightColumn)
                 + ", le compteur indique moins que la vitesse réelle : à " + std::to_string(fastest.shown)
-                + " km/h au compteur, la voiture roule à " + oneDecimal(fastest.actual, m_separator) + " km/h, soit "
-                + oneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), m_separator)
-                + " km/h (" + std::string(formatPercent(m_sheet.comparison.change, m_separator)) + ") de plus. "
+                + " km/h au compteur, la voiture roule à " + formatOneDecimal(fastest.actual, m_separator)
+                + " km/h, soit "
+                + formatOneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), m_separator)
+                + " km/h (" + formatPercent(m_sheet.comparison.change, m_separator) + ") de plus. "
                 + (toCheck ? "Un compteur homologué ne doit jamais indiquer moins que la vitesse réelle (règlement "
                              "ONU n° 39, § 5.3) : faites-le vérifier ou régler pour ces pneus."
                            : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de "
@@ -840,7 +828,7 @@ private:
                 + halfInchesText(range.highestHalfInches, m_separator) + (etrto ? " (ETRTO)" : " (estimé)");
             measuring[c] = halfInchesText(range.measuringHalfInches, m_separator) + " (estimé)";
             fits[c] = yesNo(range.contains(wheels.wheels[c].widthHalfInches)) + (etrto ? "" : " (estimé)");
-            width[c] = oneDecimal(static_cast<float>(wheels.sectionWidths[c]), m_separator) + " mm";
+            width[c] = formatOneDecimal(static_cast<float>(wheels.sectionWidths[c]), m_separator) + " mm";
         }
         const auto widthChange
             = static_cast<float>(wheels.sectionWidths[RightColumn] - wheels.sectionWidths[LeftColumn]);
