@@ -143,6 +143,12 @@ std::string rangeCriterionText(
     return std::string(what) + " : " + value + ", de " + low + " à " + high + " : " + yesNo(met);
 }
 
+// "631,9 mm".
+std::string mmText(float value, std::string_view separator)
+{
+    return formatOneDecimal(value, separator) + " mm";
+}
+
 // "5,5" for 11 half inches.
 std::string halfInches(int halfInches, std::string_view separator)
 {
@@ -198,6 +204,12 @@ std::string verdictWords(const SheetFigures &sheet)
     return "non applicable";
 }
 
+// A row of the tables from the same row of each tyre's figures.
+SheetRow row(const FigureLine &left, const FigureLine &right, std::string change = {})
+{
+    return SheetRow{left.label, left.text, right.text, std::move(change)};
+}
+
 // The tables' columns: what a row is, the two tyres, and the change. By
 // their roles alone: on paper there is no left or right column to point at.
 const SheetRow tyreColumns = {"", tyreTitle(LeftColumn), tyreTitle(RightColumn), "Écart"};
@@ -210,6 +222,10 @@ public:
         : m_sheet(sheet)
         , m_separator(separator)
         , m_markings{markingText(sheet.markings[LeftColumn]), markingText(sheet.markings[RightColumn])}
+        , m_figureRows{tyreFigureRows(
+                           sheet.markings[LeftColumn], sheet.comparison.tyres[LeftColumn], sheet.inputs.day, separator),
+              tyreFigureRows(
+                  sheet.markings[RightColumn], sheet.comparison.tyres[RightColumn], sheet.inputs.day, separator)}
     { }
 
     SheetDocument build()
@@ -234,33 +250,12 @@ private:
         if (!text.empty())
             add(ParagraphSection{std::move(text), tone});
     }
-    std::string mm(float value) const { return formatOneDecimal(value, m_separator) + " mm"; }
-
-    // A flotation size's inches beside its millimetres, as its sidewall
-    // gives them: "787,4 mm (31,0 in)".
-    std::string widthText(int column) const
-    {
-        const TyreMarking &marking = m_sheet.markings[column];
-        const TyreFigures &tyre = m_sheet.comparison.tyres[column];
-        if (!marking.flotation)
-            return generalText(tyre.size.width, m_separator) + " mm";
-        return mm(tyre.size.width) + " (" + flotationWidthText(*marking.flotation, m_separator) + " in)";
-    }
     // Whole millimetres, but for a flotation size's tenths.
     std::string widthChangeText() const
     {
         if (m_sheet.markings[LeftColumn].flotation || m_sheet.markings[RightColumn].flotation)
             return mmChange(m_sheet.widthChange);
         return signedGeneral(m_sheet.widthChange, m_separator) + " mm";
-    }
-    std::string diameterText(int column) const
-    {
-        const TyreMarking &marking = m_sheet.markings[column];
-        const float diameter = m_sheet.comparison.tyres[column].diameter;
-        if (!marking.flotation)
-            return mm(diameter);
-        return mm(diameter) + " ("
-            + formatOneDecimal(static_cast<float>(marking.flotation->diameterTenths / 10.0), m_separator) + " in)";
     }
     std::string sheetSizeText(const ComparisonFigures &comparison, int column) const
     {
@@ -490,43 +485,31 @@ private:
 
     void addFigureTable()
     {
-        const TyreFigures &l = m_sheet.comparison.tyres[LeftColumn];
-        const TyreFigures &r = m_sheet.comparison.tyres[RightColumn];
-        TableSection table;
-        table.heading = tyreColumns;
-        table.rows = {
-            {"Dimension", m_markings[LeftColumn], m_markings[RightColumn], ""},
-            {"Largeur", widthText(LeftColumn), widthText(RightColumn), widthChangeText()},
-            {"Hauteur de flanc", mm(l.sidewallHeight), mm(r.sidewallHeight), mmChange(m_sheet.sidewallChange)},
-            {"Diamètre", diameterText(LeftColumn), diameterText(RightColumn),
-                mmChange(m_sheet.diameterChange) + " (" + signedPercent(m_sheet.comparison.change, m_separator) + ")"},
-            {"Circonférence", mm(l.circumference), mm(r.circumference), mmChange(m_sheet.circumferenceChange)},
-            {"Tours par kilomètre", formatOneDecimal(l.revolutionsPerKilometre, m_separator),
-                formatOneDecimal(r.revolutionsPerKilometre, m_separator), ""},
-        };
-        // What the sidewalls say beyond the size, when either says it.
         const TyreMarking &left = m_sheet.markings[LeftColumn];
         const TyreMarking &right = m_sheet.markings[RightColumn];
+        const TyreFigureRows &l = m_figureRows[LeftColumn];
+        const TyreFigureRows &r = m_figureRows[RightColumn];
+        // In the order of TyreFigureRows::size; the turns per kilometre
+        // need no change, the diameter's already says it.
+        const std::array<std::string, sizeFigureCount> changes = {widthChangeText(), mmChange(m_sheet.sidewallChange),
+            mmChange(m_sheet.diameterChange) + " (" + signedPercent(m_sheet.comparison.change, m_separator) + ")",
+            mmChange(m_sheet.circumferenceChange), ""};
+        TableSection table;
+        table.heading = tyreColumns;
+        table.rows = {{"Dimension", m_markings[LeftColumn], m_markings[RightColumn], ""}};
+        for (std::size_t f = 0; f < sizeFigureCount; ++f)
+            table.rows.push_back(row(l.size[f], r.size[f], changes[f]));
+        // What the sidewalls say beyond the size, when either says it.
         if (left.loadIndex || right.loadIndex)
-            table.rows.push_back({"Charge par pneu", loadFigureText(left.loadIndex, m_separator, left.dualLoadIndex),
-                loadFigureText(right.loadIndex, m_separator, right.dualLoadIndex), ""});
+            table.rows.push_back(row(l.load, r.load));
         if (m_sheet.speed.original || m_sheet.speed.candidate)
-            table.rows.push_back({"Vitesse maximale", speedFigureText(m_sheet.speed.original),
-                speedFigureText(m_sheet.speed.candidate), ""});
+            table.rows.push_back(row(l.speed, r.speed));
         if (loadFallsWithSpeed())
-            table.rows.push_back({"Charge à la vitesse maximale", topSpeedLoadText(left, m_separator),
-                topSpeedLoadText(right, m_separator), ""});
+            table.rows.push_back(row(l.topSpeedLoad, r.topSpeedLoad));
         if (left.made || right.made) {
-            const auto made = [](const TyreMarking &marking) {
-                return marking.made ? manufactureText(*marking.made) : std::string(notGivenText);
-            };
-            table.rows.push_back({"Fabrication (DOT)", made(left), made(right), ""});
-            if (m_sheet.inputs.day.ok()) {
-                const auto age = [this](const TyreMarking &marking) {
-                    return marking.made ? ageText(*marking.made, m_sheet.inputs.day) : std::string(notGivenText);
-                };
-                table.rows.push_back({"Âge au " + dayText(m_sheet.inputs.day), age(left), age(right), ""});
-            }
+            table.rows.push_back(row(l.made, r.made));
+            if (m_sheet.inputs.day.ok())
+                table.rows.push_back(row(l.age, r.age));
         }
         add(std::move(table));
     }
@@ -545,9 +528,7 @@ private:
         if (left.made || right.made)
             paragraph(tyreAgeAdviceText(), TextTone::Fine);
         if (left.dualLoadIndex || right.dualLoadIndex)
-            paragraph("Charge par pneu : quand deux indices sont donnés, le premier vaut pour un pneu monté en simple, "
-                      "le second pour chacun des pneus montés en jumelé.",
-                TextTone::Fine);
+            paragraph(dualLoadText(), TextTone::Fine);
     }
 
     // Whether a tyre's load falls with its speed (loadReductionSymbols()).
@@ -615,7 +596,7 @@ private:
         add(ColumnsSection{{{
             loadCriterionText(m_sheet.load, m_separator),
             "b) "
-                + rangeCriterionText("Diamètre", mm(static_cast<float>(verdict.diameter.value)),
+                + rangeCriterionText("Diamètre", mmText(static_cast<float>(verdict.diameter.value), m_separator),
                     diameterBound(verdict.diameter.low, true, m_separator),
                     diameterBound(verdict.diameter.high, false, m_separator) + " mm", verdict.diameter.met),
             "c) "
@@ -798,12 +779,11 @@ private:
         const TyreMarking &right = m_sheet.markings[RightColumn];
         if (!left.winter() && !right.winter() && m_sheet.verdict.season != Season::Winter)
             return;
-        add(HeadingSection{capitalised(seasonTyres(Season::Winter)) + " en montagne"});
+        add(HeadingSection{mountainLawHeading()});
         TableSection table;
         table.heading = tyreColumns;
         table.heading.change.clear();
-        table.rows = {{"Équipement d’" + std::string(seasonWord(Season::Winter)) + " (loi montagne)",
-            mountainLawText(left), mountainLawText(right), ""}};
+        table.rows = {row(m_figureRows[LeftColumn].mountainLaw, m_figureRows[RightColumn].mountainLaw)};
         add(std::move(table));
         paragraph(mountainLawRuleText(), TextTone::Fine);
     }
@@ -916,6 +896,7 @@ private:
     const SheetFigures &m_sheet;
     std::string_view m_separator;
     std::array<std::string, columnCount> m_markings;
+    std::array<TyreFigureRows, columnCount> m_figureRows;
     SheetDocument m_document;
 };
 
@@ -1034,6 +1015,47 @@ std::string tyreAgeAdviceText()
         + std::to_string(maximumTyreAgeYears)
         + " ans après sa fabrication, et Continental de retirer tout pneu de plus de "
         + std::to_string(maximumTyreAgeYears) + " ans, roue de secours comprise.";
+}
+
+TyreFigureRows tyreFigureRows(
+    const TyreMarking &marking, const TyreFigures &figures, std::chrono::year_month_day day, std::string_view separator)
+{
+    // A flotation size's inches beside its millimetres, as its sidewall
+    // gives them, "787,4 mm (31,0 in)"; other widths in whole millimetres.
+    std::string width = generalText(figures.size.width, separator) + " mm";
+    std::string diameter = mmText(figures.diameter, separator);
+    if (marking.flotation) {
+        width
+            = mmText(figures.size.width, separator) + " (" + flotationWidthText(*marking.flotation, separator) + " in)";
+        diameter += " (" + formatOneDecimal(static_cast<float>(marking.flotation->diameterTenths / 10.0), separator)
+            + " in)";
+    }
+    const auto given
+        = [&marking](const auto &text) { return marking.made ? text(*marking.made) : std::string(notGivenText); };
+    TyreFigureRows rows;
+    rows.size = {{{"Largeur", width}, {"Hauteur de flanc", mmText(figures.sidewallHeight, separator)},
+        {"Diamètre", diameter}, {"Circonférence", mmText(figures.circumference, separator)},
+        {"Tours par kilomètre", formatOneDecimal(figures.revolutionsPerKilometre, separator)}}};
+    rows.load = {"Charge par pneu", loadFigureText(marking.loadIndex, separator, marking.dualLoadIndex)};
+    rows.speed = {"Vitesse maximale", speedFigureText(speedFigure(marking))};
+    rows.topSpeedLoad = {"Charge à la vitesse maximale", topSpeedLoadText(marking, separator)};
+    rows.made = {"Fabrication (DOT)", given(manufactureText)};
+    if (day.ok())
+        rows.age = {"Âge au " + dayText(day), given([day](const ManufactureDate &made) { return ageText(made, day); })};
+    rows.mountainLaw
+        = {"Équipement d’" + std::string(seasonWord(Season::Winter)) + " (loi montagne)", mountainLawText(marking)};
+    return rows;
+}
+
+std::string dualLoadText()
+{
+    return "Charge par pneu : quand deux indices sont donnés, le premier vaut pour un pneu monté en simple, le "
+           "second pour chacun des pneus montés en jumelé.";
+}
+
+std::string mountainLawHeading()
+{
+    return capitalised(seasonTyres(Season::Winter)) + " en montagne";
 }
 
 std::string mountainLawRuleText()

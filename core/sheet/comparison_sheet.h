@@ -271,10 +271,41 @@ SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decima
 // the head of every sheet handed over prints them; nothing when none is.
 std::optional<SheetSection> handoutSection(const HandoutFields &handout);
 
+// A row of one tyre's figures: what it is, and the tyre's figure.
+struct FigureLine
+{
+    std::string label;
+    std::string text;
+};
+
+// How many figures a tyre's size gives (TyreFigureRows::size).
+inline constexpr std::size_t sizeFigureCount = 5;
+
+// One tyre's figures as every sheet shows them, "Diamètre", "631,9 mm",
+// for the comparison's columns and the one-tyre sheet's lines alike. The
+// size's figures are always shown; what the sidewall says beyond its size
+// reads "non indiqué" where the marking does not say it, each sheet
+// deciding when to show it.
+struct TyreFigureRows
+{
+    // The width, the sidewall's height, the diameter, the circumference and
+    // the wheel's turns per kilometre, in that order.
+    std::array<FigureLine, sizeFigureCount> size;
+    FigureLine load, speed, topSpeedLoad;
+    FigureLine made;
+    FigureLine age; // both empty when the day is not known
+    FigureLine mountainLaw;
+};
+TyreFigureRows tyreFigureRows(const TyreMarking &marking, const TyreFigures &figures, std::chrono::year_month_day day,
+    std::string_view decimalSeparator);
+
 // The small print under a tyre's age (the makers' advice) and under the
-// mountain law (what it asks, since when), for every sheet that shows them.
+// mountain law (what it asks, since when), for every sheet that shows them;
+// the mountain law's heading; and how a load row with two indexes reads.
 std::string tyreAgeAdviceText();
 std::string mountainLawRuleText();
+std::string mountainLawHeading();
+std::string dualLoadText();
 
 // A day as French writes it: "1er janvier 2027", "16 décembre 2026".
 std::string dayText(std::chrono::year_month_day day);
