@@ -273,13 +273,13 @@ RuleScope passengerRuleScope(const TyreMarking &original, const TyreMarking &can
 
 std::string loadCriterionText(const LoadCriterion &criterion, std::string_view separator)
 {
-    return "a) Indice de charge : " + loadFigureText(criterion.original, separator) + " contre "
+    return criterionHead(Criterion::Load) + " : " + loadFigureText(criterion.original, separator) + " contre "
         + loadFigureText(criterion.candidate, separator) + " : " + outcomeText(criterion.outcome, false);
 }
 
 std::string speedCriterionText(const SpeedCriterion &criterion)
 {
-    std::string text = "e) Vitesse : " + speedFigureText(criterion.original) + " contre "
+    std::string text = criterionHead(Criterion::Speed) + " : " + speedFigureText(criterion.original) + " contre "
         + speedFigureText(criterion.candidate) + " : " + outcomeText(criterion.outcome, criterion.openEnded);
     if (criterion.winterException)
         text += ", " + seasonTyres(Season::Winter) + " (M+S) d’au moins " + lowestWinterText();

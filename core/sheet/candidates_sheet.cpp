@@ -62,15 +62,15 @@ std::vector<std::string> criteriaOf(const SheetFigures &sheet, Outcome outcome)
     const auto of = [outcome](bool met) { return (met ? Outcome::Met : Outcome::NotMet) == outcome; };
     std::vector<std::string> criteria;
     if (sheet.load.outcome == outcome)
-        criteria.emplace_back("charge (a)");
+        criteria.push_back(criterionTag(Criterion::Load));
     if (of(sheet.verdict.diameter.met))
-        criteria.emplace_back("diamètre (b)");
+        criteria.push_back(criterionTag(Criterion::Diameter));
     if (of(sheet.verdict.width.met))
-        criteria.emplace_back("largeur (c)");
+        criteria.push_back(criterionTag(Criterion::Width));
     if (of(sheet.verdict.wheelSize.met))
-        criteria.emplace_back("jante (d)");
+        criteria.push_back(criterionTag(Criterion::WheelSize));
     if (sheet.speed.outcome == outcome)
-        criteria.emplace_back("vitesse (e)");
+        criteria.push_back(criterionTag(Criterion::Speed));
     return criteria;
 }
 
@@ -78,16 +78,15 @@ std::vector<std::string> criteriaOf(const SheetFigures &sheet, Outcome outcome)
 std::string verdictCell(const SheetFigures &sheet)
 {
     switch (sheet.overall()) {
-    case Verdict::Equivalent:
-        return "oui";
     case Verdict::Conditional:
-        return "oui, sous réserve : " + joined(criteriaOf(sheet, Outcome::Unknown), ", ");
+        return verdictWord(Verdict::Conditional) + " : " + joined(criteriaOf(sheet, Outcome::Unknown), ", ");
     case Verdict::NotEquivalent:
-        return "non : " + joined(criteriaOf(sheet, Outcome::NotMet), ", ");
+        return verdictWord(Verdict::NotEquivalent) + " : " + joined(criteriaOf(sheet, Outcome::NotMet), ", ");
+    case Verdict::Equivalent:
     case Verdict::NotApplicable:
         break;
     }
-    return "non applicable";
+    return verdictWord(sheet.overall());
 }
 
 std::string sidewallCell(const SheetFigures &sheet, std::string_view separator)

@@ -136,11 +136,11 @@ std::string diameterBound(double millimetres, bool low, std::string_view separat
 }
 
 // A criterion that holds a value within a range, as the rule's column reads
-// it after its letter: "Diamètre : 617,5 mm, de 599,8 à 613,2 mm : non".
+// it: "b) Diamètre : 617,5 mm, de 599,8 à 613,2 mm : non".
 std::string rangeCriterionText(
-    const char *what, const std::string &value, const std::string &low, const std::string &high, bool met)
+    Criterion criterion, const std::string &value, const std::string &low, const std::string &high, bool met)
 {
-    return std::string(what) + " : " + value + ", de " + low + " à " + high + " : " + yesNo(met);
+    return criterionHead(criterion) + " : " + value + ", de " + low + " à " + high + " : " + yesNo(met);
 }
 
 // "631,9 mm".
@@ -185,23 +185,18 @@ std::string bothAxles(const char *pressure)
     return std::string(pressure) + " " + axleWord(0) + " et " + axleWord(1);
 }
 
-std::string verdictWords(const SheetFigures &sheet)
+// The verdict's line: under condition, only a) and e) can be unknown.
+std::string verdictText(const SheetFigures &sheet)
 {
-    switch (sheet.overall()) {
-    case Verdict::Equivalent:
-        return "oui";
-    case Verdict::Conditional: {
-        const bool load = sheet.load.outcome == Outcome::Unknown;
-        const bool speed = sheet.speed.outcome == Outcome::Unknown;
-        return std::string("oui, sous réserve de ") + (load ? "a)" : "") + (load && speed ? " et " : "")
-            + (speed ? "e)" : "");
-    }
-    case Verdict::NotEquivalent:
-        return "non";
-    case Verdict::NotApplicable:
-        break;
-    }
-    return "non applicable";
+    const Verdict verdict = sheet.overall();
+    if (verdict != Verdict::Conditional)
+        return verdictWord(verdict);
+    std::vector<std::string> unknown;
+    if (sheet.load.outcome == Outcome::Unknown)
+        unknown.push_back(criterionMark(Criterion::Load));
+    if (sheet.speed.outcome == Outcome::Unknown)
+        unknown.push_back(criterionMark(Criterion::Speed));
+    return verdictWord(verdict) + " de " + joined(unknown);
 }
 
 // A row of the tables from the same row of each tyre's figures.
@@ -571,7 +566,8 @@ private:
                              "régler."));
             paragraph("Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
                     + "1 V2 + 4 km/h, V1 la vitesse affichée, V2 la vraie. Seuil du programme (estimé) : faire "
-                      "vérifier le compteur hors du diamètre que la règle TNPF admet (critère b, de "
+                      "vérifier le compteur hors du diamètre que la règle TNPF admet (critère "
+                    + std::string(termsOf(Criterion::Diameter).letter) + ", de "
                     + diameterBound(m_sheet.verdict.diameter.low, true, m_separator) + " à "
                     + diameterBound(m_sheet.verdict.diameter.high, false, m_separator)
                     + " mm), que le contrôle technique tient pour équivalent.",
@@ -592,21 +588,18 @@ private:
         const EquivalenceVerdict &verdict = m_sheet.verdict;
         const bool winter = verdict.season == Season::Winter;
         add(HeadingSection{"Règle d’équivalence TNPF, " + seasonTyres(verdict.season) + (winter ? " (M+S)" : "")});
-        add(VerdictSection{"Équivalence TNPF : " + verdictWords(m_sheet), m_sheet.overall()});
+        add(VerdictSection{"Équivalence TNPF : " + verdictText(m_sheet), m_sheet.overall()});
         add(ColumnsSection{{{
             loadCriterionText(m_sheet.load, m_separator),
-            "b) "
-                + rangeCriterionText("Diamètre", mmText(static_cast<float>(verdict.diameter.value), m_separator),
-                    diameterBound(verdict.diameter.low, true, m_separator),
-                    diameterBound(verdict.diameter.high, false, m_separator) + " mm", verdict.diameter.met),
-            "c) "
-                + rangeCriterionText("Largeur", signedGeneral(verdict.width.value, m_separator) + " mm",
-                    signedGeneral(verdict.width.low, m_separator),
-                    signedGeneral(verdict.width.high, m_separator) + " mm", verdict.width.met),
-            "d) "
-                + rangeCriterionText("Jante", inchesText(verdict.wheelSize.value, m_separator, true),
-                    signedGeneral(verdict.wheelSize.low, m_separator),
-                    inchesText(verdict.wheelSize.high, m_separator, true), verdict.wheelSize.met),
+            rangeCriterionText(Criterion::Diameter, mmText(static_cast<float>(verdict.diameter.value), m_separator),
+                diameterBound(verdict.diameter.low, true, m_separator),
+                diameterBound(verdict.diameter.high, false, m_separator) + " mm", verdict.diameter.met),
+            rangeCriterionText(Criterion::Width, signedGeneral(verdict.width.value, m_separator) + " mm",
+                signedGeneral(verdict.width.low, m_separator), signedGeneral(verdict.width.high, m_separator) + " mm",
+                verdict.width.met),
+            rangeCriterionText(Criterion::WheelSize, inchesText(verdict.wheelSize.value, m_separator, true),
+                signedGeneral(verdict.wheelSize.low, m_separator),
+                inchesText(verdict.wheelSize.high, m_separator, true), verdict.wheelSize.met),
             speedCriterionText(m_sheet.speed),
         }}});
         if (!m_sheet.ruleApplies)
@@ -617,7 +610,7 @@ private:
         if (m_sheet.winterFromMarking)
             reminders.push_back(winterMarkingText(m_sheet.markings[RightColumn]));
         if (loadFallsWithSpeed())
-            reminders.push_back("a) " + loadReductionSummary()
+            reminders.push_back(criterionMark(Criterion::Load) + " " + loadReductionSummary()
                 + " (règlement ONU n° 30) : la « charge à la vitesse maximale » du tableau.");
         // An unknown index or symbol is said by its criterion and by the
         // conclusion; only a ZR symbol, which the marking leaves open, asks more.
@@ -627,7 +620,8 @@ private:
             reminders.push_back(std::move(reminder));
         if (!reminders.empty())
             add(ColumnsSection{{std::move(reminders)}, TextTone::Note});
-        paragraph("a) et e) : arrêté du 24 octobre 1994 relatif aux pneumatiques, art. 3.4, qui interdit de monter "
+        paragraph(criterionMark(Criterion::Load) + " et " + criterionMark(Criterion::Speed)
+                + " : arrêté du 24 octobre 1994 relatif aux pneumatiques, art. 3.4, qui interdit de monter "
                   "« des pneumatiques sur lesquels figurent un indice de capacité de charge ou un symbole de "
                   "catégorie de vitesse inférieurs aux capacités maximales prévues par le constructeur du "
                   "véhicule » ; pour des "

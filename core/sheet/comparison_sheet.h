@@ -75,6 +75,15 @@ struct WheelFigures
 // or speed symbol), equivalent on that condition.
 enum class Verdict { Equivalent, Conditional, NotEquivalent, NotApplicable };
 
+// The rule's answer in a word or two, as every sheet begins it: "oui, sous
+// réserve" then what it is on.
+inline constexpr std::array<std::string_view, 4> verdictWords = {"oui", "oui, sous réserve", "non", "non applicable"};
+
+inline std::string verdictWord(Verdict verdict)
+{
+    return std::string(verdictWords[static_cast<std::size_t>(verdict)]);
+}
+
 // Everything a comparison sheet says of the left-hand (original) tyre and
 // the right-hand (candidate) one.
 struct SheetFigures
