@@ -62,8 +62,8 @@ SheetDocument equivalentsDocument(const EquivalentsList &list, std::string_view 
                 + lightTruckWheelSizesText(separator) + ".",
             TextTone::Warning});
     const Season season = sidewallSeason(list.criterion);
-    const SheetRow heading{
-        "Dimension", "Diamètre (écart)", "Vitesse réelle à 100 km/h au compteur", "Le flanc doit porter"};
+    const SheetRow heading{"Dimension", "Diamètre (écart)",
+        "Vitesse réelle à " + std::to_string(trueSpeedReadingKmh) + " km/h au compteur", "Le flanc doit porter"};
     bool winterException = false;
     TableSection table;
     table.heading = heading;
