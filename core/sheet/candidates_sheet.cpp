@@ -156,9 +156,8 @@ std::string unitsHeld(std::string text)
 SummarySection summary(const CandidatesFigures &figures, std::string_view separator)
 {
     SummarySection section;
-    section.heading = {"Proposition", "Diamètre",
-        "Vitesse réelle à " + std::to_string(speedometerReadings.back()) + " km/h au compteur", "Garde au sol",
-        "Équivalence TNPF", "Le flanc doit porter", "Jantes admises"};
+    section.heading = {"Proposition", "Diamètre", trueSpeedHeading(speedometerReadings.back()), "Garde au sol",
+        "Équivalence TNPF", std::string(sidewallNeedsHeading), "Jantes admises"};
     section.verdictColumn = 4;
     const bool placard = figures.candidates.front().inputs.placard.has_value();
     if (placard)
@@ -202,7 +201,7 @@ public:
     SheetDocument build()
     {
         const SheetFigures &first = m_figures.candidates.front();
-        add(TitleSection{"Fiche de comparaison"});
+        add(TitleSection{std::string(comparisonTitle)});
         if (std::optional<SheetSection> handout = handoutSection(first.inputs.handout))
             add(std::move(*handout));
         std::vector<std::string> proposed;

@@ -261,7 +261,7 @@ private:
 
     void addTitle()
     {
-        add(TitleSection{"Fiche de comparaison"});
+        add(TitleSection{std::string(comparisonTitle)});
         if (std::optional<SheetSection> handout = handoutSection(m_sheet.inputs.handout))
             add(std::move(*handout));
         // A designation is written as on the tyre, with its point.

@@ -171,6 +171,19 @@ struct VerdictSection
     Verdict verdict = Verdict::NotEquivalent;
 };
 
+// The title of the sheet that compares tyres, of one candidate or several.
+inline constexpr std::string_view comparisonTitle = "Fiche de comparaison";
+
+// A column of the true speeds, at one reading for the original's
+// speedometer: "Vitesse réelle à 100 km/h au compteur".
+inline std::string trueSpeedHeading(int readingKmh)
+{
+    return "Vitesse réelle à " + std::to_string(readingKmh) + " km/h au compteur";
+}
+
+// A column of what each size's sidewall must carry (sidewallNeeds()).
+inline constexpr std::string_view sidewallNeedsHeading = "Le flanc doit porter";
+
 // What a conclusion's answer starts with.
 inline constexpr std::string_view conclusionLead = "Conclusion : ";
 

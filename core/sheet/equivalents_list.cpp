@@ -14,7 +14,7 @@ namespace {
 std::string criterionWords(const EquivalenceCriterion &criterion, const std::string &reference)
 {
     if (const auto *season = std::get_if<Season>(&criterion))
-        return " à " + reference + " selon la règle TNPF des pneus " + (*season == Season::Summer ? "été" : "hiver");
+        return " à " + reference + " selon la règle TNPF des " + seasonTyres(*season);
     return " à ±" + std::to_string(std::get<Tolerance>(criterion).percent) + "% de diamètre de " + reference;
 }
 
@@ -62,8 +62,8 @@ SheetDocument equivalentsDocument(const EquivalentsList &list, std::string_view 
                 + lightTruckWheelSizesText(separator) + ".",
             TextTone::Warning});
     const Season season = sidewallSeason(list.criterion);
-    const SheetRow heading{"Dimension", "Diamètre (écart)",
-        "Vitesse réelle à " + std::to_string(trueSpeedReadingKmh) + " km/h au compteur", "Le flanc doit porter"};
+    const SheetRow heading{
+        "Dimension", "Diamètre (écart)", trueSpeedHeading(trueSpeedReadingKmh), std::string(sidewallNeedsHeading)};
     bool winterException = false;
     TableSection table;
     table.heading = heading;
