@@ -62,7 +62,8 @@ TyreFigures figuresOf(const TyreSize &size)
 ComparisonFigures compare(const TyreFigures &left, const TyreFigures &right)
 {
     return {{left, right}, diameterDifference(left.diameter, right.diameter),
-        diameterChange(left.diameter, right.diameter), trueSpeed(100.0f, left.diameter, right.diameter)};
+        diameterChange(left.diameter, right.diameter),
+        trueSpeed(static_cast<float>(trueSpeedReadingKmh), left.diameter, right.diameter)};
 }
 
 TyreTexts tyreTexts(const TyreFigures &tyre, std::string_view separator)

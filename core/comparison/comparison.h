@@ -42,6 +42,10 @@ float revolutionsPerKilometre(float circumference);
 // reads the given speed on the replacement.
 float trueSpeed(float reading, float originalDiameter, float replacementDiameter);
 
+// The reading, km/h, at which the main window and the list of equivalent
+// sizes give the true speed in one figure.
+inline constexpr int trueSpeedReadingKmh = 100;
+
 // Everything worked out for one tyre, once; every text and detail shown of
 // it comes from here.
 struct TyreFigures
@@ -60,7 +64,7 @@ struct ComparisonFigures
     std::array<TyreFigures, columnCount> tyres;
     float difference = 0; // relative to the right-hand diameter, "% Erreur"
     float change = 0; // relative to the left-hand (original) diameter
-    float trueSpeedAtHundred = 0; // km/h with 100 km/h on the left-hand tyre's speedometer
+    float trueSpeedAtHundred = 0; // km/h with trueSpeedReadingKmh on the left-hand tyre's speedometer
 };
 ComparisonFigures compare(const TyreFigures &left, const TyreFigures &right);
 

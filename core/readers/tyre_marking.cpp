@@ -2,12 +2,14 @@
 #include "tyre_marking.h"
 
 #include "light_truck.h"
+#include "list_text.h"
 #include "reader_text.h"
 
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace tyrecompare {
 
@@ -201,14 +203,10 @@ std::string loadReductionSymbols()
 
 std::string loadReductionSymbolsText()
 {
-    const std::string symbols = loadReductionSymbols();
-    std::string text;
-    for (std::size_t i = 0; i < symbols.size(); ++i) {
-        if (i > 0)
-            text.append(i + 1 == symbols.size() ? " et " : ", ");
-        text.push_back(symbols[i]);
-    }
-    return text;
+    std::vector<std::string> symbols;
+    for (const char symbol : loadReductionSymbols())
+        symbols.emplace_back(1, symbol);
+    return joined(symbols);
 }
 
 std::optional<TopSpeedLoad> TyreMarking::topSpeedLoad() const

@@ -5,6 +5,8 @@
 #include "size_tables.h"
 #include "terms.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,47 @@ inline std::string_view seasonWord(Season season)
 inline std::string seasonTyres(Season season)
 {
     return "pneus " + std::string(seasonWord(season));
+}
+
+// The rule's criteria, in its order, and how the sheets name each: its
+// letter, what it weighs, and the word that heads its line in the rule's
+// column.
+enum class Criterion { Load, Diameter, Width, WheelSize, Speed };
+struct CriterionTerms
+{
+    std::string_view letter; // "b"
+    std::string_view name; // "diamètre"
+    std::string_view title; // "Diamètre"
+};
+inline constexpr std::array<CriterionTerms, 5> criterionTerms = {{
+    {"a", "charge", "Indice de charge"},
+    {"b", "diamètre", "Diamètre"},
+    {"c", "largeur", "Largeur"},
+    {"d", "jante", "Jante"},
+    {"e", "vitesse", "Vitesse"},
+}};
+
+inline const CriterionTerms &termsOf(Criterion criterion)
+{
+    return criterionTerms[static_cast<std::size_t>(criterion)];
+}
+
+// "b)", as the rule's texts point to a criterion.
+inline std::string criterionMark(Criterion criterion)
+{
+    return std::string(termsOf(criterion).letter) + ")";
+}
+
+// "b) Diamètre", the head of its line in the rule's column.
+inline std::string criterionHead(Criterion criterion)
+{
+    return criterionMark(criterion) + " " + std::string(termsOf(criterion).title);
+}
+
+// "diamètre (b)", as a list of criteria names them.
+inline std::string criterionTag(Criterion criterion)
+{
+    return std::string(termsOf(criterion).name) + " (" + std::string(termsOf(criterion).letter) + ")";
 }
 
 // The rule's limits; every text that states them is worded from here.

@@ -20,7 +20,7 @@ struct EquivalentSize
 {
     TyreFigures tyre;
     float change = 0; // of diameter, relative to the reference's
-    float trueSpeed = 0; // km/h with 100 km/h on the reference's speedometer
+    float trueSpeed = 0; // km/h with trueSpeedReadingKmh on the reference's speedometer
 };
 
 // Where the candidates are taken from: the sizes the ETRTO standardises

@@ -2,6 +2,7 @@
 #include "marking_rule.h"
 
 #include "comparison.h"
+#include "list_text.h"
 #include "number_text.h"
 #include "terms.h"
 
@@ -266,22 +267,19 @@ RuleScope passengerRuleScope(const TyreMarking &original, const TyreMarking &can
     if (reasons.empty())
         return scope;
     scope.applies = false;
-    scope.reason = "La règle ne vaut que pour les pneus de tourisme : " + reasons.front();
-    if (reasons.size() > 1)
-        scope.reason += " et " + reasons.back();
-    scope.reason += ".";
+    scope.reason = "La règle ne vaut que pour les pneus de tourisme : " + joined(reasons) + ".";
     return scope;
 }
 
 std::string loadCriterionText(const LoadCriterion &criterion, std::string_view separator)
 {
-    return "a) Indice de charge : " + loadFigureText(criterion.original, separator) + " contre "
+    return criterionHead(Criterion::Load) + " : " + loadFigureText(criterion.original, separator) + " contre "
         + loadFigureText(criterion.candidate, separator) + " : " + outcomeText(criterion.outcome, false);
 }
 
 std::string speedCriterionText(const SpeedCriterion &criterion)
 {
-    std::string text = "e) Vitesse : " + speedFigureText(criterion.original) + " contre "
+    std::string text = criterionHead(Criterion::Speed) + " : " + speedFigureText(criterion.original) + " contre "
         + speedFigureText(criterion.candidate) + " : " + outcomeText(criterion.outcome, criterion.openEnded);
     if (criterion.winterException)
         text += ", " + seasonTyres(Season::Winter) + " (M+S) d’au moins " + lowestWinterText();

@@ -3,6 +3,7 @@
 
 #include "approved_rims.h"
 #include "equivalent_sizes.h"
+#include "list_text.h"
 #include "number_text.h"
 #include "terms.h"
 
@@ -46,20 +47,6 @@ std::string candidateName(std::size_t candidate)
 
 namespace {
 
-std::string oneDecimal(float value, std::string_view separator)
-{
-    return formatOneDecimal(value, separator);
-}
-
-// "a, b et c".
-std::string joined(const std::vector<std::string> &parts, const char *last = " et ")
-{
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? last : ", ") + parts[i];
-    return text;
-}
-
 // The size as the lead names it: as on the tyre, with its point.
 std::string leadSizeText(const SheetFigures &sheet, int column)
 {
@@ -75,15 +62,15 @@ std::vector<std::string> criteriaOf(const SheetFigures &sheet, Outcome outcome)
     const auto of = [outcome](bool met) { return (met ? Outcome::Met : Outcome::NotMet) == outcome; };
     std::vector<std::string> criteria;
     if (sheet.load.outcome == outcome)
-        criteria.emplace_back("charge (a)");
+        criteria.push_back(criterionTag(Criterion::Load));
     if (of(sheet.verdict.diameter.met))
-        criteria.emplace_back("diamètre (b)");
+        criteria.push_back(criterionTag(Criterion::Diameter));
     if (of(sheet.verdict.width.met))
-        criteria.emplace_back("largeur (c)");
+        criteria.push_back(criterionTag(Criterion::Width));
     if (of(sheet.verdict.wheelSize.met))
-        criteria.emplace_back("jante (d)");
+        criteria.push_back(criterionTag(Criterion::WheelSize));
     if (sheet.speed.outcome == outcome)
-        criteria.emplace_back("vitesse (e)");
+        criteria.push_back(criterionTag(Criterion::Speed));
     return criteria;
 }
 
@@ -91,16 +78,15 @@ std::vector<std::string> criteriaOf(const SheetFigures &sheet, Outcome outcome)
 std::string verdictCell(const SheetFigures &sheet)
 {
     switch (sheet.overall()) {
-    case Verdict::Equivalent:
-        return "oui";
     case Verdict::Conditional:
-        return "oui, sous réserve : " + joined(criteriaOf(sheet, Outcome::Unknown), ", ");
+        return verdictWord(Verdict::Conditional) + " : " + joined(criteriaOf(sheet, Outcome::Unknown), ", ");
     case Verdict::NotEquivalent:
-        return "non : " + joined(criteriaOf(sheet, Outcome::NotMet), ", ");
+        return verdictWord(Verdict::NotEquivalent) + " : " + joined(criteriaOf(sheet, Outcome::NotMet), ", ");
+    case Verdict::Equivalent:
     case Verdict::NotApplicable:
         break;
     }
-    return "non applicable";
+    return verdictWord(sheet.overall());
 }
 
 std::string sidewallCell(const SheetFigures &sheet, std::string_view separator)
@@ -185,9 +171,8 @@ std::string unitsHeld(std::string text)
 SummarySection summary(const CandidatesFigures &figures, std::string_view separator)
 {
     SummarySection section;
-    section.heading = {"Proposition", "Diamètre",
-        "Vitesse réelle à " + std::to_string(speedometerReadings.back()) + " km/h au compteur", "Garde au sol",
-        "Équivalence TNPF", "Le flanc doit porter", "Jantes admises"};
+    section.heading = {"Proposition", "Diamètre", trueSpeedHeading(speedometerReadings.back()), "Garde au sol",
+        "Équivalence TNPF", std::string(sidewallNeedsHeading), "Jantes admises"};
     section.verdictColumn = 4;
     const bool placard = figures.candidates.front().inputs.placard.has_value();
     if (placard)
@@ -199,8 +184,9 @@ SummarySection summary(const CandidatesFigures &figures, std::string_view separa
         row.verdict = sheet.overall();
         row.cells = {
             std::to_string(c + 1) + ". " + markingText(sheet.markings[RightColumn]),
-            oneDecimal(tyre.diameter, separator) + " mm (" + signedPercent(sheet.comparison.change, separator) + ")",
-            oneDecimal(sheet.speeds.back().actual, separator) + " km/h",
+            formatOneDecimal(tyre.diameter, separator) + " mm (" + signedPercent(sheet.comparison.change, separator)
+                + ")",
+            formatOneDecimal(sheet.speeds.back().actual, separator) + " km/h",
             tenthsShown(sheet.clearanceChange) == 0 ? std::string("inchangée")
                                                     : signedOneDecimal(sheet.clearanceChange, separator) + " mm",
             verdictCell(sheet),
@@ -230,7 +216,7 @@ public:
     SheetDocument build()
     {
         const SheetFigures &first = m_figures.candidates.front();
-        add(TitleSection{"Fiche de comparaison"});
+        add(TitleSection{std::string(comparisonTitle)});
         if (std::optional<SheetSection> handout = handoutSection(first.inputs.handout))
             add(std::move(*handout));
         std::vector<std::string> proposed;

@@ -3,6 +3,7 @@
 
 #include "approved_rims.h"
 #include "equivalent_sizes.h"
+#include "list_text.h"
 #include "number_text.h"
 #include "size_designation.h"
 #include "terms.h"
@@ -115,11 +116,6 @@ SheetFigures sheetFigures(const SheetInputs &inputs)
 
 namespace {
 
-std::string oneDecimal(float value, std::string_view separator)
-{
-    return std::string(formatOneDecimal(value, separator));
-}
-
 std::string yesNo(bool yes)
 {
     return yes ? "oui" : "non";
@@ -136,15 +132,21 @@ std::string diameterBound(double millimetres, bool low, std::string_view separat
     // absorbs the binary error of the division that made them.
     const double tenths = millimetres * 10.0;
     const double inwards = low ? std::ceil(tenths - 1e-6) : std::floor(tenths + 1e-6);
-    return oneDecimal(static_cast<float>(inwards / 10.0), separator);
+    return formatOneDecimal(static_cast<float>(inwards / 10.0), separator);
 }
 
 // A criterion that holds a value within a range, as the rule's column reads
-// it after its letter: "Diamètre : 617,5 mm, de 599,8 à 613,2 mm : non".
+// it: "b) Diamètre : 617,5 mm, de 599,8 à 613,2 mm : non".
 std::string rangeCriterionText(
-    const char *what, const std::string &value, const std::string &low, const std::string &high, bool met)
+    Criterion criterion, const std::string &value, const std::string &low, const std::string &high, bool met)
 {
-    return std::string(what) + " : " + value + ", de " + low + " à " + high + " : " + yesNo(met);
+    return criterionHead(criterion) + " : " + value + ", de " + low + " à " + high + " : " + yesNo(met);
+}
+
+// "631,9 mm".
+std::string mmText(float value, std::string_view separator)
+{
+    return formatOneDecimal(value, separator) + " mm";
 }
 
 // "5,5" for 11 half inches.
@@ -168,7 +170,7 @@ std::string moveText(
     const auto value = static_cast<float>(millimetres);
     if (tenthsShown(value) == 0)
         return none;
-    return oneDecimal(std::fabs(value), separator) + " mm " + (value > 0 ? positive : negative);
+    return formatOneDecimal(std::fabs(value), separator) + " mm " + (value > 0 ? positive : negative);
 }
 
 // A speed symbol as text, "V".
@@ -183,23 +185,24 @@ std::string bothAxles(const char *pressure)
     return std::string(pressure) + " " + axleWord(0) + " et " + axleWord(1);
 }
 
-std::string verdictWords(const SheetFigures &sheet)
+// The verdict's line: under condition, only a) and e) can be unknown.
+std::string verdictText(const SheetFigures &sheet)
 {
-    switch (sheet.overall()) {
-    case Verdict::Equivalent:
-        return "oui";
-    case Verdict::Conditional: {
-        const bool load = sheet.load.outcome == Outcome::Unknown;
-        const bool speed = sheet.speed.outcome == Outcome::Unknown;
-        return std::string("oui, sous réserve de ") + (load ? "a)" : "") + (load && speed ? " et " : "")
-            + (speed ? "e)" : "");
-    }
-    case Verdict::NotEquivalent:
-        return "non";
-    case Verdict::NotApplicable:
-        break;
-    }
-    return "non applicable";
+    const Verdict verdict = sheet.overall();
+    if (verdict != Verdict::Conditional)
+        return verdictWord(verdict);
+    std::vector<std::string> unknown;
+    if (sheet.load.outcome == Outcome::Unknown)
+        unknown.push_back(criterionMark(Criterion::Load));
+    if (sheet.speed.outcome == Outcome::Unknown)
+        unknown.push_back(criterionMark(Criterion::Speed));
+    return verdictWord(verdict) + " de " + joined(unknown);
+}
+
+// A row of the tables from the same row of each tyre's figures.
+SheetRow row(const FigureLine &left, const FigureLine &right, std::string change = {})
+{
+    return SheetRow{left.label, left.text, right.text, std::move(change)};
 }
 
 // The tables' columns: what a row is, the two tyres, and the change. By
@@ -214,6 +217,10 @@ public:
         : m_sheet(sheet)
         , m_separator(separator)
         , m_markings{markingText(sheet.markings[LeftColumn]), markingText(sheet.markings[RightColumn])}
+        , m_figureRows{tyreFigureRows(
+                           sheet.markings[LeftColumn], sheet.comparison.tyres[LeftColumn], sheet.inputs.day, separator),
+              tyreFigureRows(
+                  sheet.markings[RightColumn], sheet.comparison.tyres[RightColumn], sheet.inputs.day, separator)}
     { }
 
     SheetDocument build()
@@ -238,33 +245,12 @@ private:
         if (!text.empty())
             add(ParagraphSection{std::move(text), tone});
     }
-    std::string mm(float value) const { return oneDecimal(value, m_separator) + " mm"; }
-
-    // A flotation size's inches beside its millimetres, as its sidewall
-    // gives them: "787,4 mm (31,0 in)".
-    std::string widthText(int column) const
-    {
-        const TyreMarking &marking = m_sheet.markings[column];
-        const TyreFigures &tyre = m_sheet.comparison.tyres[column];
-        if (!marking.flotation)
-            return generalText(tyre.size.width, m_separator) + " mm";
-        return mm(tyre.size.width) + " (" + flotationWidthText(*marking.flotation, m_separator) + " in)";
-    }
     // Whole millimetres, but for a flotation size's tenths.
     std::string widthChangeText() const
     {
         if (m_sheet.markings[LeftColumn].flotation || m_sheet.markings[RightColumn].flotation)
             return mmChange(m_sheet.widthChange);
         return signedGeneral(m_sheet.widthChange, m_separator) + " mm";
-    }
-    std::string diameterText(int column) const
-    {
-        const TyreMarking &marking = m_sheet.markings[column];
-        const float diameter = m_sheet.comparison.tyres[column].diameter;
-        if (!marking.flotation)
-            return mm(diameter);
-        return mm(diameter) + " ("
-            + oneDecimal(static_cast<float>(marking.flotation->diameterTenths / 10.0), m_separator) + " in)";
     }
     std::string sheetSizeText(const ComparisonFigures &comparison, int column) const
     {
@@ -275,7 +261,7 @@ private:
 
     void addTitle()
     {
-        add(TitleSection{"Fiche de comparaison"});
+        add(TitleSection{std::string(comparisonTitle)});
         if (std::optional<SheetSection> handout = handoutSection(m_sheet.inputs.handout))
             add(std::move(*handout));
         // A designation is written as on the tyre, with its point.
@@ -332,15 +318,6 @@ private:
         }
         return {"la table TNPF ne s’applique pas.",
             passengerRuleScope(m_sheet.markings[LeftColumn], m_sheet.markings[RightColumn], m_separator).reason};
-    }
-
-    // "a, b et c".
-    static std::string joined(const std::vector<std::string> &parts)
-    {
-        std::string text;
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            text += (i == 0 ? "" : i + 1 == parts.size() ? " et " : ", ") + parts[i];
-        return text;
     }
 
     // What the replacement would need, for each criterion of that outcome,
@@ -411,7 +388,7 @@ private:
         if (m_sheet.speedometerToCheck) {
             const SpeedReading &fastest = m_sheet.speeds.back();
             found.push_back("Compteur : il indiquerait moins que la vitesse réelle ("
-                + oneDecimal(fastest.actual, m_separator) + " km/h à " + std::to_string(fastest.shown)
+                + formatOneDecimal(fastest.actual, m_separator) + " km/h à " + std::to_string(fastest.shown)
                 + " km/h au compteur) : faites-le vérifier ou régler.");
         }
         return found;
@@ -466,7 +443,7 @@ private:
 
     std::string wheelMoveText(double move) const
     {
-        return oneDecimal(static_cast<float>(std::fabs(move)), m_separator) + " mm plus "
+        return formatOneDecimal(static_cast<float>(std::fabs(move)), m_separator) + " mm plus "
             + (move > 0 ? "à l’extérieur" : "à l’intérieur");
     }
 
@@ -503,43 +480,31 @@ private:
 
     void addFigureTable()
     {
-        const TyreFigures &l = m_sheet.comparison.tyres[LeftColumn];
-        const TyreFigures &r = m_sheet.comparison.tyres[RightColumn];
-        TableSection table;
-        table.heading = tyreColumns;
-        table.rows = {
-            {"Dimension", m_markings[LeftColumn], m_markings[RightColumn], ""},
-            {"Largeur", widthText(LeftColumn), widthText(RightColumn), widthChangeText()},
-            {"Hauteur de flanc", mm(l.sidewallHeight), mm(r.sidewallHeight), mmChange(m_sheet.sidewallChange)},
-            {"Diamètre", diameterText(LeftColumn), diameterText(RightColumn),
-                mmChange(m_sheet.diameterChange) + " (" + signedPercent(m_sheet.comparison.change, m_separator) + ")"},
-            {"Circonférence", mm(l.circumference), mm(r.circumference), mmChange(m_sheet.circumferenceChange)},
-            {"Tours par kilomètre", oneDecimal(l.revolutionsPerKilometre, m_separator),
-                oneDecimal(r.revolutionsPerKilometre, m_separator), ""},
-        };
-        // What the sidewalls say beyond the size, when either says it.
         const TyreMarking &left = m_sheet.markings[LeftColumn];
         const TyreMarking &right = m_sheet.markings[RightColumn];
+        const TyreFigureRows &l = m_figureRows[LeftColumn];
+        const TyreFigureRows &r = m_figureRows[RightColumn];
+        // In the order of TyreFigureRows::size; the turns per kilometre
+        // need no change, the diameter's already says it.
+        const std::array<std::string, sizeFigureCount> changes = {widthChangeText(), mmChange(m_sheet.sidewallChange),
+            mmChange(m_sheet.diameterChange) + " (" + signedPercent(m_sheet.comparison.change, m_separator) + ")",
+            mmChange(m_sheet.circumferenceChange), ""};
+        TableSection table;
+        table.heading = tyreColumns;
+        table.rows = {{"Dimension", m_markings[LeftColumn], m_markings[RightColumn], ""}};
+        for (std::size_t f = 0; f < sizeFigureCount; ++f)
+            table.rows.push_back(row(l.size[f], r.size[f], changes[f]));
+        // What the sidewalls say beyond the size, when either says it.
         if (left.loadIndex || right.loadIndex)
-            table.rows.push_back({"Charge par pneu", loadFigureText(left.loadIndex, m_separator, left.dualLoadIndex),
-                loadFigureText(right.loadIndex, m_separator, right.dualLoadIndex), ""});
+            table.rows.push_back(row(l.load, r.load));
         if (m_sheet.speed.original || m_sheet.speed.candidate)
-            table.rows.push_back({"Vitesse maximale", speedFigureText(m_sheet.speed.original),
-                speedFigureText(m_sheet.speed.candidate), ""});
+            table.rows.push_back(row(l.speed, r.speed));
         if (loadFallsWithSpeed())
-            table.rows.push_back({"Charge à la vitesse maximale", topSpeedLoadText(left, m_separator),
-                topSpeedLoadText(right, m_separator), ""});
+            table.rows.push_back(row(l.topSpeedLoad, r.topSpeedLoad));
         if (left.made || right.made) {
-            const auto made = [](const TyreMarking &marking) {
-                return marking.made ? manufactureText(*marking.made) : std::string(notGivenText);
-            };
-            table.rows.push_back({"Fabrication (DOT)", made(left), made(right), ""});
-            if (m_sheet.inputs.day.ok()) {
-                const auto age = [this](const TyreMarking &marking) {
-                    return marking.made ? ageText(*marking.made, m_sheet.inputs.day) : std::string(notGivenText);
-                };
-                table.rows.push_back({"Âge au " + dayText(m_sheet.inputs.day), age(left), age(right), ""});
-            }
+            table.rows.push_back(row(l.made, r.made));
+            if (m_sheet.inputs.day.ok())
+                table.rows.push_back(row(l.age, r.age));
         }
         add(std::move(table));
     }
@@ -558,9 +523,7 @@ private:
         if (left.made || right.made)
             paragraph(tyreAgeAdviceText(), TextTone::Fine);
         if (left.dualLoadIndex || right.dualLoadIndex)
-            paragraph("Charge par pneu : quand deux indices sont donnés, le premier vaut pour un pneu monté en simple, "
-                      "le second pour chacun des pneus montés en jumelé.",
-                TextTone::Fine);
+            paragraph(dualLoadText(), TextTone::Fine);
     }
 
     // Whether a tyre's load falls with its speed (loadReductionSymbols()).
@@ -580,7 +543,7 @@ private:
         SpeedometerSection table{"Le compteur indique (km/h)", "Vitesse réelle (km/h)", {}, {}};
         for (const SpeedReading &speed : m_sheet.speeds) {
             table.shown.push_back(std::to_string(speed.shown));
-            table.actual.push_back(oneDecimal(speed.actual, m_separator));
+            table.actual.push_back(formatOneDecimal(speed.actual, m_separator));
         }
         add(std::move(table));
         const TyreFigures &l = m_sheet.comparison.tyres[LeftColumn];
@@ -592,9 +555,10 @@ private:
             const bool toCheck = m_sheet.speedometerToCheck;
             paragraph(std::string(toCheck ? "Attention : avec " : "Avec ") + theTyre(RightColumn)
                 + ", le compteur indique moins que la vitesse réelle : à " + std::to_string(fastest.shown)
-                + " km/h au compteur, la voiture roule à " + oneDecimal(fastest.actual, m_separator) + " km/h, soit "
-                + oneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), m_separator)
-                + " km/h (" + std::string(formatPercent(m_sheet.comparison.change, m_separator)) + ") de plus. "
+                + " km/h au compteur, la voiture roule à " + formatOneDecimal(fastest.actual, m_separator)
+                + " km/h, soit "
+                + formatOneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), m_separator)
+                + " km/h (" + formatPercent(m_sheet.comparison.change, m_separator) + ") de plus. "
                 + (toCheck ? "Un compteur homologué ne doit jamais indiquer moins que la vitesse réelle (règlement "
                              "ONU n° 39, § 5.3) : faites-le vérifier ou régler pour ces pneus."
                            : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de "
@@ -602,7 +566,8 @@ private:
                              "régler."));
             paragraph("Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
                     + "1 V2 + 4 km/h, V1 la vitesse affichée, V2 la vraie. Seuil du programme (estimé) : faire "
-                      "vérifier le compteur hors du diamètre que la règle TNPF admet (critère b, de "
+                      "vérifier le compteur hors du diamètre que la règle TNPF admet (critère "
+                    + std::string(termsOf(Criterion::Diameter).letter) + ", de "
                     + diameterBound(m_sheet.verdict.diameter.low, true, m_separator) + " à "
                     + diameterBound(m_sheet.verdict.diameter.high, false, m_separator)
                     + " mm), que le contrôle technique tient pour équivalent.",
@@ -623,21 +588,18 @@ private:
         const EquivalenceVerdict &verdict = m_sheet.verdict;
         const bool winter = verdict.season == Season::Winter;
         add(HeadingSection{"Règle d’équivalence TNPF, " + seasonTyres(verdict.season) + (winter ? " (M+S)" : "")});
-        add(VerdictSection{"Équivalence TNPF : " + verdictWords(m_sheet), m_sheet.overall()});
+        add(VerdictSection{"Équivalence TNPF : " + verdictText(m_sheet), m_sheet.overall()});
         add(ColumnsSection{{{
             loadCriterionText(m_sheet.load, m_separator),
-            "b) "
-                + rangeCriterionText("Diamètre", mm(static_cast<float>(verdict.diameter.value)),
-                    diameterBound(verdict.diameter.low, true, m_separator),
-                    diameterBound(verdict.diameter.high, false, m_separator) + " mm", verdict.diameter.met),
-            "c) "
-                + rangeCriterionText("Largeur", signedGeneral(verdict.width.value, m_separator) + " mm",
-                    signedGeneral(verdict.width.low, m_separator),
-                    signedGeneral(verdict.width.high, m_separator) + " mm", verdict.width.met),
-            "d) "
-                + rangeCriterionText("Jante", inchesText(verdict.wheelSize.value, m_separator, true),
-                    signedGeneral(verdict.wheelSize.low, m_separator),
-                    inchesText(verdict.wheelSize.high, m_separator, true), verdict.wheelSize.met),
+            rangeCriterionText(Criterion::Diameter, mmText(static_cast<float>(verdict.diameter.value), m_separator),
+                diameterBound(verdict.diameter.low, true, m_separator),
+                diameterBound(verdict.diameter.high, false, m_separator) + " mm", verdict.diameter.met),
+            rangeCriterionText(Criterion::Width, signedGeneral(verdict.width.value, m_separator) + " mm",
+                signedGeneral(verdict.width.low, m_separator), signedGeneral(verdict.width.high, m_separator) + " mm",
+                verdict.width.met),
+            rangeCriterionText(Criterion::WheelSize, inchesText(verdict.wheelSize.value, m_separator, true),
+                signedGeneral(verdict.wheelSize.low, m_separator),
+                inchesText(verdict.wheelSize.high, m_separator, true), verdict.wheelSize.met),
             speedCriterionText(m_sheet.speed),
         }}});
         if (!m_sheet.ruleApplies)
@@ -657,7 +619,8 @@ private:
             reminders.push_back(std::move(reminder));
         if (!reminders.empty())
             add(ColumnsSection{{std::move(reminders)}, TextTone::Note});
-        paragraph("a) et e) : arrêté du 24 octobre 1994 relatif aux pneumatiques, art. 3.4, qui interdit de monter "
+        paragraph(criterionMark(Criterion::Load) + " et " + criterionMark(Criterion::Speed)
+                + " : arrêté du 24 octobre 1994 relatif aux pneumatiques, art. 3.4, qui interdit de monter "
                   "« des pneumatiques sur lesquels figurent un indice de capacité de charge ou un symbole de "
                   "catégorie de vitesse inférieurs aux capacités maximales prévues par le constructeur du "
                   "véhicule » ; pour des "
@@ -806,12 +769,11 @@ private:
         const TyreMarking &right = m_sheet.markings[RightColumn];
         if (!left.winter() && !right.winter() && m_sheet.verdict.season != Season::Winter)
             return;
-        add(HeadingSection{capitalised(seasonTyres(Season::Winter)) + " en montagne"});
+        add(HeadingSection{mountainLawHeading()});
         TableSection table;
         table.heading = tyreColumns;
         table.heading.change.clear();
-        table.rows = {{"Équipement d’" + std::string(seasonWord(Season::Winter)) + " (loi montagne)",
-            mountainLawText(left), mountainLawText(right), ""}};
+        table.rows = {row(m_figureRows[LeftColumn].mountainLaw, m_figureRows[RightColumn].mountainLaw)};
         add(std::move(table));
         paragraph(mountainLawRuleText(), TextTone::Fine);
     }
@@ -836,7 +798,7 @@ private:
                 + halfInchesText(range.highestHalfInches, m_separator) + (etrto ? " (ETRTO)" : " (estimé)");
             measuring[c] = halfInchesText(range.measuringHalfInches, m_separator) + " (estimé)";
             fits[c] = yesNo(range.contains(wheels.wheels[c].widthHalfInches)) + (etrto ? "" : " (estimé)");
-            width[c] = oneDecimal(static_cast<float>(wheels.sectionWidths[c]), m_separator) + " mm";
+            width[c] = formatOneDecimal(static_cast<float>(wheels.sectionWidths[c]), m_separator) + " mm";
         }
         const auto widthChange
             = static_cast<float>(wheels.sectionWidths[RightColumn] - wheels.sectionWidths[LeftColumn]);
@@ -924,6 +886,7 @@ private:
     const SheetFigures &m_sheet;
     std::string_view m_separator;
     std::array<std::string, columnCount> m_markings;
+    std::array<TyreFigureRows, columnCount> m_figureRows;
     SheetDocument m_document;
 };
 
@@ -1046,7 +1009,8 @@ std::string tyreAgeAdviceText()
 
 std::string loadReductionNote()
 {
-    return "a) " + loadReductionSummary() + " (règlement ONU n° 30) : la « charge à la vitesse maximale » du tableau.";
+    return criterionMark(Criterion::Load) + " " + loadReductionSummary()
+        + " (règlement ONU n° 30) : la « charge à la vitesse maximale » du tableau.";
 }
 
 std::string fastTyrePressureNote()
@@ -1054,6 +1018,47 @@ std::string fastTyrePressureNote()
     return "Pneus " + loadReductionSymbolsText() + " : ces pressions valent jusqu’à " + std::to_string(loadTableKmh)
         + " km/h ; au-delà, une pression plus haute est demandée selon la vitesse : pour rouler vite, suivez la plaque "
           "du véhicule.";
+}
+
+TyreFigureRows tyreFigureRows(
+    const TyreMarking &marking, const TyreFigures &figures, std::chrono::year_month_day day, std::string_view separator)
+{
+    // A flotation size's inches beside its millimetres, as its sidewall
+    // gives them, "787,4 mm (31,0 in)"; other widths in whole millimetres.
+    std::string width = generalText(figures.size.width, separator) + " mm";
+    std::string diameter = mmText(figures.diameter, separator);
+    if (marking.flotation) {
+        width
+            = mmText(figures.size.width, separator) + " (" + flotationWidthText(*marking.flotation, separator) + " in)";
+        diameter += " (" + formatOneDecimal(static_cast<float>(marking.flotation->diameterTenths / 10.0), separator)
+            + " in)";
+    }
+    const auto given
+        = [&marking](const auto &text) { return marking.made ? text(*marking.made) : std::string(notGivenText); };
+    TyreFigureRows rows;
+    rows.size = {{{"Largeur", width}, {"Hauteur de flanc", mmText(figures.sidewallHeight, separator)},
+        {"Diamètre", diameter}, {"Circonférence", mmText(figures.circumference, separator)},
+        {"Tours par kilomètre", formatOneDecimal(figures.revolutionsPerKilometre, separator)}}};
+    rows.load = {"Charge par pneu", loadFigureText(marking.loadIndex, separator, marking.dualLoadIndex)};
+    rows.speed = {"Vitesse maximale", speedFigureText(speedFigure(marking))};
+    rows.topSpeedLoad = {"Charge à la vitesse maximale", topSpeedLoadText(marking, separator)};
+    rows.made = {"Fabrication (DOT)", given(manufactureText)};
+    if (day.ok())
+        rows.age = {"Âge au " + dayText(day), given([day](const ManufactureDate &made) { return ageText(made, day); })};
+    rows.mountainLaw
+        = {"Équipement d’" + std::string(seasonWord(Season::Winter)) + " (loi montagne)", mountainLawText(marking)};
+    return rows;
+}
+
+std::string dualLoadText()
+{
+    return "Charge par pneu : quand deux indices sont donnés, le premier vaut pour un pneu monté en simple, le "
+           "second pour chacun des pneus montés en jumelé.";
+}
+
+std::string mountainLawHeading()
+{
+    return capitalised(seasonTyres(Season::Winter)) + " en montagne";
 }
 
 std::string mountainLawRuleText()

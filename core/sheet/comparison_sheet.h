@@ -75,6 +75,15 @@ struct WheelFigures
 // or speed symbol), equivalent on that condition.
 enum class Verdict { Equivalent, Conditional, NotEquivalent, NotApplicable };
 
+// The rule's answer in a word or two, as every sheet begins it: "oui, sous
+// réserve" then what it is on.
+inline constexpr std::array<std::string_view, 4> verdictWords = {"oui", "oui, sous réserve", "non", "non applicable"};
+
+inline std::string verdictWord(Verdict verdict)
+{
+    return std::string(verdictWords[static_cast<std::size_t>(verdict)]);
+}
+
 // Everything a comparison sheet says of the left-hand (original) tyre and
 // the right-hand (candidate) one.
 struct SheetFigures
@@ -161,6 +170,19 @@ struct VerdictSection
     std::string text;
     Verdict verdict = Verdict::NotEquivalent;
 };
+
+// The title of the sheet that compares tyres, of one candidate or several.
+inline constexpr std::string_view comparisonTitle = "Fiche de comparaison";
+
+// A column of the true speeds, at one reading for the original's
+// speedometer: "Vitesse réelle à 100 km/h au compteur".
+inline std::string trueSpeedHeading(int readingKmh)
+{
+    return "Vitesse réelle à " + std::to_string(readingKmh) + " km/h au compteur";
+}
+
+// A column of what each size's sidewall must carry (sidewallNeeds()).
+inline constexpr std::string_view sidewallNeedsHeading = "Le flanc doit porter";
 
 // What a conclusion's answer starts with.
 inline constexpr std::string_view conclusionLead = "Conclusion : ";
@@ -271,10 +293,41 @@ SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decima
 // the head of every sheet handed over prints them; nothing when none is.
 std::optional<SheetSection> handoutSection(const HandoutFields &handout);
 
+// A row of one tyre's figures: what it is, and the tyre's figure.
+struct FigureLine
+{
+    std::string label;
+    std::string text;
+};
+
+// How many figures a tyre's size gives (TyreFigureRows::size).
+inline constexpr std::size_t sizeFigureCount = 5;
+
+// One tyre's figures as every sheet shows them, "Diamètre", "631,9 mm",
+// for the comparison's columns and the one-tyre sheet's lines alike. The
+// size's figures are always shown; what the sidewall says beyond its size
+// reads "non indiqué" where the marking does not say it, each sheet
+// deciding when to show it.
+struct TyreFigureRows
+{
+    // The width, the sidewall's height, the diameter, the circumference and
+    // the wheel's turns per kilometre, in that order.
+    std::array<FigureLine, sizeFigureCount> size;
+    FigureLine load, speed, topSpeedLoad;
+    FigureLine made;
+    FigureLine age; // both empty when the day is not known
+    FigureLine mountainLaw;
+};
+TyreFigureRows tyreFigureRows(const TyreMarking &marking, const TyreFigures &figures, std::chrono::year_month_day day,
+    std::string_view decimalSeparator);
+
 // The small print under a tyre's age (the makers' advice) and under the
-// mountain law (what it asks, since when), for every sheet that shows them.
+// mountain law (what it asks, since when), for every sheet that shows them;
+// the mountain law's heading; and how a load row with two indexes reads.
 std::string tyreAgeAdviceText();
 std::string mountainLawRuleText();
+std::string mountainLawHeading();
+std::string dualLoadText();
 
 // What the notes explain of every pair of tyres alike: why a tyre carries
 // less at its top speed (under the rule) and up to what speed the

@@ -14,7 +14,7 @@ namespace {
 std::string criterionWords(const EquivalenceCriterion &criterion, const std::string &reference)
 {
     if (const auto *season = std::get_if<Season>(&criterion))
-        return " à " + reference + " selon la règle TNPF des pneus " + (*season == Season::Summer ? "été" : "hiver");
+        return " à " + reference + " selon la règle TNPF des " + seasonTyres(*season);
     return " à ±" + std::to_string(std::get<Tolerance>(criterion).percent) + "% de diamètre de " + reference;
 }
 
@@ -63,7 +63,7 @@ SheetDocument equivalentsDocument(const EquivalentsList &list, std::string_view 
             TextTone::Warning});
     const Season season = sidewallSeason(list.criterion);
     const SheetRow heading{
-        "Dimension", "Diamètre (écart)", "Vitesse réelle à 100 km/h au compteur", "Le flanc doit porter"};
+        "Dimension", "Diamètre (écart)", trueSpeedHeading(trueSpeedReadingKmh), std::string(sidewallNeedsHeading)};
     bool winterException = false;
     TableSection table;
     table.heading = heading;
