@@ -192,6 +192,8 @@ struct CommandOption
     bool perTyre = false;
     std::optional<OptionId> within{};
     std::optional<OptionId> insteadOf{};
+    // The field of the sheet's head it fills, for --atelier and the like.
+    std::optional<HandoutField> handout{};
 };
 
 CommandOption handoutOption(OptionId id, HandoutField field, const QString &name, const QString &what)
@@ -205,7 +207,8 @@ CommandOption handoutOption(OptionId id, HandoutField field, const QString &name
         .commands = Compare | Tyre,
         .valueName = QStringLiteral("texte"),
         .what = QStringLiteral("un texte"),
-        .example = {fromUtf8(handoutTerms[field].example)}};
+        .example = {fromUtf8(handoutTerms[field].example)},
+        .handout = field};
 }
 
 // In the order of the usage line, which --help follows.
@@ -807,18 +810,17 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
 
 std::optional<QString> CommandLine::checkHandout(HandoutFields &handout) const
 {
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        const CommandOption &row = option(static_cast<OptionId>(ShopOption + f));
-        const QStringList texts = values(row.id);
+    for (const CommandOption &row : m_options) {
+        const QStringList texts = row.handout ? values(row.id) : QStringList();
         if (texts.isEmpty())
             continue;
         if (std::optional<QString> refusal = givenOnce(row.id))
             return *refusal;
-        const HandoutReading reading = readHandoutField(
-            texts.constFirst().toStdString(), static_cast<HandoutField>(f), dashed(row).toStdString());
+        const HandoutReading reading
+            = readHandoutField(texts.constFirst().toStdString(), *row.handout, dashed(row).toStdString());
         if (!reading)
             return fromUtf8(reading.error);
-        handout.text[f] = *reading.text;
+        handout.text[*row.handout] = *reading.text;
     }
     return std::nullopt;
 }
