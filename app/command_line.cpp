@@ -404,6 +404,8 @@ public:
 
 private:
     std::variant<Request, QString> check(const QStringList &arguments) const;
+    // The sentence for arguments Qt's parser turned down.
+    QString parseError(const QStringList &arguments) const;
     // The wheels, the spacer and the file, checked once the tyres are read;
     // a sentence that refuses them, or nothing.
     std::optional<QString> checkWheels(SheetRequest &sheet) const;
@@ -556,8 +558,67 @@ QStringList CommandLine::optionNames(unsigned with, unsigned without) const
 std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
 {
     if (!m_parser.parse(arguments))
-        return m_parser.errorText() + QStringLiteral(" ; voyez --help, par exemple %1.").arg(example({CompareOption}));
+        return parseError(arguments);
     return check(arguments);
+}
+
+// Qt names an unknown option without its dashes, "-x" and "--x" alike: the
+// refusal quotes what was typed, up to any "=value".
+QString CommandLine::parseError(const QStringList &arguments) const
+{
+    QStringList typedOptions;
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--"))
+            break;
+        if (argument.size() > 1 && argument.startsWith(QLatin1Char('-')))
+            typedOptions << argument.left(argument.indexOf(QLatin1Char('=')));
+    }
+    const auto asTyped = [&typedOptions](const QString &name) {
+        for (const QString &typedOption : typedOptions) {
+            if (typedOption == QLatin1Char('-') + name || typedOption == QStringLiteral("--") + name)
+                return typedOption;
+        }
+        return name;
+    };
+    // Qt tells a value missing after the last argument, or given to a
+    // switch, before unknown options: so does the refusal, with that
+    // option's own example.
+    const auto rowOf = [this](const QString &typedOption) -> const CommandOption * {
+        for (const CommandOption &row : m_options) {
+            if (typedOption == QLatin1Char('-') + row.name || typedOption == dashed(row))
+                return &row;
+        }
+        return nullptr;
+    };
+    const CommandOption *wrongValue = nullptr;
+    for (qsizetype a = 1; a < arguments.size() && arguments[a] != QStringLiteral("--"); ++a) {
+        const QString &argument = arguments[a];
+        const CommandOption *row = rowOf(argument.left(argument.indexOf(QLatin1Char('='))));
+        const bool last = a == arguments.size() - 1;
+        if (row && (row->valueName.isEmpty() ? argument.contains(QLatin1Char('=')) : last))
+            wrongValue = row;
+    }
+    QString error = m_parser.errorText();
+    const QStringList unknown = m_parser.unknownOptionNames();
+    if (!wrongValue && unknown.size() == 1)
+        error = QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.").arg(asTyped(unknown[0]));
+    else if (!wrongValue && !unknown.isEmpty()) {
+        QStringList names;
+        for (const QString &name : unknown)
+            names << asTyped(name);
+        error = QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
+                    .arg(names.join(QStringLiteral(", ")));
+    }
+    QString wanted = example({CompareOption});
+    if (wrongValue && !wrongValue->example.isEmpty())
+        wanted = exampleOf(*wrongValue);
+    else if (wrongValue) {
+        // A switch, after the first command it goes with.
+        const auto command = std::find_if(m_options.begin(), m_options.end(),
+            [wrongValue](const CommandOption &row) { return row.command && (row.commands & wrongValue->commands); });
+        wanted = exampleOf(*command) + QLatin1Char(' ') + dashed(*wrongValue);
+    }
+    return error + QStringLiteral(" ; voyez --help, par exemple %1.").arg(wanted);
 }
 
 std::variant<Request, QString> CommandLine::check(const QStringList &arguments) const

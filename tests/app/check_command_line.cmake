@@ -264,6 +264,25 @@ expect_refusal("two rims for two proposed" "${rims_wanted} ; 2 ont été donnée
 expect_refusal("one rim for two proposed" "${rims_wanted} ; une seule a été donnée." --compare 205/55R16 225/45R17
     215/50R17 --rim 6.5Jx16ET46)
 
+# What Qt's parser turns down: an unknown option quoted as typed, dashes and
+# all; a value missing or unwanted, with that option's own example.
+set(see_help "voyez --help, par exemple")
+expect_refusal("unknown option as typed" "option inconnue « --frobnicate » ; ${see_help} --compare 205/55R16 225/45R17."
+    --frobnicate)
+expect_refusal("unknown letter as typed" "option inconnue « -x » ; ${see_help} --compare 205/55R16 225/45R17." -x)
+expect_refusal("unknown options as typed"
+    "options inconnues : --frobnicate, -x ; ${see_help} --compare 205/55R16 225/45R17." --frobnicate=1 -x)
+expect_refusal("a shop's name missing"
+    "valeur manquante après « --atelier » ; ${see_help} --atelier \"Garage Martin, Lyon\"." --atelier)
+expect_refusal("a rim missing"
+    "valeur manquante après « --rim » ; ${see_help} --rim 6.5Jx16ET46 --rim \"17x7.5J ET45 5x112\"."
+    --compare 205/55R16 225/45R17 --rim)
+expect_refusal("a file name missing" "valeur manquante après « -pdf » ; ${see_help} --pdf fiche.pdf."
+    --bogus --compare 205/55R16 225/45R17 -pdf)
+expect_refusal("a value for a switch"
+    "valeur inattendue après « --all-sizes » ; ${see_help} --equivalents \"205/55 R16 91V\" --all-sizes."
+    --equivalents 205/55R16 --all-sizes=oui)
+
 # The PDF, and nothing on standard output.
 run(pdf 0 --compare 205/55R16 225/45R17 --pdf fiche.pdf)
 if(NOT EXISTS ${WORK_DIR}/fiche.pdf)
@@ -494,7 +513,7 @@ set(refusals
     "a rim of another diameter|une jante de 16 pouces ne reçoit pas un pneu de 17 pouces|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx16ET45^--pdf^refus.pdf"
     "an unreadable rim|n’est pas une largeur de jante|--compare^205/55R16^225/45R17^--rim^sept^--rim^7.5Jx17ET45^--pdf^refus.pdf"
     "an option for a rim|pas l’option « --winter »|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^--winter"
-    "a joined value Qt would ignore|option inconnue « platform »|-platform=offscreen"
+    "a joined value Qt would ignore|option inconnue « -platform »|-platform=offscreen"
     "outside the tables|« 200/55R16 » n’est pas dans les tables, qui connaissent les largeurs 125|--compare^200/55R16^225/45R17^--pdf^refus.pdf"
     "no 11-inch rim|jantes 10, 12, 13|--compare^205/55R16^205/55R11^--pdf^refus.pdf"
     "one size missing|tyrecompare : --compare attend la dimension d’origine puis celle de remplacement, ou celles de 1 à 4 pneus proposés, par exemple --compare 205/55R16 225/45R17 ou --compare 205/55R16 225/45R17 215/50R17 225/40R18.|--compare^205/55R16^--pdf^refus.pdf"
@@ -504,11 +523,11 @@ set(refusals
     "a proposal's rim of another diameter|tyrecompare : proposition 2 : une jante de 16 pouces ne reçoit pas un pneu de 17 pouces : le diamètre de la jante doit être celui du pneu.|--compare^205/55R16^225/45R17^215/50R17^--rim^6.5Jx16ET46^--rim^7.5Jx17ET45^--rim^7Jx16ET45^--pdf^refus.pdf"
     "a spacer without the proposals' rims|tyrecompare : --spacer accompagne les jantes, une pour chaque pneu, par exemple --compare 205/55R16 225/45R17 215/50R17 225/40R18 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45 --rim 7Jx17ET45 --rim 8Jx18ET45 --spacer 10.|--compare^205/55R16^225/45R17^215/50R17^--spacer^10^--pdf^refus.pdf"
     "no --compare|accompagnent --compare|--pdf^refus.pdf"
-    "unknown option|option inconnue « colour »|--colour^--compare^205/55R16^225/45R17"
-    "unknown option alone|option inconnue « bogus »|--bogus"
-    "unknown option with one dash|option inconnue « bogus »|-bogus"
-    "unknown option after Qt's own|options inconnues : style, bogus|-style^fusion^--bogus"
-    "Qt's option beside a command|option inconnue « style »|-style^fusion^--compare^205/55R16^225/45R17"
+    "unknown option|option inconnue « --colour »|--colour^--compare^205/55R16^225/45R17"
+    "unknown option alone|option inconnue « --bogus »|--bogus"
+    "unknown option with one dash|option inconnue « -bogus »|-bogus"
+    "unknown option after Qt's own|options inconnues : -style, --bogus|-style^fusion^--bogus"
+    "Qt's option beside a command|option inconnue « -style »|-style^fusion^--compare^205/55R16^225/45R17"
     "an option for a file name|pas l’option « --winter »|--compare^205/55R16^225/45R17^--pdf^--winter"
     "sizes without --compare|« 205/55R16 225/45R17 » : les dimensions suivent --compare|205/55R16^225/45R17"
     "nothing asked|« -- » : rien à faire sans --compare|--"
