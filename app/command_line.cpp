@@ -384,6 +384,14 @@ QString ofTyre(qsizetype tyre, qsizetype tyres, const QString &refusal)
     return QStringLiteral("%1 : %2").arg(fromUtf8(name), afterColon(refusal));
 }
 
+// What follows --compare, said alike by every refusal that asks for it.
+QString compareWants()
+{
+    return QStringLiteral("attend la dimension %1 puis celle %2, ou celles de 1 à %3 pneus proposés")
+        .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
+        .arg(maximumCandidates);
+}
+
 // "--pdf --winter" forgot the file name, "--rim --winter" the wheel; a file
 // really named so is written "./--winter".
 std::optional<QString> optionForValue(const CommandOption &option, const QString &value)
@@ -644,21 +652,18 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
             return QStringLiteral("%1 accompagnent --equivalents et son pneu, par exemple %2.")
                 .arg(frenchList(optionNames(Equivalents, Compare)), example({EquivalentsOption, ToleranceOption}));
         if (!optionsSet(Compare, 0).isEmpty())
-            return QStringLiteral("%1 accompagnent --compare et ses deux dimensions, par exemple %2.")
-                .arg(frenchList(optionNames(Compare, 0)), example({CompareOption, PdfOption}));
-        return QStringLiteral("« %1 » : rien à faire sans --compare et deux dimensions, par exemple %2.")
-            .arg(arguments.mid(1).join(QLatin1Char(' ')), example({CompareOption}));
+            return QStringLiteral("%1 accompagnent --compare, qui %2, par exemple %3.")
+                .arg(frenchList(optionNames(Compare, 0)), compareWants(), example({CompareOption, PdfOption}));
+        return QStringLiteral("« %1 » : rien à faire sans --compare, qui %2, par exemple %3.")
+            .arg(arguments.mid(1).join(QLatin1Char(' ')), compareWants(), example({CompareOption}));
     }
     // A value forgotten makes the next option the value and what follows it
     // a size: said before the sizes are counted.
     if (std::optional<QString> refusal = checkForgottenValues())
         return *refusal;
     if (sizes.size() < 2)
-        return QStringLiteral("--compare attend la dimension %1 puis celle %2, ou celles de 1 à %3 pneus proposés, "
-                              "par exemple %4 ou %5.")
-            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
-            .arg(maximumCandidates)
-            .arg(example({CompareOption}), severalExample({CompareOption}));
+        return QStringLiteral("--compare %1, par exemple %2 ou %3.")
+            .arg(compareWants(), example({CompareOption}), severalExample({CompareOption}));
     if (std::optional<QString> refusal = checkCandidateCount(sizes))
         return *refusal;
 

@@ -263,6 +263,13 @@ expect_refusal("two rims for two proposed" "${rims_wanted} ; 2 ont été donnée
     --rim 6.5Jx16ET46 --rim 7.5Jx17ET45)
 expect_refusal("one rim for two proposed" "${rims_wanted} ; une seule a été donnée." --compare 205/55R16 225/45R17
     215/50R17 --rim 6.5Jx16ET46)
+# Options or words without --compare: what it wants, as when it has too
+# few sizes.
+set(compare_wants "attend la dimension d’origine puis celle de remplacement, ou celles de 1 à 4 pneus proposés")
+expect_refusal("a pressure without --compare"
+    "--rim, --spacer, --pressure, --winter, --atelier, --client, --vehicule et --pdf accompagnent --compare, qui ${compare_wants}, par exemple --compare 205/55R16 225/45R17 --pdf fiche.pdf."
+    --pressure 2.2)
+expect_refusal("nothing asked" "« -- » : rien à faire sans --compare, qui ${compare_wants}, par exemple --compare 205/55R16 225/45R17." --)
 
 # What Qt's parser turns down: an unknown option quoted as typed, dashes and
 # all; a value missing or unwanted, with that option's own example.
@@ -530,7 +537,6 @@ set(refusals
     "Qt's option beside a command|option inconnue « -style »|-style^fusion^--compare^205/55R16^225/45R17"
     "an option for a file name|pas l’option « --winter »|--compare^205/55R16^225/45R17^--pdf^--winter"
     "sizes without --compare|« 205/55R16 225/45R17 » : les dimensions suivent --compare|205/55R16^225/45R17"
-    "nothing asked|« -- » : rien à faire sans --compare|--"
     "no file name|--pdf attend le chemin|--compare^205/55R16^225/45R17^--pdf="
     "unwritable path|absent » n’existe pas)|--compare^205/55R16^225/45R17^--pdf^absent/refus.pdf"
     "a file where a folder should be|fiche.pdf » n’est pas un dossier)|--compare^205/55R16^225/45R17^--pdf^fiche.pdf/refus.pdf"
@@ -549,7 +555,7 @@ set(refusals
     "a rear pressure missing|--pressure, pression arrière : aucun nombre n’est écrit|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2.2/^--pdf^refus.pdf"
     "a front pressure missing|--pressure, pression avant : aucun nombre n’est écrit|--compare^205/55 R16 91V^225/45R17 94W^--pressure^/2.5^--pdf^refus.pdf"
     "three pressures|--pressure attend une pression pour les deux essieux, ou celle de l’avant puis celle de l’arrière|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2/2/2^--pdf^refus.pdf"
-    "a pressure without --compare|--rim, --spacer, --pressure, --winter, --atelier, --client, --vehicule et --pdf accompagnent --compare et ses deux dimensions|--pressure^2.2"
+
     "a shop without --compare|--vehicule et --pdf accompagnent --compare|--atelier^Garage Martin"
     "an empty shop|--atelier attend un texte d’au plus 60 caractères, par exemple « Garage Martin, Lyon », pas un texte vide.|--compare^205/55R16^225/45R17^--atelier=^--pdf^refus.pdf"
     "a customer of spaces|--client attend un texte d’au plus 60 caractères|--compare^205/55R16^225/45R17^--client^  ^--pdf^refus.pdf"
