@@ -384,6 +384,23 @@ QString ofTyre(qsizetype tyre, qsizetype tyres, const QString &refusal)
     return QStringLiteral("%1 : %2").arg(fromUtf8(name), afterColon(refusal));
 }
 
+// Qt wraps the help at any space, but French keeps ";", ":", "»", "?" and
+// "!" on the line of the word before them, and "«" on that of the word
+// after: those spaces reach Qt as a mark it does not break at, made spaces
+// again once the help is wrapped.
+constexpr QChar heldSpace(u'\uE000');
+
+QString heldTogether(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool beforeMark = i + 1 < text.size() && QStringView(u";:»?!").contains(text[i + 1]);
+        const bool afterQuote = i > 0 && text[i - 1] == u'«';
+        if (text[i] == u' ' && (beforeMark || afterQuote))
+            text[i] = heldSpace;
+    }
+    return text;
+}
+
 // What follows --compare, said alike by every refusal that asks for it.
 QString compareWants()
 {
@@ -467,17 +484,18 @@ CommandLine::CommandLine()
     // the three commands first.
     for (const CommandOption &row : m_options)
         m_parser.addOption(QCommandLineOption(row.name,
-            QString(row.help)
-                .replace(exampleMark, exampleOf(row))
-                .replace(severalMark,
-                    exampleOf(option(CompareOption), option(CompareOption).several)
-                        + (row.perTyre ? QLatin1Char(' ') + exampleOf(row, row.several) : QString())),
+            heldTogether(QString(row.help)
+                             .replace(exampleMark, exampleOf(row))
+                             .replace(severalMark,
+                                 exampleOf(option(CompareOption), option(CompareOption).several)
+                                     + (row.perTyre ? QLatin1Char(' ') + exampleOf(row, row.several) : QString()))),
             row.valueName));
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
-        QStringLiteral("La dimension %1 puis celle %2, ou celles de 1 à %3 pneus proposés, après --compare.")
-            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
-            .arg(maximumCandidates),
+        heldTogether(
+            QStringLiteral("La dimension %1 puis celle %2, ou celles de 1 à %3 pneus proposés, après --compare.")
+                .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
+                .arg(maximumCandidates)),
         usage());
 }
 
@@ -908,7 +926,7 @@ std::optional<QString> CommandLine::checkPdf(QString &pdf) const
 int CommandLine::run(const Request &request, const StandardStreams &streams) const
 {
     if (const auto *help = std::get_if<HelpRequest>(&request)) {
-        QString text = m_parser.helpText();
+        QString text = m_parser.helpText().replace(heldSpace, u' ');
         if (help->withToolkitOptions)
             text += QLatin1Char('\n') + toolkitOptionsHelp();
         return deliver(text.toUtf8(), streams);

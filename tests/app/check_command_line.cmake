@@ -429,6 +429,13 @@ foreach(option "--equivalents <pneu>" "--tolerance <%>" "--all-sizes ")
     expect(help "\n  ${option}" "${out}")
 endforeach()
 set(help_text "${out}")
+# French sets a space before ";", ":", "»", "?" and "!" and after "«": the
+# help's wrapping keeps each with its word, never at the start or the end
+# of a line.
+string(REGEX MATCHALL "\n *([;:?!]|»)[^\n]*|[^\n]*«\n" broken "${help_text}")
+if(broken)
+    list(APPEND failures "help: a line broken at a French space: ${broken}")
+endif()
 # Every example the help gives is taken by the program: an option of a
 # command after that command's own example, --spacer after the rims.
 string(REGEX REPLACE "\n   +" " " unwrapped "${help_text}")
