@@ -974,6 +974,24 @@ int CommandLine::write(const SheetContent &content, const QString &pdf, const St
     return refuse(failure + QLatin1Char('.'), outputError);
 }
 
+// Only a file name is better renamed; a marking or a shop's name typed so
+// comes from a terminal or a script set to another encoding.
+QString notUtf8(const QStringList &arguments, qsizetype undecodable)
+{
+    const QString &argument = arguments[undecodable];
+    const QString previous = undecodable > 0 ? arguments[undecodable - 1] : QString();
+    const bool fileName = previous == QStringLiteral("--pdf") || previous == QStringLiteral("-pdf")
+        || argument.startsWith(QStringLiteral("--pdf=")) || argument.startsWith(QStringLiteral("-pdf="));
+    if (fileName)
+        return QStringLiteral("« %1 » n’est pas écrit en UTF-8, le seul texte que le programme lit ; un nom de "
+                              "fichier ainsi écrit désignerait un autre fichier que celui que vous avez donné : "
+                              "renommez-le.")
+            .arg(argument);
+    return QStringLiteral("« %1 » n’est pas écrit en UTF-8, le seul texte que le programme lit : réglez le terminal "
+                          "ou le script en UTF-8, par exemple LANG=fr_FR.UTF-8.")
+        .arg(argument);
+}
+
 } // namespace
 
 bool asksForWindow(int argc, const char *const argv[])
@@ -997,10 +1015,7 @@ int runCommandLine(int argc, char *argv[])
     QCoreApplication::installTranslator(&words);
 
     if (undecodable >= 0)
-        return refuse(QStringLiteral("« %1 » n’est pas écrit en UTF-8, le seul texte que le programme lit ; un nom "
-                                     "de fichier ainsi écrit désignerait un autre fichier que celui que vous avez "
-                                     "donné : renommez-le.")
-                          .arg(arguments[undecodable]));
+        return refuse(notUtf8(arguments, undecodable));
     CommandLine commandLine;
     const std::variant<Request, QString> parsed = commandLine.parse(arguments);
     if (const auto *refusal = std::get_if<QString>(&parsed))

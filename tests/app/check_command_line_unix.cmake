@@ -141,3 +141,14 @@ file(GLOB written ${WORK_DIR}/fiche?*.pdf)
 if(written)
     list(APPEND failures "not UTF-8: written as ${written}")
 endif()
+
+# A marking typed in another encoding: the terminal's setting is the fix,
+# not a file to rename.
+execute_process(COMMAND sh -c "exec \"$@\" \"$(printf '225/45R17 \\377')\"" sh ${direct} --compare 205/55R16
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "marking not UTF-8: status ${status}\n${err}")
+string(ASCII 239 191 189 replacement)
+if(NOT status EQUAL 2 OR NOT out STREQUAL ""
+   OR NOT err STREQUAL "tyrecompare : « 225/45R17 ${replacement} » n’est pas écrit en UTF-8, le seul texte que le programme lit : réglez le terminal ou le script en UTF-8, par exemple LANG=fr_FR.UTF-8.\n")
+    list(APPEND failures "marking not UTF-8: status ${status}, ${err}")
+endif()
