@@ -271,6 +271,30 @@ expect_refusal("a pressure without --compare"
     --pressure 2.2)
 expect_refusal("nothing asked" "« -- » : rien à faire sans --compare, qui ${compare_wants}, par exemple --compare 205/55R16 225/45R17." --)
 
+# Numbers no fitter types, and markings no sidewall carries.
+set(rims --rim 6.5Jx16ET46 --rim 7.5Jx17ET45)
+expect_refusal("a pressure of 1e308"
+    "--pressure : « 1e308 » n’est pas un nombre ; une pression de gonflage s’écrit en chiffres, de 1,5 à 6 bar, avec une virgule ou un point pour les décimales."
+    --compare 205/55R16 225/45R17 --pressure 1e308)
+expect_refusal("a spacer of 1e-400"
+    "--spacer : « 1e-400 » n’est pas un nombre ; l’épaisseur d’une cale s’écrit en chiffres, de 0 à 50 mm, avec une virgule ou un point pour les décimales."
+    --compare 205/55R16 225/45R17 ${rims} --spacer 1e-400)
+expect_refusal("an infinite tolerance"
+    "--tolerance : « inf » n’est pas un nombre ; la tolérance d’écart de diamètre s’écrit en chiffres, de 1 à 5 %."
+    --equivalents 215/60R16 --tolerance inf)
+string(REPEAT "5" 10000 huge)
+expect_refusal("a marking of 10 000 characters" "le marquage est trop long : 100 caractères au plus." --tyre ${huge})
+expect_refusal("a pressure of 10 000 digits"
+    "--pressure : « 5555555555555555555555555555555555555555… » est trop long pour un nombre ; une pression de gonflage s’écrit en chiffres, de 1,5 à 6 bar, avec une virgule ou un point pour les décimales."
+    --compare 205/55R16 225/45R17 --pressure ${huge})
+# A spacer of -0 is none: the sheet without one, no "-0".
+run(spacer_none 0 --compare 205/55R16 225/45R17 ${rims})
+set(without_spacer "${out}")
+run(spacer_minus_zero 0 --compare 205/55R16 225/45R17 ${rims} --spacer -0)
+if(NOT out STREQUAL without_spacer)
+    list(APPEND failures "spacer_minus_zero: not the sheet without a spacer")
+endif()
+
 # What Qt's parser turns down: an unknown option quoted as typed, dashes and
 # all; a value missing or unwanted, with that option's own example.
 set(see_help "voyez --help, par exemple")
