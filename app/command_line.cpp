@@ -192,6 +192,8 @@ struct CommandOption
     bool perTyre = false;
     std::optional<OptionId> within{};
     std::optional<OptionId> insteadOf{};
+    // The field of the sheet's head it fills, for --atelier and the like.
+    std::optional<HandoutField> handout{};
 };
 
 CommandOption handoutOption(OptionId id, HandoutField field, const QString &name, const QString &what)
@@ -205,7 +207,8 @@ CommandOption handoutOption(OptionId id, HandoutField field, const QString &name
         .commands = Compare | Tyre,
         .valueName = QStringLiteral("texte"),
         .what = QStringLiteral("un texte"),
-        .example = {fromUtf8(handoutTerms[field].example)}};
+        .example = {fromUtf8(handoutTerms[field].example)},
+        .handout = field};
 }
 
 // In the order of the usage line, which --help follows.
@@ -381,6 +384,31 @@ QString ofTyre(qsizetype tyre, qsizetype tyres, const QString &refusal)
     return QStringLiteral("%1 : %2").arg(fromUtf8(name), afterColon(refusal));
 }
 
+// Qt wraps the help at any space, but French keeps ";", ":", "»", "?" and
+// "!" on the line of the word before them, and "«" on that of the word
+// after: those spaces reach Qt as a mark it does not break at, made spaces
+// again once the help is wrapped.
+constexpr QChar heldSpace(u'\uE000');
+
+QString heldTogether(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool beforeMark = i + 1 < text.size() && QStringView(u";:»?!").contains(text[i + 1]);
+        const bool afterQuote = i > 0 && text[i - 1] == u'«';
+        if (text[i] == u' ' && (beforeMark || afterQuote))
+            text[i] = heldSpace;
+    }
+    return text;
+}
+
+// What follows --compare, said alike by every refusal that asks for it.
+QString compareWants()
+{
+    return QStringLiteral("attend la dimension %1 puis celle %2, ou celles de 1 à %3 pneus proposés")
+        .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
+        .arg(maximumCandidates);
+}
+
 // "--pdf --winter" forgot the file name, "--rim --winter" the wheel; a file
 // really named so is written "./--winter".
 std::optional<QString> optionForValue(const CommandOption &option, const QString &value)
@@ -401,6 +429,8 @@ public:
 
 private:
     std::variant<Request, QString> check(const QStringList &arguments) const;
+    // The sentence for arguments Qt's parser turned down.
+    QString parseError(const QStringList &arguments) const;
     // The wheels, the spacer and the file, checked once the tyres are read;
     // a sentence that refuses them, or nothing.
     std::optional<QString> checkWheels(SheetRequest &sheet) const;
@@ -454,17 +484,18 @@ CommandLine::CommandLine()
     // the three commands first.
     for (const CommandOption &row : m_options)
         m_parser.addOption(QCommandLineOption(row.name,
-            QString(row.help)
-                .replace(exampleMark, exampleOf(row))
-                .replace(severalMark,
-                    exampleOf(option(CompareOption), option(CompareOption).several)
-                        + (row.perTyre ? QLatin1Char(' ') + exampleOf(row, row.several) : QString())),
+            heldTogether(QString(row.help)
+                             .replace(exampleMark, exampleOf(row))
+                             .replace(severalMark,
+                                 exampleOf(option(CompareOption), option(CompareOption).several)
+                                     + (row.perTyre ? QLatin1Char(' ') + exampleOf(row, row.several) : QString()))),
             row.valueName));
     // The usage line shows the sizes after --compare, where they belong.
     m_parser.addPositionalArgument(QStringLiteral("dimensions"),
-        QStringLiteral("La dimension %1 puis celle %2, ou celles de 1 à %3 pneus proposés, après --compare.")
-            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
-            .arg(maximumCandidates),
+        heldTogether(
+            QStringLiteral("La dimension %1 puis celle %2, ou celles de 1 à %3 pneus proposés, après --compare.")
+                .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
+                .arg(maximumCandidates)),
         usage());
 }
 
@@ -553,8 +584,67 @@ QStringList CommandLine::optionNames(unsigned with, unsigned without) const
 std::variant<Request, QString> CommandLine::parse(const QStringList &arguments)
 {
     if (!m_parser.parse(arguments))
-        return m_parser.errorText() + QStringLiteral(" ; voyez --help, par exemple %1.").arg(example({CompareOption}));
+        return parseError(arguments);
     return check(arguments);
+}
+
+// Qt names an unknown option without its dashes, "-x" and "--x" alike: the
+// refusal quotes what was typed, up to any "=value".
+QString CommandLine::parseError(const QStringList &arguments) const
+{
+    QStringList typedOptions;
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == QStringLiteral("--"))
+            break;
+        if (argument.size() > 1 && argument.startsWith(QLatin1Char('-')))
+            typedOptions << argument.left(argument.indexOf(QLatin1Char('=')));
+    }
+    const auto asTyped = [&typedOptions](const QString &name) {
+        for (const QString &typedOption : typedOptions) {
+            if (typedOption == QLatin1Char('-') + name || typedOption == QStringLiteral("--") + name)
+                return typedOption;
+        }
+        return name;
+    };
+    // Qt tells a value missing after the last argument, or given to a
+    // switch, before unknown options: so does the refusal, with that
+    // option's own example.
+    const auto rowOf = [this](const QString &typedOption) -> const CommandOption * {
+        for (const CommandOption &row : m_options) {
+            if (typedOption == QLatin1Char('-') + row.name || typedOption == dashed(row))
+                return &row;
+        }
+        return nullptr;
+    };
+    const CommandOption *wrongValue = nullptr;
+    for (qsizetype a = 1; a < arguments.size() && arguments[a] != QStringLiteral("--"); ++a) {
+        const QString &argument = arguments[a];
+        const CommandOption *row = rowOf(argument.left(argument.indexOf(QLatin1Char('='))));
+        const bool last = a == arguments.size() - 1;
+        if (row && (row->valueName.isEmpty() ? argument.contains(QLatin1Char('=')) : last))
+            wrongValue = row;
+    }
+    QString error = m_parser.errorText();
+    const QStringList unknown = m_parser.unknownOptionNames();
+    if (!wrongValue && unknown.size() == 1)
+        error = QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.").arg(asTyped(unknown[0]));
+    else if (!wrongValue && !unknown.isEmpty()) {
+        QStringList names;
+        for (const QString &name : unknown)
+            names << asTyped(name);
+        error = QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
+                    .arg(names.join(QStringLiteral(", ")));
+    }
+    QString wanted = example({CompareOption});
+    if (wrongValue && !wrongValue->example.isEmpty())
+        wanted = exampleOf(*wrongValue);
+    else if (wrongValue) {
+        // A switch, after the first command it goes with.
+        const auto command = std::find_if(m_options.begin(), m_options.end(),
+            [wrongValue](const CommandOption &row) { return row.command && (row.commands & wrongValue->commands); });
+        wanted = exampleOf(*command) + QLatin1Char(' ') + dashed(*wrongValue);
+    }
+    return error + QStringLiteral(" ; voyez --help, par exemple %1.").arg(wanted);
 }
 
 std::variant<Request, QString> CommandLine::check(const QStringList &arguments) const
@@ -580,21 +670,18 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
             return QStringLiteral("%1 accompagnent --equivalents et son pneu, par exemple %2.")
                 .arg(frenchList(optionNames(Equivalents, Compare)), example({EquivalentsOption, ToleranceOption}));
         if (!optionsSet(Compare, 0).isEmpty())
-            return QStringLiteral("%1 accompagnent --compare et ses deux dimensions, par exemple %2.")
-                .arg(frenchList(optionNames(Compare, 0)), example({CompareOption, PdfOption}));
-        return QStringLiteral("« %1 » : rien à faire sans --compare et deux dimensions, par exemple %2.")
-            .arg(arguments.mid(1).join(QLatin1Char(' ')), example({CompareOption}));
+            return QStringLiteral("%1 accompagnent --compare, qui %2, par exemple %3.")
+                .arg(frenchList(optionNames(Compare, 0)), compareWants(), example({CompareOption, PdfOption}));
+        return QStringLiteral("« %1 » : rien à faire sans --compare, qui %2, par exemple %3.")
+            .arg(arguments.mid(1).join(QLatin1Char(' ')), compareWants(), example({CompareOption}));
     }
     // A value forgotten makes the next option the value and what follows it
     // a size: said before the sizes are counted.
     if (std::optional<QString> refusal = checkForgottenValues())
         return *refusal;
     if (sizes.size() < 2)
-        return QStringLiteral("--compare attend la dimension %1 puis celle %2, ou celles de 1 à %3 pneus proposés, "
-                              "par exemple %4 ou %5.")
-            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)))
-            .arg(maximumCandidates)
-            .arg(example({CompareOption}), severalExample({CompareOption}));
+        return QStringLiteral("--compare %1, par exemple %2 ou %3.")
+            .arg(compareWants(), example({CompareOption}), severalExample({CompareOption}));
     if (std::optional<QString> refusal = checkCandidateCount(sizes))
         return *refusal;
 
@@ -807,18 +894,17 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
 
 std::optional<QString> CommandLine::checkHandout(HandoutFields &handout) const
 {
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        const CommandOption &row = option(static_cast<OptionId>(ShopOption + f));
-        const QStringList texts = values(row.id);
+    for (const CommandOption &row : m_options) {
+        const QStringList texts = row.handout ? values(row.id) : QStringList();
         if (texts.isEmpty())
             continue;
         if (std::optional<QString> refusal = givenOnce(row.id))
             return *refusal;
-        const HandoutReading reading = readHandoutField(
-            texts.constFirst().toStdString(), static_cast<HandoutField>(f), dashed(row).toStdString());
+        const HandoutReading reading
+            = readHandoutField(texts.constFirst().toStdString(), *row.handout, dashed(row).toStdString());
         if (!reading)
             return fromUtf8(reading.error);
-        handout.text[f] = *reading.text;
+        handout.text[*row.handout] = *reading.text;
     }
     return std::nullopt;
 }
@@ -840,7 +926,7 @@ std::optional<QString> CommandLine::checkPdf(QString &pdf) const
 int CommandLine::run(const Request &request, const StandardStreams &streams) const
 {
     if (const auto *help = std::get_if<HelpRequest>(&request)) {
-        QString text = m_parser.helpText();
+        QString text = m_parser.helpText().replace(heldSpace, u' ');
         if (help->withToolkitOptions)
             text += QLatin1Char('\n') + toolkitOptionsHelp();
         return deliver(text.toUtf8(), streams);
@@ -888,6 +974,24 @@ int CommandLine::write(const SheetContent &content, const QString &pdf, const St
     return refuse(failure + QLatin1Char('.'), outputError);
 }
 
+// Only a file name is better renamed; a marking or a shop's name typed so
+// comes from a terminal or a script set to another encoding.
+QString notUtf8(const QStringList &arguments, qsizetype undecodable)
+{
+    const QString &argument = arguments[undecodable];
+    const QString previous = undecodable > 0 ? arguments[undecodable - 1] : QString();
+    const bool fileName = previous == QStringLiteral("--pdf") || previous == QStringLiteral("-pdf")
+        || argument.startsWith(QStringLiteral("--pdf=")) || argument.startsWith(QStringLiteral("-pdf="));
+    if (fileName)
+        return QStringLiteral("« %1 » n’est pas écrit en UTF-8, le seul texte que le programme lit ; un nom de "
+                              "fichier ainsi écrit désignerait un autre fichier que celui que vous avez donné : "
+                              "renommez-le.")
+            .arg(argument);
+    return QStringLiteral("« %1 » n’est pas écrit en UTF-8, le seul texte que le programme lit : réglez le terminal "
+                          "ou le script en UTF-8, par exemple LANG=fr_FR.UTF-8.")
+        .arg(argument);
+}
+
 } // namespace
 
 bool asksForWindow(int argc, const char *const argv[])
@@ -911,10 +1015,7 @@ int runCommandLine(int argc, char *argv[])
     QCoreApplication::installTranslator(&words);
 
     if (undecodable >= 0)
-        return refuse(QStringLiteral("« %1 » n’est pas écrit en UTF-8, le seul texte que le programme lit ; un nom "
-                                     "de fichier ainsi écrit désignerait un autre fichier que celui que vous avez "
-                                     "donné : renommez-le.")
-                          .arg(arguments[undecodable]));
+        return refuse(notUtf8(arguments, undecodable));
     CommandLine commandLine;
     const std::variant<Request, QString> parsed = commandLine.parse(arguments);
     if (const auto *refusal = std::get_if<QString>(&parsed))

@@ -263,6 +263,56 @@ expect_refusal("two rims for two proposed" "${rims_wanted} ; 2 ont été donnée
     --rim 6.5Jx16ET46 --rim 7.5Jx17ET45)
 expect_refusal("one rim for two proposed" "${rims_wanted} ; une seule a été donnée." --compare 205/55R16 225/45R17
     215/50R17 --rim 6.5Jx16ET46)
+# Options or words without --compare: what it wants, as when it has too
+# few sizes.
+set(compare_wants "attend la dimension d’origine puis celle de remplacement, ou celles de 1 à 4 pneus proposés")
+expect_refusal("a pressure without --compare"
+    "--rim, --spacer, --pressure, --winter, --atelier, --client, --vehicule et --pdf accompagnent --compare, qui ${compare_wants}, par exemple --compare 205/55R16 225/45R17 --pdf fiche.pdf."
+    --pressure 2.2)
+expect_refusal("nothing asked" "« -- » : rien à faire sans --compare, qui ${compare_wants}, par exemple --compare 205/55R16 225/45R17." --)
+
+# Numbers no fitter types, and markings no sidewall carries.
+set(rims --rim 6.5Jx16ET46 --rim 7.5Jx17ET45)
+expect_refusal("a pressure of 1e308"
+    "--pressure : « 1e308 » n’est pas un nombre ; une pression de gonflage s’écrit en chiffres, de 1,5 à 6 bar, avec une virgule ou un point pour les décimales."
+    --compare 205/55R16 225/45R17 --pressure 1e308)
+expect_refusal("a spacer of 1e-400"
+    "--spacer : « 1e-400 » n’est pas un nombre ; l’épaisseur d’une cale s’écrit en chiffres, de 0 à 50 mm, avec une virgule ou un point pour les décimales."
+    --compare 205/55R16 225/45R17 ${rims} --spacer 1e-400)
+expect_refusal("an infinite tolerance"
+    "--tolerance : « inf » n’est pas un nombre ; la tolérance d’écart de diamètre s’écrit en chiffres, de 1 à 5 %."
+    --equivalents 215/60R16 --tolerance inf)
+string(REPEAT "5" 10000 huge)
+expect_refusal("a marking of 10 000 characters" "le marquage est trop long : 100 caractères au plus." --tyre ${huge})
+expect_refusal("a pressure of 10 000 digits"
+    "--pressure : « 5555555555555555555555555555555555555555… » est trop long pour un nombre ; une pression de gonflage s’écrit en chiffres, de 1,5 à 6 bar, avec une virgule ou un point pour les décimales."
+    --compare 205/55R16 225/45R17 --pressure ${huge})
+# A spacer of -0 is none: the sheet without one, no "-0".
+run(spacer_none 0 --compare 205/55R16 225/45R17 ${rims})
+set(without_spacer "${out}")
+run(spacer_minus_zero 0 --compare 205/55R16 225/45R17 ${rims} --spacer -0)
+if(NOT out STREQUAL without_spacer)
+    list(APPEND failures "spacer_minus_zero: not the sheet without a spacer")
+endif()
+
+# What Qt's parser turns down: an unknown option quoted as typed, dashes and
+# all; a value missing or unwanted, with that option's own example.
+set(see_help "voyez --help, par exemple")
+expect_refusal("unknown option as typed" "option inconnue « --frobnicate » ; ${see_help} --compare 205/55R16 225/45R17."
+    --frobnicate)
+expect_refusal("unknown letter as typed" "option inconnue « -x » ; ${see_help} --compare 205/55R16 225/45R17." -x)
+expect_refusal("unknown options as typed"
+    "options inconnues : --frobnicate, -x ; ${see_help} --compare 205/55R16 225/45R17." --frobnicate=1 -x)
+expect_refusal("a shop's name missing"
+    "valeur manquante après « --atelier » ; ${see_help} --atelier \"Garage Martin, Lyon\"." --atelier)
+expect_refusal("a rim missing"
+    "valeur manquante après « --rim » ; ${see_help} --rim 6.5Jx16ET46 --rim \"17x7.5J ET45 5x112\"."
+    --compare 205/55R16 225/45R17 --rim)
+expect_refusal("a file name missing" "valeur manquante après « -pdf » ; ${see_help} --pdf fiche.pdf."
+    --bogus --compare 205/55R16 225/45R17 -pdf)
+expect_refusal("a value for a switch"
+    "valeur inattendue après « --all-sizes » ; ${see_help} --equivalents \"205/55 R16 91V\" --all-sizes."
+    --equivalents 205/55R16 --all-sizes=oui)
 
 # The PDF, and nothing on standard output.
 run(pdf 0 --compare 205/55R16 225/45R17 --pdf fiche.pdf)
@@ -403,6 +453,13 @@ foreach(option "--equivalents <pneu>" "--tolerance <%>" "--all-sizes ")
     expect(help "\n  ${option}" "${out}")
 endforeach()
 set(help_text "${out}")
+# French sets a space before ";", ":", "»", "?" and "!" and after "«": the
+# help's wrapping keeps each with its word, never at the start or the end
+# of a line.
+string(REGEX MATCHALL "\n *([;:?!]|»)[^\n]*|[^\n]*«\n" broken "${help_text}")
+if(broken)
+    list(APPEND failures "help: a line broken at a French space: ${broken}")
+endif()
 # Every example the help gives is taken by the program: an option of a
 # command after that command's own example, --spacer after the rims.
 string(REGEX REPLACE "\n   +" " " unwrapped "${help_text}")
@@ -494,7 +551,7 @@ set(refusals
     "a rim of another diameter|une jante de 16 pouces ne reçoit pas un pneu de 17 pouces|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^7.5Jx16ET45^--pdf^refus.pdf"
     "an unreadable rim|n’est pas une largeur de jante|--compare^205/55R16^225/45R17^--rim^sept^--rim^7.5Jx17ET45^--pdf^refus.pdf"
     "an option for a rim|pas l’option « --winter »|--compare^205/55R16^225/45R17^--rim^6.5Jx16ET46^--rim^--winter"
-    "a joined value Qt would ignore|option inconnue « platform »|-platform=offscreen"
+    "a joined value Qt would ignore|option inconnue « -platform »|-platform=offscreen"
     "outside the tables|« 200/55R16 » n’est pas dans les tables, qui connaissent les largeurs 125|--compare^200/55R16^225/45R17^--pdf^refus.pdf"
     "no 11-inch rim|jantes 10, 12, 13|--compare^205/55R16^205/55R11^--pdf^refus.pdf"
     "one size missing|tyrecompare : --compare attend la dimension d’origine puis celle de remplacement, ou celles de 1 à 4 pneus proposés, par exemple --compare 205/55R16 225/45R17 ou --compare 205/55R16 225/45R17 215/50R17 225/40R18.|--compare^205/55R16^--pdf^refus.pdf"
@@ -504,14 +561,13 @@ set(refusals
     "a proposal's rim of another diameter|tyrecompare : proposition 2 : une jante de 16 pouces ne reçoit pas un pneu de 17 pouces : le diamètre de la jante doit être celui du pneu.|--compare^205/55R16^225/45R17^215/50R17^--rim^6.5Jx16ET46^--rim^7.5Jx17ET45^--rim^7Jx16ET45^--pdf^refus.pdf"
     "a spacer without the proposals' rims|tyrecompare : --spacer accompagne les jantes, une pour chaque pneu, par exemple --compare 205/55R16 225/45R17 215/50R17 225/40R18 --rim 6.5Jx16ET46 --rim 7.5Jx17ET45 --rim 7Jx17ET45 --rim 8Jx18ET45 --spacer 10.|--compare^205/55R16^225/45R17^215/50R17^--spacer^10^--pdf^refus.pdf"
     "no --compare|accompagnent --compare|--pdf^refus.pdf"
-    "unknown option|option inconnue « colour »|--colour^--compare^205/55R16^225/45R17"
-    "unknown option alone|option inconnue « bogus »|--bogus"
-    "unknown option with one dash|option inconnue « bogus »|-bogus"
-    "unknown option after Qt's own|options inconnues : style, bogus|-style^fusion^--bogus"
-    "Qt's option beside a command|option inconnue « style »|-style^fusion^--compare^205/55R16^225/45R17"
+    "unknown option|option inconnue « --colour »|--colour^--compare^205/55R16^225/45R17"
+    "unknown option alone|option inconnue « --bogus »|--bogus"
+    "unknown option with one dash|option inconnue « -bogus »|-bogus"
+    "unknown option after Qt's own|options inconnues : -style, --bogus|-style^fusion^--bogus"
+    "Qt's option beside a command|option inconnue « -style »|-style^fusion^--compare^205/55R16^225/45R17"
     "an option for a file name|pas l’option « --winter »|--compare^205/55R16^225/45R17^--pdf^--winter"
     "sizes without --compare|« 205/55R16 225/45R17 » : les dimensions suivent --compare|205/55R16^225/45R17"
-    "nothing asked|« -- » : rien à faire sans --compare|--"
     "no file name|--pdf attend le chemin|--compare^205/55R16^225/45R17^--pdf="
     "unwritable path|absent » n’existe pas)|--compare^205/55R16^225/45R17^--pdf^absent/refus.pdf"
     "a file where a folder should be|fiche.pdf » n’est pas un dossier)|--compare^205/55R16^225/45R17^--pdf^fiche.pdf/refus.pdf"
@@ -530,7 +586,7 @@ set(refusals
     "a rear pressure missing|--pressure, pression arrière : aucun nombre n’est écrit|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2.2/^--pdf^refus.pdf"
     "a front pressure missing|--pressure, pression avant : aucun nombre n’est écrit|--compare^205/55 R16 91V^225/45R17 94W^--pressure^/2.5^--pdf^refus.pdf"
     "three pressures|--pressure attend une pression pour les deux essieux, ou celle de l’avant puis celle de l’arrière|--compare^205/55 R16 91V^225/45R17 94W^--pressure^2/2/2^--pdf^refus.pdf"
-    "a pressure without --compare|--rim, --spacer, --pressure, --winter, --atelier, --client, --vehicule et --pdf accompagnent --compare et ses deux dimensions|--pressure^2.2"
+
     "a shop without --compare|--vehicule et --pdf accompagnent --compare|--atelier^Garage Martin"
     "an empty shop|--atelier attend un texte d’au plus 60 caractères, par exemple « Garage Martin, Lyon », pas un texte vide.|--compare^205/55R16^225/45R17^--atelier=^--pdf^refus.pdf"
     "a customer of spaces|--client attend un texte d’au plus 60 caractères|--compare^205/55R16^225/45R17^--client^  ^--pdf^refus.pdf"

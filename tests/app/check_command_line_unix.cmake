@@ -141,3 +141,58 @@ file(GLOB written ${WORK_DIR}/fiche?*.pdf)
 if(written)
     list(APPEND failures "not UTF-8: written as ${written}")
 endif()
+
+# A marking typed in another encoding: the terminal's setting is the fix,
+# not a file to rename.
+execute_process(COMMAND sh -c "exec \"$@\" \"$(printf '225/45R17 \\377')\"" sh ${direct} --compare 205/55R16
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "marking not UTF-8: status ${status}\n${err}")
+string(ASCII 239 191 189 replacement)
+if(NOT status EQUAL 2 OR NOT out STREQUAL ""
+   OR NOT err STREQUAL "tyrecompare : « 225/45R17 ${replacement} » n’est pas écrit en UTF-8, le seul texte que le programme lit : réglez le terminal ou le script en UTF-8, par exemple LANG=fr_FR.UTF-8.\n")
+    list(APPEND failures "marking not UTF-8: status ${status}, ${err}")
+endif()
+
+# A script reading the first line only: the whole text is written before
+# the reader goes, so both end well and nothing is said.
+execute_process(COMMAND ${with_platform} --compare 205/55R16 225/45R17 COMMAND head -1
+                RESULTS_VARIABLE statuses OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message(STATUS "first line piped: ${statuses}\n${out}${err}")
+if(NOT statuses STREQUAL "0;0" OR NOT out STREQUAL "Fiche de comparaison\n" OR NOT err STREQUAL "")
+    list(APPEND failures "first line piped: statuses ${statuses}, ${out}${err}")
+endif()
+
+# The help onto a full disk fails like the sheet; the full disk as the PDF
+# file is a device, refused and left as it is.
+execute_process(COMMAND ${with_platform} --help OUTPUT_FILE /dev/full RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 1 OR NOT err STREQUAL "tyrecompare : impossible d’écrire sur la sortie standard (le disque est plein).\n")
+    list(APPEND failures "help onto a full disk: status ${status}, ${err}")
+endif()
+expect_refusal("PDF file on the full disk device"
+    "impossible d’écrire « /dev/full » (ce n’est pas un fichier ordinaire mais un périphérique, un tube nommé ou une socket, laissé tel quel) ; donnez le chemin d’un fichier PDF dans un dossier existant où vous pouvez écrire."
+    --compare 205/55R16 225/45R17 --pdf /dev/full)
+
+# A folder the user may not write in: a failed write, status 1. Root may
+# write anywhere, so as root the program runs as nobody where setpriv can.
+file(MAKE_DIRECTORY ${WORK_DIR}/lecture-seule)
+file(CHMOD ${WORK_DIR}/lecture-seule PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+     WORLD_EXECUTE)
+set(unprivileged ${direct})
+find_program(SETPRIV setpriv)
+if(user STREQUAL "0" AND SETPRIV)
+    set(unprivileged ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups ${direct})
+endif()
+if(NOT user STREQUAL "0" OR SETPRIV)
+    execute_process(COMMAND ${unprivileged} --compare 205/55R16 225/45R17 --pdf lecture-seule/fiche.pdf
+                    WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    message(STATUS "folder not writable: status ${status}\n${err}")
+    if(NOT status EQUAL 1 OR NOT out STREQUAL ""
+       OR NOT err STREQUAL "tyrecompare : impossible d’écrire « lecture-seule/fiche.pdf » (accès refusé).\n")
+        list(APPEND failures "folder not writable: status ${status}, ${err}")
+    endif()
+    if(EXISTS ${WORK_DIR}/lecture-seule/fiche.pdf)
+        list(APPEND failures "folder not writable: a file was written")
+    endif()
+else()
+    message(STATUS "root without setpriv: no folder closed to the program")
+endif()
