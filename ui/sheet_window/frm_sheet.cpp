@@ -135,6 +135,39 @@ QString SheetPreview::documentText() const
     return sheetLines(m_content).join(QLatin1Char('\n'));
 }
 
+QList<AccessibleTable> SheetPreview::documentTables() const
+{
+    QList<AccessibleTable> tables;
+    const std::vector<SheetSection> &sections = m_content.document.sections;
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        const auto *summary = std::get_if<SummarySection>(&sections[s]);
+        if (!summary)
+            continue;
+        AccessibleTable table;
+        const auto *heading = s > 0 ? std::get_if<HeadingSection>(&sections[s - 1]) : nullptr;
+        table.name = heading ? fromUtf8(heading->text) : QString();
+        for (const std::string &name : summary->heading)
+            table.heading << fromUtf8(name);
+        for (const SummaryRow &row : summary->rows) {
+            QStringList cells;
+            for (const std::string &cell : row.cells)
+                cells << fromUtf8(cell);
+            table.rows << cells;
+        }
+        // Each section is one block of the page, in the sections' order.
+        const std::vector<SheetLayout::Block> &blocks = layout().blocks();
+        if (s < blocks.size()) {
+            const qreal unitsPerPoint = logicalDpiY() / 72.0;
+            const QPointF origin = shownPart().topLeft() * unitsPerPoint;
+            const qreal zoom = m_scale / unitsPerPoint;
+            const QRectF &rect = blocks[s].rect;
+            table.rect = QRectF((rect.topLeft() - origin) * zoom, rect.size() * zoom).toAlignedRect();
+        }
+        tables << table;
+    }
+    return tables;
+}
+
 void SheetPreview::setScale(qreal pixelsPerPoint)
 {
     m_scale = pixelsPerPoint;

@@ -47,6 +47,8 @@ public:
 
     void setContent(const SheetContent &content);
     QString documentText() const override;
+    // The summaries, each named by the heading above it.
+    QList<AccessibleTable> documentTables() const override;
 
     // The page's size follows its scale, in logical pixels per point.
     void setScale(qreal pixelsPerPoint);

@@ -348,6 +348,72 @@ private slots:
         QCOMPARE(lineStarting(shown.spoken(), "Pneu de remplacement"), "Pneu de remplacement : 215/55 R16");
     }
 
+    // The summary of the tyres proposed is a table to a screen reader: its
+    // columns' names as headers, each cell with its header and its row's
+    // name, saying what the page's line for that row says; a sheet of one
+    // tyre has no table.
+    void summaryReadAsTable()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        QAccessibleInterface *page
+            = QAccessible::queryAccessibleInterface(shown.window.findChild<QWidget *>("pagePreview"));
+        QCOMPARE(page->childCount(), 0);
+        shown.window.showCandidates(
+            {markedTyre(sizeOf({225, 45, 17})), markedTyre(sizeOf({215, 50, 17})), markedTyre(sizeOf({205, 60, 16}))});
+        QCOMPARE(page->childCount(), 1);
+        QAccessibleInterface *table = page->child(0);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), "Les propositions en bref");
+        QCOMPARE(table->parent(), page);
+        QCOMPARE(page->indexOfChild(table), 0);
+        QVERIFY(page->rect().contains(table->rect()));
+        QAccessibleTableInterface *cells = table->tableInterface();
+        QVERIFY(cells);
+        QStringList headers;
+        for (int column = 0; column < cells->columnCount(); ++column)
+            headers << cells->columnDescription(column);
+        QCOMPARE(headers,
+            QStringList({"Proposition", "Diamètre", "Vitesse réelle à 130 km/h au compteur", "Garde au sol",
+                "Équivalence TNPF", "Le flanc doit porter", "Jantes admises"}));
+        QCOMPARE(cells->rowCount(), 3);
+        QCOMPARE(table->childCount(), 4 * 7);
+
+        QAccessibleInterface *diameter = cells->cellAt(1, 1);
+        QCOMPARE(diameter->role(), QAccessible::Cell);
+        QCOMPARE(diameter->text(QAccessible::Name), "646.8\u00A0mm (+2.4%)");
+        QAccessibleTableCellInterface *place = diameter->tableCellInterface();
+        QCOMPARE(place->rowIndex(), 1);
+        QCOMPARE(place->columnIndex(), 1);
+        QCOMPARE(place->table(), table);
+        QCOMPARE(table->child(table->indexOfChild(diameter)), diameter);
+        const QList<QAccessibleInterface *> header = place->columnHeaderCells();
+        QCOMPARE(header.size(), 1);
+        QCOMPARE(header.front()->role(), QAccessible::ColumnHeader);
+        QCOMPARE(header.front()->text(QAccessible::Name), "Diamètre");
+        QCOMPARE(place->rowHeaderCells().front()->text(QAccessible::Name), "2. 215/50 R17");
+        // Asked again, the same cell: a screen reader keeps its place.
+        QCOMPARE(cells->cellAt(1, 1), diameter);
+
+        // Each row as the page's line reads it.
+        const QStringList lines = shown.spoken().split('\n');
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            QStringList said;
+            for (int column = 1; column < cells->columnCount(); ++column) {
+                QAccessibleInterface *cell = cells->cellAt(row, column);
+                said << cell->tableCellInterface()->columnHeaderCells().front()->text(QAccessible::Name) + " : "
+                        + cell->text(QAccessible::Name);
+            }
+            const QString name = cells->cellAt(row, 0)->text(QAccessible::Name);
+            QCOMPARE(name + " — " + said.join(" ; "), lineStarting(lines, QStringLiteral("%1. ").arg(row + 1)));
+        }
+
+        // Back to one tyre: the table is gone, and its cells say so.
+        shown.window.showSizes(sizeOf({205, 55, 16}), sizeOf({215, 55, 16}));
+        QCOMPARE(page->childCount(), 0);
+        QVERIFY(!table->isValid());
+        QVERIFY(!diameter->isValid());
+    }
+
     // An inch size typed in the sheet: read as the command line reads it,
     // the page gives its inches and the rule that does not apply; the main
     // window, whose tables cannot show it, is not told and keeps its own,
