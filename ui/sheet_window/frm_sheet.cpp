@@ -719,6 +719,8 @@ void frmSheet::showCandidates(const std::vector<MarkedTyre> &tyres)
         fields.errorNamed = true;
     }
     markingField[RightColumn]->setText(candidatesText());
+    // The list read from its first tyre, the field narrower than it.
+    markingField[RightColumn]->home(false);
     readRim(RightColumn);
     showErrors();
     refresh();
