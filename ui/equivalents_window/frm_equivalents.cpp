@@ -271,6 +271,14 @@ void frmEquivalents::connectControls()
     connect(sheetButton, &QPushButton::clicked, this, &frmEquivalents::requestSheet);
     connect(selectionSheetAction, &QAction::triggered, this, &frmEquivalents::requestSheet);
     connect(sizeList, &QWidget::customContextMenuRequested, this, &frmEquivalents::showListMenu);
+    // The platform turns the Menu key into a request; Shift+F10 is ours, at
+    // the current row.
+    auto *keyboardMenu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), sizeList);
+    keyboardMenu->setContext(Qt::WidgetShortcut);
+    connect(keyboardMenu, &QShortcut::activated, this, [this] {
+        const QRect row = sizeList->visualRect(sizeList->currentIndex());
+        showListMenu(row.isValid() ? row.center() : sizeList->viewport()->rect().center());
+    });
     connect(sizeList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmEquivalents::showChoice);
     connect(sizeList->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &frmEquivalents::showResults);
 }

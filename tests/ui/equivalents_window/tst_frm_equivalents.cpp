@@ -822,7 +822,7 @@ private slots:
     {
         QTest::addColumn<QList<int>>("clicked"); // rows, in the order clicked
         QTest::addColumn<QList<int>>("held"); // the modifiers held for each
-        QTest::addColumn<QString>("how"); // "button", "keys", "menu" or "Ctrl+A"
+        QTest::addColumn<QString>("how"); // "button", "keys", "menu", "menu, Shift+F10" or "Ctrl+A"
         QTest::addColumn<QList<int>>("requested"); // the rows on the sheet
         QTest::addColumn<QString>("choice"); // the count line's last sentence, %1 the rows listed
         const int ctrl = Qt::ControlModifier;
@@ -837,6 +837,11 @@ private slots:
             << QList<int>{1, 3} << QList<int>{0, shift} << "keys" << QList<int>{1, 2, 3} << three;
         QTest::newRow("Ctrl+click, from the menu")
             << QList<int>{4, 1, 3} << QList<int>{0, ctrl, ctrl} << "menu" << QList<int>{1, 3, 4} << three;
+        QTest::newRow("Ctrl+click, from the menu by Shift+F10")
+            << QList<int>{0, 4} << QList<int>{0, ctrl} << "menu, Shift+F10" << QList<int>{0, 4}
+            << " 2 dimensions choisies\u00A0: "
+                + QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F).toString(QKeySequence::NativeText)
+                + " ou «\u00A0Fiche de comparaison\u00A0» pour la fiche qui les propose.";
         QTest::newRow("one, by the keys") << QList<int>{2} << QList<int>{0} << "keys" << QList<int>{2}
                                           << " Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite.";
         QTest::newRow("a fifth") << QList<int>{0, 1, 2, 3, 4} << QList<int>{0, ctrl, ctrl, ctrl, ctrl} << "keys"
@@ -876,13 +881,17 @@ private slots:
         QCOMPARE(button->isEnabled(), !requested.isEmpty());
         if (how == "button") {
             QTest::mouseClick(button, Qt::LeftButton);
-        } else if (how == "menu") {
-            // A right click on a chosen row keeps the rows chosen.
-            const QPoint at = centre(clicked.back());
-            QTest::mousePress(table.viewport(), Qt::RightButton, {}, at);
-            QContextMenuEvent request(QContextMenuEvent::Mouse, at, table.viewport()->mapToGlobal(at));
-            QApplication::sendEvent(table.viewport(), &request);
-            QTest::mouseRelease(table.viewport(), Qt::RightButton, {}, at);
+        } else if (how.startsWith("menu")) {
+            if (how == "menu, Shift+F10") {
+                QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier);
+            } else {
+                // A right click on a chosen row keeps the rows chosen.
+                const QPoint at = centre(clicked.back());
+                QTest::mousePress(table.viewport(), Qt::RightButton, {}, at);
+                QContextMenuEvent request(QContextMenuEvent::Mouse, at, table.viewport()->mapToGlobal(at));
+                QApplication::sendEvent(table.viewport(), &request);
+                QTest::mouseRelease(table.viewport(), Qt::RightButton, {}, at);
+            }
             auto *menu = shown.window.findChild<QMenu *>("listMenu");
             QVERIFY(menu);
             QTRY_VERIFY(menu->isVisible());
