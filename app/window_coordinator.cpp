@@ -174,6 +174,17 @@ void WindowCoordinator::openEquivalents()
             openSheet();
             m_sheet->setSeason(season);
         });
+        // Several rows go on one sheet, the main window's columns as they
+        // are: the list's original is its left-hand tyre.
+        connect(m_equivalents, &frmEquivalents::candidatesRequested, this,
+            [this](const std::vector<TyreSize> &sizes, Season season) {
+                openSheet();
+                std::vector<MarkedTyre> candidates;
+                for (const TyreSize &size : sizes)
+                    candidates.push_back(markedTyre(size));
+                m_sheet->showCandidates(candidates);
+                m_sheet->setSeason(season);
+            });
         // Its own Ctrl+C copies the list, not the comparison.
         m_equivalents->addActions(m_windows);
         m_equivalents->setWindowsHint(windowsHint(m_windows));

@@ -7,6 +7,7 @@
 #include "terms.h"
 #include "units.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tyrecompare {
@@ -36,6 +37,25 @@ TyreReading readSheetTyre(std::string_view text, const SizeTables &tables)
     if (reading && reading.marking->flotation)
         return {MarkedTyre{flotationTyreSize(*reading.marking), *reading.marking}, {}};
     return readTyre(text, tables);
+}
+
+TyresReading readSheetTyres(std::string_view text, const SizeTables &tables)
+{
+    TyresReading reading;
+    // A semicolon is never part of a marking, nor a byte of another UTF-8
+    // character.
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        const std::string_view part = text.substr(start, end - start);
+        start = end + 1;
+        if (blank(part))
+            continue;
+        TyreReading tyre = readSheetTyre(part, tables);
+        if (!tyre)
+            return {{}, std::move(tyre.error), reading.tyres.size()};
+        reading.tyres.push_back(*tyre.tyre);
+    }
+    return reading;
 }
 
 TyreReading readTyre(std::string_view text, const SizeTables &tables)

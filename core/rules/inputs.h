@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tyrecompare {
 
@@ -53,6 +54,23 @@ std::string withWayOut(std::string_view refusal, std::string_view wayOut);
 // Any tyre a sheet shows: the tables' sizes and the flotation sizes, whose
 // TyreSize is flotationTyreSize's.
 TyreReading readSheetTyre(std::string_view text, const SizeTables &tables);
+
+// Several tyres in one text, as a fitter lists the tyres he proposes:
+// "225/45 R17 94W XL ; 215/50 R17 95W", each read as readSheetTyre reads
+// it. Blank parts, as after a last semicolon, are left out. The first part
+// that cannot be read is refused with its own sentence, and its place
+// among the parts read, counted from 0, so that a front end may name it.
+struct TyresReading
+{
+    std::vector<MarkedTyre> tyres;
+    std::string error;
+    std::size_t refused = 0; // the refused part's place, with an error
+
+    explicit operator bool() const { return error.empty(); }
+};
+TyresReading readSheetTyres(std::string_view text, const SizeTables &tables);
+// How such a list is written: its separator, spaced as French spaces it.
+inline constexpr std::string_view tyresSeparator = " ; ";
 
 // A flotation size's figures from its inches: the width W and the overall
 // diameter D times 25.4 mm, and the series that makes the sheet's diameter

@@ -257,7 +257,13 @@ private slots:
                 + "\nCtrl+C\u00A0: Copier la comparaison");
         QCOMPARE(tip(equivalents, "saveButton"), "Enregistrer la liste dans un fichier PDF (Ctrl+S)");
         QCOMPARE(tip(equivalents, "printButton"), "Imprimer la liste (Ctrl+P)");
-        QCOMPARE(tip(equivalents, "sizeList"), windows + "\nCtrl+C\u00A0: copier la liste");
+        QCOMPARE(tip(equivalents, "sizeList"),
+            windows
+                + "\nCtrl+C\u00A0: copier la liste\nCtrl+clic, Maj+clic\u00A0: plusieurs lignes, jusqu’à 4\n"
+                  "Ctrl+Maj+F\u00A0: fiche pour la sélection");
+        QCOMPARE(tip(equivalents, "sheetButton"),
+            "La fiche de la dimension choisie contre le pneu de gauche\u00A0; plusieurs lignes choisies (Ctrl+clic, "
+            "Maj+clic), jusqu’à 4, sur une même fiche (Ctrl+Maj+F)");
     }
 
     // The window follows the main window's left-hand column while shown.
@@ -523,6 +529,42 @@ private slots:
                      .arg(labelText(window, "lblWidth1"), labelText(window, "lblRatio1"),
                          labelText(window, "lblWheelSize1")),
             size);
+    }
+
+    // Rows chosen in the equivalents list go on one sheet as the tyres
+    // proposed, in the list's order, under the list's rule, against its
+    // original; the main window keeps its columns.
+    void sheetOfChosenEquivalents()
+    {
+        Program program;
+        frmMain &window = *program.main;
+        frmEquivalents *equivalents = openByShortcut(window);
+        QVERIFY(equivalents);
+        auto *choice = equivalents->findChild<QComboBox *>("toleranceChoice");
+        choice->setCurrentIndex(choice->findText("Règle TNPF hiver"));
+        auto *table = equivalents->findChild<QTableView *>("sizeList");
+        QVERIFY(table->model()->rowCount() >= 3);
+        const QString right = labelText(window, "lblWidth1");
+        QStringList sizes;
+        for (const int row : {2, 0, 1}) {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, row == 2 ? Qt::NoModifier : Qt::ControlModifier,
+                table->visualRect(table->model()->index(row, 0)).center());
+        }
+        for (const int row : {0, 1, 2})
+            sizes << cell(*table, row, EquivalentsModel::SizeText);
+        QTest::mouseClick(equivalents->findChild<QPushButton *>("sheetButton"), Qt::LeftButton);
+        auto *sheet = program.coordinator->sheet();
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->isVisible());
+        QCOMPARE(sheet->findChild<QLineEdit *>("markingField0")->text(), "205/55 R15");
+        QCOMPARE(sheet->findChild<QLineEdit *>("markingField1")->text(), sizes.join(" ; "));
+        QCOMPARE(sheet->windowTitle(), "Fiche de comparaison — 3 pneus proposés");
+        QVERIFY(sheet->findChild<QCheckBox *>("winterBox")->isChecked());
+        const testsupport::SheetReading reading(sheet->content());
+        QCOMPARE(reading.lines.mid(1, 4),
+            QStringList({"Pneu d’origine : 205/55 R15", "Proposition 1 : " + sizes[0], "Proposition 2 : " + sizes[1],
+                "Proposition 3 : " + sizes[2]}));
+        QCOMPARE(labelText(window, "lblWidth1"), right);
     }
 };
 

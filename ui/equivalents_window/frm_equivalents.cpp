@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frm_equivalents.h"
 
+#include "candidates_sheet.h"
 #include "core_text.h"
 #include "equivalents_list.h"
 #include "equivalents_model.h"
@@ -12,6 +13,7 @@
 #include "tyre_picture.h"
 #include "window_shortcuts.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -42,6 +45,10 @@ QString criterionName(const EquivalenceCriterion &criterion)
                                          : QStringLiteral("Règle TNPF ") + fromUtf8(seasonWord(Season::Winter));
     return QStringLiteral("±%1%").arg(std::get<Tolerance>(criterion).percent);
 }
+
+// The sheet of the rows chosen: Ctrl+F opens the sheet window, Shift makes
+// it the list's.
+constexpr QKeyCombination selectionSheetKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_F;
 
 } // namespace
 
@@ -124,6 +131,14 @@ void frmEquivalents::createList()
     sizeList->horizontalHeader()->setSortIndicatorClearable(true);
     sizeList->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     sizeList->setSortingEnabled(true);
+    // The list's menu: the rows chosen on one sheet, then the program's
+    // other windows, as the main window's menu offers them.
+    selectionSheetAction = new QAction(QStringLiteral("Fiche pour la sélection"), this);
+    selectionSheetAction->setObjectName(QStringLiteral("selectionSheetAction"));
+    selectionSheetAction->setShortcut(QKeySequence(selectionSheetKeys));
+    selectionSheetAction->setShortcutVisibleInContextMenu(true);
+    addAction(selectionSheetAction);
+    sizeList->setContextMenuPolicy(Qt::CustomContextMenu);
 
     noResultLabel = new QLabel(this);
     noResultLabel->setObjectName(QStringLiteral("noResultLabel"));
@@ -149,8 +164,11 @@ void frmEquivalents::createActions()
     overlayBox->setObjectName(QStringLiteral("overlayBox"));
     sheetButton = new QPushButton(QStringLiteral("&Fiche de comparaison…"), this);
     sheetButton->setObjectName(QStringLiteral("sheetButton"));
-    sheetButton->setToolTip(
-        QStringLiteral("La fiche de la dimension choisie contre le %1").arg(fromUtf8(sideTyreName(LeftColumn))));
+    sheetButton->setToolTip(QStringLiteral("La fiche de la dimension choisie contre le %1\u00A0; plusieurs lignes "
+                                           "choisies (Ctrl+clic, Maj+clic), jusqu’à %2, sur une même fiche (%3)")
+                                .arg(fromUtf8(sideTyreName(LeftColumn)))
+                                .arg(maximumCandidates)
+                                .arg(keysText(selectionSheetKeys)));
     sheetButton->setAutoDefault(false);
     // Only a current row has a sheet.
     sheetButton->setEnabled(false);
@@ -250,16 +268,18 @@ void frmEquivalents::connectControls()
         emit sizeChosen(m_model->sizeAt(m_filter->mapToSource(index).row()).tyre.size);
     });
     connect(overlayBox, &QCheckBox::toggled, tyrePicture, &TyrePicture::setOverlaid);
-    connect(sheetButton, &QPushButton::clicked, this, [this] {
-        const QModelIndex current = sizeList->currentIndex();
-        // The sheet follows the rule the list was drawn up by, summer by default.
-        const auto *season = std::get_if<Season>(&criterion());
-        if (current.isValid())
-            emit sheetRequested(
-                m_model->sizeAt(m_filter->mapToSource(current).row()).tyre.size, season ? *season : Season::Summer);
+    connect(sheetButton, &QPushButton::clicked, this, &frmEquivalents::requestSheet);
+    connect(selectionSheetAction, &QAction::triggered, this, &frmEquivalents::requestSheet);
+    connect(sizeList, &QWidget::customContextMenuRequested, this, &frmEquivalents::showListMenu);
+    // The platform turns the Menu key into a request; Shift+F10 is ours, at
+    // the current row.
+    auto *keyboardMenu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), sizeList);
+    keyboardMenu->setContext(Qt::WidgetShortcut);
+    connect(keyboardMenu, &QShortcut::activated, this, [this] {
+        const QRect row = sizeList->visualRect(sizeList->currentIndex());
+        showListMenu(row.isValid() ? row.center() : sizeList->viewport()->rect().center());
     });
-    connect(sizeList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-        [this](const QModelIndex &current) { sheetButton->setEnabled(current.isValid()); });
+    connect(sizeList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmEquivalents::showChoice);
     connect(sizeList->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &frmEquivalents::showResults);
 }
 
@@ -435,12 +455,77 @@ void frmEquivalents::showResults()
     const QString found = count == 1 ? QStringLiteral("1 dimension") : QStringLiteral("%1 dimensions").arg(count);
     // Sorted by a column, the closest is no longer first.
     const bool closestFirst = sizeList->horizontalHeader()->sortIndicatorSection() < 0;
-    countLabel->setText(found + within + among
-        + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."))
-        + QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de %1.")
-              .arg(fromUtf8(tyreSide(RightColumn))));
+    m_found
+        = found + within + among + (closestFirst ? QStringLiteral(", la plus proche en tête.") : QStringLiteral("."));
     sizeList->setAccessibleDescription(found + within + among);
+    showChoice();
+}
+
+// One row chosen is compared in the right-hand column or on a sheet;
+// several go on one sheet, as many as it holds: more are said to be too
+// many, never left out unsaid.
+void frmEquivalents::showChoice()
+{
+    const std::size_t chosen = chosenSizes().size();
+    sheetButton->setEnabled(chosen >= 1 && chosen <= maximumCandidates);
+    selectionSheetAction->setEnabled(sheetButton->isEnabled());
+    if (m_filter->rowCount() == 0)
+        return;
+    QString choice;
+    if (chosen > maximumCandidates)
+        choice = QStringLiteral(" %1 dimensions choisies\u00A0: une fiche en propose au plus %2, Ctrl+clic en retire "
+                                "une.")
+                     .arg(chosen)
+                     .arg(maximumCandidates);
+    else if (chosen > 1)
+        choice = QStringLiteral(" %1 dimensions choisies\u00A0: %2 ou «\u00A0Fiche de comparaison\u00A0» pour la "
+                                "fiche qui les propose.")
+                     .arg(chosen)
+                     .arg(keysText(selectionSheetKeys));
+    else
+        choice = QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de %1.")
+                     .arg(fromUtf8(tyreSide(RightColumn)));
+    countLabel->setText(m_found + choice);
     fitMinimumHeight();
+}
+
+std::vector<TyreSize> frmEquivalents::chosenSizes() const
+{
+    QModelIndexList rows = sizeList->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    std::vector<TyreSize> sizes;
+    for (const QModelIndex &row : std::as_const(rows))
+        sizes.push_back(m_model->sizeAt(m_filter->mapToSource(row).row()).tyre.size);
+    return sizes;
+}
+
+void frmEquivalents::showListMenu(const QPoint &at)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("listMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(selectionSheetAction);
+    QList<QAction *> windows = actions();
+    windows.removeAll(selectionSheetAction);
+    if (!windows.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(windows);
+    }
+    menu->popup(sizeList->viewport()->mapToGlobal(at));
+    // From the keyboard, Enter chooses the first entry.
+    menu->setActiveAction(selectionSheetAction);
+}
+
+void frmEquivalents::requestSheet()
+{
+    const std::vector<TyreSize> sizes = chosenSizes();
+    // The sheet follows the rule the list was drawn up by, summer by default.
+    const auto *rule = std::get_if<Season>(&criterion());
+    const Season season = rule ? *rule : Season::Summer;
+    if (sizes.size() == 1)
+        emit sheetRequested(sizes.front(), season);
+    else if (!sizes.empty() && sizes.size() <= maximumCandidates)
+        emit candidatesRequested(sizes, season);
 }
 
 // A window's layout takes a wrapped sentence for one line when it sets the
@@ -470,7 +555,6 @@ void frmEquivalents::showTop()
             m_filter->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     else
         sizeList->selectionModel()->clear();
-    sheetButton->setEnabled(m_filter->rowCount() > 0);
 }
 
 // The row of the size in the right-hand column, if listed, is the current
@@ -483,14 +567,12 @@ void frmEquivalents::markRightColumn()
             sizeList->selectionModel()->setCurrentIndex(
                 index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             sizeList->scrollTo(index);
-            sheetButton->setEnabled(true);
             return;
         }
     }
     // No current row either: Enter must not put an unmarked, stale row into
     // the right-hand column.
     sizeList->selectionModel()->clear();
-    sheetButton->setEnabled(false);
 }
 
 SizeSet frmEquivalents::sizeSet() const
@@ -527,7 +609,10 @@ void frmEquivalents::print()
 
 void frmEquivalents::setWindowsHint(const QString &hint)
 {
-    sizeList->setToolTip(hint + QStringLiteral("\n%1\u00A0: copier la liste").arg(keysText(QKeySequence::Copy)));
+    sizeList->setToolTip(hint + QStringLiteral("\n%1\u00A0: copier la liste").arg(keysText(QKeySequence::Copy))
+        + QStringLiteral("\nCtrl+clic, Maj+clic\u00A0: plusieurs lignes, jusqu’à %1\n%2\u00A0: fiche pour la sélection")
+              .arg(maximumCandidates)
+              .arg(keysText(selectionSheetKeys)));
 }
 
 } // namespace tyrecompare

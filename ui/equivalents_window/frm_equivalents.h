@@ -9,7 +9,9 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -26,7 +28,8 @@ struct SheetContent;
 
 // "Dimensions équivalentes": every size that may replace the left-hand tyre
 // under the TNPF rule, or within a tolerance, and both tyres drawn to scale. Not modal; it shows the two sizes it
-// is given, and reports the row the user chooses. Hidden rather than
+// is given, and reports the row the user chooses, or the rows he chooses
+// to propose on one sheet. Hidden rather than
 // destroyed, so that its size, tolerance and rim last for the session.
 class frmEquivalents : public QDialog
 {
@@ -76,6 +79,9 @@ signals:
     // "Fiche de comparaison…" for the current row, under the winter rule
     // when the list was drawn up by it.
     void sheetRequested(const tyrecompare::TyreSize &size, tyrecompare::Season season);
+    // "Fiche pour la sélection" with several rows chosen: the sheet that
+    // proposes them all in the list's order, against the list's original.
+    void candidatesRequested(const std::vector<tyrecompare::TyreSize> &sizes, tyrecompare::Season season);
 
 private:
     void createControls();
@@ -92,6 +98,12 @@ private:
     void showTop();
     void fitMinimumHeight();
     void markRightColumn();
+    // The rows chosen, in the list's order, and what the count line and the
+    // sheet's entries make of them.
+    std::vector<TyreSize> chosenSizes() const;
+    void showChoice();
+    void requestSheet();
+    void showListMenu(const QPoint &at);
     void copyList() const;
     void saveAsPdf();
     void print();
@@ -111,6 +123,9 @@ private:
     FileChooser m_chooseFile;
     PrinterChooser m_choosePrinter;
     bool m_sized = false;
+    // What the count line says of the list, before what it says of the
+    // rows chosen.
+    QString m_found;
 
     EquivalentsModel *m_model = nullptr;
     EquivalentsFilter *m_filter = nullptr;
@@ -125,6 +140,7 @@ private:
     QCheckBox *overlayBox = nullptr;
     QCheckBox *allSizesBox = nullptr;
     QPushButton *sheetButton = nullptr;
+    QAction *selectionSheetAction = nullptr;
     QPushButton *saveButton = nullptr;
     QPushButton *printButton = nullptr;
 };

@@ -56,7 +56,8 @@ SizeList::SizeList(QWidget *parent)
     // As the table's own header is: a click sorts by the column.
     horizontalHeader()->setSectionsClickable(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several rows may be chosen, to propose them on one sheet.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
@@ -139,6 +140,17 @@ QModelIndex SizeList::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
     if (cursorAction == MoveHome || cursorAction == MoveEnd)
         modifiers |= Qt::ControlModifier;
     return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+// A row made current by the program, with no key or click, is the one
+// chosen: Qt would read the modifiers last reported, which the Ctrl of the
+// shortcut that opened the window may leave held, and add the row to the
+// others.
+QItemSelectionModel::SelectionFlags SizeList::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    if (!event)
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return QTableView::selectionCommand(index, event);
 }
 
 bool SizeList::viewportEvent(QEvent *event)

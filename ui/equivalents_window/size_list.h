@@ -11,7 +11,8 @@ namespace tyrecompare {
 // width it is given, never narrower than their contents (it asks for room
 // for all of them, and scrolls sideways when it gets less), and which is
 // never so low that fewer than shownRows rows show. Home and End go to the
-// first and the last row, as Ctrl+Home and Ctrl+End do.
+// first and the last row, as Ctrl+Home and Ctrl+End do. Several rows may
+// be chosen, with Ctrl, Shift and Ctrl+A.
 class SizeList : public QTableView
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex &index, const QEvent *event = nullptr) const override;
     bool viewportEvent(QEvent *event) override;
 
 private:

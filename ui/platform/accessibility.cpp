@@ -7,8 +7,11 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeySequence>
 #include <QStyle>
+
+#include <functional>
 
 namespace tyrecompare {
 
@@ -162,7 +165,222 @@ public:
     }
 };
 
-// A page the widget paints itself, read as a document of lines.
+// The interfaces a document's tables and their cells are read through,
+// made when first asked for and registered, so that each keeps its
+// identity while a screen reader walks them; their owner deletes them.
+class OwnedChildren
+{
+public:
+    ~OwnedChildren()
+    {
+        for (const QAccessible::Id id : std::as_const(m_ids))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAccessibleInterface *at(int index, const std::function<QAccessibleInterface *()> &make)
+    {
+        if (const auto found = m_ids.constFind(index); found != m_ids.cend())
+            return QAccessible::accessibleInterface(*found);
+        QAccessibleInterface *child = make();
+        m_ids.insert(index, QAccessible::registerAccessibleInterface(child));
+        return child;
+    }
+
+private:
+    QHash<int, QAccessible::Id> m_ids;
+};
+
+// A part of a document that is no widget of its own: it reads what its
+// document holds now, and is no longer valid once that is gone.
+class DocumentPart : public QAccessibleInterface
+{
+public:
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString &) override { }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+};
+
+class TableAccessible;
+
+// A cell of a table, or of its heading (row -1): said with its column's
+// name, and its row's.
+class CellAccessible : public DocumentPart, public QAccessibleTableCellInterface
+{
+public:
+    CellAccessible(TableAccessible *table, int row, int column)
+        : m_table(table)
+        , m_row(row)
+        , m_column(column)
+    { }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        return nullptr;
+    }
+
+    bool isValid() const override;
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    QAccessible::Role role() const override { return m_row < 0 ? QAccessible::ColumnHeader : QAccessible::Cell; }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override;
+    QList<QAccessibleInterface *> rowHeaderCells() const override;
+    int columnIndex() const override { return m_column; }
+    int rowIndex() const override { return m_row; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override;
+
+private:
+    TableAccessible *m_table;
+    int m_row;
+    int m_column;
+};
+
+// A table of the document, its heading's cells first among its children,
+// then its rows' cells.
+class TableAccessible : public DocumentPart, public QAccessibleTableInterface
+{
+public:
+    TableAccessible(QAccessibleInterface *document, const AccessibleDocument *source, int index)
+        : m_document(document)
+        , m_source(source)
+        , m_index(index)
+    { }
+
+    AccessibleTable data() const { return m_source->documentTables().value(m_index); }
+    QAccessibleInterface *document() const { return m_document; }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return nullptr;
+    }
+
+    bool isValid() const override { return m_index < m_source->documentTables().size(); }
+    QAccessibleInterface *parent() const override { return m_document; }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int columns = columnCount();
+        if (index < 0 || columns == 0 || index >= (rowCount() + 1) * columns)
+            return nullptr;
+        return cell(index / columns - 1, index % columns);
+    }
+    int childCount() const override { return (rowCount() + 1) * columnCount(); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const QAccessibleTableCellInterface *found
+            = child ? const_cast<QAccessibleInterface *>(child)->tableCellInterface() : nullptr;
+        return found ? (found->rowIndex() + 1) * columnCount() + found->columnIndex() : -1;
+    }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? data().name : QString(); }
+    QRect rect() const override
+    {
+        const QRect local = data().rect;
+        const QRect page = m_document->rect();
+        return local.isNull() ? page : local.translated(page.topLeft());
+    }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+
+    // A cell, or the heading's with row -1.
+    QAccessibleInterface *cell(int row, int column) const
+    {
+        return m_cells.at((row + 1) * 1000 + column,
+            [this, row, column] { return new CellAccessible(const_cast<TableAccessible *>(this), row, column); });
+    }
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        return row >= 0 && row < rowCount() && column >= 0 && column < columnCount() ? cell(row, column) : nullptr;
+    }
+    QString columnDescription(int column) const override { return data().heading.value(column); }
+    QString rowDescription(int row) const override { return data().rows.value(row).value(0); }
+    int columnCount() const override { return static_cast<int>(data().heading.size()); }
+    int rowCount() const override { return static_cast<int>(data().rows.size()); }
+    int selectedCellCount() const override { return 0; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override { }
+
+private:
+    QAccessibleInterface *m_document;
+    const AccessibleDocument *m_source;
+    int m_index;
+    mutable OwnedChildren m_cells;
+};
+
+bool CellAccessible::isValid() const
+{
+    const AccessibleTable table = m_table->data();
+    return m_column < table.heading.size() && m_row < table.rows.size();
+}
+
+QAccessibleInterface *CellAccessible::parent() const
+{
+    return m_table;
+}
+
+QAccessibleInterface *CellAccessible::table() const
+{
+    return m_table;
+}
+
+QString CellAccessible::text(QAccessible::Text t) const
+{
+    if (t != QAccessible::Name)
+        return {};
+    const AccessibleTable table = m_table->data();
+    return m_row < 0 ? table.heading.value(m_column) : table.rows.value(m_row).value(m_column);
+}
+
+QRect CellAccessible::rect() const
+{
+    return m_table->rect();
+}
+
+QList<QAccessibleInterface *> CellAccessible::columnHeaderCells() const
+{
+    if (m_row < 0)
+        return {};
+    return {m_table->cell(-1, m_column)};
+}
+
+QList<QAccessibleInterface *> CellAccessible::rowHeaderCells() const
+{
+    if (m_row < 0 || m_column == 0)
+        return {};
+    return {m_table->cell(m_row, 0)};
+}
+
+// A page the widget paints itself, read as a document of lines, with its
+// tables as its children.
 class DocumentAccessible : public TextAccessible
 {
 public:
@@ -173,8 +391,26 @@ public:
 
     QString content() const override { return m_document->documentText(); }
 
+    int childCount() const override { return static_cast<int>(m_document->documentTables().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return m_tables.at(index,
+            [this, index] { return new TableAccessible(const_cast<DocumentAccessible *>(this), m_document, index); });
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        for (int index = 0; index < childCount(); ++index) {
+            if (this->child(index) == child)
+                return index;
+        }
+        return -1;
+    }
+
 private:
     const AccessibleDocument *m_document;
+    mutable OwnedChildren m_tables;
 };
 
 constexpr const char *roleProperty = "tyrecompare.accessibleRole";

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -12,13 +15,27 @@ namespace tyrecompare {
 // lines and marked widgets. Safe to call more than once.
 void installAccessibility();
 
+// A table among what a document paints: its name, its columns' names and
+// its rows of cells, the first cell naming its row; where it stands, in the
+// widget's coordinates.
+struct AccessibleTable
+{
+    QString name;
+    QStringList heading;
+    QList<QStringList> rows;
+    QRect rect;
+};
+
 // A widget that paints a text itself, such as a page: assistive technology
-// reads that text, a line per line of the page.
+// reads that text, a line per line of the page, and its tables as tables,
+// each cell with its column's name.
 class AccessibleDocument
 {
 public:
     virtual ~AccessibleDocument() = default;
     virtual QString documentText() const = 0;
+    // In reading order.
+    virtual QList<AccessibleTable> documentTables() const { return {}; }
 };
 
 // Tells assistive technology that a widget's text changed.

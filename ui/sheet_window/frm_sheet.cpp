@@ -55,6 +55,25 @@ constexpr QKeyCombination fitPageKeys = Qt::CTRL | Qt::Key_0;
 // A strip of each side margin stays, so that the page still reads as one.
 constexpr qreal shownSideMargin = sheetMarginPoints - 8;
 
+// What the right-hand column holds once it lists several tyres.
+const QString proposedTitle = QStringLiteral("Pneus proposés");
+
+// Tyres proposed after the first, whose wheels the window does not take.
+std::vector<SheetTyre> onWheelsUnknown(
+    std::vector<MarkedTyre>::const_iterator begin, std::vector<MarkedTyre>::const_iterator end)
+{
+    std::vector<SheetTyre> tyres;
+    for (auto tyre = begin; tyre != end; ++tyre)
+        static_cast<MarkedTyre &>(tyres.emplace_back()) = *tyre;
+    return tyres;
+}
+
+// How the window names a tyre's size, an inch size as it is written.
+QString shownSize(const SheetTyre &tyre)
+{
+    return fromUtf8(tyre.marking.flotation ? sizeDesignationText(tyre.marking) : sizeText(tyre.size));
+}
+
 } // namespace
 
 qreal SheetPreview::shownWidth()
@@ -114,6 +133,39 @@ void SheetPreview::setContent(const SheetContent &content)
 QString SheetPreview::documentText() const
 {
     return sheetLines(m_content).join(QLatin1Char('\n'));
+}
+
+QList<AccessibleTable> SheetPreview::documentTables() const
+{
+    QList<AccessibleTable> tables;
+    const std::vector<SheetSection> &sections = m_content.document.sections;
+    for (std::size_t s = 0; s < sections.size(); ++s) {
+        const auto *summary = std::get_if<SummarySection>(&sections[s]);
+        if (!summary)
+            continue;
+        AccessibleTable table;
+        const auto *heading = s > 0 ? std::get_if<HeadingSection>(&sections[s - 1]) : nullptr;
+        table.name = heading ? fromUtf8(heading->text) : QString();
+        for (const std::string &name : summary->heading)
+            table.heading << fromUtf8(name);
+        for (const SummaryRow &row : summary->rows) {
+            QStringList cells;
+            for (const std::string &cell : row.cells)
+                cells << fromUtf8(cell);
+            table.rows << cells;
+        }
+        // Each section is one block of the page, in the sections' order.
+        const std::vector<SheetLayout::Block> &blocks = layout().blocks();
+        if (s < blocks.size()) {
+            const qreal unitsPerPoint = logicalDpiY() / 72.0;
+            const QPointF origin = shownPart().topLeft() * unitsPerPoint;
+            const qreal zoom = m_scale / unitsPerPoint;
+            const QRectF &rect = blocks[s].rect;
+            table.rect = QRectF((rect.topLeft() - origin) * zoom, rect.size() * zoom).toAlignedRect();
+        }
+        tables << table;
+    }
+    return tables;
 }
 
 void SheetPreview::setScale(qreal pixelsPerPoint)
@@ -202,15 +254,26 @@ void frmSheet::createControls()
         = {QStringLiteral("ex. 6.5Jx16 ET46"), QStringLiteral("ex. 7.5Jx17 ET45")};
     const QString pressures = fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator)));
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        markingField[c]
-            = createField(QStringLiteral("markingField%1").arg(c), QStringLiteral("Marquage ") + whose[c], {},
-                QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL\u00A0; "
-                               "Entrée pour l’appliquer"));
+        // The right-hand column may list the tyres a fitter proposes, whose
+        // rims only the command line takes, one per tyre.
+        const QString several = c == LeftColumn
+            ? QString()
+            : QStringLiteral("\u00A0; jusqu’à %1 pneus proposés séparés par «\u00A0;\u00A0», comme 225/45 R17 "
+                             "; 215/50 R17")
+                  .arg(maximumCandidates);
+        markingField[c] = createField(QStringLiteral("markingField%1").arg(c), QStringLiteral("Marquage ") + whose[c],
+            {},
+            QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL%1\u00A0; "
+                           "Entrée pour l’appliquer")
+                .arg(several));
         rimField[c] = createField(QStringLiteral("rimField%1").arg(c), QStringLiteral("Jante ") + whose[c],
             wheelExamples[c],
             QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les deux jantes données, "
-                           "la fiche dit où vont les bords")
-                .arg(wheelExamples[c].mid(4)));
+                           "la fiche dit où vont les bords%2")
+                .arg(wheelExamples[c].mid(4),
+                    c == LeftColumn ? QString()
+                                    : QStringLiteral("\u00A0; plusieurs pneus proposés, leurs jantes se donnent en "
+                                                     "ligne de commande, une par pneu (--rim)")));
         // The label beside the field names the axle already.
         pressureField[c] = createField(QStringLiteral("pressureField%1").arg(c),
             QStringLiteral("Pression %1 de la plaque, en bar").arg(axleName(c)),
@@ -289,6 +352,8 @@ QGridLayout *frmSheet::layOutTyres()
         = {fromUtf8(tyreTitle(LeftColumn)), fromUtf8(tyreTitle(RightColumn))};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         auto *heading = new QLabel(headings[c], this);
+        heading->setObjectName(QStringLiteral("headingLabel%1").arg(c));
+        headingLabel[c] = heading;
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
@@ -463,19 +528,28 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
         if (fields.given == tyres[c])
             continue;
         fields.given = tyres[c];
-        // Another tyre from the main window fills an emptied field.
+        // Another tyre from the main window fills an emptied field, and
+        // takes the place of the tyres proposed.
         if (fields.emptied) {
             fields.emptied = false;
             changed = true;
         }
+        const bool wereSeveral = c == RightColumn && !m_moreCandidates.empty();
+        if (wereSeveral) {
+            m_moreCandidates.clear();
+            changed = true;
+        }
         SheetTyre &shown = m_inputs.tyres[c];
-        if (tyres[c] == shown)
+        if (tyres[c] == shown && !wereSeveral)
             continue;
         // The tyre given, on the wheel typed here.
         static_cast<MarkedTyre &>(shown) = tyres[c];
-        // A wheel of the old diameter no longer takes the tyre, and its
-        // field says so.
-        if (shown.wheel && !sameDiameter(*shown.wheel, shown.marking.size)) {
+        // The rim typed, refused beside several tyres, is read for this one.
+        if (wereSeveral) {
+            readRim(c);
+        } else if (shown.wheel && !sameDiameter(*shown.wheel, shown.marking.size)) {
+            // A wheel of the old diameter no longer takes the tyre, and its
+            // field says so.
             fields.wheelError
                 = fromUtf8(diameterMismatchText(*shown.wheel, shown.marking.size, viewOf(m_decimalSeparator)));
             shown.wheel.reset();
@@ -484,14 +558,18 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
         changed = true;
     }
     showErrors();
-    // A field that still reads as its tyre keeps what was typed, the DOT
+    // A field that still reads as its tyres keeps what was typed, the DOT
     // code and every spelling with it; an emptied one stays so.
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreReading typed = readSheetTyre(markingField[c]->text().toStdString(), SizeTables::filled());
-        const TyreMarking &shown = m_inputs.tyres[c].marking;
-        if (!m_tyreFields[c].emptied && m_tyreFields[c].markingError.isEmpty()
-            && !(typed && typed.tyre->marking == shown))
-            markingField[c]->setText(fromUtf8(markingText(shown)));
+        const TyresReading typed = readSheetTyres(markingField[c]->text().toStdString(), SizeTables::filled());
+        std::vector<TyreMarking> read, shown;
+        for (const MarkedTyre &tyre : typed.tyres)
+            read.push_back(tyre.marking);
+        for (const SheetTyre &tyre : c == RightColumn ? candidates() : std::vector{m_inputs.tyres[LeftColumn]})
+            shown.push_back(tyre.marking);
+        if (!m_tyreFields[c].emptied && m_tyreFields[c].markingError.isEmpty() && !(typed && read == shown))
+            markingField[c]->setText(
+                c == RightColumn ? candidatesText() : fromUtf8(markingText(m_inputs.tyres[LeftColumn].marking)));
     }
     if (changed)
         refresh();
@@ -506,6 +584,19 @@ void frmSheet::swapTyres()
         fields[LeftColumn]->setText(fields[RightColumn]->text());
         fields[RightColumn]->setText(left);
     }
+    // With several tyres proposed, the first changes places with the
+    // original; the others stay proposed. The fields then say what they
+    // hold, and the rims are read again for their new tyres.
+    if (!m_moreCandidates.empty()) {
+        for (TyreFields &fields : m_tyreFields) {
+            fields.markingError.clear();
+            fields.errorNamed = false;
+        }
+        markingField[LeftColumn]->setText(fromUtf8(markingText(m_inputs.tyres[LeftColumn].marking)));
+        markingField[RightColumn]->setText(candidatesText());
+        for (const SizeColumn c : {LeftColumn, RightColumn})
+            readRim(c);
+    }
     showErrors();
     refresh();
 }
@@ -517,43 +608,133 @@ void frmSheet::readTyreFields(SizeColumn column)
     // A field left as it was, as when the focus only passes through, makes
     // the page again for nothing.
     const SheetTyre before = tyre;
+    const std::vector<SheetTyre> moreBefore = m_moreCandidates;
     const bool emptiedBefore = fields.emptied;
     const std::string marking = markingField[column]->text().toStdString();
     // Emptied, the field leaves the page to the other tyre; both emptied,
-    // the second is refused as the reader refuses an empty marking.
+    // the second is refused as the reader refuses an empty marking, and so
+    // is the original's beside several tyres proposed, which need it.
     const SizeColumn other = column == LeftColumn ? RightColumn : LeftColumn;
-    fields.emptied = blank(marking) && !m_tyreFields[other].emptied;
-    // Every size a sheet takes, the inch sizes with the tables' ones.
-    const TyreReading typed = fields.emptied ? TyreReading{} : readSheetTyre(marking, SizeTables::filled());
-    fields.markingError = typed || fields.emptied ? QString() : fromUtf8(typed.error);
-
+    fields.emptied
+        = blank(marking) && !m_tyreFields[other].emptied && !(column == LeftColumn && !m_moreCandidates.empty());
+    fields.errorNamed = false;
+    // Every size a sheet takes, the inch sizes with the tables' ones; on
+    // the right, the tyres proposed.
+    std::vector<MarkedTyre> typed;
+    std::string error;
+    if (fields.emptied) {
+    } else if (column == LeftColumn) {
+        TyreReading reading = readSheetTyre(marking, SizeTables::filled());
+        if (reading)
+            typed.push_back(*reading.tyre);
+        error = std::move(reading.error);
+    } else if (const TyresReading reading = readSheetTyres(marking, SizeTables::filled()); !reading) {
+        // Among several, the refusal says which tyre it is about.
+        fields.errorNamed = marking.find(';') != std::string::npos;
+        error = fields.errorNamed ? candidateName(reading.refused) + " : " + reading.error : reading.error;
+    } else if (reading.tyres.empty()) {
+        // Nothing but separators.
+        error = readSheetTyre(marking, SizeTables::filled()).error;
+    } else if (const std::string refusal = candidateCountRefusal(reading.tyres.size()); !refusal.empty()) {
+        fields.errorNamed = true;
+        error = refusal;
+    } else {
+        typed = reading.tyres;
+    }
+    fields.markingError = fromUtf8(error);
+    if (!typed.empty()) {
+        tyre.size = typed.front().size;
+        tyre.marking = typed.front().marking;
+    }
+    if (column == RightColumn && (fields.emptied || !typed.empty()))
+        m_moreCandidates = onWheelsUnknown(typed.size() > 1 ? std::next(typed.begin()) : typed.end(), typed.end());
     // A rim that cannot be taken leaves the page with the wheel it last
     // read, while that one still takes the tyre.
-    const SizeDesignation &designation = typed ? typed.tyre->marking.size : tyre.marking.size;
-    if (tyre.wheel && !sameDiameter(*tyre.wheel, designation))
+    readRim(column);
+    // The note line follows the tyre read.
+    showErrors();
+    if (tyre == before && m_moreCandidates == moreBefore && fields.emptied == emptiedBefore)
+        return;
+    // The main window moves its bars, keeps the marking and comes back with
+    // the tyre; its tables have no inch size, for which it keeps its own.
+    // Several tyres proposed are the sheet's alone.
+    if (typed.size() == 1 && !tyre.marking.flotation
+        && !(before.size == tyre.size && before.marking == tyre.marking && moreBefore.empty()))
+        emit tyreTyped(column, typed.front());
+    refresh();
+}
+
+void frmSheet::readRim(SizeColumn column)
+{
+    SheetTyre &tyre = m_inputs.tyres[column];
+    TyreFields &fields = m_tyreFields[column];
+    if (tyre.wheel && !sameDiameter(*tyre.wheel, tyre.marking.size))
         tyre.wheel.reset();
     fields.wheelError.clear();
     const std::string rim = rimField[column]->text().toStdString();
     if (blank(rim)) {
         tyre.wheel.reset();
-    } else if (const WheelReading wheel = readWheelFor(rim, designation, viewOf(m_decimalSeparator))) {
+    } else if (column == RightColumn && !m_moreCandidates.empty()) {
+        // One rim for several tyres would be a guess for all but one.
+        tyre.wheel.reset();
+        fields.wheelError = QStringLiteral("une jante ne va qu’à un pneu\u00A0: videz ce champ, ou donnez en ligne de "
+                                           "commande une jante par pneu proposé, par exemple --rim 7.5Jx17ET45.");
+    } else if (const WheelReading wheel = readWheelFor(rim, tyre.marking.size, viewOf(m_decimalSeparator))) {
         tyre.wheel = wheel.wheel;
     } else {
         fields.wheelError = fromUtf8(wheel.error);
     }
-    if (typed) {
-        tyre.size = typed.tyre->size;
-        tyre.marking = typed.tyre->marking;
-    }
-    // The note line follows the tyre read.
-    showErrors();
-    if (tyre == before && fields.emptied == emptiedBefore)
+}
+
+std::vector<SheetTyre> frmSheet::candidates() const
+{
+    std::vector<SheetTyre> tyres{m_inputs.tyres[RightColumn]};
+    tyres.insert(tyres.end(), m_moreCandidates.begin(), m_moreCandidates.end());
+    return tyres;
+}
+
+QString frmSheet::candidatesText() const
+{
+    QStringList markings;
+    for (const SheetTyre &tyre : candidates())
+        markings << fromUtf8(markingText(tyre.marking));
+    return markings.join(fromUtf8(tyresSeparator));
+}
+
+void frmSheet::showCandidates(const std::vector<MarkedTyre> &tyres)
+{
+    if (tyres.empty())
         return;
-    // The main window moves its bars, keeps the marking and comes back with
-    // the tyre; its tables have no inch size, for which it keeps its own.
-    if (typed && !typed.tyre->marking.flotation && !(before.size == tyre.size && before.marking == tyre.marking))
-        emit tyreTyped(column, *typed.tyre);
+    TyreFields &fields = m_tyreFields[RightColumn];
+    fields.emptied = false;
+    fields.markingError.clear();
+    fields.errorNamed = false;
+    static_cast<MarkedTyre &>(m_inputs.tyres[RightColumn]) = tyres.front();
+    m_moreCandidates = onWheelsUnknown(std::next(tyres.begin()), tyres.end());
+    const std::string refusal = candidateCountRefusal(tyres.size());
+    if (!refusal.empty()) {
+        // Never more on the page than it holds; the field says so.
+        m_moreCandidates.resize(maximumCandidates - 1);
+        fields.markingError = fromUtf8(refusal);
+        fields.errorNamed = true;
+    }
+    markingField[RightColumn]->setText(candidatesText());
+    // The list read from its first tyre, the field narrower than it.
+    markingField[RightColumn]->home(false);
+    readRim(RightColumn);
+    showErrors();
     refresh();
+}
+
+void frmSheet::nameWhatIsShown()
+{
+    const std::size_t shown = aloneColumn() ? 1 : candidates().size();
+    headingLabel[RightColumn]->setText(shown > 1 ? proposedTitle : fromUtf8(tyreTitle(RightColumn)));
+    markingField[RightColumn]->setAccessibleName(shown > 1
+            ? QStringLiteral("Marquages des pneus proposés, séparés par des points-virgules")
+            : QStringLiteral("Marquage ") + fromUtf8(ofTheTyre(RightColumn)));
+    setWindowTitle(shown > 1 ? QStringLiteral("Fiche de comparaison — %1 pneus proposés").arg(shown)
+                             : QStringLiteral("Fiche de comparaison"));
 }
 
 // Both fields read as the front axle's and, when it differs, the rear's; a
@@ -620,13 +801,13 @@ void frmSheet::showErrors()
 {
     QStringList errors;
     const std::array<QString, columnCount> whose = {fromUtf8(tyreTitle(LeftColumn)) + QStringLiteral("\u00A0: "),
-        fromUtf8(tyreTitle(RightColumn)) + QStringLiteral("\u00A0: ")};
+        (m_moreCandidates.empty() ? fromUtf8(tyreTitle(RightColumn)) : proposedTitle) + QStringLiteral("\u00A0: ")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreFields &fields = m_tyreFields[c];
-        for (const QString &error : {fields.markingError, fields.wheelError}) {
-            if (!error.isEmpty())
-                errors << whose[c] + error;
-        }
+        if (!fields.markingError.isEmpty())
+            errors << (fields.errorNamed ? fields.markingError : whose[c] + fields.markingError);
+        if (!fields.wheelError.isEmpty())
+            errors << whose[c] + fields.wheelError;
         const auto mark = [](QLineEdit *field, const QString &error) {
             field->setAccessibleDescription(error);
             QPalette palette = field->palette();
@@ -680,10 +861,19 @@ void frmSheet::refresh()
     followWinterMarking();
     const QDate today = QDate::currentDate();
     m_inputs.day = coreDay(today);
-    if (const std::optional<SizeColumn> alone = aloneColumn())
+    if (const std::optional<SizeColumn> alone = aloneColumn()) {
         m_content = tyreContent(m_inputs.tyres[*alone], m_inputs.handout, viewOf(m_decimalSeparator), today);
-    else
+    } else if (!m_moreCandidates.empty()) {
+        const CandidatesInputs inputs{m_inputs, candidates()};
+        QStringList sizes{shownSize(m_inputs.tyres[LeftColumn])};
+        for (const SheetTyre &tyre : inputs.candidates)
+            sizes << shownSize(tyre);
+        m_content = documentContent(candidatesDocument(candidatesFigures(inputs), viewOf(m_decimalSeparator)),
+            QStringLiteral("Fiche de comparaison ") + sizes.join(QStringLiteral(" / ")), today);
+    } else {
         m_content = sheetContent(m_inputs, viewOf(m_decimalSeparator));
+    }
+    nameWhatIsShown();
     pagePreview->setContent(m_content);
     emit contentChanged();
 }
@@ -742,10 +932,11 @@ QString frmSheet::suggestedFileName() const
 {
     // The sizes the page shows; an inch size as it is written.
     QStringList sizes;
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const SheetTyre &tyre = m_inputs.tyres[c];
-        if (!m_tyreFields[c].emptied)
-            sizes << fromUtf8(tyre.marking.flotation ? sizeDesignationText(tyre.marking) : sizeText(tyre.size));
+    if (!m_tyreFields[LeftColumn].emptied)
+        sizes << shownSize(m_inputs.tyres[LeftColumn]);
+    if (!m_tyreFields[RightColumn].emptied) {
+        for (const SheetTyre &tyre : candidates())
+            sizes << shownSize(tyre);
     }
     return suggestedFile(QStringLiteral("fiche %1.pdf").arg(sizes.join(QLatin1Char(' '))));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "accessibility.h"
+#include "candidates_sheet.h"
 #include "comparison_sheet.h"
 #include "inputs.h"
 #include "number_field.h"
@@ -46,6 +47,8 @@ public:
 
     void setContent(const SheetContent &content);
     QString documentText() const override;
+    // The summaries, each named by the heading above it.
+    QList<AccessibleTable> documentTables() const override;
 
     // The page's size follows its scale, in logical pixels per point.
     void setScale(qreal pixelsPerPoint);
@@ -75,7 +78,7 @@ private:
 };
 
 // "Fiche de comparaison": the left-hand tyre as the original and the
-// right-hand one as its replacement, with their figures, the speedometer,
+// right-hand one as its replacement, or several proposed in its place, with their figures, the speedometer,
 // the ground clearance and the TNPF verdict, summer or winter; saved as PDF
 // or printed. Not modal; it shows the two sizes it is given. Each tyre's
 // whole sidewall marking and its wheel may be typed in, in every size a
@@ -94,6 +97,10 @@ public:
     // alone.
     void showTyres(const MarkedTyre &left, const MarkedTyre &right);
     void showSizes(const TyreSize &left, const TyreSize &right);
+    // Several tyres proposed in the original's place, on one sheet, in this
+    // order; the original stays. One is the replacement as showTyres gives
+    // it.
+    void showCandidates(const std::vector<MarkedTyre> &candidates);
     // The original becomes the replacement and the other way round, each
     // with its marking and wheel, as typed.
     void swapTyres();
@@ -148,6 +155,14 @@ private:
     // Reads what was typed for a tyre; reports a new size, or says in
     // French what it cannot read.
     void readTyreFields(SizeColumn column);
+    // The rim typed for the tyre of that column, read for its diameter; with
+    // several tyres proposed, refused.
+    void readRim(SizeColumn column);
+    // The tyres proposed: the replacement, then the others.
+    std::vector<SheetTyre> candidates() const;
+    QString candidatesText() const;
+    // The right-hand heading and the window's title say what the page shows.
+    void nameWhatIsShown();
     void readPressures();
     void readHandout();
     void readSpacer();
@@ -174,6 +189,9 @@ private:
         // What the marking and the wheel could not read, in French; empty
         // when they read.
         QString markingError;
+        // The error names the tyre it is about itself ("Proposition 2 : …"),
+        // or is about them all.
+        bool errorNamed = false;
         QString wheelError;
     };
     // What the other fields could not read, in French; empty when they read.
@@ -188,6 +206,9 @@ private:
     // What the fields read, each field's reader keeping its part; the page
     // is made from it alone.
     SheetInputs m_inputs;
+    // The tyres proposed after the replacement, tyres[RightColumn]: the
+    // page is then their summary and each one's part.
+    std::vector<SheetTyre> m_moreCandidates;
     std::array<TyreFields, columnCount> m_tyreFields;
     FieldErrors m_errors;
     SheetContent m_content;
@@ -200,6 +221,7 @@ private:
     PrinterChooser m_choosePrinter;
     PreviewShower m_showPreview;
 
+    std::array<QLabel *, columnCount> headingLabel{};
     std::array<QLineEdit *, columnCount> markingField{};
     std::array<QLineEdit *, columnCount> rimField{};
     // The placard's pressures: the front axle's, then the rear's.

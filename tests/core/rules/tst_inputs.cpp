@@ -119,6 +119,46 @@ private slots:
             QCOMPARE(*reading.tyre, *readTyre(s(typed), SizeTables::filled()).tyre);
     }
 
+    // Several tyres in one field, as a fitter lists those he proposes: each
+    // read as one is, the first refused named by its place.
+    void sheetTyres_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("markings"); // written the usual way
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("refused");
+        QTest::newRow("one") << "205/55 R16 91V" << QStringList{"205/55 R16 91V"} << "" << 0;
+        QTest::newRow("three, French spaces and a last semicolon")
+            << "225/45 ZR17 94W XL\u00A0;\u202F215/50R17 95W;31x10.50R15 ;"
+            << QStringList{"225/45 ZR17 94W XL", "215/50 R17 95W", "31x10.50 R15"} << "" << 0;
+        QTest::newRow("nothing between") << " ; ;" << QStringList{} << "" << 0;
+        QTest::newRow("the second refused")
+            << "225/45 R17 ; 200/55 R16 ; 215/50 R17" << QStringList{}
+            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125, 135, 145, 155, 165, 175, "
+               "185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295, 305, 315, 325, 335, 345 "
+               "mm, les séries 25 à 85 de 5 en 5 et les jantes 10, 12, 13, 14, 15, 16, 16.5, 17, 17.5, 18, 19, 20, "
+               "21, 22 pouces."
+            << 1;
+    }
+    void sheetTyres()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, markings);
+        QFETCH(QString, error);
+        QFETCH(int, refused);
+        const TyresReading reading = readSheetTyres(s(typed), SizeTables::filled());
+        QCOMPARE(q(reading.error), error);
+        QCOMPARE(reading.refused, static_cast<std::size_t>(refused));
+        QStringList read;
+        for (const MarkedTyre &tyre : reading.tyres)
+            read << q(markingText(tyre.marking));
+        QCOMPARE(read, markings);
+        // Each as readSheetTyre reads it alone.
+        const QStringList parts = typed.split(';');
+        for (std::size_t t = 0; t < reading.tyres.size(); ++t)
+            QCOMPARE(reading.tyres[t], *readSheetTyre(s(parts[static_cast<qsizetype>(t)]), SizeTables::filled()).tyre);
+    }
+
     // A marking's limit is in characters: 70 of them are read whatever their
     // bytes, 101 refused.
     void markingLimitInCharacters()

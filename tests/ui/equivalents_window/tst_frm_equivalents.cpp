@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -809,6 +811,111 @@ private slots:
         QCOMPARE(requested.count(), 1);
         QCOMPARE(QString::fromStdString(sizeText(requested.at(0).at(0).value<TyreSize>())),
             cell(*shown.table, 2, EquivalentsModel::SizeText));
+    }
+
+    // Rows chosen with Ctrl and Shift, or all with Ctrl+A: one asks for its
+    // sheet as the button always did, two to four for the sheet that
+    // proposes them in the list's order, from the button, the shortcut or
+    // the list's menu; a fifth is said to be one too many, and nothing is
+    // asked for.
+    void sheetOfSelection_data()
+    {
+        QTest::addColumn<QList<int>>("clicked"); // rows, in the order clicked
+        QTest::addColumn<QList<int>>("held"); // the modifiers held for each
+        QTest::addColumn<QString>("how"); // "button", "keys", "menu", "menu, Shift+F10" or "Ctrl+A"
+        QTest::addColumn<QList<int>>("requested"); // the rows on the sheet
+        QTest::addColumn<QString>("choice"); // the count line's last sentence, %1 the rows listed
+        const int ctrl = Qt::ControlModifier;
+        const int shift = Qt::ShiftModifier;
+        // The keys as the system writes them: "Ctrl+Maj+F" once the toolkit speaks French.
+        const QString three = " 3 dimensions choisies\u00A0: "
+            + QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F).toString(QKeySequence::NativeText)
+            + " ou «\u00A0Fiche de comparaison\u00A0» pour la fiche qui les propose.";
+        QTest::newRow("Ctrl+click, by the button")
+            << QList<int>{2, 0, 3} << QList<int>{0, ctrl, ctrl} << "button" << QList<int>{0, 2, 3} << three;
+        QTest::newRow("Shift+click, by the keys")
+            << QList<int>{1, 3} << QList<int>{0, shift} << "keys" << QList<int>{1, 2, 3} << three;
+        QTest::newRow("Ctrl+click, from the menu")
+            << QList<int>{4, 1, 3} << QList<int>{0, ctrl, ctrl} << "menu" << QList<int>{1, 3, 4} << three;
+        QTest::newRow("Ctrl+click, from the menu by Shift+F10")
+            << QList<int>{0, 4} << QList<int>{0, ctrl} << "menu, Shift+F10" << QList<int>{0, 4}
+            << " 2 dimensions choisies\u00A0: "
+                + QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F).toString(QKeySequence::NativeText)
+                + " ou «\u00A0Fiche de comparaison\u00A0» pour la fiche qui les propose.";
+        QTest::newRow("one, by the keys") << QList<int>{2} << QList<int>{0} << "keys" << QList<int>{2}
+                                          << " Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite.";
+        QTest::newRow("a fifth") << QList<int>{0, 1, 2, 3, 4} << QList<int>{0, ctrl, ctrl, ctrl, ctrl} << "keys"
+                                 << QList<int>{}
+                                 << " 5 dimensions choisies\u00A0: une fiche en propose au plus 4, Ctrl+clic en retire "
+                                    "une.";
+        QTest::newRow("all") << QList<int>{} << QList<int>{} << "Ctrl+A" << QList<int>{}
+                             << " %1 dimensions choisies\u00A0: une fiche en propose au plus 4, Ctrl+clic en retire "
+                                "une.";
+    }
+    void sheetOfSelection()
+    {
+        QFETCH(QList<int>, clicked);
+        QFETCH(QList<int>, held);
+        QFETCH(QString, how);
+        QFETCH(QList<int>, requested);
+        QFETCH(QString, choice);
+        Shown shown({205, 55, 16}, {205, 55, 16});
+        QTableView &table = *shown.table;
+        const int listed = table.model()->rowCount();
+        QVERIFY(listed > 5);
+        const auto centre = [&table](int row) { return table.visualRect(table.model()->index(row, 1)).center(); };
+        for (qsizetype i = 0; i < clicked.size(); ++i)
+            QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::KeyboardModifiers(held[i]), centre(clicked[i]));
+        table.setFocus();
+        if (how == "Ctrl+A")
+            QTest::keyClick(&table, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(labelText(shown.window, "countLabel"),
+            QStringLiteral("%1 dimensions à ±3% de 205/55 R16, parmi celles que l’ETRTO normalise, la plus proche en "
+                           "tête.")
+                    .arg(listed)
+                + choice.arg(listed));
+
+        QSignalSpy one(&shown.window, &frmEquivalents::sheetRequested);
+        QSignalSpy several(&shown.window, &frmEquivalents::candidatesRequested);
+        auto *button = shown.window.findChild<QPushButton *>("sheetButton");
+        QCOMPARE(button->isEnabled(), !requested.isEmpty());
+        if (how == "button") {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (how.startsWith("menu")) {
+            if (how == "menu, Shift+F10") {
+                QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier);
+            } else {
+                // A right click on a chosen row keeps the rows chosen.
+                const QPoint at = centre(clicked.back());
+                QTest::mousePress(table.viewport(), Qt::RightButton, {}, at);
+                QContextMenuEvent request(QContextMenuEvent::Mouse, at, table.viewport()->mapToGlobal(at));
+                QApplication::sendEvent(table.viewport(), &request);
+                QTest::mouseRelease(table.viewport(), Qt::RightButton, {}, at);
+            }
+            auto *menu = shown.window.findChild<QMenu *>("listMenu");
+            QVERIFY(menu);
+            QTRY_VERIFY(menu->isVisible());
+            QAction *entry = menu->activeAction();
+            QVERIFY(entry);
+            QCOMPARE(entry->text(), "Fiche pour la sélection");
+            QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(&table, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QStringList expected;
+        for (const int row : requested)
+            expected << cell(table, row, EquivalentsModel::SizeText);
+        QStringList got;
+        if (!one.isEmpty())
+            got << QString::fromStdString(sizeText(one.at(0).at(0).value<TyreSize>()));
+        for (const QList<QVariant> &request : std::as_const(several)) {
+            for (const TyreSize &size : request.at(0).value<std::vector<TyreSize>>())
+                got << QString::fromStdString(sizeText(size));
+        }
+        QCOMPARE(got, expected);
+        QCOMPARE(one.count() + several.count(), requested.isEmpty() ? 0 : 1);
+        QCOMPARE(one.count(), requested.size() == 1 ? 1 : 0);
     }
 
     // The picture's key grows with its texts; the layout it sits in learns

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "candidates_sheet.h"
 #include "equivalent_sizes.h"
 #include "frm_sheet.h"
 #include "gui_test_main.h"
@@ -22,6 +23,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -213,6 +215,203 @@ private slots:
         }
         if (!line.isEmpty())
             QVERIFY2(shown.spoken().split('\n').contains(line), qPrintable(shown.spoken()));
+    }
+
+    // Several tyres typed in the replacement's field, as a fitter lists what
+    // he proposes: the page is the core's sheet of them all, the window says
+    // it shows tyres proposed, and what it cannot take it says, leaving the
+    // page as it was: a tyre it cannot read, named by its place, a fifth
+    // tyre, a rim for several.
+    void candidatesTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("rim"); // typed for the right-hand tyre first
+        QTest::addColumn<QStringList>("proposed"); // the candidates on the page
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("file"); // the name the PDF is offered
+        QTest::newRow("three") << "225/45 R17 94W XL ; 215/50 R17 ; 205/60 R16"
+                               << "" << QStringList{"225/45 R17 94W XL", "215/50 R17", "205/60 R16"} << ""
+                               << "fiche_205-55_R16_225-45_R17_215-50_R17_205-60_R16.pdf";
+        QTest::newRow("the second not read")
+            << "225/45 R17 ; 200/55 R16"
+            << "" << QStringList{"225/45 R17"}
+            << "Proposition 2 : « 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125, 135, 145, "
+               "155, 165, 175, 185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295, 305, 315, "
+               "325, 335, 345 mm, les séries 25 à 85 de 5 en 5 et les jantes 10, 12, 13, 14, 15, 16, 16.5, 17, 17.5, "
+               "18, 19, 20, 21, 22 pouces."
+            << "fiche_205-55_R16_225-45_R17.pdf";
+        QTest::newRow("five") << "225/45 R17 ; 215/50 R17 ; 205/60 R16 ; 215/55 R16 ; 195/65 R16"
+                              << "" << QStringList{"225/45 R17"}
+                              << "5 pneus proposés : une fiche en compare au plus 4 au pneu d’origine, faites-en une "
+                                 "seconde pour les autres."
+                              << "fiche_205-55_R16_225-45_R17.pdf";
+        QTest::newRow("a rim for two")
+            << "225/45 R17 ; 215/50 R17"
+            << "7.5Jx17 ET45" << QStringList{"225/45 R17", "215/50 R17"}
+            << "Pneus proposés\u00A0: une jante ne va qu’à un pneu\u00A0: videz ce champ, ou donnez en ligne de "
+               "commande une jante par pneu proposé, par exemple --rim 7.5Jx17ET45."
+            << "fiche_205-55_R16_225-45_R17_215-50_R17.pdf";
+    }
+    void candidatesTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, rim);
+        QFETCH(QStringList, proposed);
+        QFETCH(QString, error);
+        QFETCH(QString, file);
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        QSignalSpy tyres(&shown.window, &frmSheet::tyreTyped);
+        const auto type = [&shown](const QString &name, const QString &text) {
+            auto *edit = shown.window.findChild<QLineEdit *>(name);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            QTest::keyClick(edit, Qt::Key_Return);
+            return edit;
+        };
+        if (!rim.isEmpty())
+            type("rimField1", rim);
+        QLineEdit *field = type("markingField1", typed);
+
+        // What the core makes of the same tyres, line for line.
+        CandidatesInputs inputs{
+            {.tyres = {SheetTyre{markedTyre(sizeOf({205, 55, 16}))}}, .day = coreDay(QDate::currentDate())}, {}};
+        for (const QString &marking : proposed)
+            static_cast<MarkedTyre &>(inputs.candidates.emplace_back())
+                = *readSheetTyre(marking.toStdString(), SizeTables::filled()).tyre;
+        inputs.shared.tyres[RightColumn] = inputs.candidates.front();
+        const SheetDocument document = proposed.size() == 1 ? sheetDocument(sheetFigures(inputs.shared), ".")
+                                                            : candidatesDocument(candidatesFigures(inputs), ".");
+        QStringList expected;
+        for (const std::string &line : document.lines())
+            expected << QString::fromStdString(line);
+        QCOMPARE(shown.spoken().split('\n'), expected);
+
+        const bool several = proposed.size() > 1;
+        QCOMPARE(shown.window.findChild<QLabel *>("headingLabel1")->text(),
+            several ? "Pneus proposés" : "Pneu de remplacement");
+        QCOMPARE(shown.window.windowTitle(),
+            several ? QStringLiteral("Fiche de comparaison — %1 pneus proposés").arg(proposed.size())
+                    : QStringLiteral("Fiche de comparaison"));
+        auto *errors = shown.window.findChild<QLabel *>("typedLabel");
+        QCOMPARE(errors->isVisible(), !error.isEmpty());
+        QCOMPARE(errors->text(), error);
+        // What was typed stays, to be put right.
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(shown.window.findChild<QLineEdit *>("rimField1")->text(), rim);
+        // Several tyres are the sheet's own: the main window keeps its column.
+        QCOMPARE(tyres.count(), 0);
+        QString suggested;
+        shown.window.setFileChooser([&suggested](QWidget *, const QString &chosen) {
+            suggested = chosen;
+            return QString();
+        });
+        shown.window.saveAsPdf();
+        QCOMPARE(QFileInfo(suggested).fileName(), file);
+    }
+
+    // The tyres proposed given as values, as the equivalent sizes give them;
+    // swapped, the first changes places with the original and the others
+    // stay; another tyre from the main window takes the place of them all.
+    void candidatesGiven()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        auto *field = shown.window.findChild<QLineEdit *>("markingField1");
+        shown.window.showCandidates(
+            {markedTyre(sizeOf({225, 45, 17})), markedTyre(sizeOf({215, 50, 17})), markedTyre(sizeOf({205, 60, 16}))});
+        QCOMPARE(field->text(), "225/45 R17 ; 215/50 R17 ; 205/60 R16");
+        const QStringList lines = shown.spoken().split('\n');
+        QCOMPARE(lines.mid(1, 4),
+            QStringList({"Pneu d’origine : 205/55 R16", "Proposition 1 : 225/45 R17", "Proposition 2 : 215/50 R17",
+                "Proposition 3 : 205/60 R16"}));
+        QCOMPARE(lineStarting(lines, "2. "),
+            "2. 215/50 R17 — Diamètre : 646.8\u00A0mm (+2.4%) ; Vitesse réelle à 130 km/h au compteur : "
+            "133.1\u00A0km/h ; Garde "
+            "au sol : +7.4\u00A0mm ; Équivalence TNPF : non : diamètre (b) ; Le flanc doit porter : au moins l’indice "
+            "et la "
+            "vitesse du pneu d’origine ; Jantes admises : 6 à 7.5\u00A0pouces");
+        // The main window's refresh, its tyres as before.
+        shown.window.showSizes(sizeOf({205, 55, 16}), sizeOf({225, 45, 17}));
+        QCOMPARE(shown.spoken().split('\n'), lines);
+
+        shown.window.swapTyres();
+        QCOMPARE(shown.window.findChild<QLineEdit *>("markingField0")->text(), "225/45 R17");
+        QCOMPARE(field->text(), "205/55 R16 ; 215/50 R17 ; 205/60 R16");
+        QCOMPARE(shown.spoken().split('\n').mid(1, 4),
+            QStringList({"Pneu d’origine : 225/45 R17", "Proposition 1 : 205/55 R16", "Proposition 2 : 215/50 R17",
+                "Proposition 3 : 205/60 R16"}));
+
+        shown.window.showSizes(sizeOf({225, 45, 17}), sizeOf({215, 55, 16}));
+        QCOMPARE(field->text(), "215/55 R16");
+        QCOMPARE(shown.window.findChild<QLabel *>("headingLabel1")->text(), "Pneu de remplacement");
+        QCOMPARE(shown.window.windowTitle(), "Fiche de comparaison");
+        QCOMPARE(lineStarting(shown.spoken(), "Pneu de remplacement"), "Pneu de remplacement : 215/55 R16");
+    }
+
+    // The summary of the tyres proposed is a table to a screen reader: its
+    // columns' names as headers, each cell with its header and its row's
+    // name, saying what the page's line for that row says; a sheet of one
+    // tyre has no table.
+    void summaryReadAsTable()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        QAccessibleInterface *page
+            = QAccessible::queryAccessibleInterface(shown.window.findChild<QWidget *>("pagePreview"));
+        QCOMPARE(page->childCount(), 0);
+        shown.window.showCandidates(
+            {markedTyre(sizeOf({225, 45, 17})), markedTyre(sizeOf({215, 50, 17})), markedTyre(sizeOf({205, 60, 16}))});
+        QCOMPARE(page->childCount(), 1);
+        QAccessibleInterface *table = page->child(0);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), "Les propositions en bref");
+        QCOMPARE(table->parent(), page);
+        QCOMPARE(page->indexOfChild(table), 0);
+        QVERIFY(page->rect().contains(table->rect()));
+        QAccessibleTableInterface *cells = table->tableInterface();
+        QVERIFY(cells);
+        QStringList headers;
+        for (int column = 0; column < cells->columnCount(); ++column)
+            headers << cells->columnDescription(column);
+        QCOMPARE(headers,
+            QStringList({"Proposition", "Diamètre", "Vitesse réelle à 130 km/h au compteur", "Garde au sol",
+                "Équivalence TNPF", "Le flanc doit porter", "Jantes admises"}));
+        QCOMPARE(cells->rowCount(), 3);
+        QCOMPARE(table->childCount(), 4 * 7);
+
+        QAccessibleInterface *diameter = cells->cellAt(1, 1);
+        QCOMPARE(diameter->role(), QAccessible::Cell);
+        QCOMPARE(diameter->text(QAccessible::Name), "646.8\u00A0mm (+2.4%)");
+        QAccessibleTableCellInterface *place = diameter->tableCellInterface();
+        QCOMPARE(place->rowIndex(), 1);
+        QCOMPARE(place->columnIndex(), 1);
+        QCOMPARE(place->table(), table);
+        QCOMPARE(table->child(table->indexOfChild(diameter)), diameter);
+        const QList<QAccessibleInterface *> header = place->columnHeaderCells();
+        QCOMPARE(header.size(), 1);
+        QCOMPARE(header.front()->role(), QAccessible::ColumnHeader);
+        QCOMPARE(header.front()->text(QAccessible::Name), "Diamètre");
+        QCOMPARE(place->rowHeaderCells().front()->text(QAccessible::Name), "2. 215/50 R17");
+        // Asked again, the same cell: a screen reader keeps its place.
+        QCOMPARE(cells->cellAt(1, 1), diameter);
+
+        // Each row as the page's line reads it.
+        const QStringList lines = shown.spoken().split('\n');
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            QStringList said;
+            for (int column = 1; column < cells->columnCount(); ++column) {
+                QAccessibleInterface *cell = cells->cellAt(row, column);
+                said << cell->tableCellInterface()->columnHeaderCells().front()->text(QAccessible::Name) + " : "
+                        + cell->text(QAccessible::Name);
+            }
+            const QString name = cells->cellAt(row, 0)->text(QAccessible::Name);
+            QCOMPARE(name + " — " + said.join(" ; "), lineStarting(lines, QStringLiteral("%1. ").arg(row + 1)));
+        }
+
+        // Back to one tyre: the table is gone, and its cells say so.
+        shown.window.showSizes(sizeOf({205, 55, 16}), sizeOf({215, 55, 16}));
+        QCOMPARE(page->childCount(), 0);
+        QVERIFY(!table->isValid());
+        QVERIFY(!diameter->isValid());
     }
 
     // An inch size typed in the sheet: read as the command line reads it,
