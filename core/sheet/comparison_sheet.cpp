@@ -660,8 +660,8 @@ private:
         const std::string sep(m_separator);
         paragraph(std::string("Pression pour la même charge : donnez ")
                 + (marked ? "" : "les marquages entiers (205/55 R16 91V) et ")
-                + "la pression de la plaque du véhicule, en bar, dans les champs « Pression » ou avec --pressure (2"
-                + sep + "2, ou 2" + sep + "2/2" + sep + "5 pour l’avant puis l’arrière).",
+                + "la pression de la plaque du véhicule, en bar (2" + sep + "2, ou 2" + sep + "2/2" + sep
+                + "5 pour l’avant puis l’arrière).",
             TextTone::Note);
     }
 
