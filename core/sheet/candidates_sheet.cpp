@@ -47,12 +47,10 @@ std::string candidateName(std::size_t candidate)
 
 namespace {
 
-// The size as the lead names it: as on the tyre, with its point.
+// The size as the lead names it: as marked on the tyre.
 std::string leadSizeText(const SheetFigures &sheet, int column)
 {
-    const TyreMarking &marking = sheet.markings[static_cast<std::size_t>(column)];
-    return marking.flotation ? sizeDesignationText(marking)
-                             : sizeText(sheet.comparison.tyres[static_cast<std::size_t>(column)].size);
+    return markedSizeText(sheet.markings[static_cast<std::size_t>(column)]);
 }
 
 // The rule's criteria of that outcome, in its order, each by what it

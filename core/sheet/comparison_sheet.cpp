@@ -252,11 +252,6 @@ private:
             return mmChange(m_sheet.widthChange);
         return signedGeneral(m_sheet.widthChange, m_separator) + " mm";
     }
-    std::string sheetSizeText(const ComparisonFigures &comparison, int column) const
-    {
-        const TyreMarking &marking = m_sheet.markings[column];
-        return marking.flotation ? sizeDesignationText(marking) : std::string(sizeText(comparison.tyres[column].size));
-    }
     std::string mmChange(float value) const { return signedOneDecimal(value, m_separator) + " mm"; }
 
     void addTitle()
@@ -264,10 +259,9 @@ private:
         add(TitleSection{std::string(comparisonTitle)});
         if (std::optional<SheetSection> handout = handoutSection(m_sheet.inputs.handout))
             add(std::move(*handout));
-        // A designation is written as on the tyre, with its point.
-        const ComparisonFigures &comparison = m_sheet.comparison;
-        add(ColumnsSection{{{tyreTitle(LeftColumn) + " : " + sheetSizeText(comparison, LeftColumn)},
-                               {tyreTitle(RightColumn) + " : " + sheetSizeText(comparison, RightColumn)}},
+        // The size as marked on the tyre: its point, its ZR, its C.
+        add(ColumnsSection{{{tyreTitle(LeftColumn) + " : " + markedSizeText(m_sheet.markings[LeftColumn])},
+                               {tyreTitle(RightColumn) + " : " + markedSizeText(m_sheet.markings[RightColumn])}},
             TextTone::Lead});
     }
 
