@@ -835,10 +835,7 @@ std::string markingText(const TyreMarking &marking)
 {
     // Appended piece by piece: GCC 12 at -O3 takes "x" + std::string for an
     // overlapping copy (-Wrestrict).
-    std::string text = marking.passengerPrefix ? "P" : marking.lightTruckPrefix ? "LT" : "";
-    text.append(sizeDesignationText(marking));
-    if (marking.commercial)
-        text.append(" ").append(usualWord(MarkingWordMeaning::Commercial));
+    std::string text = markedSizeText(marking);
     std::string service;
     if (marking.loadIndex)
         service.append(std::to_string(*marking.loadIndex));
@@ -859,6 +856,15 @@ std::string markingText(const TyreMarking &marking)
         text.append(" ").append(usualWord(MarkingWordMeaning::MudAndSnow));
     if (marking.alpine)
         text.append(" ").append(usualWord(MarkingWordMeaning::Alpine));
+    return text;
+}
+
+std::string markedSizeText(const TyreMarking &marking)
+{
+    std::string text = marking.passengerPrefix ? "P" : marking.lightTruckPrefix ? "LT" : "";
+    text.append(sizeDesignationText(marking));
+    if (marking.commercial)
+        text.append(" ").append(usualWord(MarkingWordMeaning::Commercial));
     return text;
 }
 

@@ -174,6 +174,10 @@ MarkingReading readMarking(std::string_view text);
 // the DOT code is not part of it.
 std::string markingText(const TyreMarking &marking);
 
+// The size as the tyre marks it, without what it carries: "P205/55 R16",
+// "225/45 ZR17", "215/65 R16 C", "33x12.50 R17LT".
+std::string markedSizeText(const TyreMarking &marking);
+
 // The size alone as on the tyre, "205/55 ZR16", "31x10.50 R15",
 // "33x12.50 R17LT", without the P or LT before it.
 std::string sizeDesignationText(const TyreMarking &marking);

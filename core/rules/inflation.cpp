@@ -91,22 +91,23 @@ PressureAdvice pressureFor(const TyreMarking &original, const TyreMarking &repla
     return advice;
 }
 
-std::string pressureUnknownText(const PressureAdvice &advice, std::string_view decimalSeparator)
+std::string pressureUnknownText(
+    const PressureAdvice &advice, std::string_view decimalSeparator, const TyreNames &replacementNames)
 {
-    const std::string which = tyreName(advice.unknownIsOriginal ? LeftColumn : RightColumn);
+    const TyreNames which = advice.unknownIsOriginal ? tyreNames(LeftColumn) : replacementNames;
     switch (advice.unknown) {
     case PressureAdvice::Unknown::None:
         break;
     case PressureAdvice::Unknown::LightTruck:
-        return "le " + which + " est un pneu d’utilitaire (C, LT ou jante de "
+        return which.the + " est un pneu d’utilitaire (C, LT ou jante de "
             + lightTruckWheelSizesText(decimalSeparator, "ou")
             + "), dont la pression de référence dépend de la dimension : voyez le tableau de son fabricant";
     case PressureAdvice::Unknown::American:
-        return "le " + which
+        return which.the
             + " est de la série américaine P, qui suit d’autres tables : voyez le tableau de son "
               "fabricant";
     case PressureAdvice::Unknown::NoLoadIndex:
-        return "l’indice de charge du " + which + " n’est pas donné";
+        return "l’indice de charge " + which.ofThe + " n’est pas donné";
     }
     return {};
 }

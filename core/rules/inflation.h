@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "comparison.h"
 #include "number_reader.h"
+#include "terms.h"
 #include "tyre_marking.h"
 
 #include <initializer_list>
@@ -86,7 +88,8 @@ PressureAdvice pressureFor(const TyreMarking &original, const TyreMarking &repla
 
 // Why nothing could be reckoned, in French: "le pneu … est un pneu
 // d’utilitaire (…)", naming the tyre; empty when the advice was reckoned.
-std::string pressureUnknownText(const PressureAdvice &advice, std::string_view decimalSeparator);
+std::string pressureUnknownText(const PressureAdvice &advice, std::string_view decimalSeparator,
+    const TyreNames &replacementNames = tyreNames(RightColumn));
 
 // "2,0 bar", "2,3 bar", "2,25 bar": at least `decimals` decimals, two where
 // the hundredth is not nothing; the pressures of a line take the decimals

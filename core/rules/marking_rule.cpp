@@ -81,12 +81,12 @@ std::string topSpeedLoadText(const TyreMarking &marking, std::string_view separa
         + std::to_string(load->kmh) + " km/h";
 }
 
-std::string winterMarkingText(const TyreMarking &replacement)
+std::string winterMarkingText(const TyreMarking &replacement, const TyreNames &names)
 {
     if (!replacement.winter())
         return {};
     const char *marks = !replacement.alpine ? "M+S" : !replacement.mudAndSnow ? "3PMSF" : "M+S et 3PMSF";
-    return capitalised(theTyre(RightColumn)) + " est marqué " + marks + " : la règle des " + seasonTyres(Season::Winter)
+    return capitalised(names.the) + " est marqué " + marks + " : la règle des " + seasonTyres(Season::Winter)
         + " s’applique.";
 }
 
@@ -255,11 +255,12 @@ bool passengerRuleApplies(const TyreMarking &original, const TyreMarking &candid
     return lightTruckSignOf(original) == LightTruckSign::None && lightTruckSignOf(candidate) == LightTruckSign::None;
 }
 
-RuleScope passengerRuleScope(const TyreMarking &original, const TyreMarking &candidate, std::string_view separator)
+RuleScope passengerRuleScope(const TyreMarking &original, const TyreMarking &candidate, std::string_view separator,
+    const TyreNames &candidateNames)
 {
     std::vector<std::string> reasons;
     for (std::string reason : {tyreOutOfScope(original, theTyre(LeftColumn), separator),
-             tyreOutOfScope(candidate, theTyre(RightColumn), separator)}) {
+             tyreOutOfScope(candidate, candidateNames.the, separator)}) {
         if (!reason.empty())
             reasons.push_back(std::move(reason));
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "comparison.h"
 #include "equivalence_rule.h"
+#include "terms.h"
 #include "tyre_marking.h"
 
 #include <chrono>
@@ -79,8 +81,8 @@ struct RuleScope
     bool applies = true;
     std::string reason; // French, empty when the rule applies
 };
-RuleScope passengerRuleScope(
-    const TyreMarking &original, const TyreMarking &candidate, std::string_view decimalSeparator);
+RuleScope passengerRuleScope(const TyreMarking &original, const TyreMarking &candidate,
+    std::string_view decimalSeparator, const TyreNames &candidateNames = tyreNames(RightColumn));
 // What takes one tyre out of the rule's reach, its sentence beginning with
 // `which` ("le pneu d’origine est marqué C (utilitaire)"); empty for a
 // passenger tyre.
@@ -113,7 +115,7 @@ std::string mountainLawText(const TyreMarking &marking);
 
 // Why the winter rule applies to a replacement marked for winter, whether
 // or not winter tyres were asked for; empty for any other tyre.
-std::string winterMarkingText(const TyreMarking &replacement);
+std::string winterMarkingText(const TyreMarking &replacement, const TyreNames &names = tyreNames(RightColumn));
 
 // What tyre makers advise by age: a professional's inspection every year
 // from 5 years, and a new tyre at 10 years from its making at the latest.

@@ -8,7 +8,6 @@
 #include "terms.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace tyrecompare {
@@ -47,12 +46,10 @@ std::string candidateName(std::size_t candidate)
 
 namespace {
 
-// The size as the lead names it: as on the tyre, with its point.
+// The size as the lead names it: as marked on the tyre.
 std::string leadSizeText(const SheetFigures &sheet, int column)
 {
-    const TyreMarking &marking = sheet.markings[static_cast<std::size_t>(column)];
-    return marking.flotation ? sizeDesignationText(marking)
-                             : sizeText(sheet.comparison.tyres[static_cast<std::size_t>(column)].size);
+    return markedSizeText(sheet.markings[static_cast<std::size_t>(column)]);
 }
 
 // The rule's criteria of that outcome, in its order, each by what it
@@ -126,33 +123,6 @@ std::string pressureCell(const SheetFigures &sheet, std::string_view separator)
     return axle(front) + " " + axleWord(0) + ", " + axle(rear) + " " + axleWord(1);
 }
 
-// The replacement named another way, in each form the sentences give it,
-// the longer forms first: "du pneu de remplacement" before "le pneu de…".
-std::string renamed(std::string text, const std::string &tyre, const std::string &ofTyre)
-{
-    const std::string wheel = "la roue " + std::string(tyreRole(RightColumn));
-    for (const auto &[from, to] :
-        {std::pair(capitalised(theTyre(RightColumn)), capitalised(tyre)), std::pair(ofTheTyre(RightColumn), ofTyre),
-            std::pair(theTyre(RightColumn), tyre), std::pair(wheel, "la roue " + ofTyre)}) {
-        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-// Under a candidate's name, the replacement is "ce pneu": "la roue de ce
-// pneu", "Ce pneu est marqué M+S".
-std::string thisTyre(std::string text)
-{
-    return renamed(std::move(text), "ce pneu", "de ce pneu");
-}
-
-// Small print, said once for all candidates, speaks of any of them.
-std::string anyProposedTyre(std::string text)
-{
-    return renamed(std::move(text), "le pneu proposé", "du pneu proposé");
-}
-
 // A figure and its unit kept on one line in a narrow cell: "615 kg".
 std::string unitsHeld(std::string text)
 {
@@ -202,9 +172,16 @@ SummarySection summary(const CandidatesFigures &figures, std::string_view separa
     return section;
 }
 
-// The sheet of several candidates, from each one's own sheet: its
-// conclusion goes to the summary, the original's figures to the original's
-// part, and the rest, said of this candidate, to its own part.
+// The notes said once for all candidates speak of any of them.
+TyreNames proposedTyreNames()
+{
+    return {"le pneu proposé", "du pneu proposé", "du pneu proposé"};
+}
+
+// The sheet of several candidates: each one's conclusion goes to the
+// summary, the original's figures to the original's part, and each
+// candidate's part is its own sheet built under its name, without the
+// original's column and without the notes an earlier part said.
 class CandidatesBuilder
 {
 public:
@@ -225,30 +202,34 @@ public:
         add(ColumnsSection{
             {{tyreTitle(LeftColumn) + " : " + leadSizeText(first, LeftColumn)}, std::move(proposed)}, TextTone::Lead});
 
-        std::vector<ConclusionSection> conclusions;
-        std::vector<std::vector<SheetSection>> parts;
-        for (std::size_t c = 0; c < m_figures.candidates.size(); ++c)
-            parts.push_back(candidatePart(c, conclusions));
+        std::vector<SheetPart> parts;
+        SharedNotes said;
+        for (std::size_t c = 0; c < m_figures.candidates.size(); ++c) {
+            SheetOptions options{.replacement = thisTyreNames(),
+                .anyReplacement = proposedTyreNames(),
+                .partName = candidateName(c),
+                .originalColumn = false,
+                .leftOut = said};
+            // The rule's caveat is the same for all: said once, under the last.
+            options.leftOut.set(static_cast<std::size_t>(SharedNote::RuleCaveat), c + 1 < m_figures.candidates.size());
+            parts.push_back(sheetPart(m_figures.candidates[c], m_separator, options));
+            said |= parts.back().said;
+        }
 
         add(HeadingSection{"Les propositions en bref"});
         add(summary(m_figures, m_separator));
         add(ParagraphSection{"Écarts par rapport au " + tyreName(LeftColumn) + " ; vitesse réelle avec le compteur "
                 + "réglé pour " + theTyre(LeftColumn) + ".",
             TextTone::Quiet});
-        // The rule's caveat is the same for all: said once, under the last.
-        for (std::size_t c = 0; c + 1 < conclusions.size(); ++c)
-            conclusions[c].caveat.clear();
-        for (ConclusionSection &conclusion : conclusions)
-            add(std::move(conclusion));
+        for (SheetPart &part : parts)
+            add(std::move(part.conclusion));
 
         add(HeadingSection{tyreTitle(LeftColumn) + " : " + markingText(first.markings[LeftColumn])});
-        TableSection original;
-        original.heading = {"", tyreTitle(LeftColumn), "", ""};
-        original.rows = std::move(m_originalRows);
-        add(std::move(original));
+        add(originalTable());
 
-        for (std::vector<SheetSection> &part : parts) {
-            for (SheetSection &section : part)
+        for (std::size_t c = 0; c < parts.size(); ++c) {
+            add(HeadingSection{candidateName(c) + " : " + markingText(m_figures.candidates[c].markings[RightColumn])});
+            for (SheetSection &section : parts[c].sections)
                 add(std::move(section));
         }
         return std::move(m_document);
@@ -257,88 +238,49 @@ public:
 private:
     void add(SheetSection section) { m_document.sections.push_back(std::move(section)); }
 
-    // The candidate's sheet from its conclusion on, each part's heading
-    // naming the candidate, its tables without the original's column.
-    std::vector<SheetSection> candidatePart(std::size_t c, std::vector<ConclusionSection> &conclusions)
+    // The original's figures, each once: every row a candidate's tables
+    // give it, in the order they give them.
+    TableSection originalTable() const
     {
-        const SheetFigures &sheet = m_figures.candidates[c];
-        const std::string name = candidateName(c);
-        const std::string marking = markingText(sheet.markings[RightColumn]);
-        std::vector<SheetSection> part = {HeadingSection{name + " : " + marking}};
-        std::vector<SheetSection> sections = sheetDocument(sheet, m_separator).sections;
-        const auto conclusion = std::find_if(sections.begin(), sections.end(),
-            [](const SheetSection &section) { return std::holds_alternative<ConclusionSection>(section); });
-        if (conclusion == sections.end())
-            return part;
-        ConclusionSection &found = std::get<ConclusionSection>(*conclusion);
-        std::string answer = found.answer;
-        if (answer.starts_with(conclusionLead))
-            answer.erase(0, conclusionLead.size());
-        found.answer = name + " (" + marking + ") : " + answer;
-        // Under its name, the candidate is "ce pneu" rather than the
-        // replacement among several.
-        found.reason = thisTyre(std::move(found.reason));
-        for (std::string &finding : found.findings)
-            finding = thisTyre(std::move(finding));
-        conclusions.push_back(std::move(found));
-        for (auto section = std::next(conclusion); section != sections.end(); ++section) {
-            if (auto *heading = std::get_if<HeadingSection>(&*section)) {
-                heading->text = name + " — " + heading->text;
-            } else if (auto *table = std::get_if<TableSection>(&*section); table && !table->listColumns) {
-                table->heading.left.clear();
-                table->heading.right = name;
-                for (SheetRow &row : table->rows)
-                    addOriginalRow({row.label, std::exchange(row.left, {}), "", ""});
-            } else if (auto *paragraph = std::get_if<ParagraphSection>(&*section)) {
-                const bool general = paragraph->tone == TextTone::Fine || paragraph->tone == TextTone::Note
-                    || paragraph->tone == TextTone::Quiet;
-                paragraph->text = paragraph->tone == TextTone::Fine ? anyProposedTyre(std::move(paragraph->text))
-                                                                    : thisTyre(std::move(paragraph->text));
-                // Small print, advice and the reading of the changes say the
-                // same of every candidate: once.
-                if (general && !m_saidOnce.insert(paragraph->text).second)
-                    continue;
-            } else if (auto *notes = std::get_if<ColumnsSection>(&*section)) {
-                if (!sayOnce(*notes))
-                    continue;
-            } else if (auto *drawing = std::get_if<DrawingSection>(&*section)) {
-                drawing->legend[RightColumn] = name + " : " + marking;
-            }
-            part.push_back(std::move(*section));
+        const SheetFigures &first = m_figures.candidates.front();
+        ShownRows shown;
+        for (const SheetFigures &sheet : m_figures.candidates)
+            shown |= shownRows(sheet);
+        const TyreFigureRows figures = tyreFigureRows(
+            first.markings[LeftColumn], first.comparison.tyres[LeftColumn], first.inputs.day, m_separator);
+        TableSection table;
+        table.heading = {"", tyreTitle(LeftColumn), "", ""};
+        const auto row = [&table](const FigureLine &line) { table.rows.push_back({line.label, line.text, "", ""}); };
+        row({"Dimension", markingText(first.markings[LeftColumn])});
+        for (const FigureLine &line : figures.size)
+            row(line);
+        for (const auto &[show, line] : {std::pair(shown.load, &figures.load), std::pair(shown.speed, &figures.speed),
+                 std::pair(shown.topSpeedLoad, &figures.topSpeedLoad), std::pair(shown.made, &figures.made),
+                 std::pair(shown.age, &figures.age), std::pair(shown.mountainLaw, &figures.mountainLaw)}) {
+            if (show)
+                row(*line);
         }
-        return part;
-    }
-
-    // A candidate's notes named for it, without the explanations said
-    // under an earlier candidate; false when none is left.
-    bool sayOnce(ColumnsSection &notes)
-    {
-        static const std::set<std::string> explanations = {loadReductionNote(), fastTyrePressureNote()};
-        bool any = false;
-        for (std::vector<std::string> &column : notes.columns) {
-            std::erase_if(column, [this](const std::string &note) {
-                return explanations.contains(note) && !m_saidOnce.insert(note).second;
-            });
-            for (std::string &note : column)
-                note = thisTyre(std::move(note));
-            any = any || !column.empty();
+        // What the original carries at the placard's pressure, from a
+        // candidate whose pressure could be reckoned.
+        const auto reckoned
+            = std::find_if(m_figures.candidates.begin(), m_figures.candidates.end(), [](const SheetFigures &sheet) {
+                  return sheet.pressures[0].outcome != PressureAdvice::Outcome::Unknown
+                      || sheet.pressures[1].outcome != PressureAdvice::Outcome::Unknown;
+              });
+        for (const FigureLine &line :
+            pressureFigureRows(reckoned == m_figures.candidates.end() ? first : *reckoned, LeftColumn, m_separator))
+            row(line);
+        const auto wheeled = std::find_if(m_figures.candidates.begin(), m_figures.candidates.end(),
+            [](const SheetFigures &sheet) { return sheet.wheels.has_value(); });
+        if (wheeled != m_figures.candidates.end()) {
+            for (const FigureLine &line : wheelFigureRows(*wheeled->wheels, LeftColumn, m_separator))
+                row(line);
         }
-        return any;
-    }
-
-    // The original's figures, each once, in the order the sheets give them.
-    void addOriginalRow(SheetRow row)
-    {
-        const bool known = std::any_of(m_originalRows.begin(), m_originalRows.end(),
-            [&row](const SheetRow &other) { return other.label == row.label; });
-        if (!known)
-            m_originalRows.push_back(std::move(row));
+        return table;
     }
 
     const CandidatesFigures &m_figures;
     std::string_view m_separator;
-    std::vector<SheetRow> m_originalRows;
-    std::set<std::string> m_saidOnce;
     SheetDocument m_document;
 };
 

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace tyrecompare {
 
@@ -199,23 +200,26 @@ std::string verdictText(const SheetFigures &sheet)
     return verdictWord(verdict) + " de " + joined(unknown);
 }
 
-// A row of the tables from the same row of each tyre's figures.
-SheetRow row(const FigureLine &left, const FigureLine &right, std::string change = {})
+// Whether a tyre's load falls with its speed (loadReductionSymbols()).
+bool loadFallsWithSpeed(const SheetFigures &sheet)
 {
-    return SheetRow{left.label, left.text, right.text, std::move(change)};
+    for (const TyreMarking &marking : sheet.markings) {
+        const std::optional<TopSpeedLoad> load = marking.topSpeedLoad();
+        if (load && load->reduced)
+            return true;
+    }
+    return false;
 }
-
-// The tables' columns: what a row is, the two tyres, and the change. By
-// their roles alone: on paper there is no left or right column to point at.
-const SheetRow tyreColumns = {"", tyreTitle(LeftColumn), tyreTitle(RightColumn), "Écart"};
 
 // Each builder adds one part of the sheet, in reading order.
 class DocumentBuilder
 {
 public:
-    DocumentBuilder(const SheetFigures &sheet, std::string_view separator)
+    DocumentBuilder(const SheetFigures &sheet, std::string_view separator, const SheetOptions &options = {})
         : m_sheet(sheet)
         , m_separator(separator)
+        , m_options(options)
+        , m_shown(shownRows(sheet))
         , m_markings{markingText(sheet.markings[LeftColumn]), markingText(sheet.markings[RightColumn])}
         , m_figureRows{tyreFigureRows(
                            sheet.markings[LeftColumn], sheet.comparison.tyres[LeftColumn], sheet.inputs.day, separator),
@@ -225,8 +229,17 @@ public:
 
     SheetDocument build()
     {
+        SheetPart part = buildPart();
         addTitle();
-        addConclusion();
+        add(std::move(part.conclusion));
+        for (SheetSection &section : part.sections)
+            add(std::move(section));
+        return std::move(m_document);
+    }
+
+    SheetPart buildPart()
+    {
+        SheetPart part{conclusion(), {}, {}};
         addFigures();
         addSpeedometer();
         addRule();
@@ -235,7 +248,9 @@ public:
         if (m_sheet.wheels)
             addWheels(*m_sheet.wheels);
         addDrawing();
-        return std::move(m_document);
+        part.sections = std::exchange(m_document.sections, {});
+        part.said = m_said;
+        return part;
     }
 
 private:
@@ -245,17 +260,49 @@ private:
         if (!text.empty())
             add(ParagraphSection{std::move(text), tone});
     }
+    // A note said once on a sheet of several candidates: false where said
+    // before.
+    bool sayOnce(SharedNote note)
+    {
+        const auto bit = static_cast<std::size_t>(note);
+        if (m_options.leftOut.test(bit))
+            return false;
+        m_said.set(bit);
+        return true;
+    }
+    void sharedParagraph(SharedNote note, std::string text, TextTone tone)
+    {
+        if (sayOnce(note))
+            paragraph(std::move(text), tone);
+    }
+    void heading(const std::string &text)
+    {
+        add(HeadingSection{m_options.partName.empty() ? text : m_options.partName + " — " + text});
+    }
+    // The tables' columns: what a row is, the two tyres, and the change. By
+    // their roles alone: on paper there is no left or right column to point
+    // at.
+    SheetRow columns(bool change) const
+    {
+        return {"", m_options.originalColumn ? tyreTitle(LeftColumn) : "",
+            m_options.partName.empty() ? tyreTitle(RightColumn) : m_options.partName, change ? "Écart" : ""};
+    }
+    // A row of the tables from the same row of each tyre's figures.
+    SheetRow row(const FigureLine &left, const FigureLine &right, std::string change = {}) const
+    {
+        return SheetRow{left.label, m_options.originalColumn ? left.text : "", right.text, std::move(change)};
+    }
+    // The replacement as this sheet's sentences name it.
+    const TyreNames &names() const { return m_options.replacement; }
+    std::string theTyreIn(SizeColumn c) const { return c == LeftColumn ? theTyre(c) : names().the; }
+    std::string ofTheTyreIn(SizeColumn c) const { return c == LeftColumn ? ofTheTyre(c) : names().ofThe; }
+    std::string replacementWheel() const { return "la roue " + names().whose; }
     // Whole millimetres, but for a flotation size's tenths.
     std::string widthChangeText() const
     {
         if (m_sheet.markings[LeftColumn].flotation || m_sheet.markings[RightColumn].flotation)
             return mmChange(m_sheet.widthChange);
         return signedGeneral(m_sheet.widthChange, m_separator) + " mm";
-    }
-    std::string sheetSizeText(const ComparisonFigures &comparison, int column) const
-    {
-        const TyreMarking &marking = m_sheet.markings[column];
-        return marking.flotation ? sizeDesignationText(marking) : std::string(sizeText(comparison.tyres[column].size));
     }
     std::string mmChange(float value) const { return signedOneDecimal(value, m_separator) + " mm"; }
 
@@ -264,20 +311,22 @@ private:
         add(TitleSection{std::string(comparisonTitle)});
         if (std::optional<SheetSection> handout = handoutSection(m_sheet.inputs.handout))
             add(std::move(*handout));
-        // A designation is written as on the tyre, with its point.
-        const ComparisonFigures &comparison = m_sheet.comparison;
-        add(ColumnsSection{{{tyreTitle(LeftColumn) + " : " + sheetSizeText(comparison, LeftColumn)},
-                               {tyreTitle(RightColumn) + " : " + sheetSizeText(comparison, RightColumn)}},
+        // The size as marked on the tyre: its point, its ZR, its C.
+        add(ColumnsSection{{{tyreTitle(LeftColumn) + " : " + markedSizeText(m_sheet.markings[LeftColumn])},
+                               {tyreTitle(RightColumn) + " : " + markedSizeText(m_sheet.markings[RightColumn])}},
             TextTone::Lead});
     }
 
-    // What the sheet concludes, right under the tyres' names.
-    void addConclusion()
+    // What the sheet concludes, right under the tyres' names; in a part,
+    // by the part's name and the candidate's marking.
+    ConclusionSection conclusion()
     {
         ConclusionSection conclusion;
         const Verdict verdict = m_sheet.overall();
         const auto [answer, reason] = answerText(verdict);
-        conclusion.answer = std::string(conclusionLead) + answer;
+        conclusion.answer = m_options.partName.empty()
+            ? std::string(conclusionLead) + answer
+            : m_options.partName + " (" + m_markings[RightColumn] + ") : " + answer;
         conclusion.reason = reason;
         conclusion.findings = findings();
         conclusion.verdict
@@ -285,18 +334,19 @@ private:
         // tnpf.fr, "Règles de construction des tableaux d’équivalences", and
         // the guide to its table ("Tableau d’équivalence dimensionnelle des
         // pneumatiques : guide de lecture"), which names the instruction.
-        conclusion.caveat = "TNPF : Travaux de Normalisation des Pneumatiques pour la France ; sa table des "
-                            "équivalences de dimensions sert au contrôle technique (instruction IT VL F5) et ne donne "
-                            "que des équivalences théoriques : seul un professionnel du pneumatique peut juger pour un "
-                            "véhicule donné (tnpf.fr).";
-        add(std::move(conclusion));
+        if (sayOnce(SharedNote::RuleCaveat))
+            conclusion.caveat
+                = "TNPF : Travaux de Normalisation des Pneumatiques pour la France ; sa table des équivalences de "
+                  "dimensions sert au contrôle technique (instruction IT VL F5) et ne donne que des équivalences "
+                  "théoriques : seul un professionnel du pneumatique peut juger pour un véhicule donné (tnpf.fr).";
+        return conclusion;
     }
 
     // The answer in a few words, and the rule's in a sentence.
     std::pair<std::string, std::string> answerText(Verdict verdict) const
     {
         const std::string fits
-            = "Selon la table TNPF, " + theTyre(RightColumn) + " peut être monté à la place " + ofTheTyre(LeftColumn);
+            = "Selon la table TNPF, " + names().the + " peut être monté à la place " + ofTheTyre(LeftColumn);
         switch (verdict) {
         case Verdict::Equivalent:
             return {"oui.", fits + "."};
@@ -311,13 +361,14 @@ private:
                     + "."};
         case Verdict::NotEquivalent:
             return {"non.",
-                "Selon la table TNPF, " + theTyre(RightColumn) + " ne peut pas être monté à la place "
-                    + ofTheTyre(LeftColumn) + " : il lui faudrait " + joined(needs(Outcome::NotMet)) + "."};
+                "Selon la table TNPF, " + names().the + " ne peut pas être monté à la place " + ofTheTyre(LeftColumn)
+                    + " : il lui faudrait " + joined(needs(Outcome::NotMet)) + "."};
         case Verdict::NotApplicable:
             break;
         }
         return {"la table TNPF ne s’applique pas.",
-            passengerRuleScope(m_sheet.markings[LeftColumn], m_sheet.markings[RightColumn], m_separator).reason};
+            passengerRuleScope(m_sheet.markings[LeftColumn], m_sheet.markings[RightColumn], m_separator, names())
+                .reason};
     }
 
     // What the replacement would need, for each criterion of that outcome,
@@ -375,7 +426,7 @@ private:
             if (made && m_sheet.inputs.day.ok()) {
                 const std::optional<int> months = ageInMonths(*made, m_sheet.inputs.day);
                 if (made->beforeTwoThousand || (months && *months / 12 >= maximumTyreAgeYears))
-                    found.push_back("Âge " + ofTheTyre(c) + " : " + ageText(*made, m_sheet.inputs.day) + ".");
+                    found.push_back("Âge " + ofTheTyreIn(c) + " : " + ageText(*made, m_sheet.inputs.day) + ".");
             }
         }
         if (m_sheet.wheels)
@@ -383,8 +434,8 @@ private:
         const auto tooWeak
             = [](const PressureAdvice &advice) { return advice.outcome == PressureAdvice::Outcome::TooWeak; };
         if (m_sheet.inputs.placard && (tooWeak(m_sheet.pressures[0]) || tooWeak(m_sheet.pressures[1])))
-            found.push_back("Pression : " + theTyre(RightColumn) + " ne peut pas porter la charge "
-                + ofTheTyre(LeftColumn) + ", même à sa pression de référence.");
+            found.push_back("Pression : " + names().the + " ne peut pas porter la charge " + ofTheTyre(LeftColumn)
+                + ", même à sa pression de référence.");
         if (m_sheet.speedometerToCheck) {
             const SpeedReading &fastest = m_sheet.speeds.back();
             found.push_back("Compteur : il indiquerait moins que la vitesse réelle ("
@@ -396,7 +447,7 @@ private:
 
     std::string mountainLawFinding(const TyreMarking &marking) const
     {
-        const std::string tyre = theTyre(RightColumn);
+        const std::string &tyre = names().the;
         const std::string equipment = "équipement d’" + std::string(seasonWord(Season::Winter));
         if (marking.alpine && marking.mudAndSnow)
             return tyre + " compte comme " + equipment + " (3PMSF et M+S).";
@@ -407,8 +458,7 @@ private:
                 + " : M+S seul ne suffit plus, il faut aussi le symbole alpin (3PMSF).";
         if (marking.loadIndex || marking.speedSymbol)
             return tyre + " ne compte pas comme " + equipment + " (ni M+S ni 3PMSF).";
-        return "le marquage " + ofTheTyre(RightColumn) + " ne dit pas s’il compte comme " + equipment
-            + " (3PMSF et M+S).";
+        return "le marquage " + names().ofThe + " ne dit pas s’il compte comme " + equipment + " (3PMSF et M+S).";
     }
 
     void addWheelFindings(const WheelFigures &wheels, std::vector<std::string> &found) const
@@ -417,7 +467,7 @@ private:
             const RimRange &range = wheels.ranges[c];
             const int width = wheels.wheels[c].widthHalfInches;
             if (!range.contains(width))
-                found.push_back("Jante : " + theTyre(c) + " n’est pas admis sur une jante de "
+                found.push_back("Jante : " + theTyreIn(c) + " n’est pas admis sur une jante de "
                     + halfInchesText(width, m_separator)
                     + " de large (admises : " + halfInches(range.lowestHalfInches, m_separator) + " à "
                     + halfInchesText(range.highestHalfInches, m_separator)
@@ -427,9 +477,9 @@ private:
         const std::optional<BoltPattern> &to = wheels.wheels[RightColumn].bolts;
         if (from && to && !(*from == *to))
             found.push_back("Jante : les perçages diffèrent (" + boltText(*from) + " contre " + boltText(*to)
-                + ") : la roue " + std::string(tyreRole(RightColumn)) + " ne se monte pas sur ce moyeu.");
+                + ") : " + replacementWheel() + " ne se monte pas sur ce moyeu.");
         if (const double move = wheelMove(wheels); move != 0)
-            found.push_back("Roues : la roue " + std::string(tyreRole(RightColumn)) + " se place " + wheelMoveText(move)
+            found.push_back("Roues : " + replacementWheel() + " se place " + wheelMoveText(move)
                 + " que celle d’origine, plus que l’usuel (voyez « Jantes »).");
     }
 
@@ -461,10 +511,9 @@ private:
         const bool offsetMoved
             = wheels.wheels[LeftColumn].offsetMillimetres != wheels.wheels[RightColumn].offsetMillimetres;
         const std::string cause = wheels.spacer != 0 ? (offsetMoved ? "la cale et le déport" : "la cale") : "le déport";
-        return "Attention : par " + cause + ", la roue " + std::string(tyreRole(RightColumn)) + " se place "
-            + wheelMoveText(move) + " que celle d’origine, au-delà des "
-            + generalText(usualWheelMoveMillimetres, m_separator) + " mm par roue que le programme tient pour usuels "
-            + "(estimé) : "
+        return "Attention : par " + cause + ", " + replacementWheel() + " se place " + wheelMoveText(move)
+            + " que celle d’origine, au-delà des " + generalText(usualWheelMoveMillimetres, m_separator)
+            + " mm par roue que le programme tient pour usuels " + "(estimé) : "
             + (move > 0 ? "vérifiez que la jante et le pneu restent sous l’aile (une jante ou un pneu qui dépasse de "
                           "la carrosserie est une défaillance majeure au contrôle technique depuis le 20 mai 2018)"
                         : "vérifiez que la jante et le pneu ne touchent ni la suspension ni les freins")
@@ -480,8 +529,6 @@ private:
 
     void addFigureTable()
     {
-        const TyreMarking &left = m_sheet.markings[LeftColumn];
-        const TyreMarking &right = m_sheet.markings[RightColumn];
         const TyreFigureRows &l = m_figureRows[LeftColumn];
         const TyreFigureRows &r = m_figureRows[RightColumn];
         // In the order of TyreFigureRows::size; the turns per kilometre
@@ -490,22 +537,21 @@ private:
             mmChange(m_sheet.diameterChange) + " (" + signedPercent(m_sheet.comparison.change, m_separator) + ")",
             mmChange(m_sheet.circumferenceChange), ""};
         TableSection table;
-        table.heading = tyreColumns;
-        table.rows = {{"Dimension", m_markings[LeftColumn], m_markings[RightColumn], ""}};
+        table.heading = columns(true);
+        table.rows = {row({"Dimension", m_markings[LeftColumn]}, {"", m_markings[RightColumn]})};
         for (std::size_t f = 0; f < sizeFigureCount; ++f)
             table.rows.push_back(row(l.size[f], r.size[f], changes[f]));
         // What the sidewalls say beyond the size, when either says it.
-        if (left.loadIndex || right.loadIndex)
+        if (m_shown.load)
             table.rows.push_back(row(l.load, r.load));
-        if (m_sheet.speed.original || m_sheet.speed.candidate)
+        if (m_shown.speed)
             table.rows.push_back(row(l.speed, r.speed));
-        if (loadFallsWithSpeed())
+        if (m_shown.topSpeedLoad)
             table.rows.push_back(row(l.topSpeedLoad, r.topSpeedLoad));
-        if (left.made || right.made) {
+        if (m_shown.made)
             table.rows.push_back(row(l.made, r.made));
-            if (m_sheet.inputs.day.ok())
-                table.rows.push_back(row(l.age, r.age));
-        }
+        if (m_shown.age)
+            table.rows.push_back(row(l.age, r.age));
         add(std::move(table));
     }
 
@@ -515,31 +561,21 @@ private:
     {
         const TyreMarking &left = m_sheet.markings[LeftColumn];
         const TyreMarking &right = m_sheet.markings[RightColumn];
-        paragraph("Écarts par rapport au " + tyreName(LeftColumn) + ".", TextTone::Quiet);
+        sharedParagraph(
+            SharedNote::ChangesReading, "Écarts par rapport au " + tyreName(LeftColumn) + ".", TextTone::Quiet);
         if (tenthsShown(m_sheet.clearanceChange) == 0)
             paragraph("Garde au sol : inchangée.");
         else
             paragraph("Garde au sol : " + mmChange(m_sheet.clearanceChange) + " (la moitié de l’écart de diamètre).");
-        if (left.made || right.made)
-            paragraph(tyreAgeAdviceText(), TextTone::Fine);
+        if (m_shown.made)
+            sharedParagraph(SharedNote::TyreAge, tyreAgeAdviceText(), TextTone::Fine);
         if (left.dualLoadIndex || right.dualLoadIndex)
-            paragraph(dualLoadText(), TextTone::Fine);
-    }
-
-    // Whether a tyre's load falls with its speed (loadReductionSymbols()).
-    bool loadFallsWithSpeed() const
-    {
-        for (const TyreMarking &marking : m_sheet.markings) {
-            const std::optional<TopSpeedLoad> load = marking.topSpeedLoad();
-            if (load && load->reduced)
-                return true;
-        }
-        return false;
+            sharedParagraph(SharedNote::DualLoad, dualLoadText(), TextTone::Fine);
     }
 
     void addSpeedometer()
     {
-        add(HeadingSection{"Compteur réglé pour " + theTyre(LeftColumn)});
+        heading("Compteur réglé pour " + theTyre(LeftColumn));
         SpeedometerSection table{"Le compteur indique (km/h)", "Vitesse réelle (km/h)", {}, {}};
         for (const SpeedReading &speed : m_sheet.speeds) {
             table.shown.push_back(std::to_string(speed.shown));
@@ -553,7 +589,7 @@ private:
             // diameter the rule admits (speedometerToCheck).
             const SpeedReading &fastest = m_sheet.speeds.back();
             const bool toCheck = m_sheet.speedometerToCheck;
-            paragraph(std::string(toCheck ? "Attention : avec " : "Avec ") + theTyre(RightColumn)
+            paragraph(std::string(toCheck ? "Attention : avec " : "Avec ") + names().the
                 + ", le compteur indique moins que la vitesse réelle : à " + std::to_string(fastest.shown)
                 + " km/h au compteur, la voiture roule à " + formatOneDecimal(fastest.actual, m_separator)
                 + " km/h, soit "
@@ -564,7 +600,8 @@ private:
                            : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de "
                              "plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande pas de le faire "
                              "régler."));
-            paragraph("Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
+            sharedParagraph(SharedNote::SpeedometerLaw,
+                "Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
                     + "1 V2 + 4 km/h, V1 la vitesse affichée, V2 la vraie. Seuil du programme (estimé) : faire "
                       "vérifier le compteur hors du diamètre que la règle TNPF admet (critère "
                     + std::string(termsOf(Criterion::Diameter).letter) + ", de "
@@ -587,7 +624,7 @@ private:
     {
         const EquivalenceVerdict &verdict = m_sheet.verdict;
         const bool winter = verdict.season == Season::Winter;
-        add(HeadingSection{"Règle d’équivalence TNPF, " + seasonTyres(verdict.season) + (winter ? " (M+S)" : "")});
+        heading("Règle d’équivalence TNPF, " + seasonTyres(verdict.season) + (winter ? " (M+S)" : ""));
         add(VerdictSection{"Équivalence TNPF : " + verdictText(m_sheet), m_sheet.overall()});
         add(ColumnsSection{{{
             loadCriterionText(m_sheet.load, m_separator),
@@ -604,12 +641,13 @@ private:
         }}});
         if (!m_sheet.ruleApplies)
             paragraph(
-                passengerRuleScope(m_sheet.markings[LeftColumn], m_sheet.markings[RightColumn], m_separator).reason,
+                passengerRuleScope(m_sheet.markings[LeftColumn], m_sheet.markings[RightColumn], m_separator, names())
+                    .reason,
                 TextTone::Warning);
         std::vector<std::string> reminders;
         if (m_sheet.winterFromMarking)
-            reminders.push_back(winterMarkingText(m_sheet.markings[RightColumn]));
-        if (loadFallsWithSpeed())
+            reminders.push_back(winterMarkingText(m_sheet.markings[RightColumn], names()));
+        if (m_shown.topSpeedLoad && sayOnce(SharedNote::LoadReduction))
             reminders.push_back(loadReductionNote());
         // An unknown index or symbol is said by its criterion and by the
         // conclusion; only a ZR symbol, which the marking leaves open, asks more.
@@ -619,7 +657,8 @@ private:
             reminders.push_back(std::move(reminder));
         if (!reminders.empty())
             add(ColumnsSection{{std::move(reminders)}, TextTone::Note});
-        paragraph(criterionMark(Criterion::Load) + " et " + criterionMark(Criterion::Speed)
+        sharedParagraph(SharedNote::MarkingLaw,
+            criterionMark(Criterion::Load) + " et " + criterionMark(Criterion::Speed)
                 + " : arrêté du 24 octobre 1994 relatif aux pneumatiques, art. 3.4, qui interdit de monter "
                   "« des pneumatiques sur lesquels figurent un indice de capacité de charge ou un symbole de "
                   "catégorie de vitesse inférieurs aux capacités maximales prévues par le constructeur du "
@@ -632,7 +671,8 @@ private:
 
     void addDrawing()
     {
-        add(DrawingSection{{"Origine : " + m_markings[LeftColumn], "Remplacement : " + m_markings[RightColumn]},
+        const std::string name = m_options.partName.empty() ? "Remplacement" : m_options.partName;
+        add(DrawingSection{{"Origine : " + m_markings[LeftColumn], name + " : " + m_markings[RightColumn]},
             m_sheet.comparison.tyres, m_sheet.wheels});
     }
 
@@ -644,7 +684,7 @@ private:
             addPressureHint();
             return;
         }
-        add(HeadingSection{"Pression de gonflage pour la même charge"});
+        heading("Pression de gonflage pour la même charge");
         addPressureTable();
         addPressureNotes();
     }
@@ -658,39 +698,22 @@ private:
             return;
         const bool marked = m_sheet.markings[LeftColumn].loadIndex && m_sheet.markings[RightColumn].loadIndex;
         const std::string sep(m_separator);
-        paragraph(std::string("Pression pour la même charge : donnez ")
+        sharedParagraph(marked ? SharedNote::PressureHint : SharedNote::MarkingsAndPressureHint,
+            std::string("Pression pour la même charge : donnez ")
                 + (marked ? "" : "les marquages entiers (205/55 R16 91V) et ")
-                + "la pression de la plaque du véhicule, en bar, dans les champs « Pression » ou avec --pressure (2"
-                + sep + "2, ou 2" + sep + "2/2" + sep + "5 pour l’avant puis l’arrière).",
+                + "la pression de la plaque du véhicule, en bar (2" + sep + "2, ou 2" + sep + "2/2" + sep
+                + "5 pour l’avant puis l’arrière).",
             TextTone::Note);
     }
 
     void addPressureTable()
     {
         TableSection table;
-        table.heading = tyreColumns;
-        table.heading.change.clear();
-        const auto kilograms = [this](double load) { return generalText(std::round(load), m_separator) + " kg"; };
-        const auto row = [&](const std::string &axle, const PressureAdvice &advice) {
-            // One decimal on the line, or two for all where a pressure has them.
-            const int decimals = barDecimals({advice.placard, advice.pressure});
-            SheetRow line{axle, barText(advice.placard, m_separator, decimals), "non calculée", ""};
-            if (advice.outcome != PressureAdvice::Outcome::Unknown)
-                line.left += " (" + kilograms(advice.originalLoad) + ")";
-            if (advice.outcome == PressureAdvice::Outcome::Pressure)
-                line.right
-                    = barText(advice.pressure, m_separator, decimals) + " (" + kilograms(advice.replacementLoad) + ")";
-            else if (advice.outcome == PressureAdvice::Outcome::TooWeak)
-                line.right = "ne peut pas porter la même charge (" + kilograms(advice.replacementLoad) + " au plus, à "
-                    + barText(advice.pressure, m_separator, decimals) + ")";
-            return line;
-        };
-        const PressureAdvice &front = m_sheet.pressures[0];
-        const PressureAdvice &rear = m_sheet.pressures[1];
-        if (m_sheet.inputs.placard->rear)
-            table.rows = {row("Pression " + axleWord(0), front), row("Pression " + axleWord(1), rear)};
-        else
-            table.rows = {row(bothAxles("Pression"), front)};
+        table.heading = columns(false);
+        const std::vector<FigureLine> left = pressureFigureRows(m_sheet, LeftColumn, m_separator);
+        const std::vector<FigureLine> right = pressureFigureRows(m_sheet, RightColumn, m_separator);
+        for (std::size_t axle = 0; axle < left.size(); ++axle)
+            table.rows.push_back(row(left[axle], right[axle]));
         add(std::move(table));
     }
 
@@ -702,15 +725,15 @@ private:
         const PressureAdvice &rear = m_sheet.pressures[1];
         std::vector<std::string> notes;
         if (front.outcome == PressureAdvice::Outcome::Unknown)
-            notes.push_back("Pression non calculée : " + pressureUnknownText(front, m_separator) + ".");
+            notes.push_back("Pression non calculée : " + pressureUnknownText(front, m_separator, names()) + ".");
         if (front.outcome == PressureAdvice::Outcome::TooWeak || rear.outcome == PressureAdvice::Outcome::TooWeak)
-            notes.push_back(capitalised(theTyre(RightColumn))
+            notes.push_back(capitalised(names().the)
                 + " n’est pas assez fort : même à sa pression de référence, il porte moins que " + theTyre(LeftColumn)
                 + " à la pression de la plaque.");
         const bool worked
             = front.outcome != PressureAdvice::Outcome::Unknown || rear.outcome != PressureAdvice::Outcome::Unknown;
         // Above the load tables' speed (inflation.h).
-        if (worked && fastTyre())
+        if (worked && fastTyre() && sayOnce(SharedNote::FastTyrePressure))
             notes.push_back(fastTyrePressureNote());
         // Above its reference the law holds the load still: where the advice
         // is then the placard's own, the sheet says why.
@@ -732,8 +755,9 @@ private:
         if (!notes.empty())
             add(ColumnsSection{{std::move(notes)}, TextTone::Note});
         if (worked)
-            paragraph("Pression pour porter la même charge : la charge d’un pneu de tourisme suit sa pression à la "
-                      "puissance "
+            sharedParagraph(SharedNote::PressureMethod,
+                "Pression pour porter la même charge : la charge d’un pneu de tourisme suit sa pression à la "
+                "puissance "
                     + generalText(loadPressureExponent, m_separator) + " jusqu’à sa pression de référence, "
                     + barText(standardReferenceBar, m_separator) + " (" + barText(reinforcedReferenceBar, m_separator)
                     + " pour un pneu XL), comme dans les tables de charge européennes (les indices qu’elles marquent "
@@ -742,7 +766,7 @@ private:
                     + " : le marquage ne le dit pas, le calcul n’en tient pas compte). Ces tables donnent la charge "
                       "de chaque indice à chaque dixième de bar, arrondie à "
                     + generalText(tableLoadStep, m_separator)
-                    + " kg : la pression conseillée est la plus basse à laquelle " + theTyre(RightColumn)
+                    + " kg : la pression conseillée est la plus basse à laquelle " + m_options.anyReplacement.the
                     + " y porte au moins la charge " + ofTheTyre(LeftColumn)
                     + " à la pression de la plaque, jamais sous celle-ci. Le tableau du constructeur du véhicule et "
                       "celui du fabricant du pneu prévalent.",
@@ -765,53 +789,35 @@ private:
     // The mountain law, where the markings or the rule speak of winter tyres.
     void addMountainLaw()
     {
-        const TyreMarking &left = m_sheet.markings[LeftColumn];
-        const TyreMarking &right = m_sheet.markings[RightColumn];
-        if (!left.winter() && !right.winter() && m_sheet.verdict.season != Season::Winter)
+        if (!m_shown.mountainLaw)
             return;
-        add(HeadingSection{mountainLawHeading()});
+        heading(mountainLawHeading());
         TableSection table;
-        table.heading = tyreColumns;
-        table.heading.change.clear();
+        table.heading = columns(false);
         table.rows = {row(m_figureRows[LeftColumn].mountainLaw, m_figureRows[RightColumn].mountainLaw)};
         add(std::move(table));
-        paragraph(mountainLawRuleText(), TextTone::Fine);
+        sharedParagraph(SharedNote::MountainLaw, mountainLawRuleText(), TextTone::Fine);
     }
 
     void addWheels(const WheelFigures &wheels)
     {
-        add(HeadingSection{"Jantes"});
+        heading("Jantes");
         addWheelTable(wheels);
         addWheelMoves(wheels);
     }
 
     void addWheelTable(const WheelFigures &wheels)
     {
-        std::array<std::string, columnCount> wheel, approved, measuring, fits, width;
-        for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            const RimRange &range = wheels.ranges[c];
-            wheel[c] = wheelText(wheels.wheels[c]);
-            // Where the range comes from, beside each figure that depends on
-            // it; the measuring rim is always worked from the series and width.
-            const bool etrto = range.source == RimSource::Etrto;
-            approved[c] = halfInches(range.lowestHalfInches, m_separator) + " à "
-                + halfInchesText(range.highestHalfInches, m_separator) + (etrto ? " (ETRTO)" : " (estimé)");
-            measuring[c] = halfInchesText(range.measuringHalfInches, m_separator) + " (estimé)";
-            fits[c] = yesNo(range.contains(wheels.wheels[c].widthHalfInches)) + (etrto ? "" : " (estimé)");
-            width[c] = formatOneDecimal(static_cast<float>(wheels.sectionWidths[c]), m_separator) + " mm";
-        }
+        const std::array<FigureLine, wheelFigureCount> left = wheelFigureRows(wheels, LeftColumn, m_separator);
+        const std::array<FigureLine, wheelFigureCount> right = wheelFigureRows(wheels, RightColumn, m_separator);
         const auto widthChange
             = static_cast<float>(wheels.sectionWidths[RightColumn] - wheels.sectionWidths[LeftColumn]);
         TableSection table;
-        table.heading = tyreColumns;
-        table.rows = {
-            {"Jante", wheel[LeftColumn], wheel[RightColumn], ""},
-            {"Largeurs de jante admises", approved[LeftColumn], approved[RightColumn], ""},
-            {"Jante de mesure", measuring[LeftColumn], measuring[RightColumn], ""},
-            {"Admise pour ce pneu", fits[LeftColumn], fits[RightColumn], ""},
-            {"Largeur sur cette jante", width[LeftColumn], width[RightColumn],
-                signedOneDecimal(widthChange, m_separator) + " mm"},
-        };
+        table.heading = columns(true);
+        for (std::size_t f = 0; f < wheelFigureCount; ++f)
+            table.rows.push_back(row(left[f], right[f]));
+        // The width on the rim is the last row.
+        table.rows.back().change = signedOneDecimal(widthChange, m_separator) + " mm";
         add(std::move(table));
     }
 
@@ -822,8 +828,8 @@ private:
         const std::optional<BoltPattern> &from = wheels.wheels[LeftColumn].bolts;
         const std::optional<BoltPattern> &to = wheels.wheels[RightColumn].bolts;
         if (from && to && !(*from == *to))
-            paragraph("Les perçages diffèrent (" + boltText(*from) + " contre " + boltText(*to) + ") : la roue "
-                    + std::string(tyreRole(RightColumn)) + " ne se monte pas sur le moyeu de la roue "
+            paragraph("Les perçages diffèrent (" + boltText(*from) + " contre " + boltText(*to)
+                    + ") : " + replacementWheel() + " ne se monte pas sur le moyeu de la roue "
                     + std::string(tyreRole(LeftColumn)) + ".",
                 TextTone::Warning);
         const EdgeMoves &moves = wheels.moves;
@@ -885,8 +891,11 @@ private:
 
     const SheetFigures &m_sheet;
     std::string_view m_separator;
+    const SheetOptions &m_options;
+    ShownRows m_shown;
     std::array<std::string, columnCount> m_markings;
     std::array<TyreFigureRows, columnCount> m_figureRows;
+    SharedNotes m_said;
     SheetDocument m_document;
 };
 
@@ -980,7 +989,86 @@ std::vector<std::string> SheetDocument::lines() const
 
 SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decimalSeparator)
 {
-    return DocumentBuilder(figures, decimalSeparator).build();
+    const SheetOptions options;
+    return DocumentBuilder(figures, decimalSeparator, options).build();
+}
+
+SheetPart sheetPart(const SheetFigures &figures, std::string_view decimalSeparator, const SheetOptions &options)
+{
+    return DocumentBuilder(figures, decimalSeparator, options).buildPart();
+}
+
+ShownRows &ShownRows::operator|=(const ShownRows &other)
+{
+    load = load || other.load;
+    speed = speed || other.speed;
+    topSpeedLoad = topSpeedLoad || other.topSpeedLoad;
+    made = made || other.made;
+    age = age || other.age;
+    mountainLaw = mountainLaw || other.mountainLaw;
+    return *this;
+}
+
+ShownRows shownRows(const SheetFigures &sheet)
+{
+    const TyreMarking &left = sheet.markings[LeftColumn];
+    const TyreMarking &right = sheet.markings[RightColumn];
+    ShownRows shown;
+    shown.load = left.loadIndex || right.loadIndex;
+    shown.speed = sheet.speed.original || sheet.speed.candidate;
+    shown.topSpeedLoad = loadFallsWithSpeed(sheet);
+    shown.made = left.made || right.made;
+    shown.age = shown.made && sheet.inputs.day.ok();
+    shown.mountainLaw = left.winter() || right.winter() || sheet.verdict.season == Season::Winter;
+    return shown;
+}
+
+std::vector<FigureLine> pressureFigureRows(const SheetFigures &sheet, SizeColumn column, std::string_view separator)
+{
+    const auto kilograms = [separator](double load) { return generalText(std::round(load), separator) + " kg"; };
+    const auto line = [&](std::string axle, const PressureAdvice &advice) {
+        // One decimal on the line, or two for all where a pressure has them.
+        const int decimals = barDecimals({advice.placard, advice.pressure});
+        FigureLine figure{std::move(axle), {}};
+        if (column == LeftColumn) {
+            figure.text = barText(advice.placard, separator, decimals);
+            if (advice.outcome != PressureAdvice::Outcome::Unknown)
+                figure.text += " (" + kilograms(advice.originalLoad) + ")";
+        } else if (advice.outcome == PressureAdvice::Outcome::Pressure) {
+            figure.text
+                = barText(advice.pressure, separator, decimals) + " (" + kilograms(advice.replacementLoad) + ")";
+        } else if (advice.outcome == PressureAdvice::Outcome::TooWeak) {
+            figure.text = "ne peut pas porter la même charge (" + kilograms(advice.replacementLoad) + " au plus, à "
+                + barText(advice.pressure, separator, decimals) + ")";
+        } else {
+            figure.text = "non calculée";
+        }
+        return figure;
+    };
+    if (!sheet.inputs.placard)
+        return {};
+    if (sheet.inputs.placard->rear)
+        return {
+            line("Pression " + axleWord(0), sheet.pressures[0]), line("Pression " + axleWord(1), sheet.pressures[1])};
+    return {line(bothAxles("Pression"), sheet.pressures[0])};
+}
+
+std::array<FigureLine, wheelFigureCount> wheelFigureRows(
+    const WheelFigures &wheels, SizeColumn column, std::string_view separator)
+{
+    const RimRange &range = wheels.ranges[column];
+    // Where the range comes from, beside each figure that depends on it; the
+    // measuring rim is always worked from the series and width.
+    const bool etrto = range.source == RimSource::Etrto;
+    return {{{"Jante", wheelText(wheels.wheels[column])},
+        {"Largeurs de jante admises",
+            halfInches(range.lowestHalfInches, separator) + " à " + halfInchesText(range.highestHalfInches, separator)
+                + (etrto ? " (ETRTO)" : " (estimé)")},
+        {"Jante de mesure", halfInchesText(range.measuringHalfInches, separator) + " (estimé)"},
+        {"Admise pour ce pneu",
+            yesNo(range.contains(wheels.wheels[column].widthHalfInches)) + (etrto ? "" : " (estimé)")},
+        {"Largeur sur cette jante",
+            formatOneDecimal(static_cast<float>(wheels.sectionWidths[column]), separator) + " mm"}}};
 }
 
 std::optional<SheetSection> handoutSection(const HandoutFields &handout)

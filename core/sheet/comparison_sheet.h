@@ -6,9 +6,11 @@
 #include "inflation.h"
 #include "inputs.h"
 #include "marking_rule.h"
+#include "terms.h"
 #include "wheel_fit.h"
 
 #include <array>
+#include <bitset>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -289,6 +291,50 @@ struct SheetDocument
 // title.
 SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decimalSeparator);
 
+// The notes a sheet of several candidates says once, each the same of
+// every candidate, under the first part that has it; and the rule's
+// caveat, which it says under the last conclusion.
+enum class SharedNote {
+    ChangesReading, // "Écarts par rapport au pneu d’origine."
+    TyreAge,
+    DualLoad,
+    SpeedometerLaw,
+    LoadReduction,
+    MarkingLaw,
+    MountainLaw,
+    FastTyrePressure,
+    PressureMethod,
+    PressureHint, // the placard's pressure asked for
+    MarkingsAndPressureHint, // the whole markings asked for too
+    RuleCaveat,
+};
+inline constexpr std::size_t sharedNoteCount = 12;
+using SharedNotes = std::bitset<sharedNoteCount>;
+
+// How the sheet of one candidate is built as its part of a sheet of
+// several: the candidate named in the part's sentences, and in the notes
+// that speak of any candidate; the part's name for its headings, its
+// column, its drawing and its answer; the tables without the original's
+// column, which the sheet gives once; and the notes said before.
+struct SheetOptions
+{
+    TyreNames replacement = tyreNames(RightColumn);
+    TyreNames anyReplacement = tyreNames(RightColumn);
+    std::string partName; // "Proposition 2"; empty on a sheet of its own
+    bool originalColumn = true;
+    SharedNotes leftOut;
+};
+
+// One candidate's part: its conclusion, then its sections from its figures
+// on, and the shared notes they say.
+struct SheetPart
+{
+    ConclusionSection conclusion;
+    std::vector<SheetSection> sections;
+    SharedNotes said;
+};
+SheetPart sheetPart(const SheetFigures &figures, std::string_view decimalSeparator, const SheetOptions &options);
+
 // The handout fields given, one line each, "Atelier : Garage Martin", as
 // the head of every sheet handed over prints them; nothing when none is.
 std::optional<SheetSection> handoutSection(const HandoutFields &handout);
@@ -320,6 +366,28 @@ struct TyreFigureRows
 };
 TyreFigureRows tyreFigureRows(const TyreMarking &marking, const TyreFigures &figures, std::chrono::year_month_day day,
     std::string_view decimalSeparator);
+
+// Which of the rows beyond the size a comparison shows: those either
+// tyre's marking gives, the age on a known day, the mountain law where
+// either tyre or the rule is for winter.
+struct ShownRows
+{
+    bool load = false, speed = false, topSpeedLoad = false, made = false, age = false, mountainLaw = false;
+
+    ShownRows &operator|=(const ShownRows &other);
+};
+ShownRows shownRows(const SheetFigures &sheet);
+
+// One tyre's pressures by axle with the placard's: the placard's and what
+// the original carries at it, "2,2 bar (555 kg)"; what the replacement
+// needs for the same load, or why not.
+std::vector<FigureLine> pressureFigureRows(const SheetFigures &sheet, SizeColumn column, std::string_view separator);
+
+// One tyre on its wheel: the rim, the widths approved, the measuring rim,
+// whether the rim is approved for it, and its width on it.
+inline constexpr std::size_t wheelFigureCount = 5;
+std::array<FigureLine, wheelFigureCount> wheelFigureRows(
+    const WheelFigures &wheels, SizeColumn column, std::string_view separator);
 
 // The small print under a tyre's age (the makers' advice) and under the
 // mountain law (what it asks, since when), for every sheet that shows them;

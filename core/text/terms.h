@@ -64,6 +64,27 @@ inline std::string tyreTitle(int column)
     return capitalised(tyreName(column));
 }
 
+// A tyre as a sentence names it, in each form the sentences need:
+// capitalised() of `the` begins one.
+struct TyreNames
+{
+    std::string the; // "le pneu de remplacement", "ce pneu"
+    std::string ofThe; // after "l’indice", "le marquage": "du pneu de remplacement"
+    std::string whose; // after "la roue": "de remplacement", "de ce pneu"
+};
+
+// The tyre by its role, as the sheet of two tyres names it.
+inline TyreNames tyreNames(int column)
+{
+    return {theTyre(column), ofTheTyre(column), std::string(tyreRole(column))};
+}
+
+// The tyre a part of a sheet is about, under its own name.
+inline TyreNames thisTyreNames()
+{
+    return {"ce pneu", "de ce pneu", "de ce pneu"};
+}
+
 // The tyre by its side, and capitalised as a title.
 inline std::string sideTyreName(int column)
 {

@@ -144,7 +144,7 @@ expect_line(conclusion_load "Bord intérieur de la jante : 1.2 mm plus loin de l
 run(conclusion_mountain_law 0 --compare "205/55 R16 91V" "205/55 R16 91T M+S")
 foreach(line "Conclusion : oui."
         "Loi montagne : le pneu de remplacement ne compte pas comme équipement d’hiver : M+S seul ne suffit plus, il faut aussi le symbole alpin (3PMSF)."
-        "Pression pour la même charge : donnez la pression de la plaque du véhicule, en bar, dans les champs « Pression » ou avec --pressure (2.2, ou 2.2/2.5 pour l’avant puis l’arrière).")
+        "Pression pour la même charge : donnez la pression de la plaque du véhicule, en bar (2.2, ou 2.2/2.5 pour l’avant puis l’arrière).")
     expect_line(conclusion_mountain_law "${line}" "${out}")
 endforeach()
 run(conclusion_age 0 --compare "205/55 R16 91V DOT 2516" "205/55 R16 91V")

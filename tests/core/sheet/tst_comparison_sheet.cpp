@@ -647,6 +647,38 @@ private slots:
         QVERIFY2(linesOf(figures).contains(remark), qPrintable(remark));
     }
 
+    // The lead names each size as the tyre marks it: its ZR, its C, its
+    // point, never only the size the tables form.
+    void lead_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<QStringList>("lead");
+        QTest::newRow("ZR") << "205/55 R16 91V"
+                            << "225/45 ZR17 94W XL"
+                            << QStringList{"Pneu d’origine : 205/55 R16", "Pneu de remplacement : 225/45 ZR17"};
+        QTest::newRow("light truck") << "215/65 R16C 109/107R"
+                                     << "225/60 R16 C 105/103T"
+                                     << QStringList{
+                                            "Pneu d’origine : 215/65 R16 C", "Pneu de remplacement : 225/60 R16 C"};
+        QTest::newRow("half inch, P") << "215/75 R17.5 C 126/124M"
+                                      << "P205/55 R16"
+                                      << QStringList{
+                                             "Pneu d’origine : 215/75 R17.5 C", "Pneu de remplacement : P205/55 R16"};
+    }
+    void lead()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, candidate);
+        std::array<SheetTyre, columnCount> tyres;
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const MarkingReading reading = readMarking((c == LeftColumn ? original : candidate).toStdString());
+            QVERIFY2(reading, reading.error.c_str());
+            tyres[c] = SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}};
+        }
+        QTEST(linesOf(sheetFigures(SheetInputs{.tyres = tyres})).mid(1, 2), "lead");
+    }
+
     // Sizes as people type them, and what is refused.
     void designations_data()
     {
