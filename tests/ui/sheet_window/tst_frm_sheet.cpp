@@ -852,6 +852,40 @@ private slots:
         QCOMPARE(refreshes.count(), 2);
     }
 
+    // Tab from the first field takes the grid's rows as they read, each
+    // left to right, then the choices, the outputs and the page, and comes
+    // back round; each row's label gives its first field with Alt.
+    void tabOrderFollowsTheRows()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        QWidget *first = shown.window.findChild<QLineEdit *>("markingField0");
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QStringList visited;
+        for (int i = 0; i < 15; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            // A spin box's focus stands in its line.
+            QWidget *focused = QApplication::focusWidget();
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(focused->parentWidget()))
+                focused = box;
+            visited << focused->objectName();
+        }
+        QCOMPARE(visited,
+            QStringList({"markingField1", "rimField0", "rimField1", "spacerField", "pressureField0", "pressureField1",
+                "shopField", "customerField", "vehicleField", "winterBox", "saveButton", "previewButton", "printButton",
+                "pagePreview", "markingField0"}));
+        const QList<std::pair<Qt::Key, QString>> shortcuts = {{Qt::Key_M, "markingField0"}, {Qt::Key_J, "rimField0"},
+            {Qt::Key_C, "spacerField"}, {Qt::Key_P, "pressureField0"}, {Qt::Key_T, "shopField"},
+            {Qt::Key_L, "customerField"}, {Qt::Key_V, "vehicleField"}};
+        for (const auto &[key, name] : shortcuts) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            QWidget *focused = QApplication::focusWidget();
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(focused->parentWidget()))
+                focused = box;
+            QCOMPARE(focused->objectName(), name);
+        }
+    }
+
     // The shop, the customer and the vehicle: printed under the title as
     // given, in their order, only those given; each field holds the core's
     // limit and remakes the page when left.
@@ -879,7 +913,8 @@ private slots:
             QVERIFY(field);
             QCOMPARE(field->maxLength(), static_cast<int>(handoutFieldLimit));
             QCOMPARE(field->placeholderText(), "ex. " + QString::fromUtf8(handoutTerms[f].example));
-            QVERIFY(!field->accessibleName().isEmpty());
+            // Named as the page names it, as the command line's sheet does.
+            QCOMPARE(field->accessibleName(), QString::fromUtf8(handoutTerms[f].label));
             field->setText(typed[f]);
             emit field->editingFinished();
         }
