@@ -106,7 +106,7 @@ SheetPreview::SheetPreview(QWidget *parent)
     : QWidget(parent)
 {
     installAccessibility();
-    setAccessibleName(QStringLiteral("Fiche de comparaison"));
+    setAccessibleName(fromUtf8(comparisonTitle));
     // Tab reaches the page, so that a screen reader reads it from the keyboard.
     setFocusPolicy(Qt::StrongFocus);
     resize(sizeHint());
@@ -232,7 +232,7 @@ frmSheet::frmSheet(QWidget *parent)
     , m_showPreview([](QPrintPreviewDialog &dialog) { dialog.exec(); })
 {
     setObjectName(QStringLiteral("frmSheet"));
-    setWindowTitle(QStringLiteral("Fiche de comparaison"));
+    setWindowTitle(fromUtf8(comparisonTitle));
     setSizeGripEnabled(true);
     m_inputs.tyres.fill(SheetTyre{markedTyre(SizeTables::filled().defaultSize())});
     createControls();
@@ -784,8 +784,8 @@ void frmSheet::nameWhatIsShown()
     markingField[RightColumn]->setAccessibleName(shown > 1
             ? QStringLiteral("Marquages des pneus proposés, séparés par des points-virgules")
             : QStringLiteral("Marquage ") + fromUtf8(ofTheTyre(RightColumn)));
-    setWindowTitle(shown > 1 ? QStringLiteral("Fiche de comparaison — %1 pneus proposés").arg(shown)
-                             : QStringLiteral("Fiche de comparaison"));
+    const QString title = fromUtf8(comparisonTitle);
+    setWindowTitle(shown > 1 ? QStringLiteral("%1 — %2 pneus proposés").arg(title).arg(shown) : title);
 }
 
 // Both fields read as the front axle's and, when it differs, the rear's; a
@@ -920,7 +920,7 @@ void frmSheet::refresh()
         for (const SheetTyre &tyre : inputs.candidates)
             sizes << shownSize(tyre);
         m_content = documentContent(candidatesDocument(candidatesFigures(inputs), viewOf(m_decimalSeparator)),
-            QStringLiteral("Fiche de comparaison ") + sizes.join(QStringLiteral(" / ")), today);
+            fromUtf8(comparisonTitle) + QLatin1Char(' ') + sizes.join(QStringLiteral(" / ")), today);
     } else {
         m_content = sheetContent(m_inputs, viewOf(m_decimalSeparator));
     }
