@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_coordinator.h"
 
+#include "comparison_sheet.h"
 #include "core_text.h"
 #include "frm_equivalents.h"
 #include "frm_main.h"
@@ -29,7 +30,8 @@ WindowCoordinator::WindowCoordinator(frmMain *main)
     auto *keyboardMenu = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &m_main);
     connect(keyboardMenu, &QShortcut::activated, this, [this] { showMenu(keyboardMenuPosition(), true); });
 
-    QAction *sheet = addMenuEntry(QStringLiteral("Fiche de comparaison…"), QKeySequence(sheetWindowKeys), "mnuSheet");
+    QAction *sheet
+        = addMenuEntry(fromUtf8(comparisonTitle) + QStringLiteral("…"), QKeySequence(sheetWindowKeys), "mnuSheet");
     connect(sheet, &QAction::triggered, this, &WindowCoordinator::openSheet);
     QAction *equivalents = addMenuEntry(
         QStringLiteral("Dimensions équivalentes…"), QKeySequence(equivalentsWindowKeys), "mnuEquivalents");

@@ -7,6 +7,7 @@
 #include "gui_test_main.h"
 #include "sheet_reading.h"
 #include "started_main_window.h"
+#include "typing.h"
 #include "tyre_picture.h"
 #include "tyre_sizes.h"
 #include "vertical_scroll_bar.h"
@@ -392,9 +393,7 @@ private slots:
         QVERIFY(sheet);
         auto *marking = sheet->findChild<QLineEdit *>("markingField1");
         QTRY_COMPARE(QApplication::focusWidget(), marking);
-        marking->selectAll();
-        QTest::keyClicks(marking, "225/45 R17 94W");
-        QTest::keyClick(marking, Qt::Key_Return);
+        testsupport::typeInto(marking, "225/45 R17 94W");
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(marking, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(testsupport::lineStarting(QGuiApplication::clipboard()->text(), "Vitesse maximale : "),
@@ -427,9 +426,7 @@ private slots:
             window.openSizeField(column);
             auto *field = window.findChild<QLineEdit *>("sizeField");
             QTRY_COMPARE(QApplication::focusWidget(), field);
-            field->selectAll();
-            QTest::keyClicks(field, marking);
-            QTest::keyClick(field, Qt::Key_Return);
+            testsupport::typeInto(field, marking);
             QVERIFY(!field->isVisible());
         };
         type(LeftColumn, "185/65 R15 88H");
@@ -474,9 +471,7 @@ private slots:
         // The sheet opens on the replacement's marking.
         QTRY_COMPARE(QApplication::focusWidget(), field);
         QSignalSpy refreshes(&window, &frmMain::refreshed);
-        field->selectAll();
-        QTest::keyClicks(field, "225/45 zr17 94W XL DOT 4B 3J 8DH 2522");
-        QTest::keyClick(field, Qt::Key_Return);
+        testsupport::typeInto(field, "225/45 zr17 94W XL DOT 4B 3J 8DH 2522");
         QCOMPARE(refreshes.count(), 1);
         QCOMPARE(labelText(window, "lblWidth1"), "225");
         QCOMPARE(labelText(window, "lblRatio1"), "45");

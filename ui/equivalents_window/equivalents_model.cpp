@@ -13,9 +13,12 @@ namespace {
 
 struct Header
 {
-    const char *title;
+    std::string title;
     std::string toolTip;
 };
+
+// The speedometer's reading the true speeds are given at.
+const std::string reading = std::to_string(trueSpeedReadingKmh) + "\u00A0km/h";
 
 const std::array<Header, EquivalentsModel::ColumnCount> headers = {{
     {"Dimension", "Largeur/série et jante en pouces"},
@@ -23,8 +26,8 @@ const std::array<Header, EquivalentsModel::ColumnCount> headers = {{
     {"Circonférence", "Circonférence en millimètres"},
     {"Écart de\ndiamètre",
         "Écart de diamètre par rapport au " + sideTyreName(LeftColumn) + ", le " + tyreName(LeftColumn)},
-    {"Vitesse\nréelle à\n100\u00A0km/h",
-        "La vitesse réelle quand le compteur, réglé pour le " + sideTyreName(LeftColumn) + ", indique 100\u00A0km/h"},
+    {"Vitesse\nréelle à\n" + reading,
+        "La vitesse réelle quand le compteur, réglé pour le " + sideTyreName(LeftColumn) + ", indique " + reading},
     {"Le flanc doit\nporter",
         "L’indice de charge et le symbole de vitesse que le flanc doit porter au moins (≥) pour remplacer le "
             + tyreName(LeftColumn) + ", et les largeurs de jante admises, en pouces"},
@@ -132,7 +135,7 @@ QVariant EquivalentsModel::headerData(int section, Qt::Orientation orientation, 
     const Header &header = headers[static_cast<std::size_t>(section)];
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromUtf8(header.title);
+        return fromUtf8(header.title);
     case Qt::ToolTipRole:
         return fromUtf8(header.toolTip);
     default:

@@ -162,7 +162,7 @@ void frmEquivalents::createActions()
     tyrePicture->setObjectName(QStringLiteral("tyrePicture"));
     overlayBox = new QCheckBox(QStringLiteral("&Superposer les deux pneus"), this);
     overlayBox->setObjectName(QStringLiteral("overlayBox"));
-    sheetButton = new QPushButton(QStringLiteral("&Fiche de comparaison…"), this);
+    sheetButton = new QPushButton(QStringLiteral("&%1…").arg(fromUtf8(comparisonTitle)), this);
     sheetButton->setObjectName(QStringLiteral("sheetButton"));
     sheetButton->setToolTip(QStringLiteral("La fiche de la dimension choisie contre le %1\u00A0; plusieurs lignes "
                                            "choisies (Ctrl+clic, Maj+clic), jusqu’à %2, sur une même fiche (%3)")
@@ -478,10 +478,10 @@ void frmEquivalents::showChoice()
                      .arg(chosen)
                      .arg(maximumCandidates);
     else if (chosen > 1)
-        choice = QStringLiteral(" %1 dimensions choisies\u00A0: %2 ou «\u00A0Fiche de comparaison\u00A0» pour la "
-                                "fiche qui les propose.")
+        choice = QStringLiteral(" %1 dimensions choisies\u00A0: %2 ou «\u00A0%3\u00A0» pour la fiche qui les "
+                                "propose.")
                      .arg(chosen)
-                     .arg(keysText(selectionSheetKeys));
+                     .arg(keysText(selectionSheetKeys), fromUtf8(comparisonTitle));
     else
         choice = QStringLiteral(" Double-clic ou Entrée\u00A0: la comparer dans la colonne de %1.")
                      .arg(fromUtf8(tyreSide(RightColumn)));

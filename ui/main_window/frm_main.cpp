@@ -563,10 +563,10 @@ void frmMain::showDetails(const ComparisonFigures &figures)
             QStringLiteral("Tours par kilomètre\u00A0: %1").arg(oneDecimal(tyre.revolutionsPerKilometre)));
     }
     lblPctError->setToolTip(
-        QStringLiteral("Écart de diamètre relatif au %1\nCompteur réglé pour le %2\u00A0: à 100\u00A0km/h au compteur, "
-                       "%3\u00A0km/h réels")
+        QStringLiteral("Écart de diamètre relatif au %1\nCompteur réglé pour le %2\u00A0: à %3\u00A0km/h au compteur, "
+                       "%4\u00A0km/h réels")
             .arg(fromUtf8(sideTyreName(RightColumn)), fromUtf8(sideTyreName(LeftColumn)),
-                oneDecimal(figures.trueSpeedAtHundred)));
+                QString::number(trueSpeedReadingKmh), oneDecimal(figures.trueSpeedAtHundred)));
 }
 
 SizeColumn frmMain::focusedColumn() const

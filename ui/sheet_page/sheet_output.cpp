@@ -69,8 +69,9 @@ QString sheetTitle(const SheetContent &content)
     if (!content.title.isEmpty())
         return content.title;
     const std::array<TyreFigures, columnCount> &tyres = content.figures.comparison.tyres;
-    return QStringLiteral("Fiche de comparaison %1 / %2")
-        .arg(fromUtf8(sizeText(tyres[LeftColumn].size)), fromUtf8(sizeText(tyres[RightColumn].size)));
+    return QStringLiteral("%1 %2 / %3")
+        .arg(fromUtf8(comparisonTitle), fromUtf8(sizeText(tyres[LeftColumn].size)),
+            fromUtf8(sizeText(tyres[RightColumn].size)));
 }
 
 QByteArray sheetPdf(const SheetContent &content)

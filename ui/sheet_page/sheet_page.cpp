@@ -537,9 +537,10 @@ SheetContent candidatesContent(const CandidatesInputs &inputs, std::string_view 
     QStringList proposed;
     for (const SheetFigures &sheet : figures.candidates)
         proposed << fromUtf8(sizeText(sheet.comparison.tyres[RightColumn].size));
-    content.title = QStringLiteral("Fiche de comparaison %1 / %2")
-                        .arg(fromUtf8(sizeText(content.figures.comparison.tyres[LeftColumn].size)),
-                            proposed.join(QStringLiteral(", ")));
+    content.title
+        = QStringLiteral("%1 %2 / %3")
+              .arg(fromUtf8(comparisonTitle), fromUtf8(sizeText(content.figures.comparison.tyres[LeftColumn].size)),
+                  proposed.join(QStringLiteral(", ")));
     return content;
 }
 

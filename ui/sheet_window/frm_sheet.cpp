@@ -47,6 +47,13 @@ QString axleName(SizeColumn column)
     return fromUtf8(axleWord(column));
 }
 
+// A handout field as the page names it, for its label, its spoken name and
+// its tooltip.
+QString handoutName(HandoutField field)
+{
+    return fromUtf8(handoutTerms[field].label);
+}
+
 // The window's own keys, which its tooltips name with the platform's Save,
 // Print and zoom keys.
 constexpr QKeyCombination previewKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_P;
@@ -99,7 +106,7 @@ SheetPreview::SheetPreview(QWidget *parent)
     : QWidget(parent)
 {
     installAccessibility();
-    setAccessibleName(QStringLiteral("Fiche de comparaison"));
+    setAccessibleName(fromUtf8(comparisonTitle));
     // Tab reaches the page, so that a screen reader reads it from the keyboard.
     setFocusPolicy(Qt::StrongFocus);
     resize(sizeHint());
@@ -225,22 +232,21 @@ frmSheet::frmSheet(QWidget *parent)
     , m_showPreview([](QPrintPreviewDialog &dialog) { dialog.exec(); })
 {
     setObjectName(QStringLiteral("frmSheet"));
-    setWindowTitle(QStringLiteral("Fiche de comparaison"));
+    setWindowTitle(fromUtf8(comparisonTitle));
     setSizeGripEnabled(true);
     m_inputs.tyres.fill(SheetTyre{markedTyre(SizeTables::filled().defaultSize())});
     createControls();
-    layOut();
+    const std::vector<FieldRow> rows = fieldRows();
+    nameFields(rows);
+    layOut(rows);
     connectControls();
 }
 
-// A field of the tyres' grid: named, spoken, with what it takes shown and
-// the window's shortcuts let through.
-QLineEdit *frmSheet::createField(
-    const QString &name, const QString &spoken, const QString &placeholder, const QString &tip)
+// A field of the tyres' grid, with what it takes shown and the window's
+// shortcuts let through; its row names it.
+QLineEdit *frmSheet::createField(const QString &placeholder, const QString &tip)
 {
     auto *field = new QLineEdit(this);
-    field->setObjectName(name);
-    field->setAccessibleName(spoken);
     field->setPlaceholderText(placeholder);
     field->setToolTip(tip);
     letWindowShortcutsThrough(field);
@@ -261,45 +267,33 @@ void frmSheet::createControls()
             : QStringLiteral("\u00A0; jusqu’à %1 pneus proposés séparés par «\u00A0;\u00A0», comme 225/45 R17 "
                              "; 215/50 R17")
                   .arg(maximumCandidates);
-        markingField[c] = createField(QStringLiteral("markingField%1").arg(c), QStringLiteral("Marquage ") + whose[c],
-            {},
+        markingField[c] = createField({},
             QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL%1\u00A0; "
                            "Entrée pour l’appliquer")
                 .arg(several));
-        rimField[c] = createField(QStringLiteral("rimField%1").arg(c), QStringLiteral("Jante ") + whose[c],
-            wheelExamples[c],
+        rimField[c] = createField(wheelExamples[c],
             QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les deux jantes données, "
                            "la fiche dit où vont les bords%2")
                 .arg(wheelExamples[c].mid(4),
                     c == LeftColumn ? QString()
                                     : QStringLiteral("\u00A0; plusieurs pneus proposés, leurs jantes se donnent en "
                                                      "ligne de commande, une par pneu (--rim)")));
-        // The label beside the field names the axle already.
-        pressureField[c] = createField(QStringLiteral("pressureField%1").arg(c),
-            QStringLiteral("Pression %1 de la plaque, en bar").arg(axleName(c)),
-            c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"),
+        pressureField[c] = createField(c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"),
             QStringLiteral("La pression %1 que la plaque du véhicule donne pour %2, en bar, %3 ; la "
                            "fiche donne celle %4 pour la même charge%5")
                 .arg(axleName(c), fromUtf8(theTyre(LeftColumn)), pressures, whose[RightColumn],
                     c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
     }
     spacerField = new NumberField(spacerRule, this);
-    spacerField->setObjectName(QStringLiteral("spacerField"));
-    const QString replacementRole = fromUtf8(tyreRole(RightColumn));
-    spacerField->setAccessibleName(QStringLiteral("Cale sous chaque roue %1").arg(replacementRole));
-    spacerField->setToolTip(QStringLiteral("L’épaisseur d’une cale sous chaque roue %1, %2")
-                                .arg(replacementRole, fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
+    spacerField->setToolTip(
+        QStringLiteral("L’épaisseur d’une cale sous chaque roue %1, %2")
+            .arg(fromUtf8(tyreRole(RightColumn)), fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
     // Who the sheet is for: printed in its head, never saved.
-    const std::array<QString, handoutFieldCount> handoutNames
-        = {QStringLiteral("shopField"), QStringLiteral("customerField"), QStringLiteral("vehicleField")};
-    const std::array<QString, handoutFieldCount> handoutSpoken
-        = {QStringLiteral("Atelier"), QStringLiteral("Client"), QStringLiteral("Véhicule, modèle et immatriculation")};
     for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        handoutField[f]
-            = createField(handoutNames[f], handoutSpoken[f], QStringLiteral("ex. ") + fromUtf8(handoutTerms[f].example),
-                QStringLiteral("%1, imprimé en tête de la fiche, au plus %2 caractères\u00A0; rien n’est enregistré")
-                    .arg(handoutSpoken[f])
-                    .arg(handoutFieldLimit));
+        handoutField[f] = createField(QStringLiteral("ex. ") + fromUtf8(handoutTerms[f].example),
+            QStringLiteral("%1, imprimé en tête de la fiche, au plus %2 caractères\u00A0; rien n’est enregistré")
+                .arg(handoutName(static_cast<HandoutField>(f)))
+                .arg(handoutFieldLimit));
         handoutField[f]->setMaxLength(static_cast<int>(handoutFieldLimit));
     }
     typedLabel = new QLabel(this);
@@ -344,7 +338,68 @@ void frmSheet::createChoicesAndPage()
     pageScroll->viewport()->installEventFilter(this);
 }
 
-QGridLayout *frmSheet::layOutTyres()
+std::vector<frmSheet::FieldRow> frmSheet::fieldRows() const
+{
+    const std::array<QString, columnCount> whose = {fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))};
+    const auto pressure
+        = [](SizeColumn c) { return QStringLiteral("Pression %1 de la plaque, en bar").arg(axleName(c)); };
+    // The core's words, with the letter Alt takes marked.
+    const auto shortcutAt = [](QString words, qsizetype letter) { return words.insert(letter, QLatin1Char('&')); };
+    return {
+        {.name = QStringLiteral("markingField"),
+            .spoken
+            = {QStringLiteral("Marquage ") + whose[LeftColumn], QStringLiteral("Marquage ") + whose[RightColumn]},
+            .label = QStringLiteral("&Marquage"),
+            .fields = {markingField[LeftColumn], markingField[RightColumn]}},
+        {.name = QStringLiteral("rimField"),
+            .spoken = {QStringLiteral("Jante ") + whose[LeftColumn], QStringLiteral("Jante ") + whose[RightColumn]},
+            .label = QStringLiteral("&Jante"),
+            .fields = {rimField[LeftColumn], rimField[RightColumn]}},
+        // Under the replacement's wheel, which it moves out.
+        {.name = QStringLiteral("spacerField"),
+            .spoken = {QStringLiteral("Cale sous chaque roue %1").arg(fromUtf8(tyreRole(RightColumn)))},
+            .label = QStringLiteral("&Cale"),
+            .holds = FieldRow::Replacement,
+            .fields = {spacerField}},
+        // Per axle, not per tyre; the label beside each field names the axle.
+        {.name = QStringLiteral("pressureField"),
+            .spoken = {pressure(LeftColumn), pressure(RightColumn)},
+            .label = QStringLiteral("&Pression (bar)"),
+            .holds = FieldRow::EachAxle,
+            .fields = {pressureField[LeftColumn], pressureField[RightColumn]}},
+        // The handout on one line under the tyres'.
+        {.name = QStringLiteral("shopField"),
+            .spoken = {handoutName(ShopField)},
+            .label = shortcutAt(handoutName(ShopField), 1),
+            .holds = FieldRow::Across,
+            .fields = {handoutField[ShopField]}},
+        {.name = QStringLiteral("customerField"),
+            .spoken = {handoutName(CustomerField)},
+            .label = shortcutAt(handoutName(CustomerField), 1),
+            .holds = FieldRow::Beside,
+            .fields = {handoutField[CustomerField]}},
+        {.name = QStringLiteral("vehicleField"),
+            .spoken = {handoutName(VehicleField)},
+            .label = shortcutAt(handoutName(VehicleField), 0),
+            .holds = FieldRow::Beside,
+            .fields = {handoutField[VehicleField]}},
+    };
+}
+
+void frmSheet::nameFields(const std::vector<FieldRow> &rows)
+{
+    for (const FieldRow &row : rows) {
+        const bool two = row.fields[RightColumn] != nullptr;
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            if (!row.fields[c])
+                continue;
+            row.fields[c]->setObjectName(two ? row.name + QString::number(c) : row.name);
+            row.fields[c]->setAccessibleName(row.spoken[c]);
+        }
+    }
+}
+
+QGridLayout *frmSheet::layOutTyres(const std::vector<FieldRow> &rows)
 {
     // The two tyres side by side, as on the page: the original on the left.
     auto *tyres = new QGridLayout;
@@ -358,53 +413,53 @@ QGridLayout *frmSheet::layOutTyres()
         bold.setBold(true);
         heading->setFont(bold);
         tyres->addWidget(heading, 0, 1 + c);
-        tyres->addWidget(markingField[c], 1, 1 + c);
-        tyres->addWidget(rimField[c], 2, 1 + c);
     }
-    auto *markingLabel = new QLabel(QStringLiteral("&Marquage\u00A0:"), this);
-    markingLabel->setBuddy(markingField[LeftColumn]);
-    auto *rimLabel = new QLabel(QStringLiteral("&Jante\u00A0:"), this);
-    rimLabel->setBuddy(rimField[LeftColumn]);
-    tyres->addWidget(markingLabel, 1, 0);
-    tyres->addWidget(rimLabel, 2, 0);
-    // Under the replacement's wheel, which it moves out.
-    auto *spacerLabel = new QLabel(QStringLiteral("&Cale\u00A0:"), this);
-    spacerLabel->setBuddy(spacerField);
-    tyres->addWidget(spacerLabel, 3, 0);
-    tyres->addWidget(spacerField, 3, 2, Qt::AlignLeft);
-    // Per axle, not per tyre: both fields under the two tyres' columns.
-    auto *pressureLabel = new QLabel(QStringLiteral("&Pression (bar)\u00A0:"), this);
-    pressureLabel->setBuddy(pressureField[LeftColumn]);
-    auto *pressures = new QHBoxLayout;
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        auto *axle = new QLabel(axleName(c), this);
-        axle->setBuddy(pressureField[c]);
-        pressures->addWidget(axle);
-        pressures->addWidget(pressureField[c]);
+    int line = 0;
+    QHBoxLayout *across = nullptr;
+    for (const FieldRow &row : rows) {
+        auto *label = new QLabel(row.label + QStringLiteral("\u00A0:"), this);
+        label->setBuddy(row.fields[LeftColumn]);
+        if (row.holds == FieldRow::Beside) {
+            across->addWidget(label);
+            across->addWidget(row.fields[LeftColumn], 1);
+            continue;
+        }
+        tyres->addWidget(label, ++line, 0);
+        switch (row.holds) {
+        case FieldRow::EachTyre:
+            for (const SizeColumn c : {LeftColumn, RightColumn})
+                tyres->addWidget(row.fields[c], line, 1 + c);
+            break;
+        case FieldRow::Replacement:
+            tyres->addWidget(row.fields[LeftColumn], line, 1 + RightColumn, Qt::AlignLeft);
+            break;
+        case FieldRow::EachAxle: {
+            auto *axles = new QHBoxLayout;
+            for (const SizeColumn c : {LeftColumn, RightColumn}) {
+                auto *axle = new QLabel(axleName(c), this);
+                axle->setBuddy(row.fields[c]);
+                axles->addWidget(axle);
+                axles->addWidget(row.fields[c]);
+            }
+            axles->addStretch();
+            tyres->addLayout(axles, line, 1);
+            break;
+        }
+        case FieldRow::Across:
+            across = new QHBoxLayout;
+            across->addWidget(row.fields[LeftColumn], 1);
+            tyres->addLayout(across, line, 1, 1, 2);
+            break;
+        case FieldRow::Beside:
+            break;
+        }
     }
-    pressures->addStretch();
-    tyres->addWidget(pressureLabel, 4, 0);
-    tyres->addLayout(pressures, 4, 1);
-    // The handout fields on one row under the tyres'.
-    const std::array<QString, handoutFieldCount> handoutLabels
-        = {QStringLiteral("A&telier\u00A0:"), QStringLiteral("C&lient\u00A0:"), QStringLiteral("&Véhicule\u00A0:")};
-    auto *handout = new QHBoxLayout;
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        auto *label = new QLabel(handoutLabels[f], this);
-        label->setBuddy(handoutField[f]);
-        if (f == 0)
-            tyres->addWidget(label, 5, 0);
-        else
-            handout->addWidget(label);
-        handout->addWidget(handoutField[f], 1);
-    }
-    tyres->addLayout(handout, 5, 1, 1, 2);
     tyres->setColumnStretch(1, 1);
     tyres->setColumnStretch(2, 1);
     return tyres;
 }
 
-void frmSheet::layOut()
+void frmSheet::layOut(const std::vector<FieldRow> &rows)
 {
     // The rule's box, then the outputs on a row of their own, so that the
     // window stays as narrow as the tyres' fields.
@@ -417,25 +472,21 @@ void frmSheet::layOut()
     outputs->addWidget(printButton);
     choices->addLayout(outputs);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(layOutTyres());
+    layout->addLayout(layOutTyres(rows));
     layout->addWidget(typedLabel);
     layout->addLayout(choices);
     layout->addWidget(pageScroll, 1);
 
-    setTabOrder(markingField[LeftColumn], markingField[RightColumn]);
-    setTabOrder(markingField[RightColumn], rimField[LeftColumn]);
-    setTabOrder(rimField[LeftColumn], rimField[RightColumn]);
-    setTabOrder(rimField[RightColumn], spacerField);
-    setTabOrder(spacerField, pressureField[LeftColumn]);
-    setTabOrder(pressureField[LeftColumn], pressureField[RightColumn]);
-    setTabOrder(pressureField[RightColumn], handoutField[ShopField]);
-    setTabOrder(handoutField[ShopField], handoutField[CustomerField]);
-    setTabOrder(handoutField[CustomerField], handoutField[VehicleField]);
-    setTabOrder(handoutField[VehicleField], winterBox);
-    setTabOrder(winterBox, saveButton);
-    setTabOrder(saveButton, previewButton);
-    setTabOrder(previewButton, printButton);
-    setTabOrder(printButton, pagePreview);
+    // The rows' fields as they read, left to right, then the choices, the
+    // outputs and the page.
+    std::vector<QWidget *> order;
+    for (const FieldRow &row : rows)
+        for (QWidget *field : row.fields)
+            if (field)
+                order.push_back(field);
+    order.insert(order.end(), {winterBox, saveButton, previewButton, printButton, pagePreview});
+    for (std::size_t w = 1; w < order.size(); ++w)
+        setTabOrder(order[w - 1], order[w]);
 }
 
 void frmSheet::connectControls()
@@ -733,8 +784,8 @@ void frmSheet::nameWhatIsShown()
     markingField[RightColumn]->setAccessibleName(shown > 1
             ? QStringLiteral("Marquages des pneus proposés, séparés par des points-virgules")
             : QStringLiteral("Marquage ") + fromUtf8(ofTheTyre(RightColumn)));
-    setWindowTitle(shown > 1 ? QStringLiteral("Fiche de comparaison — %1 pneus proposés").arg(shown)
-                             : QStringLiteral("Fiche de comparaison"));
+    const QString title = fromUtf8(comparisonTitle);
+    setWindowTitle(shown > 1 ? QStringLiteral("%1 — %2 pneus proposés").arg(title).arg(shown) : title);
 }
 
 // Both fields read as the front axle's and, when it differs, the rear's; a
@@ -869,7 +920,7 @@ void frmSheet::refresh()
         for (const SheetTyre &tyre : inputs.candidates)
             sizes << shownSize(tyre);
         m_content = documentContent(candidatesDocument(candidatesFigures(inputs), viewOf(m_decimalSeparator)),
-            QStringLiteral("Fiche de comparaison ") + sizes.join(QStringLiteral(" / ")), today);
+            fromUtf8(comparisonTitle) + QLatin1Char(' ') + sizes.join(QStringLiteral(" / ")), today);
     } else {
         m_content = sheetContent(m_inputs, viewOf(m_decimalSeparator));
     }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QGridLayout;
@@ -142,13 +143,34 @@ public:
     void previewPrint();
 
 private:
+    // A line of the tyres' grid under their headings: its fields, what they
+    // are called and how it holds them. The rows go top to bottom, in the
+    // order Tab takes their fields.
+    struct FieldRow
+    {
+        enum Holding {
+            EachTyre, // one field under each tyre
+            Replacement, // one, under the replacement, which it is about
+            EachAxle, // the front axle's then the rear's, side by side, each named by its axle
+            Across, // one across both tyres; the rows Beside go on after it
+            Beside, // on the line above, its label before it
+        };
+        QString name; // the object name; a row of two adds each column's number
+        std::array<QString, columnCount> spoken; // each field's spoken name
+        QString label; // its shortcut letter marked with "&"
+        Holding holds = EachTyre;
+        std::array<QWidget *, columnCount> fields{}; // the original's then the replacement's, or one
+    };
+
     void createControls();
-    QLineEdit *createField(const QString &name, const QString &spoken, const QString &placeholder, const QString &tip);
+    QLineEdit *createField(const QString &placeholder, const QString &tip);
     void createChoicesAndPage();
-    // The tyres' fields, the spacer and the pressures in a grid; then the
-    // choices and the page under it.
-    QGridLayout *layOutTyres();
-    void layOut();
+    std::vector<FieldRow> fieldRows() const;
+    void nameFields(const std::vector<FieldRow> &rows);
+    // The tyres' headings, then their rows in a grid; then the choices and
+    // the page under it.
+    QGridLayout *layOutTyres(const std::vector<FieldRow> &rows);
+    void layOut(const std::vector<FieldRow> &rows);
     void connectControls();
     void refresh();
     void followWinterMarking();

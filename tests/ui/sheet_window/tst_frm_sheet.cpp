@@ -7,6 +7,7 @@
 #include "sheet_lines.h"
 #include "size_designation.h"
 #include "typed_tyres.h"
+#include "typing.h"
 #include "tyre_sizes.h"
 
 #include <QAccessible>
@@ -38,6 +39,7 @@ namespace {
 
 using testsupport::lineStarting;
 using testsupport::sizeOf;
+using testsupport::typeInto;
 
 // The window shown beside a stand-in for the main window, given two sizes.
 struct Shown
@@ -53,6 +55,12 @@ struct Shown
         window.present(&anchor);
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning("sheet not exposed");
+    }
+
+    // A text typed in one of the window's fields, as a person types it.
+    QLineEdit *type(const QString &field, const QString &text)
+    {
+        return typeInto(window.findChild<QLineEdit *>(field), text);
     }
 
     // What a screen reader reads of the page.
@@ -186,20 +194,13 @@ private slots:
         QFETCH(QString, line);
         Shown shown({205, 55, 16}, {225, 45, 17});
         QSignalSpy tyres(&shown.window, &frmSheet::tyreTyped);
-        const auto type = [&shown](const QString &name, const QString &text) {
-            auto *edit = shown.window.findChild<QLineEdit *>(name);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, text);
-            QTest::keyClick(edit, Qt::Key_Return);
-        };
-        type("markingField0", "205/55 R16 91V");
-        type("rimField0", "6.5Jx16ET46");
+        shown.type("markingField0", "205/55 R16 91V");
+        shown.type("rimField0", "6.5Jx16ET46");
         // The whole marking, of the same size, goes to the main window too.
         QCOMPARE(tyres.count(), 1);
         QCOMPARE(tyres.at(0).at(1).value<MarkedTyre>().marking, testsupport::marked("205/55 R16 91V"));
         tyres.clear();
-        type(field, typed);
+        shown.type(field, typed);
         QCOMPARE(tyres.count(), reported.isEmpty() ? 0 : 1);
         if (!reported.isEmpty()) {
             const MarkedTyre tyre = tyres.at(0).at(1).value<MarkedTyre>();
@@ -261,17 +262,9 @@ private slots:
         QFETCH(QString, file);
         Shown shown({205, 55, 16}, {225, 45, 17});
         QSignalSpy tyres(&shown.window, &frmSheet::tyreTyped);
-        const auto type = [&shown](const QString &name, const QString &text) {
-            auto *edit = shown.window.findChild<QLineEdit *>(name);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, text);
-            QTest::keyClick(edit, Qt::Key_Return);
-            return edit;
-        };
         if (!rim.isEmpty())
-            type("rimField1", rim);
-        QLineEdit *field = type("markingField1", typed);
+            shown.type("rimField1", rim);
+        QLineEdit *field = shown.type("markingField1", typed);
 
         // What the core makes of the same tyres, line for line.
         CandidatesInputs inputs{
@@ -422,11 +415,7 @@ private slots:
     {
         Shown shown({205, 55, 16}, {225, 45, 17});
         QSignalSpy tyres(&shown.window, &frmSheet::tyreTyped);
-        auto *field = shown.window.findChild<QLineEdit *>("markingField1");
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, "31x10.50 R15 109S");
-        QTest::keyClick(field, Qt::Key_Return);
+        QLineEdit *field = shown.type("markingField1", "31x10.50 R15 109S");
         QCOMPARE(tyres.count(), 0);
         const QStringList lines = shown.spoken().split('\n');
         QCOMPARE(
@@ -457,18 +446,10 @@ private slots:
     void swapKeepsEachTyresFields()
     {
         Shown shown({205, 55, 16}, {225, 45, 17});
-        const auto type = [&shown](const QString &name, const QString &text) {
-            auto *edit = shown.window.findChild<QLineEdit *>(name);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, text);
-            QTest::keyClick(edit, Qt::Key_Return);
-            return edit;
-        };
-        type("markingField0", "205/55 R16 91V");
+        shown.type("markingField0", "205/55 R16 91V");
         // A rim of another diameter, and a speed symbol that does not exist.
-        const QString wheelError = type("rimField0", "6.5Jx15 ET46")->accessibleDescription();
-        const QString markingError = type("markingField1", "225/45 R17 91Ü")->accessibleDescription();
+        const QString wheelError = shown.type("rimField0", "6.5Jx15 ET46")->accessibleDescription();
+        const QString markingError = shown.type("markingField1", "225/45 R17 91Ü")->accessibleDescription();
         QVERIFY(!wheelError.isEmpty() && !markingError.isEmpty());
         auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QCOMPARE(
@@ -511,19 +492,10 @@ private slots:
         Shown shown({205, 55, 16}, {225, 45, 17});
         auto *emptiedField = shown.window.findChild<QLineEdit *>(QStringLiteral("markingField%1").arg(column));
         auto *keptField = shown.window.findChild<QLineEdit *>(QStringLiteral("markingField%1").arg(kept));
-        const auto type = [](QLineEdit *field, const QString &text) {
-            field->setFocus();
-            field->selectAll();
-            if (text.isEmpty())
-                QTest::keyClick(field, Qt::Key_Delete);
-            else
-                QTest::keyClicks(field, text);
-            QTest::keyClick(field, Qt::Key_Return);
-        };
         const QString keptMarking = kept == LeftColumn ? "205/55 R16 91V" : "225/45 R17 94W";
-        type(keptField, keptMarking + " DOT 4B 3J 8DH 2522");
+        typeInto(keptField, keptMarking + " DOT 4B 3J 8DH 2522");
         QSignalSpy tyres(&shown.window, &frmSheet::tyreTyped);
-        type(emptiedField, "");
+        typeInto(emptiedField, "");
         QCOMPARE(tyres.count(), 0);
         auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QVERIFY2(!errors->isVisible(), qPrintable(errors->text()));
@@ -555,14 +527,14 @@ private slots:
         checkAlone();
         QVERIFY(emptiedField->text().isEmpty());
         // The other field emptied too: refused, the page as it was.
-        type(keptField, "");
+        typeInto(keptField, "");
         const QString whose = kept == LeftColumn ? "Pneu d’origine : " : "Pneu de remplacement : ";
         QCOMPARE(errors->text(), whose + "Le marquage est vide : tapez au moins la dimension, comme « 205/55 R16 ».");
         checkAlone();
-        type(keptField, keptMarking);
+        typeInto(keptField, keptMarking);
         tyres.clear();
         if (typedBack) {
-            type(emptiedField, column == LeftColumn ? "195/65 R15" : "215/50 R17");
+            typeInto(emptiedField, column == LeftColumn ? "195/65 R15" : "215/50 R17");
             QCOMPARE(tyres.count(), 1);
         } else {
             shown.window.showSizes(sizeOf({195, 65, 15}), sizeOf({225, 45, 17}));
@@ -822,26 +794,20 @@ private slots:
         QVERIFY(front && rear);
         const QString point = QLocale().decimalPoint();
         QSignalSpy refreshes(&shown.window, &frmSheet::contentChanged);
-        front->setFocus();
-        QTest::keyClicks(front, "2,2");
-        QTest::keyClick(front, Qt::Key_Return);
+        typeInto(front, "2,2");
         QCOMPARE(refreshes.count(), 1);
         QStringList lines = shown.spoken().split('\n');
         QVERIFY2(
             lines.contains("Pression avant et arrière : 2" + point + "2 bar (555 kg) ; 2" + point + "3 bar (555 kg)"),
             qPrintable(shown.spoken()));
-        rear->setFocus();
-        QTest::keyClicks(rear, "2.5");
-        QTest::keyClick(rear, Qt::Key_Return);
+        typeInto(rear, "2.5");
         QCOMPARE(refreshes.count(), 2);
         lines = shown.spoken().split('\n');
         QVERIFY2(lines.contains("Pression arrière : 2" + point + "5 bar (615 kg) ; 2" + point + "6 bar (615 kg)"),
             qPrintable(shown.spoken()));
         // NaN: said in French, the page unchanged.
         const QString before = shown.spoken();
-        rear->selectAll();
-        QTest::keyClicks(rear, "nan");
-        QTest::keyClick(rear, Qt::Key_Return);
+        typeInto(rear, "nan");
         auto *errors = shown.window.findChild<QLabel *>("typedLabel");
         QVERIFY(errors->isVisible());
         QCOMPARE(errors->text(),
@@ -849,6 +815,40 @@ private slots:
             "à 6 bar, avec une virgule ou un point pour les décimales.");
         QCOMPARE(shown.spoken(), before);
         QCOMPARE(refreshes.count(), 2);
+    }
+
+    // Tab from the first field takes the grid's rows as they read, each
+    // left to right, then the choices, the outputs and the page, and comes
+    // back round; each row's label gives its first field with Alt.
+    void tabOrderFollowsTheRows()
+    {
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        QWidget *first = shown.window.findChild<QLineEdit *>("markingField0");
+        first->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QStringList visited;
+        for (int i = 0; i < 15; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            // A spin box's focus stands in its line.
+            QWidget *focused = QApplication::focusWidget();
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(focused->parentWidget()))
+                focused = box;
+            visited << focused->objectName();
+        }
+        QCOMPARE(visited,
+            QStringList({"markingField1", "rimField0", "rimField1", "spacerField", "pressureField0", "pressureField1",
+                "shopField", "customerField", "vehicleField", "winterBox", "saveButton", "previewButton", "printButton",
+                "pagePreview", "markingField0"}));
+        const QList<std::pair<Qt::Key, QString>> shortcuts = {{Qt::Key_M, "markingField0"}, {Qt::Key_J, "rimField0"},
+            {Qt::Key_C, "spacerField"}, {Qt::Key_P, "pressureField0"}, {Qt::Key_T, "shopField"},
+            {Qt::Key_L, "customerField"}, {Qt::Key_V, "vehicleField"}};
+        for (const auto &[key, name] : shortcuts) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            QWidget *focused = QApplication::focusWidget();
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(focused->parentWidget()))
+                focused = box;
+            QCOMPARE(focused->objectName(), name);
+        }
     }
 
     // The shop, the customer and the vehicle: printed under the title as
@@ -878,7 +878,8 @@ private slots:
             QVERIFY(field);
             QCOMPARE(field->maxLength(), static_cast<int>(handoutFieldLimit));
             QCOMPARE(field->placeholderText(), "ex. " + QString::fromUtf8(handoutTerms[f].example));
-            QVERIFY(!field->accessibleName().isEmpty());
+            // Named as the page names it, as the command line's sheet does.
+            QCOMPARE(field->accessibleName(), QString::fromUtf8(handoutTerms[f].label));
             field->setText(typed[f]);
             emit field->editingFinished();
         }
