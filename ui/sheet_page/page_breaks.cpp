@@ -186,7 +186,8 @@ bool linkedDrawing(const std::vector<SectionHeights> &sections, std::size_t i)
 
 // A drawing alone on its page goes instead to the foot of the last page
 // before it that has room for it at its readable size, out of its order: a
-// page for a picture alone is a page too many. Gives whether it moved.
+// page for a picture alone is a page too many; but not before the drawing
+// before it. Gives whether it moved.
 bool floatBack(
     PageBreaks &breaks, const std::vector<SectionHeights> &sections, std::size_t drawing, double top, double bottom)
 {
@@ -210,7 +211,17 @@ bool floatBack(
         ends[static_cast<std::size_t>(last.page)] = last.top + last.height + others[i].spaceAfter;
     }
     const int before = drawing == 0 ? 0 : lastPage(rest.places[drawing - 1]);
-    for (int p = std::min(before, page - 1); p >= 0; --p) {
+    // Never back past the drawing before it: where each tyre proposed has
+    // its part, ending with its drawing, one amid another's part would show
+    // the wrong tyre beside its figures.
+    int first = 0;
+    for (std::size_t i = drawing; i-- > 0;) {
+        if (sections[i].minimumHeight > 0) {
+            first = lastPage(rest.places[i]);
+            break;
+        }
+    }
+    for (int p = std::min(before, page - 1); p >= first; --p) {
         const double at = ends[static_cast<std::size_t>(p)] + section.spaceBefore;
         if (at + section.minimumHeight > bottom)
             continue;

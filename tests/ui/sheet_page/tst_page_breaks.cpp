@@ -140,6 +140,15 @@ private slots:
             << QStringList{"page 0 at 0, 40 tall", "page 1 at 0, 10 tall", "page 1 at 10, 55 tall",
                    "page 0 at 40, 60 tall", "page 1 at 65, 30 tall"}
             << 2;
+        // Each tyre proposed has its part, ending with its drawing: the
+        // second drawing does not go back to page 0, into the first's part.
+        QTest::newRow("a drawing does not go back before the drawing before it")
+            << Sections{{.height = 40}, heading(10), {.height = 55, .keepWithPrevious = true},
+                   {.height = 30, .minimumHeight = 30}, heading(10), {.height = 55, .keepWithPrevious = true},
+                   {.spaceBefore = 5, .height = 80, .minimumHeight = 50}}
+            << QStringList{"page 0 at 0, 40 tall", "page 1 at 0, 10 tall", "page 1 at 10, 55 tall",
+                   "page 1 at 65, 30 tall", "page 2 at 0, 10 tall", "page 2 at 10, 55 tall", "page 3 at 0, 80 tall"}
+            << 4;
         QTest::newRow("a drawing with its heading is not alone and stays")
             << Sections{{.height = 40}, heading(10), {.height = 55, .keepWithPrevious = true}, heading(10),
                    {.height = 80, .minimumHeight = 50}}
