@@ -173,26 +173,37 @@ expect_refusal("PDF file on the full disk device"
     --compare 205/55R16 225/45R17 --pdf /dev/full)
 
 # A folder the user may not write in: a failed write, status 1. Root may
-# write anywhere, so as root the program runs as nobody where setpriv can.
-file(MAKE_DIRECTORY ${WORK_DIR}/lecture-seule)
-file(CHMOD ${WORK_DIR}/lecture-seule PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
-     WORLD_EXECUTE)
+# write anywhere, so as root the program runs as nobody where setpriv can,
+# from a copy in a folder of its own: nobody may not reach a build under
+# /root.
+set(closed_dir ${WORK_DIR})
 set(unprivileged ${direct})
 find_program(SETPRIV setpriv)
 if(user STREQUAL "0" AND SETPRIV)
-    set(unprivileged ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups ${direct})
+    string(RANDOM LENGTH 8 suffix)
+    set(closed_dir /tmp/tyrecompare-closed-${suffix})
+    file(MAKE_DIRECTORY ${closed_dir})
+    file(COPY_FILE ${program} ${closed_dir}/tyrecompare)
+    set(unprivileged ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups env -u DISPLAY -u WAYLAND_DISPLAY
+                     -u QT_QPA_PLATFORM ${closed_dir}/tyrecompare)
 endif()
+file(MAKE_DIRECTORY ${closed_dir}/lecture-seule)
+file(CHMOD ${closed_dir}/lecture-seule PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+     WORLD_EXECUTE)
 if(NOT user STREQUAL "0" OR SETPRIV)
     execute_process(COMMAND ${unprivileged} --compare 205/55R16 225/45R17 --pdf lecture-seule/fiche.pdf
-                    WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                    WORKING_DIRECTORY ${closed_dir} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
     message(STATUS "folder not writable: status ${status}\n${err}")
     if(NOT status EQUAL 1 OR NOT out STREQUAL ""
        OR NOT err STREQUAL "tyrecompare : impossible d’écrire « lecture-seule/fiche.pdf » (accès refusé).\n")
         list(APPEND failures "folder not writable: status ${status}, ${err}")
     endif()
-    if(EXISTS ${WORK_DIR}/lecture-seule/fiche.pdf)
+    if(EXISTS ${closed_dir}/lecture-seule/fiche.pdf)
         list(APPEND failures "folder not writable: a file was written")
     endif()
 else()
     message(STATUS "root without setpriv: no folder closed to the program")
+endif()
+if(NOT closed_dir STREQUAL WORK_DIR)
+    file(REMOVE_RECURSE ${closed_dir})
 endif()
