@@ -65,16 +65,6 @@ constexpr qreal shownSideMargin = sheetMarginPoints - 8;
 // What the right-hand column holds once it lists several tyres.
 const QString proposedTitle = QStringLiteral("Pneus proposés");
 
-// Tyres proposed after the first, whose wheels the window does not take.
-std::vector<SheetTyre> onWheelsUnknown(
-    std::vector<MarkedTyre>::const_iterator begin, std::vector<MarkedTyre>::const_iterator end)
-{
-    std::vector<SheetTyre> tyres;
-    for (auto tyre = begin; tyre != end; ++tyre)
-        static_cast<MarkedTyre &>(tyres.emplace_back()) = *tyre;
-    return tyres;
-}
-
 // How the window names a tyre's size, an inch size as it is written.
 QString shownSize(const SheetTyre &tyre)
 {
@@ -234,7 +224,8 @@ frmSheet::frmSheet(QWidget *parent)
     setObjectName(QStringLiteral("frmSheet"));
     setWindowTitle(fromUtf8(comparisonTitle));
     setSizeGripEnabled(true);
-    m_inputs.tyres.fill(SheetTyre{markedTyre(SizeTables::filled().defaultSize())});
+    for (const SizeColumn c : {LeftColumn, RightColumn})
+        firstTyre(c) = SheetTyre{markedTyre(SizeTables::filled().defaultSize())};
     createControls();
     const std::vector<FieldRow> rows = fieldRows();
     nameFields(rows);
@@ -585,16 +576,12 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
             fields.emptied = false;
             changed = true;
         }
-        const bool wereSeveral = c == RightColumn && !m_moreCandidates.empty();
-        if (wereSeveral) {
-            m_moreCandidates.clear();
-            changed = true;
-        }
-        SheetTyre &shown = m_inputs.tyres[c];
-        if (tyres[c] == shown && !wereSeveral)
+        const bool wereSeveral = columnTyres(c).size() > 1;
+        if (tyres[c] == firstTyre(c) && !wereSeveral)
             continue;
         // The tyre given, on the wheel typed here.
-        static_cast<MarkedTyre &>(shown) = tyres[c];
+        holdTyres(c, {&tyres[c], 1});
+        SheetTyre &shown = firstTyre(c);
         // The rim typed, refused beside several tyres, is read for this one.
         if (wereSeveral) {
             readRim(c);
@@ -616,11 +603,10 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
         std::vector<TyreMarking> read, shown;
         for (const MarkedTyre &tyre : typed.tyres)
             read.push_back(tyre.marking);
-        for (const SheetTyre &tyre : c == RightColumn ? candidates() : std::vector{m_inputs.tyres[LeftColumn]})
+        for (const SheetTyre &tyre : columnTyres(c))
             shown.push_back(tyre.marking);
         if (!m_tyreFields[c].emptied && m_tyreFields[c].markingError.isEmpty() && !(typed && read == shown))
-            markingField[c]->setText(
-                c == RightColumn ? candidatesText() : fromUtf8(markingText(m_inputs.tyres[LeftColumn].marking)));
+            markingField[c]->setText(columnText(c));
     }
     if (changed)
         refresh();
@@ -628,7 +614,7 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
 
 void frmSheet::swapTyres()
 {
-    std::swap(m_inputs.tyres[LeftColumn], m_inputs.tyres[RightColumn]);
+    std::swap(firstTyre(LeftColumn), firstTyre(RightColumn));
     std::swap(m_tyreFields[LeftColumn], m_tyreFields[RightColumn]);
     for (QLineEdit *const *fields : {markingField.data(), rimField.data()}) {
         const QString left = fields[LeftColumn]->text();
@@ -638,15 +624,13 @@ void frmSheet::swapTyres()
     // With several tyres proposed, the first changes places with the
     // original; the others stay proposed. The fields then say what they
     // hold, and the rims are read again for their new tyres.
-    if (!m_moreCandidates.empty()) {
-        for (TyreFields &fields : m_tyreFields) {
-            fields.markingError.clear();
-            fields.errorNamed = false;
-        }
-        markingField[LeftColumn]->setText(fromUtf8(markingText(m_inputs.tyres[LeftColumn].marking)));
-        markingField[RightColumn]->setText(candidatesText());
-        for (const SizeColumn c : {LeftColumn, RightColumn})
+    if (several()) {
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            m_tyreFields[c].markingError.clear();
+            m_tyreFields[c].errorNamed = false;
+            markingField[c]->setText(columnText(c));
             readRim(c);
+        }
     }
     showErrors();
     refresh();
@@ -654,20 +638,18 @@ void frmSheet::swapTyres()
 
 void frmSheet::readTyreFields(SizeColumn column)
 {
-    SheetTyre &tyre = m_inputs.tyres[column];
     TyreFields &fields = m_tyreFields[column];
     // A field left as it was, as when the focus only passes through, makes
     // the page again for nothing.
-    const SheetTyre before = tyre;
-    const std::vector<SheetTyre> moreBefore = m_moreCandidates;
+    const CandidatesInputs before = m_inputs;
+    const SheetTyre tyreBefore = firstTyre(column);
     const bool emptiedBefore = fields.emptied;
     const std::string marking = markingField[column]->text().toStdString();
     // Emptied, the field leaves the page to the other tyre; both emptied,
     // the second is refused as the reader refuses an empty marking, and so
     // is the original's beside several tyres proposed, which need it.
     const SizeColumn other = column == LeftColumn ? RightColumn : LeftColumn;
-    fields.emptied
-        = blank(marking) && !m_tyreFields[other].emptied && !(column == LeftColumn && !m_moreCandidates.empty());
+    fields.emptied = blank(marking) && !m_tyreFields[other].emptied && columnTyres(other).size() == 1;
     fields.errorNamed = false;
     // Every size a sheet takes, the inch sizes with the tables' ones; on
     // the right, the tyres proposed.
@@ -693,31 +675,31 @@ void frmSheet::readTyreFields(SizeColumn column)
         typed = reading.tyres;
     }
     fields.markingError = fromUtf8(error);
-    if (!typed.empty()) {
-        tyre.size = typed.front().size;
-        tyre.marking = typed.front().marking;
-    }
-    if (column == RightColumn && (fields.emptied || !typed.empty()))
-        m_moreCandidates = onWheelsUnknown(typed.size() > 1 ? std::next(typed.begin()) : typed.end(), typed.end());
+    // An emptied field leaves its column the first tyre alone.
+    if (fields.emptied)
+        holdTyres(column, std::vector<MarkedTyre>{firstTyre(column)});
+    else if (!typed.empty())
+        holdTyres(column, typed);
     // A rim that cannot be taken leaves the page with the wheel it last
     // read, while that one still takes the tyre.
     readRim(column);
     // The note line follows the tyre read.
     showErrors();
-    if (tyre == before && m_moreCandidates == moreBefore && fields.emptied == emptiedBefore)
+    if (m_inputs == before && fields.emptied == emptiedBefore)
         return;
     // The main window moves its bars, keeps the marking and comes back with
     // the tyre; its tables have no inch size, for which it keeps its own.
     // Several tyres proposed are the sheet's alone.
+    const SheetTyre &tyre = firstTyre(column);
     if (typed.size() == 1 && !tyre.marking.flotation
-        && !(before.size == tyre.size && before.marking == tyre.marking && moreBefore.empty()))
+        && !(tyreBefore.size == tyre.size && tyreBefore.marking == tyre.marking && before.candidates.size() == 1))
         emit tyreTyped(column, typed.front());
     refresh();
 }
 
 void frmSheet::readRim(SizeColumn column)
 {
-    SheetTyre &tyre = m_inputs.tyres[column];
+    SheetTyre &tyre = firstTyre(column);
     TyreFields &fields = m_tyreFields[column];
     if (tyre.wheel && !sameDiameter(*tyre.wheel, tyre.marking.size))
         tyre.wheel.reset();
@@ -725,7 +707,7 @@ void frmSheet::readRim(SizeColumn column)
     const std::string rim = rimField[column]->text().toStdString();
     if (blank(rim)) {
         tyre.wheel.reset();
-    } else if (column == RightColumn && !m_moreCandidates.empty()) {
+    } else if (columnTyres(column).size() > 1) {
         // One rim for several tyres would be a guess for all but one.
         tyre.wheel.reset();
         fields.wheelError = QStringLiteral("une jante ne va qu’à un pneu\u00A0: videz ce champ, ou donnez en ligne de "
@@ -737,17 +719,33 @@ void frmSheet::readRim(SizeColumn column)
     }
 }
 
-std::vector<SheetTyre> frmSheet::candidates() const
+std::span<const SheetTyre> frmSheet::columnTyres(SizeColumn column) const
 {
-    std::vector<SheetTyre> tyres{m_inputs.tyres[RightColumn]};
-    tyres.insert(tyres.end(), m_moreCandidates.begin(), m_moreCandidates.end());
-    return tyres;
+    if (column == LeftColumn)
+        return {&m_inputs.shared.tyres[LeftColumn], 1};
+    return m_inputs.candidates;
 }
 
-QString frmSheet::candidatesText() const
+SheetTyre &frmSheet::firstTyre(SizeColumn column)
+{
+    return column == LeftColumn ? m_inputs.shared.tyres[LeftColumn] : m_inputs.candidates.front();
+}
+
+void frmSheet::holdTyres(SizeColumn column, std::span<const MarkedTyre> tyres)
+{
+    static_cast<MarkedTyre &>(firstTyre(column)) = tyres.front();
+    // Only the tyres proposed are ever several.
+    if (column == RightColumn) {
+        m_inputs.candidates.resize(1);
+        for (const MarkedTyre &tyre : tyres.subspan(1))
+            static_cast<MarkedTyre &>(m_inputs.candidates.emplace_back()) = tyre;
+    }
+}
+
+QString frmSheet::columnText(SizeColumn column) const
 {
     QStringList markings;
-    for (const SheetTyre &tyre : candidates())
+    for (const SheetTyre &tyre : columnTyres(column))
         markings << fromUtf8(markingText(tyre.marking));
     return markings.join(fromUtf8(tyresSeparator));
 }
@@ -760,16 +758,14 @@ void frmSheet::showCandidates(const std::vector<MarkedTyre> &tyres)
     fields.emptied = false;
     fields.markingError.clear();
     fields.errorNamed = false;
-    static_cast<MarkedTyre &>(m_inputs.tyres[RightColumn]) = tyres.front();
-    m_moreCandidates = onWheelsUnknown(std::next(tyres.begin()), tyres.end());
+    // Never more on the page than it holds; the field says so.
+    holdTyres(RightColumn, std::span(tyres).first(std::min(tyres.size(), maximumCandidates)));
     const std::string refusal = candidateCountRefusal(tyres.size());
     if (!refusal.empty()) {
-        // Never more on the page than it holds; the field says so.
-        m_moreCandidates.resize(maximumCandidates - 1);
         fields.markingError = fromUtf8(refusal);
         fields.errorNamed = true;
     }
-    markingField[RightColumn]->setText(candidatesText());
+    markingField[RightColumn]->setText(columnText(RightColumn));
     // The list read from its first tyre, the field narrower than it.
     markingField[RightColumn]->home(false);
     readRim(RightColumn);
@@ -779,7 +775,7 @@ void frmSheet::showCandidates(const std::vector<MarkedTyre> &tyres)
 
 void frmSheet::nameWhatIsShown()
 {
-    const std::size_t shown = aloneColumn() ? 1 : candidates().size();
+    const std::size_t shown = aloneColumn() ? 1 : m_inputs.candidates.size();
     headingLabel[RightColumn]->setText(shown > 1 ? proposedTitle : fromUtf8(tyreTitle(RightColumn)));
     markingField[RightColumn]->setAccessibleName(shown > 1
             ? QStringLiteral("Marquages des pneus proposés, séparés par des points-virgules")
@@ -796,16 +792,16 @@ void frmSheet::readPressures()
         pressureField[LeftColumn]->text().toStdString(), pressureField[RightColumn]->text().toStdString());
     m_errors.pressure = fromUtf8(reading.error);
     showErrors();
-    if (!reading || reading.placard == m_inputs.placard)
+    if (!reading || reading.placard == m_inputs.shared.placard)
         return;
-    m_inputs.placard = reading.placard;
+    m_inputs.shared.placard = reading.placard;
     refresh();
 }
 
 // Each field read alone; one that cannot be read keeps the page as it was.
 void frmSheet::readHandout()
 {
-    HandoutFields handout = m_inputs.handout;
+    HandoutFields handout = m_inputs.shared.handout;
     m_errors.handout = {};
     for (std::size_t f = 0; f < handoutFieldCount; ++f) {
         const std::string text = handoutField[f]->text().toStdString();
@@ -820,22 +816,22 @@ void frmSheet::readHandout()
             m_errors.handout[f] = fromUtf8(reading.error);
     }
     showErrors();
-    if (handout == m_inputs.handout)
+    if (handout == m_inputs.shared.handout)
         return;
-    m_inputs.handout = std::move(handout);
+    m_inputs.shared.handout = std::move(handout);
     refresh();
 }
 
 // The field holds the last value its reader took; a refused text leaves it.
 void frmSheet::readSpacer()
 {
-    m_inputs.spacer = spacerField->value();
+    m_inputs.shared.spacer = spacerField->value();
     refresh();
 }
 
 void frmSheet::readSeason()
 {
-    m_inputs.season = winterBox->isChecked() ? Season::Winter : Season::Summer;
+    m_inputs.shared.season = winterBox->isChecked() ? Season::Winter : Season::Summer;
     refresh();
 }
 
@@ -852,7 +848,7 @@ void frmSheet::showErrors()
 {
     QStringList errors;
     const std::array<QString, columnCount> whose = {fromUtf8(tyreTitle(LeftColumn)) + QStringLiteral("\u00A0: "),
-        (m_moreCandidates.empty() ? fromUtf8(tyreTitle(RightColumn)) : proposedTitle) + QStringLiteral("\u00A0: ")};
+        (several() ? proposedTitle : fromUtf8(tyreTitle(RightColumn))) + QStringLiteral("\u00A0: ")};
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
         const TyreFields &fields = m_tyreFields[c];
         if (!fields.markingError.isEmpty())
@@ -884,7 +880,7 @@ void frmSheet::showErrors()
     // Not an error: what the main window does not follow.
     QStringList notes;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreMarking &marking = m_inputs.tyres[c].marking;
+        const TyreMarking &marking = firstTyre(c).marking;
         if (!m_tyreFields[c].emptied && marking.flotation)
             notes << whose[c]
                     + QStringLiteral("%1 est une dimension en pouces, hors des tables de la fenêtre principale, qui "
@@ -911,18 +907,18 @@ void frmSheet::refresh()
     // The replacement's marking may decide the rule before the page is made.
     followWinterMarking();
     const QDate today = QDate::currentDate();
-    m_inputs.day = coreDay(today);
+    m_inputs.shared.day = coreDay(today);
     if (const std::optional<SizeColumn> alone = aloneColumn()) {
-        m_content = tyreContent(m_inputs.tyres[*alone], m_inputs.handout, viewOf(m_decimalSeparator), today);
-    } else if (!m_moreCandidates.empty()) {
-        const CandidatesInputs inputs{m_inputs, candidates()};
-        QStringList sizes{shownSize(m_inputs.tyres[LeftColumn])};
-        for (const SheetTyre &tyre : inputs.candidates)
-            sizes << shownSize(tyre);
-        m_content = documentContent(candidatesDocument(candidatesFigures(inputs), viewOf(m_decimalSeparator)),
+        m_content = tyreContent(firstTyre(*alone), m_inputs.shared.handout, viewOf(m_decimalSeparator), today);
+    } else if (several()) {
+        QStringList sizes;
+        for (const SizeColumn c : {LeftColumn, RightColumn})
+            for (const SheetTyre &tyre : columnTyres(c))
+                sizes << shownSize(tyre);
+        m_content = documentContent(candidatesDocument(candidatesFigures(m_inputs), viewOf(m_decimalSeparator)),
             fromUtf8(comparisonTitle) + QLatin1Char(' ') + sizes.join(QStringLiteral(" / ")), today);
     } else {
-        m_content = sheetContent(m_inputs, viewOf(m_decimalSeparator));
+        m_content = sheetContent(m_inputs.inputsFor(0), viewOf(m_decimalSeparator));
     }
     nameWhatIsShown();
     pagePreview->setContent(m_content);
@@ -933,7 +929,7 @@ void frmSheet::refresh()
 // cannot say otherwise; the user's own choice comes back with another tyre.
 void frmSheet::followWinterMarking()
 {
-    const TyreMarking &replacement = m_inputs.tyres[RightColumn].marking;
+    const TyreMarking &replacement = firstTyre(RightColumn).marking;
     const bool marked = replacement.winter();
     if (marked == !winterBox->isEnabled())
         return;
@@ -948,7 +944,7 @@ void frmSheet::followWinterMarking()
     }
     winterBox->setEnabled(!marked);
     // The box as the marking leaves it is the rule asked for.
-    m_inputs.season = winterBox->isChecked() ? Season::Winter : Season::Summer;
+    m_inputs.shared.season = winterBox->isChecked() ? Season::Winter : Season::Summer;
 }
 
 void frmSheet::present(QWidget *beside, QWidget *other)
@@ -983,12 +979,10 @@ QString frmSheet::suggestedFileName() const
 {
     // The sizes the page shows; an inch size as it is written.
     QStringList sizes;
-    if (!m_tyreFields[LeftColumn].emptied)
-        sizes << shownSize(m_inputs.tyres[LeftColumn]);
-    if (!m_tyreFields[RightColumn].emptied) {
-        for (const SheetTyre &tyre : candidates())
-            sizes << shownSize(tyre);
-    }
+    for (const SizeColumn c : {LeftColumn, RightColumn})
+        if (!m_tyreFields[c].emptied)
+            for (const SheetTyre &tyre : columnTyres(c))
+                sizes << shownSize(tyre);
     return suggestedFile(QStringLiteral("fiche %1.pdf").arg(sizes.join(QLatin1Char(' '))));
 }
 

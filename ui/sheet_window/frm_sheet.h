@@ -14,6 +14,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QCheckBox;
@@ -180,9 +181,16 @@ private:
     // The rim typed for the tyre of that column, read for its diameter; with
     // several tyres proposed, refused.
     void readRim(SizeColumn column);
-    // The tyres proposed: the replacement, then the others.
-    std::vector<SheetTyre> candidates() const;
-    QString candidatesText() const;
+    // A column's tyres: the original, or the tyres proposed. The fields of
+    // the column read the first, which keeps its wheel when it changes; the
+    // others have none.
+    std::span<const SheetTyre> columnTyres(SizeColumn column) const;
+    SheetTyre &firstTyre(SizeColumn column);
+    void holdTyres(SizeColumn column, std::span<const MarkedTyre> tyres);
+    // The column's markings, as its field shows them.
+    QString columnText(SizeColumn column) const;
+    // Several tyres proposed: the page is their summary and each one's part.
+    bool several() const { return m_inputs.candidates.size() > 1; }
     // The right-hand heading and the window's title say what the page shows.
     void nameWhatIsShown();
     void readPressures();
@@ -226,11 +234,9 @@ private:
 
     QByteArray m_decimalSeparator;
     // What the fields read, each field's reader keeping its part; the page
-    // is made from it alone.
-    SheetInputs m_inputs;
-    // The tyres proposed after the replacement, tyres[RightColumn]: the
-    // page is then their summary and each one's part.
-    std::vector<SheetTyre> m_moreCandidates;
+    // is made from it alone. Never without a tyre proposed, the first being
+    // the replacement.
+    CandidatesInputs m_inputs{.shared = {}, .candidates = std::vector<SheetTyre>(1)};
     std::array<TyreFields, columnCount> m_tyreFields;
     FieldErrors m_errors;
     SheetContent m_content;
