@@ -254,12 +254,8 @@ private:
         row({"Dimension", markingText(first.markings[LeftColumn])});
         for (const FigureLine &line : figures.size)
             row(line);
-        for (const auto &[show, line] : {std::pair(shown.load, &figures.load), std::pair(shown.speed, &figures.speed),
-                 std::pair(shown.topSpeedLoad, &figures.topSpeedLoad), std::pair(shown.made, &figures.made),
-                 std::pair(shown.age, &figures.age), std::pair(shown.mountainLaw, &figures.mountainLaw)}) {
-            if (show)
-                row(*line);
-        }
+        for (const FigureRow f : shown.inOrder())
+            row(figures[f]);
         // What the original carries at the placard's pressure, from a
         // candidate whose pressure could be reckoned.
         const auto reckoned

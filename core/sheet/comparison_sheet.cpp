@@ -211,6 +211,11 @@ bool loadFallsWithSpeed(const SheetFigures &sheet)
     return false;
 }
 
+// The rows a comparison's figures' table leaves to a section of their own:
+// the mountain law comes under its heading, with its rule beneath. The
+// candidates' original, one tyre alone, lists it with its other figures.
+constexpr std::array ownSectionRows = {FigureRow::MountainLaw};
+
 // Each builder adds one part of the sheet, in reading order.
 class DocumentBuilder
 {
@@ -541,17 +546,13 @@ private:
         table.rows = {row({"Dimension", m_markings[LeftColumn]}, {"", m_markings[RightColumn]})};
         for (std::size_t f = 0; f < sizeFigureCount; ++f)
             table.rows.push_back(row(l.size[f], r.size[f], changes[f]));
-        // What the sidewalls say beyond the size, when either says it.
-        if (m_shown.load)
-            table.rows.push_back(row(l.load, r.load));
-        if (m_shown.speed)
-            table.rows.push_back(row(l.speed, r.speed));
-        if (m_shown.topSpeedLoad)
-            table.rows.push_back(row(l.topSpeedLoad, r.topSpeedLoad));
-        if (m_shown.made)
-            table.rows.push_back(row(l.made, r.made));
-        if (m_shown.age)
-            table.rows.push_back(row(l.age, r.age));
+        // What the sidewalls say beyond the size, when either says it, less
+        // the rows that have a section of their own.
+        ShownRows listed = m_shown;
+        for (const FigureRow own : ownSectionRows)
+            listed.show(own, false);
+        for (const FigureRow f : listed.inOrder())
+            table.rows.push_back(row(l[f], r[f]));
         add(std::move(table));
     }
 
@@ -567,7 +568,7 @@ private:
             paragraph("Garde au sol : inchangée.");
         else
             paragraph("Garde au sol : " + mmChange(m_sheet.clearanceChange) + " (la moitié de l’écart de diamètre).");
-        if (m_shown.made)
+        if (m_shown[FigureRow::Made])
             sharedParagraph(SharedNote::TyreAge, tyreAgeAdviceText(), TextTone::Fine);
         if (left.dualLoadIndex || right.dualLoadIndex)
             sharedParagraph(SharedNote::DualLoad, dualLoadText(), TextTone::Fine);
@@ -647,7 +648,7 @@ private:
         std::vector<std::string> reminders;
         if (m_sheet.winterFromMarking)
             reminders.push_back(winterMarkingText(m_sheet.markings[RightColumn], names()));
-        if (m_shown.topSpeedLoad && sayOnce(SharedNote::LoadReduction))
+        if (m_shown[FigureRow::TopSpeedLoad] && sayOnce(SharedNote::LoadReduction))
             reminders.push_back(loadReductionNote());
         // An unknown index or symbol is said by its criterion and by the
         // conclusion; only a ZR symbol, which the marking leaves open, asks more.
@@ -789,12 +790,13 @@ private:
     // The mountain law, where the markings or the rule speak of winter tyres.
     void addMountainLaw()
     {
-        if (!m_shown.mountainLaw)
+        if (!m_shown[FigureRow::MountainLaw])
             return;
         heading(mountainLawHeading());
         TableSection table;
         table.heading = columns(false);
-        table.rows = {row(m_figureRows[LeftColumn].mountainLaw, m_figureRows[RightColumn].mountainLaw)};
+        table.rows = {
+            row(m_figureRows[LeftColumn][FigureRow::MountainLaw], m_figureRows[RightColumn][FigureRow::MountainLaw])};
         add(std::move(table));
         sharedParagraph(SharedNote::MountainLaw, mountainLawRuleText(), TextTone::Fine);
     }
@@ -1000,26 +1002,32 @@ SheetPart sheetPart(const SheetFigures &figures, std::string_view decimalSeparat
 
 ShownRows &ShownRows::operator|=(const ShownRows &other)
 {
-    load = load || other.load;
-    speed = speed || other.speed;
-    topSpeedLoad = topSpeedLoad || other.topSpeedLoad;
-    made = made || other.made;
-    age = age || other.age;
-    mountainLaw = mountainLaw || other.mountainLaw;
+    m_rows |= other.m_rows;
     return *this;
+}
+
+std::vector<FigureRow> ShownRows::inOrder() const
+{
+    std::vector<FigureRow> rows;
+    for (std::size_t r = 0; r < figureRowCount; ++r) {
+        if (m_rows[r])
+            rows.push_back(static_cast<FigureRow>(r));
+    }
+    return rows;
 }
 
 ShownRows shownRows(const SheetFigures &sheet)
 {
     const TyreMarking &left = sheet.markings[LeftColumn];
     const TyreMarking &right = sheet.markings[RightColumn];
+    const bool made = left.made || right.made;
     ShownRows shown;
-    shown.load = left.loadIndex || right.loadIndex;
-    shown.speed = sheet.speed.original || sheet.speed.candidate;
-    shown.topSpeedLoad = loadFallsWithSpeed(sheet);
-    shown.made = left.made || right.made;
-    shown.age = shown.made && sheet.inputs.day.ok();
-    shown.mountainLaw = left.winter() || right.winter() || sheet.verdict.season == Season::Winter;
+    shown.show(FigureRow::Load, left.loadIndex || right.loadIndex);
+    shown.show(FigureRow::Speed, sheet.speed.original || sheet.speed.candidate);
+    shown.show(FigureRow::TopSpeedLoad, loadFallsWithSpeed(sheet));
+    shown.show(FigureRow::Made, made);
+    shown.show(FigureRow::Age, made && sheet.inputs.day.ok());
+    shown.show(FigureRow::MountainLaw, left.winter() || right.winter() || sheet.verdict.season == Season::Winter);
     return shown;
 }
 
@@ -1127,13 +1135,14 @@ TyreFigureRows tyreFigureRows(
     rows.size = {{{"Largeur", width}, {"Hauteur de flanc", mmText(figures.sidewallHeight, separator)},
         {"Diamètre", diameter}, {"Circonférence", mmText(figures.circumference, separator)},
         {"Tours par kilomètre", formatOneDecimal(figures.revolutionsPerKilometre, separator)}}};
-    rows.load = {"Charge par pneu", loadFigureText(marking.loadIndex, separator, marking.dualLoadIndex)};
-    rows.speed = {"Vitesse maximale", speedFigureText(speedFigure(marking))};
-    rows.topSpeedLoad = {"Charge à la vitesse maximale", topSpeedLoadText(marking, separator)};
-    rows.made = {"Fabrication (DOT)", given(manufactureText)};
+    rows[FigureRow::Load] = {"Charge par pneu", loadFigureText(marking.loadIndex, separator, marking.dualLoadIndex)};
+    rows[FigureRow::Speed] = {"Vitesse maximale", speedFigureText(speedFigure(marking))};
+    rows[FigureRow::TopSpeedLoad] = {"Charge à la vitesse maximale", topSpeedLoadText(marking, separator)};
+    rows[FigureRow::Made] = {"Fabrication (DOT)", given(manufactureText)};
     if (day.ok())
-        rows.age = {"Âge au " + dayText(day), given([day](const ManufactureDate &made) { return ageText(made, day); })};
-    rows.mountainLaw
+        rows[FigureRow::Age]
+            = {"Âge au " + dayText(day), given([day](const ManufactureDate &made) { return ageText(made, day); })};
+    rows[FigureRow::MountainLaw]
         = {"Équipement d’" + std::string(seasonWord(Season::Winter)) + " (loi montagne)", mountainLawText(marking)};
     return rows;
 }

@@ -349,6 +349,11 @@ struct FigureLine
 // How many figures a tyre's size gives (TyreFigureRows::size).
 inline constexpr std::size_t sizeFigureCount = 5;
 
+// What a sidewall may say beyond its size, one row each, in the order
+// every table lists them.
+enum class FigureRow : std::size_t { Load, Speed, TopSpeedLoad, Made, Age, MountainLaw };
+inline constexpr std::size_t figureRowCount = static_cast<std::size_t>(FigureRow::MountainLaw) + 1;
+
 // One tyre's figures as every sheet shows them, "Diamètre", "631,9 mm",
 // for the comparison's columns and the one-tyre sheet's lines alike. The
 // size's figures are always shown; what the sidewall says beyond its size
@@ -359,10 +364,11 @@ struct TyreFigureRows
     // The width, the sidewall's height, the diameter, the circumference and
     // the wheel's turns per kilometre, in that order.
     std::array<FigureLine, sizeFigureCount> size;
-    FigureLine load, speed, topSpeedLoad;
-    FigureLine made;
-    FigureLine age; // both empty when the day is not known
-    FigureLine mountainLaw;
+    // By FigureRow; the age's both empty when the day is not known.
+    std::array<FigureLine, figureRowCount> beyondSize;
+
+    FigureLine &operator[](FigureRow row) { return beyondSize[static_cast<std::size_t>(row)]; }
+    const FigureLine &operator[](FigureRow row) const { return beyondSize[static_cast<std::size_t>(row)]; }
 };
 TyreFigureRows tyreFigureRows(const TyreMarking &marking, const TyreFigures &figures, std::chrono::year_month_day day,
     std::string_view decimalSeparator);
@@ -370,11 +376,18 @@ TyreFigureRows tyreFigureRows(const TyreMarking &marking, const TyreFigures &fig
 // Which of the rows beyond the size a comparison shows: those either
 // tyre's marking gives, the age on a known day, the mountain law where
 // either tyre or the rule is for winter.
-struct ShownRows
+class ShownRows
 {
-    bool load = false, speed = false, topSpeedLoad = false, made = false, age = false, mountainLaw = false;
-
+public:
+    bool operator[](FigureRow row) const { return m_rows[static_cast<std::size_t>(row)]; }
+    void show(FigureRow row, bool shown) { m_rows.set(static_cast<std::size_t>(row), shown); }
     ShownRows &operator|=(const ShownRows &other);
+
+    // The rows shown, in FigureRow's order: the one walk every table makes.
+    std::vector<FigureRow> inOrder() const;
+
+private:
+    std::bitset<figureRowCount> m_rows;
 };
 ShownRows shownRows(const SheetFigures &sheet);
 

@@ -27,11 +27,11 @@ std::vector<std::string> serviceLines(const TyreMarking &marking, const TyreFigu
 {
     std::vector<std::string> lines;
     if (marking.loadIndex)
-        lines.push_back(lineOf(rows.load));
+        lines.push_back(lineOf(rows[FigureRow::Load]));
     if (speedFigure(marking))
-        lines.push_back(lineOf(rows.speed));
+        lines.push_back(lineOf(rows[FigureRow::Speed]));
     if (marking.topSpeedLoad())
-        lines.push_back(lineOf(rows.topSpeedLoad));
+        lines.push_back(lineOf(rows[FigureRow::TopSpeedLoad]));
     return lines;
 }
 
@@ -61,14 +61,14 @@ SheetDocument tyreDocument(
             TextTone::Warning});
     if (marking.winter()) {
         sections.push_back(HeadingSection{mountainLawHeading()});
-        sections.push_back(ColumnsSection{{{lineOf(rows.mountainLaw)}}});
+        sections.push_back(ColumnsSection{{{lineOf(rows[FigureRow::MountainLaw])}}});
         sections.push_back(ParagraphSection{mountainLawRuleText(), TextTone::Fine});
     }
     if (marking.made) {
         sections.push_back(HeadingSection{"Âge"});
-        std::vector<std::string> age = {lineOf(rows.made)};
+        std::vector<std::string> age = {lineOf(rows[FigureRow::Made])};
         if (day.ok())
-            age.push_back(lineOf(rows.age));
+            age.push_back(lineOf(rows[FigureRow::Age]));
         sections.push_back(ColumnsSection{{std::move(age)}});
         sections.push_back(ParagraphSection{tyreAgeAdviceText(), TextTone::Fine});
     }

@@ -211,6 +211,34 @@ private slots:
         QCOMPARE(lines.filter(QRegularExpression("^Pression pour la même charge : donnez")).size(), 1);
     }
 
+    // The original's table lists every row a part shows, the mountain law
+    // among them; each part's figures' table leaves the mountain law to the
+    // section under its own heading, which gives the candidate's alone.
+    void originalListsEveryRow()
+    {
+        CandidatesInputs read
+            = inputs("205/55 R16 91V DOT 4B3J8DH2522", {"225/45 R17 94W XL M+S 3PMSF", "225/40 R18 92Y XL"});
+        read.shared.day = std::chrono::year{2026} / 5 / 4;
+        const QStringList lines = linesOf(candidatesDocument(candidatesFigures(read), ","));
+        const qsizetype original = lines.indexOf("Pneu d’origine : 205/55 R16 91V");
+        QVERIFY2(original > 0, qPrintable(lines.join('\n')));
+        QCOMPARE(lines.mid(original + 7, 7),
+            (QStringList{"Charge par pneu : 91 (615 kg)", "Vitesse maximale : V (240 km/h)",
+                "Charge à la vitesse maximale : 560 kg à 240 km/h", "Fabrication (DOT) : semaine 25 de 2022",
+                "Âge au 4 mai 2026 : 3 ans et 10 mois", "Équipement d’hiver (loi montagne) : non (ni M+S ni 3PMSF)",
+                "Proposition 1 : 225/45 R17 94W XL M+S 3PMSF"}));
+        const qsizetype first = lines.indexOf("Proposition 1 : 225/45 R17 94W XL M+S 3PMSF");
+        QVERIFY2(first > original, qPrintable(lines.join('\n')));
+        QCOMPARE(lines.mid(first + 10, 3),
+            (QStringList{"Fabrication (DOT) : non indiqué", "Âge au 4 mai 2026 : non indiqué",
+                "Écarts par rapport au pneu d’origine."}));
+        const qsizetype law = lines.indexOf(QRegularExpression("^Proposition 1 — .* en montagne$"));
+        QVERIFY2(law > first, qPrintable(lines.join('\n')));
+        QCOMPARE(lines.at(law + 1), "Équipement d’hiver (loi montagne) : oui (3PMSF et M+S)");
+        // The original's and the winter candidate's: the summer pair says none.
+        QCOMPARE(lines.filter(QRegularExpression("^Équipement d’hiver \\(loi montagne\\)")).size(), 2);
+    }
+
     // Each part says "ce pneu" of its candidate, never "le pneu de
     // remplacement" among several; a note of one candidate's stays in its
     // part even where another's reads the same, and what the notes explain
