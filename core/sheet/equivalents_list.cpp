@@ -3,6 +3,7 @@
 
 #include "etrto_sizes.h"
 #include "number_text.h"
+#include "rim_size.h"
 #include "terms.h"
 
 #include <algorithm>
@@ -16,6 +17,13 @@ std::string criterionWords(const EquivalenceCriterion &criterion, const std::str
     if (const auto *season = std::get_if<Season>(&criterion))
         return " à " + reference + " selon la règle TNPF des " + seasonTyres(*season);
     return " à ±" + std::to_string(std::get<Tolerance>(criterion).percent) + "% de diamètre de " + reference;
+}
+
+// "6 à 8 pouces", as the candidates' summary writes its rims.
+std::string rimsCell(const RimRange &rims, std::string_view separator)
+{
+    return rimSizeFigure(RimSize::ofHalfInches(rims.lowestHalfInches), separator) + " à "
+        + inchesText(RimSize::ofHalfInches(rims.highestHalfInches), separator);
 }
 
 } // namespace
@@ -62,21 +70,27 @@ SheetDocument equivalentsDocument(const EquivalentsList &list, std::string_view 
                 + lightTruckWheelSizesText(separator) + ".",
             TextTone::Warning});
     const Season season = sidewallSeason(list.criterion);
-    const SheetRow heading{
-        "Dimension", "Diamètre (écart)", trueSpeedHeading(trueSpeedReadingKmh), std::string(sidewallNeedsHeading)};
+    // What the sidewall must carry comes from the original alone, the same
+    // for every row: it is said once above the list, whose last column holds
+    // what differs from size to size, the rims.
+    const std::string marks
+        = sidewallMarksText(sidewallNeeds(list.original.marking, list.original.size, season), separator);
     bool winterException = false;
     TableSection table;
-    table.heading = heading;
-    table.listColumns = {ColumnContent::Label, ColumnContent::Figures, ColumnContent::Figures, ColumnContent::Text};
+    table.heading = {"Dimension", "Diamètre (écart)", trueSpeedHeading(trueSpeedReadingKmh), "Jantes admises"};
+    table.listColumns = {ColumnContent::Label, ColumnContent::Figures, ColumnContent::Figures, ColumnContent::Figures};
     for (const EquivalentSize &row : list.rows) {
         const SidewallNeeds needs = sidewallNeeds(list.original.marking, row.tyre.size, season);
         winterException = winterException || needs.winterException;
         table.rows.push_back({sizeText(row.tyre.size),
             formatOneDecimal(row.tyre.diameter, separator) + " mm (" + signedPercent(row.change, separator) + ")",
-            formatOneDecimal(row.trueSpeed, separator) + " km/h", sidewallText(needs, separator)});
+            formatOneDecimal(row.trueSpeed, separator) + " km/h", rimsCell(needs.rims, separator)});
     }
     if (list.rows.empty())
         return document;
+    if (!marks.empty())
+        document.sections.emplace_back(
+            ParagraphSection{std::string(sidewallNeedsHeading) + " : " + marks + ".", TextTone::Body});
     document.sections.emplace_back(std::move(table));
     std::string note = "Le flanc " + ofTheTyre(RightColumn)
         + " doit porter un indice de charge et un symbole de vitesse au moins égaux à ceux " + ofTheTyre(LeftColumn);

@@ -388,25 +388,33 @@ expect_line(tyre_winter "Règle d’équivalence TNPF : non applicable, elle ne 
 run(equivalents 0 --equivalents 215/60R16)
 foreach(line "Dimensions équivalentes à 215/60 R16"
         "14 dimensions équivalentes à 215/60 R16 selon la règle TNPF des pneus été, parmi celles que l’ETRTO normalise."
-        "Dimension : Diamètre (écart) ; Vitesse réelle à 100 km/h au compteur ; Le flanc doit porter"
-        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; sur jante de 6.5 à 8.5 pouces"
-        "225/50 R17 : 656.8 mm (-1.1%) ; 98.9 km/h ; sur jante de 6 à 8 pouces")
+        "Dimension : Diamètre (écart) ; Vitesse réelle à 100 km/h au compteur ; Jantes admises"
+        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; 6.5 à 8.5 pouces"
+        "225/50 R17 : 656.8 mm (-1.1%) ; 98.9 km/h ; 6 à 8 pouces")
     expect_line(equivalents "${line}" "${out}")
 endforeach()
+# A size alone asks nothing of the sidewall that the closing note does not say.
+if(out MATCHES "Le flanc doit porter")
+    list(APPEND failures "equivalents: the sidewall's needs for a size alone")
+endif()
 if("\n${out}" MATCHES "\n(190|220|230)/")
     list(APPEND failures "equivalents: a size the ETRTO does not standardise")
 endif()
 run(equivalents_all_sizes 0 --equivalents 215/60R16 --all-sizes)
 foreach(line
         "22 dimensions équivalentes à 215/60 R16 selon la règle TNPF des pneus été, parmi toutes celles des tables, même celles qui ne se font pas."
-        "230/45 R18 : 664.2 mm (0.0%) ; 100.0 km/h ; sur jante de 7 à 8.5 pouces"
-        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; sur jante de 6.5 à 8.5 pouces"
-        "220/40 R19 : 658.6 mm (-0.9%) ; 99.1 km/h ; sur jante de 7.5 à 8.5 pouces")
+        "230/45 R18 : 664.2 mm (0.0%) ; 100.0 km/h ; 7 à 8.5 pouces"
+        "235/55 R16 : 664.9 mm (+0.1%) ; 100.1 km/h ; 6.5 à 8.5 pouces"
+        "220/40 R19 : 658.6 mm (-0.9%) ; 99.1 km/h ; 7.5 à 8.5 pouces")
     expect_line(equivalents_all_sizes "${line}" "${out}")
 endforeach()
-# A whole marking: every row asks for its load index and speed symbol, Q
-# for winter tyres.
+# A whole marking: the sidewall's load index and speed symbol, Q for winter
+# tyres, said once above the list, whose rows each give their rims under
+# that heading.
 function(expect_each_row name needs count)
+    expect_line(${name} "Le flanc doit porter : ${needs}." "${out}")
+    expect_line(${name} "Dimension : Diamètre (écart) ; Vitesse réelle à 100 km/h au compteur ; Jantes admises"
+        "${out}")
     # The rows' semicolons, which would split a CMake list, as "|".
     string(REPLACE ";" "|" text "${out}")
     string(REGEX MATCHALL "(^|\n)[0-9]+/[0-9]+ R[0-9.]+ : [^\n]*" rows "${text}")
@@ -415,17 +423,15 @@ function(expect_each_row name needs count)
         list(APPEND failures "${name}: ${found} rows, expected ${count}")
     endif()
     foreach(row IN LISTS rows)
-        string(FIND "${row}" " km/h | ${needs} | sur jante de " at)
-        if(at EQUAL -1)
-            list(APPEND failures "${name}: a row without \"${needs}\": ${row}")
+        if(NOT row MATCHES " km/h \\| [0-9.]+ à [0-9.]+ pouces$")
+            list(APPEND failures "${name}: a row without its rims alone in the last column: ${row}")
         endif()
     endforeach()
     set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 run(equivalents_marking 0 --equivalents "205/55 R16 91V")
 expect_line(equivalents_marking
-    "225/50 R16 : 631.4 mm (-0.1%) ; 99.9 km/h ; au moins 91 (615 kg), au moins V ; sur jante de 6 à 8 pouces"
-    "${out}")
+    "225/50 R16 : 631.4 mm (-0.1%) ; 99.9 km/h ; 6 à 8 pouces" "${out}")
 expect_each_row(equivalents_marking "au moins 91 (615 kg), au moins V" 14)
 run(equivalents_winter 0 --equivalents "205/55 R16 91V" --winter)
 expect_line(equivalents_winter
@@ -435,6 +441,10 @@ expect_each_row(equivalents_winter "au moins 91 (615 kg), au moins Q" 19)
 run(equivalents_tolerance 0 --equivalents 205/55R16 --tolerance 3)
 expect_line(equivalents_tolerance "80 dimensions à ±3% de diamètre de 205/55 R16, parmi celles que l’ETRTO normalise."
     "${out}")
+# Under a tolerance too, a whole marking says what the sidewall must carry,
+# and the rims have their own column.
+run(equivalents_tolerance_marking 0 --equivalents "205/55 R16 91V" --tolerance 3)
+expect_each_row(equivalents_tolerance_marking "au moins 91 (615 kg), au moins V" 80)
 
 run(version 0 --version)
 expect(version "tyrecompare 1.0.0" "${out}")

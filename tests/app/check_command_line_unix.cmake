@@ -89,8 +89,11 @@ endif()
 string(REGEX REPLACE "  +" " " out "${out}")
 string(REGEX REPLACE "\n " "\n" out "${out}")
 expect_line("list's PDF piped" "Dimensions équivalentes à 205/55 R16 91V" "${out}")
-expect_line("list's PDF piped"
-    "225/50 R16 631.4 mm (-0.1%) 99.9 km/h au moins 91 (615 kg), au moins V ; sur jante de 6 à 8 pouces" "${out}")
+foreach(line "Le flanc doit porter : au moins 91 (615 kg), au moins V."
+        "Dimension Diamètre (écart) Vitesse réelle à 100 km/h au compteur Jantes admises"
+        "225/50 R16 631.4 mm (-0.1%) 99.9 km/h 6 à 8 pouces")
+    expect_line("list's PDF piped" "${line}" "${out}")
+endforeach()
 
 # What is not a regular file is refused, status 2, and stays as it was: a
 # named pipe (a reader would get nothing, and a writer would wait for one),

@@ -58,11 +58,11 @@ def check_equivalents(app, window, selectors, focus):
     cells = table.queryTable()
     headers = [cells.getColumnDescription(c) for c in range(cells.nColumns)]
     check(headers == ["Dimension", "Diamètre", "Circonférence", "Écart de\ndiamètre", "Vitesse\nréelle à\n100\u00a0km/h",
-                      "Le flanc doit\nporter"],
+                      "Le flanc doit\nporter", "Jantes\nadmises"],
           "the table's columns have named headers: %r" % headers)
     first = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)]
     check(cells.nRows == 12 and first == ["225/50 R15", "606.0", "1903.8", "-0.1%", "99.9",
-                                          "≥ indice et vitesse d’origine ; jante 6 à 8"],
+                                          "au moins l’indice et la vitesse du pneu d’origine", "6 à 8"],
           "12 sizes the ETRTO standardises equivalent to 205/55 R15 under the TNPF rule, the closest first: %d, %r"
           % (cells.nRows, first))
     picture = [node for node in descendants(dialog) if node.getRole() == pyatspi.ROLE_IMAGE]

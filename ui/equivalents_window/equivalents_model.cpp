@@ -3,6 +3,7 @@
 
 #include "comparison.h"
 #include "core_text.h"
+#include "rim_size.h"
 #include "terms.h"
 
 #include <array>
@@ -29,8 +30,9 @@ const std::array<Header, EquivalentsModel::ColumnCount> headers = {{
     {"Vitesse\nréelle à\n" + reading,
         "La vitesse réelle quand le compteur, réglé pour le " + sideTyreName(LeftColumn) + ", indique " + reading},
     {"Le flanc doit\nporter",
-        "L’indice de charge et le symbole de vitesse que le flanc doit porter au moins (≥) pour remplacer le "
-            + tyreName(LeftColumn) + ", et les largeurs de jante admises, en pouces"},
+        "L’indice de charge et le symbole de vitesse que le flanc doit porter au moins pour remplacer le "
+            + tyreName(LeftColumn)},
+    {"Jantes\nadmises", "Les largeurs de jante admises, en pouces"},
 }};
 
 } // namespace
@@ -78,8 +80,16 @@ QString EquivalentsModel::text(const EquivalentSize &size, int column) const
         return fromUtf8(signedPercent(size.change, separator));
     case TrueSpeed:
         return fromUtf8(formatOneDecimal(size.trueSpeed, separator));
-    case Sidewall:
-        return fromUtf8(sidewallBrief(sidewallNeeds(m_original, size.tyre.size, m_season), separator));
+    case Sidewall: {
+        // As the candidates' summary words it, the same on every row.
+        const std::string marks = sidewallMarksText(sidewallNeeds(m_original, size.tyre.size, m_season), separator);
+        return fromUtf8(marks.empty() ? "au moins l’indice et la vitesse " + ofTheTyre(LeftColumn) : marks);
+    }
+    case Rims: {
+        const RimRange rims = sidewallNeeds(m_original, size.tyre.size, m_season).rims;
+        return fromUtf8(rimSizeFigure(RimSize::ofHalfInches(rims.lowestHalfInches), separator) + " à "
+            + rimSizeFigure(RimSize::ofHalfInches(rims.highestHalfInches), separator));
+    }
     default:
         return {};
     }
@@ -97,7 +107,7 @@ QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(Qt::AlignVCenter
             | (index.column() == SizeText || index.column() == Sidewall ? Qt::AlignLeft : Qt::AlignRight));
     case Qt::ToolTipRole:
-        if (index.column() != Sidewall)
+        if (index.column() != Sidewall && index.column() != Rims)
             return {};
         return fromUtf8(sidewallSentences(needsAt(index.row()), viewOf(m_decimalSeparator)));
     case WheelSizePositionRole:
@@ -117,8 +127,7 @@ QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
             return size.change;
         case TrueSpeed:
             return size.trueSpeed;
-        case Sidewall:
-            // The rims differ from row to row; the load and speed do not.
+        case Rims:
             return needsAt(index.row()).rims.lowestHalfInches;
         default:
             return {};

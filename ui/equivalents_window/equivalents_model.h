@@ -18,7 +18,7 @@ class EquivalentsModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Column : int { SizeText, Diameter, Circumference, Change, TrueSpeed, Sidewall, ColumnCount };
+    enum Column : int { SizeText, Diameter, Circumference, Change, TrueSpeed, Sidewall, Rims, ColumnCount };
     enum Role : int {
         // A number to sort by: the value itself, or width, ratio and rim
         // for the size.

@@ -772,13 +772,13 @@ private slots:
         QCOMPARE(table->text(QAccessible::Name), "Dimensions équivalentes");
         QAccessibleTableInterface *cells = table->tableInterface();
         QVERIFY(cells);
-        QCOMPARE(cells->columnCount(), 6);
+        QCOMPARE(cells->columnCount(), 7);
         QStringList headers;
         for (int column = 0; column < cells->columnCount(); ++column)
             headers << cells->columnDescription(column);
         QCOMPARE(headers,
             QStringList({"Dimension", "Diamètre", "Circonférence", "Écart de\ndiamètre",
-                "Vitesse\nréelle à\n100\u00A0km/h", "Le flanc doit\nporter"}));
+                "Vitesse\nréelle à\n100\u00A0km/h", "Le flanc doit\nporter", "Jantes\nadmises"}));
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Name), "225/50 R16");
 
         auto *drawing = shown.window.findChild<TyrePicture *>();
@@ -937,32 +937,33 @@ private slots:
         QTRY_VERIFY(picture->width() >= picture->minimumSizeHint().width());
     }
 
-    // Each row says what its sidewall must carry, briefly in the cell and in
-    // sentences in its tooltip, for the left-hand tyre's marking and the
-    // season's rule; a size alone asks for the original's figures.
+    // Each row says what its sidewall must carry in one cell and its rims in
+    // the next, both in sentences in their tooltip, for the left-hand tyre's
+    // marking and the season's rule; a size alone asks for the original's
+    // figures.
     void sidewallColumn_data()
     {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("criterion");
-        QTest::addColumn<QString>("cellStart");
+        QTest::addColumn<QString>("cellText");
         QTest::addColumn<QString>("tipStart");
         QTest::newRow("summer") << "205/55 R16 91V"
                                 << "Règle TNPF"
-                                << "≥ 91 (615 kg), ≥ V ; jante "
+                                << "au moins 91 (615 kg), au moins V"
                                 << "Indice de charge d’au moins 91 (615 kg), celui du pneu d’origine. Symbole de "
                                    "vitesse d’au moins V (240 km/h), celui du pneu d’origine. Jantes admises : de ";
         QTest::newRow("winter") << "205/55 R16 91V"
                                 << "Règle TNPF hiver"
-                                << "≥ 91 (615 kg), ≥ Q ; jante "
+                                << "au moins 91 (615 kg), au moins Q"
                                 << "Indice de charge d’au moins 91 (615 kg), celui du pneu d’origine. Symbole de "
                                    "vitesse d’au moins Q (160 km/h) pour des pneus hiver (M+S)";
         QTest::newRow("tolerance, the summer rule's") << "205/55 R16 91V"
                                                       << "±3%"
-                                                      << "≥ 91 (615 kg), ≥ V ; jante "
+                                                      << "au moins 91 (615 kg), au moins V"
                                                       << "Indice de charge d’au moins 91 (615 kg)";
         QTest::newRow("size alone") << "205/55 R16"
                                     << "Règle TNPF"
-                                    << "≥ indice et vitesse d’origine ; jante "
+                                    << "au moins l’indice et la vitesse du pneu d’origine"
                                     << "Indice de charge d’au moins celui du pneu d’origine, qui n’est pas indiqué : "
                                        "tapez son marquage entier, comme 205/55 R16 91V.";
     }
@@ -970,7 +971,7 @@ private slots:
     {
         QFETCH(QString, left);
         QFETCH(QString, criterion);
-        QFETCH(QString, cellStart);
+        QFETCH(QString, cellText);
         QFETCH(QString, tipStart);
         Shown shown({205, 55, 16}, {205, 55, 16}, Shown::initialCriterion);
         shown.window.findChild<QComboBox *>("toleranceChoice")->setCurrentText(criterion);
@@ -978,28 +979,34 @@ private slots:
         const QAbstractItemModel &model = *shown.table->model();
         QVERIFY(model.rowCount() > 5);
         QCOMPARE(model.headerData(EquivalentsModel::Sidewall, Qt::Horizontal).toString(), "Le flanc doit\nporter");
-        QVERIFY(model.headerData(EquivalentsModel::Sidewall, Qt::Horizontal, Qt::ToolTipRole)
-                    .toString()
-                    .contains("au moins (≥)"));
-        static const QRegularExpression rims(QStringLiteral("jante (\\d+(?:\\.5)?) à (\\d+(?:\\.5)?)$"));
+        QCOMPARE(model.headerData(EquivalentsModel::Rims, Qt::Horizontal).toString(), "Jantes\nadmises");
+        QCOMPARE(model.headerData(EquivalentsModel::Sidewall, Qt::Horizontal, Qt::ToolTipRole).toString(),
+            "L’indice de charge et le symbole de vitesse que le flanc doit porter au moins pour remplacer le pneu "
+            "d’origine");
+        static const QRegularExpression rims(QStringLiteral("^(\\d+(?:\\.5)?) à (\\d+(?:\\.5)?)$"));
         for (int row = 0; row < model.rowCount(); ++row) {
-            const QString text = cell(*shown.table, row, EquivalentsModel::Sidewall);
-            const QString tip = model.index(row, EquivalentsModel::Sidewall).data(Qt::ToolTipRole).toString();
-            QVERIFY2(text.startsWith(cellStart), qPrintable(text));
-            QVERIFY2(tip.startsWith(tipStart), qPrintable(tip));
-            // The same rims in both, in the C locale's figures.
-            const QRegularExpressionMatch match = rims.match(text);
-            QVERIFY2(match.hasMatch(), qPrintable(text));
-            QVERIFY2(tip.endsWith(QStringLiteral("Jantes admises : de %1 à %2 pouces (ETRTO).")
-                                      .arg(match.captured(1), match.captured(2))),
-                qPrintable(tip));
+            const QString text = cell(*shown.table, row, EquivalentsModel::Rims);
+            QCOMPARE(cell(*shown.table, row, EquivalentsModel::Sidewall), cellText);
+            for (const int column : {EquivalentsModel::Sidewall, EquivalentsModel::Rims}) {
+                const QString tip = model.index(row, column).data(Qt::ToolTipRole).toString();
+                QVERIFY2(tip.startsWith(tipStart), qPrintable(tip));
+                // The same rims in the column and the tooltip, in the C
+                // locale's figures.
+                const QRegularExpressionMatch match = rims.match(text);
+                QVERIFY2(match.hasMatch(), qPrintable(text));
+                QVERIFY2(tip.endsWith(QStringLiteral("Jantes admises : de %1 à %2 pouces (ETRTO).")
+                                          .arg(match.captured(1), match.captured(2))),
+                    qPrintable(tip));
+            }
             QVERIFY(model.index(row, EquivalentsModel::Sidewall).data(Qt::TextAlignmentRole).value<Qt::Alignment>()
                 & Qt::AlignLeft);
+            QVERIFY(model.index(row, EquivalentsModel::Rims).data(Qt::TextAlignmentRole).value<Qt::Alignment>()
+                & Qt::AlignRight);
         }
         // 225/50 R16, first under the rule, goes on 6 to 8 inches
         // (MAK's table of the ETRTO's rims).
         if (criterion.startsWith("Règle"))
-            QVERIFY(cell(*shown.table, 0, EquivalentsModel::Sidewall).endsWith("jante 6 à 8"));
+            QCOMPARE(cell(*shown.table, 0, EquivalentsModel::Rims), "6 à 8");
     }
 
     // Ctrl+C copies the list as shown, as text: the title, what it holds,
@@ -1016,26 +1023,26 @@ private slots:
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
         const int rows = shown.table->model()->rowCount();
         QVERIFY(rows >= 2);
-        QCOMPARE(lines.size(), rows + 5); // with the heading row, the note and the closing newline
+        // With the sidewall's needs, the heading row, the note and the
+        // closing newline.
+        QCOMPARE(lines.size(), rows + 6);
         QCOMPARE(lines.at(0), "Dimensions équivalentes à 205/55 R16 91V");
         QCOMPARE(lines.at(1),
             QStringLiteral("%1 dimensions équivalentes à 205/55 R16 selon la règle TNPF des pneus été, parmi celles "
                            "que l’ETRTO normalise.")
                 .arg(rows));
-        QCOMPARE(
-            lines.at(2), "Dimension : Diamètre (écart) ; Vitesse réelle à 100 km/h au compteur ; Le flanc doit porter");
-        static const QRegularExpression rims(QStringLiteral("jante (.*)$"));
+        QCOMPARE(lines.at(2), "Le flanc doit porter : au moins 91 (615 kg), au moins V.");
+        QCOMPARE(lines.at(3), "Dimension : Diamètre (écart) ; Vitesse réelle à 100 km/h au compteur ; Jantes admises");
         for (int row = 0; row < rows; ++row) {
             const auto at = [&shown, row](int column) { return cell(*shown.table, row, column); };
-            const QString range = rims.match(at(EquivalentsModel::Sidewall)).captured(1);
-            QCOMPARE(lines.at(row + 3),
-                QStringLiteral("%1 : %2 mm (%3) ; %4 km/h ; au moins 91 (615 kg), au moins V ; sur jante de %5 pouces")
+            QCOMPARE(lines.at(row + 4),
+                QStringLiteral("%1 : %2 mm (%3) ; %4 km/h ; %5 pouces")
                     .arg(at(EquivalentsModel::SizeText), at(EquivalentsModel::Diameter), at(EquivalentsModel::Change),
-                        at(EquivalentsModel::TrueSpeed), range));
+                        at(EquivalentsModel::TrueSpeed), at(EquivalentsModel::Rims)));
             QVERIFY(at(EquivalentsModel::SizeText).endsWith(" R17"));
         }
-        QVERIFY(lines.at(rows + 3).startsWith("Le flanc du pneu de remplacement doit porter "));
-        QVERIFY(lines.at(rows + 4).isEmpty());
+        QVERIFY(lines.at(rows + 4).startsWith("Le flanc du pneu de remplacement doit porter "));
+        QVERIFY(lines.at(rows + 5).isEmpty());
     }
 
     // The box widens the search to every size of the tables and back; with
