@@ -122,22 +122,6 @@ std::string sidewallText(const SidewallNeeds &needs, std::string_view separator)
     return marks.empty() ? rims : marks + " ; " + rims;
 }
 
-std::string sidewallBrief(const SidewallNeeds &needs, std::string_view separator)
-{
-    const std::string original(tyreRole(LeftColumn));
-    std::string text;
-    if (needs.loadIndex && needs.speed)
-        text = "≥ " + loadFigureText(needs.loadIndex, separator) + ", ≥ " + speedNeeded(*needs.speed);
-    else if (needs.loadIndex)
-        text = "≥ " + loadFigureText(needs.loadIndex, separator) + ", ≥ vitesse " + original;
-    else if (needs.speed)
-        text = "≥ indice " + original + ", ≥ " + speedNeeded(*needs.speed);
-    else
-        text = "≥ indice et vitesse " + original;
-    return text + " ; jante " + rimSizeFigure(RimSize::ofHalfInches(needs.rims.lowestHalfInches), separator) + " à "
-        + rimSizeFigure(RimSize::ofHalfInches(needs.rims.highestHalfInches), separator);
-}
-
 std::string sidewallSentences(const SidewallNeeds &needs, std::string_view separator)
 {
     const std::string original = ofTheTyre(LeftColumn);

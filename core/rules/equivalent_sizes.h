@@ -82,9 +82,6 @@ std::string sidewallMarksText(const SidewallNeeds &needs, std::string_view decim
 // an original that gives one figure, "au moins l’indice d’origine (non
 // indiqué), au moins V ; …"; for a size alone, the rims only.
 std::string sidewallText(const SidewallNeeds &needs, std::string_view decimalSeparator);
-// The same, short enough for a list's cell: "≥ 91 (615 kg), ≥ V ; jante
-// 5,5 à 7,5"; "≥ indice et vitesse d’origine ; jante 6 à 8" for a size alone.
-std::string sidewallBrief(const SidewallNeeds &needs, std::string_view decimalSeparator);
 // The same in whole sentences, for a tooltip or a note.
 std::string sidewallSentences(const SidewallNeeds &needs, std::string_view decimalSeparator);
 
