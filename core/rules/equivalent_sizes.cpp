@@ -101,14 +101,14 @@ std::string rimsText(const RimRange &rims, std::string_view separator)
 
 } // namespace
 
-std::string sidewallMarksText(const SidewallNeeds &needs, std::string_view separator)
+std::string sidewallMarksText(const SidewallNeeds &needs, std::string_view separator, std::string_view space)
 {
     // Neither figure given: the list's closing note says what the sidewall
     // must carry, which every row would otherwise repeat.
     if (!needs.loadIndex && !needs.speed)
         return {};
     const std::string original(tyreRole(LeftColumn));
-    std::string text = needs.loadIndex ? "au moins " + loadFigureText(needs.loadIndex, separator)
+    std::string text = needs.loadIndex ? "au moins " + loadFigureText(needs.loadIndex, separator, {}, space)
                                        : "au moins l’indice " + original + " (" + std::string(notGivenText) + ")";
     return text
         + (needs.speed ? ", au moins " + speedNeeded(*needs.speed)
