@@ -7,7 +7,7 @@
 # Called as: cmake -DSOURCE_DIR=... -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(core_rooms text sizes comparison readers rules sheet)
+set(core_rooms text sizes comparison readers rules inputs sheet)
 set(below "")
 foreach(room IN LISTS core_rooms)
     list(APPEND below core/${room})

@@ -101,14 +101,14 @@ std::string rimsText(const RimRange &rims, std::string_view separator)
 
 } // namespace
 
-std::string sidewallMarksText(const SidewallNeeds &needs, std::string_view separator)
+std::string sidewallMarksText(const SidewallNeeds &needs, std::string_view separator, std::string_view space)
 {
     // Neither figure given: the list's closing note says what the sidewall
     // must carry, which every row would otherwise repeat.
     if (!needs.loadIndex && !needs.speed)
         return {};
     const std::string original(tyreRole(LeftColumn));
-    std::string text = needs.loadIndex ? "au moins " + loadFigureText(needs.loadIndex, separator)
+    std::string text = needs.loadIndex ? "au moins " + loadFigureText(needs.loadIndex, separator, {}, space)
                                        : "au moins l’indice " + original + " (" + std::string(notGivenText) + ")";
     return text
         + (needs.speed ? ", au moins " + speedNeeded(*needs.speed)
@@ -120,22 +120,6 @@ std::string sidewallText(const SidewallNeeds &needs, std::string_view separator)
     const std::string rims = "sur jante de " + rimsText(needs.rims, separator);
     const std::string marks = sidewallMarksText(needs, separator);
     return marks.empty() ? rims : marks + " ; " + rims;
-}
-
-std::string sidewallBrief(const SidewallNeeds &needs, std::string_view separator)
-{
-    const std::string original(tyreRole(LeftColumn));
-    std::string text;
-    if (needs.loadIndex && needs.speed)
-        text = "≥ " + loadFigureText(needs.loadIndex, separator) + ", ≥ " + speedNeeded(*needs.speed);
-    else if (needs.loadIndex)
-        text = "≥ " + loadFigureText(needs.loadIndex, separator) + ", ≥ vitesse " + original;
-    else if (needs.speed)
-        text = "≥ indice " + original + ", ≥ " + speedNeeded(*needs.speed);
-    else
-        text = "≥ indice et vitesse " + original;
-    return text + " ; jante " + rimSizeFigure(RimSize::ofHalfInches(needs.rims.lowestHalfInches), separator) + " à "
-        + rimSizeFigure(RimSize::ofHalfInches(needs.rims.highestHalfInches), separator);
 }
 
 std::string sidewallSentences(const SidewallNeeds &needs, std::string_view separator)

@@ -7,6 +7,7 @@
 #include "marking_rule.h"
 #include "number_reader.h"
 #include "number_text.h"
+#include "units.h"
 
 #include <string_view>
 #include <variant>
@@ -76,15 +77,14 @@ SidewallNeeds sidewallNeeds(const TyreMarking &original, const TyreSize &candida
 
 // What the sidewall must carry, without the rims: "au moins 91 (615 kg), au
 // moins V"; for an original that gives one figure, "au moins l’indice
-// d’origine (non indiqué), au moins V"; empty for a size alone.
-std::string sidewallMarksText(const SidewallNeeds &needs, std::string_view decimalSeparator);
+// d’origine (non indiqué), au moins V"; empty for a size alone; `space`
+// before the kilograms (units.h).
+std::string sidewallMarksText(
+    const SidewallNeeds &needs, std::string_view decimalSeparator, std::string_view space = unitSpace);
 // "au moins 91 (615 kg), au moins V ; sur jante de 5,5 à 7,5 pouces"; for
 // an original that gives one figure, "au moins l’indice d’origine (non
 // indiqué), au moins V ; …"; for a size alone, the rims only.
 std::string sidewallText(const SidewallNeeds &needs, std::string_view decimalSeparator);
-// The same, short enough for a list's cell: "≥ 91 (615 kg), ≥ V ; jante
-// 5,5 à 7,5"; "≥ indice et vitesse d’origine ; jante 6 à 8" for a size alone.
-std::string sidewallBrief(const SidewallNeeds &needs, std::string_view decimalSeparator);
 // The same in whole sentences, for a tooltip or a note.
 std::string sidewallSentences(const SidewallNeeds &needs, std::string_view decimalSeparator);
 

@@ -129,14 +129,14 @@ int barDecimals(std::initializer_list<double> bars)
     return 1;
 }
 
-std::string barText(double bar, std::string_view separator, int decimals)
+std::string barText(double bar, std::string_view separator, int decimals, std::string_view space)
 {
     // To the hundredth, as typed.
     const long value = hundredths(bar);
     std::string text = std::to_string(value / 100) + std::string(separator) + std::to_string(value / 10 % 10);
     if (decimals >= 2 || value % 10 != 0)
         text += std::to_string(value % 10);
-    return text + " bar";
+    return text + std::string(space) + "bar";
 }
 
 } // namespace tyrecompare

@@ -5,6 +5,7 @@
 #include "number_reader.h"
 #include "terms.h"
 #include "tyre_marking.h"
+#include "units.h"
 
 #include <initializer_list>
 #include <optional>
@@ -93,8 +94,10 @@ std::string pressureUnknownText(const PressureAdvice &advice, std::string_view d
 
 // "2,0 bar", "2,3 bar", "2,25 bar": at least `decimals` decimals, two where
 // the hundredth is not nothing; the pressures of a line take the decimals
-// of the one that needs most (barDecimals).
-std::string barText(double bar, std::string_view decimalSeparator, int decimals = 1);
+// of the one that needs most (barDecimals); `space` before the unit
+// (units.h).
+std::string barText(
+    double bar, std::string_view decimalSeparator, int decimals = 1, std::string_view space = unitSpace);
 int barDecimals(std::initializer_list<double> bars);
 
 } // namespace tyrecompare

@@ -52,7 +52,8 @@ std::string outcomeText(Outcome outcome, bool openEnded)
 
 } // namespace
 
-std::string loadFigureText(std::optional<int> index, std::string_view separator, std::optional<int> dualIndex)
+std::string loadFigureText(
+    std::optional<int> index, std::string_view separator, std::optional<int> dualIndex, std::string_view space)
 {
     if (!index)
         return std::string(notGivenText);
@@ -68,8 +69,9 @@ std::string loadFigureText(std::optional<int> index, std::string_view separator,
             .append(kilograms(*index))
             .append(" / ")
             .append(kilograms(*dualIndex))
-            .append(" kg)");
-    return text.append(" (").append(kilograms(*index)).append(" kg)");
+            .append(space)
+            .append("kg)");
+    return text.append(" (").append(kilograms(*index)).append(space).append("kg)");
 }
 
 std::string topSpeedLoadText(const TyreMarking &marking, std::string_view separator)

@@ -5,6 +5,7 @@
 #include "equivalence_rule.h"
 #include "terms.h"
 #include "tyre_marking.h"
+#include "units.h"
 
 #include <chrono>
 #include <optional>
@@ -98,9 +99,10 @@ std::string speedCriterionText(const SpeedCriterion &criterion);
 
 // One tyre's figures as the sheet's table gives them: "91 (615 kg)",
 // "104/102 (900 / 850 kg)" for a tyre of twin wheels, "V (240 km/h)",
-// notGivenText; what it carries at its top speed, "560 kg à 240 km/h".
-std::string loadFigureText(
-    std::optional<int> loadIndex, std::string_view decimalSeparator, std::optional<int> dualLoadIndex = {});
+// notGivenText, `space` before the kilograms (units.h); what it carries at
+// its top speed, "560 kg à 240 km/h".
+std::string loadFigureText(std::optional<int> loadIndex, std::string_view decimalSeparator,
+    std::optional<int> dualLoadIndex = {}, std::string_view space = unitSpace);
 std::string topSpeedLoadText(const TyreMarking &marking, std::string_view decimalSeparator);
 
 // Whether a tyre counts as winter equipment where the mountain law applies

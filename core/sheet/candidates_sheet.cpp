@@ -6,6 +6,7 @@
 #include "list_text.h"
 #include "number_text.h"
 #include "terms.h"
+#include "units.h"
 
 #include <algorithm>
 #include <utility>
@@ -90,7 +91,7 @@ std::string sidewallCell(const SheetFigures &sheet, std::string_view separator)
 {
     const SidewallNeeds needs
         = sidewallNeeds(sheet.markings[LeftColumn], sheet.comparison.tyres[RightColumn].size, sheet.verdict.season);
-    std::string marks = sidewallMarksText(needs, separator);
+    std::string marks = sidewallMarksText(needs, separator, heldUnitSpace);
     return marks.empty() ? "au moins l’indice et la vitesse " + ofTheTyre(LeftColumn) : marks;
 }
 
@@ -98,7 +99,7 @@ std::string rimsCell(const SheetFigures &sheet, std::string_view separator)
 {
     const RimRange range = approvedRims(sheet.markings[RightColumn]);
     return rimSizeFigure(RimSize::ofHalfInches(range.lowestHalfInches), separator) + " à "
-        + inchesText(RimSize::ofHalfInches(range.highestHalfInches), separator)
+        + inchesText(RimSize::ofHalfInches(range.highestHalfInches), separator, heldUnitSpace)
         + (range.source == RimSource::Etrto ? "" : " (estimé)");
 }
 
@@ -107,7 +108,7 @@ std::string pressureCell(const SheetFigures &sheet, std::string_view separator)
     const auto axle = [separator](const PressureAdvice &advice) -> std::string {
         switch (advice.outcome) {
         case PressureAdvice::Outcome::Pressure:
-            return barText(advice.pressure, separator, barDecimals({advice.placard, advice.pressure}));
+            return barText(advice.pressure, separator, barDecimals({advice.placard, advice.pressure}), heldUnitSpace);
         case PressureAdvice::Outcome::TooWeak:
             return "ne porte pas la charge";
         case PressureAdvice::Outcome::Unknown:
@@ -123,20 +124,6 @@ std::string pressureCell(const SheetFigures &sheet, std::string_view separator)
     return axle(front) + " " + axleWord(0) + ", " + axle(rear) + " " + axleWord(1);
 }
 
-// A figure and its unit kept on one line in a narrow cell: "615 kg".
-std::string unitsHeld(std::string text)
-{
-    static constexpr std::string_view noBreakSpace = "\u00A0";
-    for (const std::string_view unit : {"mm", "km/h", "kg", "bar", "pouce"}) {
-        const std::string spaced = " " + std::string(unit);
-        for (std::size_t at = text.find(spaced); at != std::string::npos; at = text.find(spaced, at + 1)) {
-            if (at > 0 && text[at - 1] >= '0' && text[at - 1] <= '9')
-                text.replace(at, 1, noBreakSpace);
-        }
-    }
-    return text;
-}
-
 // A row for each candidate, with what the customer chooses by.
 SummarySection summary(const CandidatesFigures &figures, std::string_view separator)
 {
@@ -147,6 +134,9 @@ SummarySection summary(const CandidatesFigures &figures, std::string_view separa
     const bool placard = figures.candidates.front().inputs.placard.has_value();
     if (placard)
         section.heading.emplace_back("Pression conseillée");
+    // A cell is narrow: its figures are held to their units, as
+    // sidewallCell, rimsCell and pressureCell hold theirs.
+    const std::string held(heldUnitSpace);
     for (std::size_t c = 0; c < figures.candidates.size(); ++c) {
         const SheetFigures &sheet = figures.candidates[c];
         const TyreFigures &tyre = sheet.comparison.tyres[RightColumn];
@@ -154,19 +144,17 @@ SummarySection summary(const CandidatesFigures &figures, std::string_view separa
         row.verdict = sheet.overall();
         row.cells = {
             std::to_string(c + 1) + ". " + markingText(sheet.markings[RightColumn]),
-            formatOneDecimal(tyre.diameter, separator) + " mm (" + signedPercent(sheet.comparison.change, separator)
-                + ")",
-            formatOneDecimal(sheet.speeds.back().actual, separator) + " km/h",
+            formatOneDecimal(tyre.diameter, separator) + held + "mm ("
+                + signedPercent(sheet.comparison.change, separator) + ")",
+            formatOneDecimal(sheet.speeds.back().actual, separator) + held + "km/h",
             tenthsShown(sheet.clearanceChange) == 0 ? std::string("inchangée")
-                                                    : signedOneDecimal(sheet.clearanceChange, separator) + " mm",
+                                                    : signedOneDecimal(sheet.clearanceChange, separator) + held + "mm",
             verdictCell(sheet),
             sidewallCell(sheet, separator),
             rimsCell(sheet, separator),
         };
         if (placard)
             row.cells.push_back(pressureCell(sheet, separator));
-        for (std::string &cell : row.cells)
-            cell = unitsHeld(std::move(cell));
         section.rows.push_back(std::move(row));
     }
     return section;

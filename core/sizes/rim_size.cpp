@@ -25,9 +25,9 @@ std::string inchesText(double value, std::string_view separator, bool withSign)
     return number + (std::fabs(value) < 2 ? " pouce" : " pouces");
 }
 
-std::string inchesText(RimSize size, std::string_view separator)
+std::string inchesText(RimSize size, std::string_view separator, std::string_view space)
 {
-    return rimSizeFigure(size, separator) + (std::abs(size.tenths) < 20 ? " pouce" : " pouces");
+    return rimSizeFigure(size, separator) + std::string(space) + (std::abs(size.tenths) < 20 ? "pouce" : "pouces");
 }
 
 } // namespace tyrecompare

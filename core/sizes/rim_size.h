@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "units.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,8 +32,9 @@ struct RimSize
 std::string rimSizeFigure(RimSize size, std::string_view decimalSeparator);
 
 // "0,5 pouce", "1 pouce", "2 pouces": below two, the singular. Every text
-// that writes inches after a figure writes them here.
+// that writes inches after a figure writes them here, with the space asked
+// for between them (units.h).
 std::string inchesText(double value, std::string_view decimalSeparator, bool withSign = false);
-std::string inchesText(RimSize size, std::string_view decimalSeparator);
+std::string inchesText(RimSize size, std::string_view decimalSeparator, std::string_view space = unitSpace);
 
 } // namespace tyrecompare

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "comparison_sheet.h"
+#include "sheet_figures.h"
 #include "tyre_drawing.h"
 
 #include <QFont>

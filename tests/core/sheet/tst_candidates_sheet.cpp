@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <variant>
+
 using namespace tyrecompare;
 using testsupport::q;
 
@@ -153,6 +156,47 @@ private slots:
             read.shared.placard = readPlacard(pressure.toStdString(), "--pressure").placard;
         const SheetDocument document = candidatesDocument(candidatesFigures(read), ",");
         QTEST(plainSpaces(summaryLines(document)), "lines");
+    }
+
+    // A summary's cell is narrow: every figure there is held to its unit by
+    // a no-break space, which the page's wrapping never breaks; the figures
+    // without a unit keep their ordinary spaces.
+    void figuresHeldToUnits_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QString>("pressure");
+        QTest::addColumn<int>("candidate");
+        QTest::addColumn<QStringList>("cells");
+
+        QTest::newRow("whole markings, two axles")
+            << "205/55 R16 91V" << QStringList{"225/45 R17 94W XL", "215/50 R17 95W XL"} << "2.2/2.5" << 0
+            << QStringList{"1. 225/45 R17 94W XL", "634,3\u00A0mm (+0,4%)", "130,5\u00A0km/h", "+1,2\u00A0mm", "oui",
+                   "au moins 91 (615\u00A0kg), au moins V", "7 à 8,5\u00A0pouces",
+                   "2,3\u00A0bar avant, 2,6\u00A0bar arrière"};
+        QTest::newRow("sizes alone, an estimate, one axle")
+            << "205/55 R16" << QStringList{"205/55 R16", "31x10.50 R15 109S"} << "2.2" << 1
+            << QStringList{"2. 31x10.50 R15 109S", "787,4\u00A0mm (+24,6%)", "162,0\u00A0km/h", "+77,7\u00A0mm",
+                   "non applicable", "au moins l’indice et la vitesse du pneu d’origine",
+                   "7 à 8,5\u00A0pouces (estimé)", "non calculée"};
+    }
+    void figuresHeldToUnits()
+    {
+        QFETCH(QString, original);
+        QFETCH(QStringList, candidates);
+        QFETCH(QString, pressure);
+        QFETCH(int, candidate);
+        QFETCH(QStringList, cells);
+        CandidatesInputs read = inputs(original.toUtf8().constData(), candidates);
+        read.shared.placard = readPlacard(pressure.toStdString(), "--pressure").placard;
+        const SheetDocument document = candidatesDocument(candidatesFigures(read), ",");
+        const auto summary = std::find_if(document.sections.begin(), document.sections.end(),
+            [](const SheetSection &section) { return std::holds_alternative<SummarySection>(section); });
+        QVERIFY(summary != document.sections.end());
+        QStringList written;
+        for (const std::string &cell : std::get<SummarySection>(*summary).rows.at(candidate).cells)
+            written << q(cell);
+        QCOMPARE(written, cells);
     }
 
     // Each candidate's conclusion under the summary, by its name: the one
