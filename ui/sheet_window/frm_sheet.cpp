@@ -227,9 +227,9 @@ frmSheet::frmSheet(QWidget *parent)
     for (const SizeColumn c : {LeftColumn, RightColumn})
         firstTyre(c) = SheetTyre{markedTyre(SizeTables::filled().defaultSize())};
     createControls();
-    const std::vector<FieldRow> rows = fieldRows();
-    nameFields(rows);
-    layOut(rows);
+    m_fieldRows = fieldRows();
+    nameFields();
+    layOut();
     connectControls();
 }
 
@@ -377,9 +377,9 @@ std::vector<frmSheet::FieldRow> frmSheet::fieldRows() const
     };
 }
 
-void frmSheet::nameFields(const std::vector<FieldRow> &rows)
+void frmSheet::nameFields()
 {
-    for (const FieldRow &row : rows) {
+    for (const FieldRow &row : m_fieldRows) {
         const bool two = row.fields[RightColumn] != nullptr;
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             if (!row.fields[c])
@@ -390,7 +390,7 @@ void frmSheet::nameFields(const std::vector<FieldRow> &rows)
     }
 }
 
-QGridLayout *frmSheet::layOutTyres(const std::vector<FieldRow> &rows)
+QGridLayout *frmSheet::layOutTyres()
 {
     // The two tyres side by side, as on the page: the original on the left.
     auto *tyres = new QGridLayout;
@@ -407,7 +407,7 @@ QGridLayout *frmSheet::layOutTyres(const std::vector<FieldRow> &rows)
     }
     int line = 0;
     QHBoxLayout *across = nullptr;
-    for (const FieldRow &row : rows) {
+    for (const FieldRow &row : m_fieldRows) {
         auto *label = new QLabel(row.label + QStringLiteral("\u00A0:"), this);
         label->setBuddy(row.fields[LeftColumn]);
         if (row.holds == FieldRow::Beside) {
@@ -450,7 +450,7 @@ QGridLayout *frmSheet::layOutTyres(const std::vector<FieldRow> &rows)
     return tyres;
 }
 
-void frmSheet::layOut(const std::vector<FieldRow> &rows)
+void frmSheet::layOut()
 {
     // The rule's box, then the outputs on a row of their own, so that the
     // window stays as narrow as the tyres' fields.
@@ -463,7 +463,7 @@ void frmSheet::layOut(const std::vector<FieldRow> &rows)
     outputs->addWidget(printButton);
     choices->addLayout(outputs);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(layOutTyres(rows));
+    layout->addLayout(layOutTyres());
     layout->addWidget(typedLabel);
     layout->addLayout(choices);
     layout->addWidget(pageScroll, 1);
@@ -471,7 +471,7 @@ void frmSheet::layOut(const std::vector<FieldRow> &rows)
     // The rows' fields as they read, left to right, then the choices, the
     // outputs and the page.
     std::vector<QWidget *> order;
-    for (const FieldRow &row : rows)
+    for (const FieldRow &row : m_fieldRows)
         for (QWidget *field : row.fields)
             if (field)
                 order.push_back(field);
@@ -493,7 +493,7 @@ void frmSheet::connectControls()
     connect(spacerField, &QDoubleSpinBox::valueChanged, &m_listening, [this] { readSpacer(); });
     // A thickness out of its range leaves the page as it was, and says why.
     connect(spacerField, &NumberField::errorChanged, &m_listening, [this](const QString &error) {
-        m_errors.spacer = error;
+        refusalOf(spacerField) = {.sentence = error};
         showErrors();
     });
     connect(winterBox, &QCheckBox::toggled, &m_listening, [this] { readSeason(); });
@@ -588,11 +588,11 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
         } else if (shown.wheel && !sameDiameter(*shown.wheel, shown.marking.size)) {
             // A wheel of the old diameter no longer takes the tyre, and its
             // field says so.
-            fields.wheelError
-                = fromUtf8(diameterMismatchText(*shown.wheel, shown.marking.size, viewOf(m_decimalSeparator)));
+            refusalOf(rimField[c])
+                = {fromUtf8(diameterMismatchText(*shown.wheel, shown.marking.size, viewOf(m_decimalSeparator)))};
             shown.wheel.reset();
         }
-        fields.markingError.clear();
+        refusalOf(markingField[c]) = {};
         changed = true;
     }
     showErrors();
@@ -605,7 +605,7 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
             read.push_back(tyre.marking);
         for (const SheetTyre &tyre : columnTyres(c))
             shown.push_back(tyre.marking);
-        if (!m_tyreFields[c].emptied && m_tyreFields[c].markingError.isEmpty() && !(typed && read == shown))
+        if (!m_tyreFields[c].emptied && refusalOf(markingField[c]).sentence.isEmpty() && !(typed && read == shown))
             markingField[c]->setText(columnText(c));
     }
     if (changed)
@@ -616,18 +616,23 @@ void frmSheet::swapTyres()
 {
     std::swap(firstTyre(LeftColumn), firstTyre(RightColumn));
     std::swap(m_tyreFields[LeftColumn], m_tyreFields[RightColumn]);
-    for (QLineEdit *const *fields : {markingField.data(), rimField.data()}) {
-        const QString left = fields[LeftColumn]->text();
-        fields[LeftColumn]->setText(fields[RightColumn]->text());
-        fields[RightColumn]->setText(left);
+    // Each tyre's fields go with it, with what they refused.
+    for (FieldRow &row : m_fieldRows) {
+        if (row.holds != FieldRow::EachTyre)
+            continue;
+        auto *left = qobject_cast<QLineEdit *>(row.fields[LeftColumn]);
+        auto *right = qobject_cast<QLineEdit *>(row.fields[RightColumn]);
+        const QString text = left->text();
+        left->setText(right->text());
+        right->setText(text);
+        std::swap(row.refused[LeftColumn], row.refused[RightColumn]);
     }
     // With several tyres proposed, the first changes places with the
     // original; the others stay proposed. The fields then say what they
     // hold, and the rims are read again for their new tyres.
     if (several()) {
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            m_tyreFields[c].markingError.clear();
-            m_tyreFields[c].errorNamed = false;
+            refusalOf(markingField[c]) = {};
             markingField[c]->setText(columnText(c));
             readRim(c);
         }
@@ -650,11 +655,11 @@ void frmSheet::readTyreFields(SizeColumn column)
     // is the original's beside several tyres proposed, which need it.
     const SizeColumn other = column == LeftColumn ? RightColumn : LeftColumn;
     fields.emptied = blank(marking) && !m_tyreFields[other].emptied && columnTyres(other).size() == 1;
-    fields.errorNamed = false;
     // Every size a sheet takes, the inch sizes with the tables' ones; on
     // the right, the tyres proposed.
     std::vector<MarkedTyre> typed;
     std::string error;
+    bool named = false;
     if (fields.emptied) {
     } else if (column == LeftColumn) {
         TyreReading reading = readSheetTyre(marking, SizeTables::filled());
@@ -663,18 +668,18 @@ void frmSheet::readTyreFields(SizeColumn column)
         error = std::move(reading.error);
     } else if (const TyresReading reading = readSheetTyres(marking, SizeTables::filled()); !reading) {
         // Among several, the refusal says which tyre it is about.
-        fields.errorNamed = marking.find(';') != std::string::npos;
-        error = fields.errorNamed ? candidateName(reading.refused) + " : " + reading.error : reading.error;
+        named = marking.find(';') != std::string::npos;
+        error = named ? candidateName(reading.refused) + " : " + reading.error : reading.error;
     } else if (reading.tyres.empty()) {
         // Nothing but separators.
         error = readSheetTyre(marking, SizeTables::filled()).error;
     } else if (const std::string refusal = candidateCountRefusal(reading.tyres.size()); !refusal.empty()) {
-        fields.errorNamed = true;
+        named = true;
         error = refusal;
     } else {
         typed = reading.tyres;
     }
-    fields.markingError = fromUtf8(error);
+    refusalOf(markingField[column]) = {fromUtf8(error), named};
     // An emptied field leaves its column the first tyre alone.
     if (fields.emptied)
         holdTyres(column, std::vector<MarkedTyre>{firstTyre(column)});
@@ -700,22 +705,22 @@ void frmSheet::readTyreFields(SizeColumn column)
 void frmSheet::readRim(SizeColumn column)
 {
     SheetTyre &tyre = firstTyre(column);
-    TyreFields &fields = m_tyreFields[column];
+    Refusal &refusal = refusalOf(rimField[column]);
     if (tyre.wheel && !sameDiameter(*tyre.wheel, tyre.marking.size))
         tyre.wheel.reset();
-    fields.wheelError.clear();
+    refusal = {};
     const std::string rim = rimField[column]->text().toStdString();
     if (blank(rim)) {
         tyre.wheel.reset();
     } else if (columnTyres(column).size() > 1) {
         // One rim for several tyres would be a guess for all but one.
         tyre.wheel.reset();
-        fields.wheelError = QStringLiteral("une jante ne va qu’à un pneu\u00A0: videz ce champ, ou donnez en ligne de "
-                                           "commande une jante par pneu proposé, par exemple --rim 7.5Jx17ET45.");
+        refusal.sentence = QStringLiteral("une jante ne va qu’à un pneu\u00A0: videz ce champ, ou donnez en ligne de "
+                                          "commande une jante par pneu proposé, par exemple --rim 7.5Jx17ET45.");
     } else if (const WheelReading wheel = readWheelFor(rim, tyre.marking.size, viewOf(m_decimalSeparator))) {
         tyre.wheel = wheel.wheel;
     } else {
-        fields.wheelError = fromUtf8(wheel.error);
+        refusal.sentence = fromUtf8(wheel.error);
     }
 }
 
@@ -754,17 +759,10 @@ void frmSheet::showCandidates(const std::vector<MarkedTyre> &tyres)
 {
     if (tyres.empty())
         return;
-    TyreFields &fields = m_tyreFields[RightColumn];
-    fields.emptied = false;
-    fields.markingError.clear();
-    fields.errorNamed = false;
+    m_tyreFields[RightColumn].emptied = false;
     // Never more on the page than it holds; the field says so.
     holdTyres(RightColumn, std::span(tyres).first(std::min(tyres.size(), maximumCandidates)));
-    const std::string refusal = candidateCountRefusal(tyres.size());
-    if (!refusal.empty()) {
-        fields.markingError = fromUtf8(refusal);
-        fields.errorNamed = true;
-    }
+    refusalOf(markingField[RightColumn]) = {fromUtf8(candidateCountRefusal(tyres.size())), true};
     markingField[RightColumn]->setText(columnText(RightColumn));
     // The list read from its first tyre, the field narrower than it.
     markingField[RightColumn]->home(false);
@@ -790,7 +788,7 @@ void frmSheet::readPressures()
 {
     const PlacardReading reading = readPlacardFields(
         pressureField[LeftColumn]->text().toStdString(), pressureField[RightColumn]->text().toStdString());
-    m_errors.pressure = fromUtf8(reading.error);
+    refusalOf(pressureField[LeftColumn]) = {fromUtf8(reading.error), true};
     showErrors();
     if (!reading || reading.placard == m_inputs.shared.placard)
         return;
@@ -802,8 +800,9 @@ void frmSheet::readPressures()
 void frmSheet::readHandout()
 {
     HandoutFields handout = m_inputs.shared.handout;
-    m_errors.handout = {};
     for (std::size_t f = 0; f < handoutFieldCount; ++f) {
+        Refusal &refusal = refusalOf(handoutField[f]);
+        refusal = {};
         const std::string text = handoutField[f]->text().toStdString();
         if (blank(text)) {
             handout.text[f].clear();
@@ -813,7 +812,7 @@ void frmSheet::readHandout()
         if (reading)
             handout.text[f] = *reading.text;
         else
-            m_errors.handout[f] = fromUtf8(reading.error);
+            refusal = {fromUtf8(reading.error), true};
     }
     showErrors();
     if (handout == m_inputs.shared.handout)
@@ -844,39 +843,53 @@ std::optional<SizeColumn> frmSheet::aloneColumn() const
     return std::nullopt;
 }
 
+frmSheet::Refusal &frmSheet::refusalOf(const QWidget *field)
+{
+    for (FieldRow &row : m_fieldRows)
+        for (const SizeColumn c : {LeftColumn, RightColumn})
+            if (row.fields[c] == field)
+                return row.refusal(c);
+    Q_UNREACHABLE();
+}
+
+// Each field says its refusal to a screen reader; a tyre's field also turns
+// red.
+void frmSheet::markRefusedFields()
+{
+    for (const FieldRow &row : m_fieldRows) {
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            if (!row.fields[c])
+                continue;
+            const QString &refusal = row.refusal(c).sentence;
+            row.fields[c]->setAccessibleDescription(refusal);
+            if (row.holds != FieldRow::EachTyre)
+                continue;
+            QPalette palette = row.fields[c]->palette();
+            palette.setColor(QPalette::Text, refusal.isEmpty() ? QPalette().color(QPalette::Text) : errorRed);
+            row.fields[c]->setPalette(palette);
+        }
+    }
+}
+
 void frmSheet::showErrors()
 {
     QStringList errors;
+    const auto list = [&errors](const Refusal &refusal, const QString &heading) {
+        if (!refusal.sentence.isEmpty())
+            errors << (refusal.named ? refusal.sentence : heading + refusal.sentence);
+    };
+    // Each tyre's refusals together, after its title; then the others',
+    // after their label's words.
     const std::array<QString, columnCount> whose = {fromUtf8(tyreTitle(LeftColumn)) + QStringLiteral("\u00A0: "),
         (several() ? proposedTitle : fromUtf8(tyreTitle(RightColumn))) + QStringLiteral("\u00A0: ")};
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreFields &fields = m_tyreFields[c];
-        if (!fields.markingError.isEmpty())
-            errors << (fields.errorNamed ? fields.markingError : whose[c] + fields.markingError);
-        if (!fields.wheelError.isEmpty())
-            errors << whose[c] + fields.wheelError;
-        const auto mark = [](QLineEdit *field, const QString &error) {
-            field->setAccessibleDescription(error);
-            QPalette palette = field->palette();
-            palette.setColor(QPalette::Text, error.isEmpty() ? QPalette().color(QPalette::Text) : errorRed);
-            field->setPalette(palette);
-        };
-        mark(markingField[c], fields.markingError);
-        mark(rimField[c], fields.wheelError);
-    }
-    if (!m_errors.spacer.isEmpty())
-        errors << QStringLiteral("Cale\u00A0: ") + m_errors.spacer;
-    spacerField->setAccessibleDescription(m_errors.spacer);
-    // The reader names the axle.
-    if (!m_errors.pressure.isEmpty())
-        errors << m_errors.pressure;
-    for (QLineEdit *field : pressureField)
-        field->setAccessibleDescription(m_errors.pressure);
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        if (!m_errors.handout[f].isEmpty())
-            errors << m_errors.handout[f];
-        handoutField[f]->setAccessibleDescription(m_errors.handout[f]);
-    }
+    for (const SizeColumn c : {LeftColumn, RightColumn})
+        for (const FieldRow &row : m_fieldRows)
+            if (row.holds == FieldRow::EachTyre)
+                list(row.refused[c], whose[c]);
+    for (const FieldRow &row : m_fieldRows)
+        if (row.holds != FieldRow::EachTyre)
+            list(row.refusal(LeftColumn), QString(row.label).remove(QLatin1Char('&')) + QStringLiteral("\u00A0: "));
+    markRefusedFields();
     // Not an error: what the main window does not follow.
     QStringList notes;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {

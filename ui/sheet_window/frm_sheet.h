@@ -144,6 +144,15 @@ public:
     void previewPrint();
 
 private:
+    // What a field could not read, in French; empty when it read.
+    struct Refusal
+    {
+        QString sentence;
+        // The sentence names what it is about itself ("Proposition 2 : …",
+        // "Pression arrière : …"): the errors under the fields give it alone.
+        bool named = false;
+    };
+
     // A line of the tyres' grid under their headings: its fields, what they
     // are called and how it holds them. The rows go top to bottom, in the
     // order Tab takes their fields.
@@ -161,17 +170,26 @@ private:
         QString label; // its shortcut letter marked with "&"
         Holding holds = EachTyre;
         std::array<QWidget *, columnCount> fields{}; // the original's then the replacement's, or one
+        // What its fields last refused: a tyre's row one sentence per tyre,
+        // which goes with the tyre when they swap; any other row one for all
+        // its fields, the first.
+        std::array<Refusal, columnCount> refused{};
+
+        Refusal &refusal(SizeColumn column) { return refused[holds == EachTyre ? column : LeftColumn]; }
+        const Refusal &refusal(SizeColumn column) const { return refused[holds == EachTyre ? column : LeftColumn]; }
     };
 
     void createControls();
     QLineEdit *createField(const QString &placeholder, const QString &tip);
     void createChoicesAndPage();
     std::vector<FieldRow> fieldRows() const;
-    void nameFields(const std::vector<FieldRow> &rows);
+    void nameFields();
     // The tyres' headings, then their rows in a grid; then the choices and
     // the page under it.
-    QGridLayout *layOutTyres(const std::vector<FieldRow> &rows);
-    void layOut(const std::vector<FieldRow> &rows);
+    QGridLayout *layOutTyres();
+    void layOut();
+    // What the row holding that field last refused for it.
+    Refusal &refusalOf(const QWidget *field);
     void connectControls();
     void refresh();
     void followWinterMarking();
@@ -200,6 +218,7 @@ private:
     // The tyre shown alone, when the other's marking field was emptied.
     std::optional<SizeColumn> aloneColumn() const;
     void showErrors();
+    void markRefusedFields();
     void zoomBy(qreal factor);
     // The page's scale for the width it has, when fitted.
     void fitScale();
@@ -216,20 +235,6 @@ private:
         // The marking field emptied, never both: the page is then the other
         // tyre's sheet.
         bool emptied = false;
-        // What the marking and the wheel could not read, in French; empty
-        // when they read.
-        QString markingError;
-        // The error names the tyre it is about itself ("Proposition 2 : …"),
-        // or is about them all.
-        bool errorNamed = false;
-        QString wheelError;
-    };
-    // What the other fields could not read, in French; empty when they read.
-    struct FieldErrors
-    {
-        QString spacer;
-        QString pressure;
-        std::array<QString, handoutFieldCount> handout; // in the order of handoutField
     };
 
     QByteArray m_decimalSeparator;
@@ -238,7 +243,7 @@ private:
     // the replacement.
     CandidatesInputs m_inputs{.shared = {}, .candidates = std::vector<SheetTyre>(1)};
     std::array<TyreFields, columnCount> m_tyreFields;
-    FieldErrors m_errors;
+    std::vector<FieldRow> m_fieldRows;
     SheetContent m_content;
     bool m_sized = false;
     bool m_fitted = true;
