@@ -329,7 +329,7 @@ void frmSheet::createChoicesAndPage()
     pageScroll->viewport()->installEventFilter(this);
 }
 
-std::vector<frmSheet::FieldRow> frmSheet::fieldRows() const
+std::vector<frmSheet::FieldRow> frmSheet::fieldRows()
 {
     const std::array<QString, columnCount> whose = {fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))};
     const auto pressure
@@ -341,38 +341,58 @@ std::vector<frmSheet::FieldRow> frmSheet::fieldRows() const
             .spoken
             = {QStringLiteral("Marquage ") + whose[LeftColumn], QStringLiteral("Marquage ") + whose[RightColumn]},
             .label = QStringLiteral("&Marquage"),
+            .read = [this](SizeColumn c, const Typed &typed) { return readMarking(c, typed[c]); },
             .fields = {markingField[LeftColumn], markingField[RightColumn]}},
         {.name = QStringLiteral("rimField"),
             .spoken = {QStringLiteral("Jante ") + whose[LeftColumn], QStringLiteral("Jante ") + whose[RightColumn]},
             .label = QStringLiteral("&Jante"),
+            .read = [this](SizeColumn c, const Typed &typed) { return readRim(c, typed[c]); },
             .fields = {rimField[LeftColumn], rimField[RightColumn]}},
         // Under the replacement's wheel, which it moves out.
         {.name = QStringLiteral("spacerField"),
             .spoken = {QStringLiteral("Cale sous chaque roue %1").arg(fromUtf8(tyreRole(RightColumn)))},
             .label = QStringLiteral("&Cale"),
             .holds = FieldRow::Replacement,
+            // The field holds the last value its reader took.
+            .read =
+                [this](SizeColumn, const Typed &) {
+                    m_inputs.shared.spacer = spacerField->value();
+                    return Refusal{spacerField->error()};
+                },
             .fields = {spacerField}},
         // Per axle, not per tyre; the label beside each field names the axle.
         {.name = QStringLiteral("pressureField"),
             .spoken = {pressure(LeftColumn), pressure(RightColumn)},
             .label = QStringLiteral("&Pression (bar)"),
             .holds = FieldRow::EachAxle,
+            // Both fields read as the front axle's and, when it differs, the
+            // rear's; the refusal names the axle.
+            .read =
+                [this](SizeColumn, const Typed &typed) {
+                    const PlacardReading reading = readPlacardFields(typed[LeftColumn], typed[RightColumn]);
+                    if (reading)
+                        m_inputs.shared.placard = reading.placard;
+                    return Refusal{fromUtf8(reading.error), true};
+                },
             .fields = {pressureField[LeftColumn], pressureField[RightColumn]}},
         // The handout on one line under the tyres'.
         {.name = QStringLiteral("shopField"),
             .spoken = {handoutName(ShopField)},
             .label = shortcutAt(handoutName(ShopField), 1),
             .holds = FieldRow::Across,
+            .read = [this](SizeColumn, const Typed &typed) { return readHandout(ShopField, typed[LeftColumn]); },
             .fields = {handoutField[ShopField]}},
         {.name = QStringLiteral("customerField"),
             .spoken = {handoutName(CustomerField)},
             .label = shortcutAt(handoutName(CustomerField), 1),
             .holds = FieldRow::Beside,
+            .read = [this](SizeColumn, const Typed &typed) { return readHandout(CustomerField, typed[LeftColumn]); },
             .fields = {handoutField[CustomerField]}},
         {.name = QStringLiteral("vehicleField"),
             .spoken = {handoutName(VehicleField)},
             .label = shortcutAt(handoutName(VehicleField), 0),
             .holds = FieldRow::Beside,
+            .read = [this](SizeColumn, const Typed &typed) { return readHandout(VehicleField, typed[LeftColumn]); },
             .fields = {handoutField[VehicleField]}},
     };
 }
@@ -482,20 +502,21 @@ void frmSheet::layOut()
 
 void frmSheet::connectControls()
 {
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        connect(markingField[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyreFields(c); });
-        connect(rimField[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyreFields(c); });
+    // A field is read when left, a number field when it takes a value or
+    // refuses one, which leaves the page as it was and says why.
+    for (const FieldRow &row : m_fieldRows) {
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const auto read = [this, tyre = row.holds == FieldRow::EachTyre ? std::optional(c) : std::nullopt] {
+                readFields(tyre);
+            };
+            if (auto *line = qobject_cast<QLineEdit *>(row.fields[c]))
+                connect(line, &QLineEdit::editingFinished, &m_listening, read);
+            if (auto *number = qobject_cast<NumberField *>(row.fields[c])) {
+                connect(number, &QDoubleSpinBox::valueChanged, &m_listening, read);
+                connect(number, &NumberField::errorChanged, &m_listening, read);
+            }
+        }
     }
-    for (QLineEdit *field : pressureField)
-        connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readPressures(); });
-    for (QLineEdit *field : handoutField)
-        connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readHandout(); });
-    connect(spacerField, &QDoubleSpinBox::valueChanged, &m_listening, [this] { readSpacer(); });
-    // A thickness out of its range leaves the page as it was, and says why.
-    connect(spacerField, &NumberField::errorChanged, &m_listening, [this](const QString &error) {
-        refusalOf(spacerField) = {.sentence = error};
-        showErrors();
-    });
     connect(winterBox, &QCheckBox::toggled, &m_listening, [this] { readSeason(); });
     connect(saveButton, &QPushButton::clicked, &m_listening, [this] { saveAsPdf(); });
     connect(printButton, &QPushButton::clicked, &m_listening, [this] { print(); });
@@ -584,7 +605,7 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
         SheetTyre &shown = firstTyre(c);
         // The rim typed, refused beside several tyres, is read for this one.
         if (wereSeveral) {
-            readRim(c);
+            rereadRim(c);
         } else if (shown.wheel && !sameDiameter(*shown.wheel, shown.marking.size)) {
             // A wheel of the old diameter no longer takes the tyre, and its
             // field says so.
@@ -634,25 +655,55 @@ void frmSheet::swapTyres()
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             refusalOf(markingField[c]) = {};
             markingField[c]->setText(columnText(c));
-            readRim(c);
+            rereadRim(c);
         }
     }
     showErrors();
     refresh();
 }
 
-void frmSheet::readTyreFields(SizeColumn column)
+// A tyre's field left reads that tyre's rows, any other field all the rows
+// but the tyres'; in the rows' order, so that a rim is read for the
+// marking read before it.
+void frmSheet::readFields(std::optional<SizeColumn> tyre)
 {
-    TyreFields &fields = m_tyreFields[column];
+    const SizeColumn column = tyre.value_or(LeftColumn);
     // A field left as it was, as when the focus only passes through, makes
     // the page again for nothing.
     const CandidatesInputs before = m_inputs;
     const SheetTyre tyreBefore = firstTyre(column);
-    const bool emptiedBefore = fields.emptied;
-    const std::string marking = markingField[column]->text().toStdString();
-    // Emptied, the field leaves the page to the other tyre; both emptied,
-    // the second is refused as the reader refuses an empty marking, and so
-    // is the original's beside several tyres proposed, which need it.
+    const bool emptiedBefore = m_tyreFields[column].emptied;
+    for (FieldRow &row : m_fieldRows) {
+        if ((row.holds == FieldRow::EachTyre) != tyre.has_value())
+            continue;
+        Typed typed;
+        for (const SizeColumn c : {LeftColumn, RightColumn})
+            if (const auto *line = qobject_cast<const QLineEdit *>(row.fields[c]))
+                typed[c] = line->text().toStdString();
+        row.refusal(column) = row.read(column, typed);
+    }
+    // The note line follows the tyre read.
+    showErrors();
+    if (m_inputs == before && m_tyreFields[column].emptied == emptiedBefore)
+        return;
+    // The main window moves its bars, keeps the marking and comes back with
+    // the tyre; its tables have no inch size, for which it keeps its own.
+    // Several tyres proposed are the sheet's alone.
+    const SheetTyre &shown = firstTyre(column);
+    const bool oneTyped = tyre && !m_tyreFields[column].emptied && columnTyres(column).size() == 1
+        && refusalOf(markingField[column]).sentence.isEmpty();
+    if (oneTyped && !shown.marking.flotation
+        && !(tyreBefore.size == shown.size && tyreBefore.marking == shown.marking && before.candidates.size() == 1))
+        emit tyreTyped(column, shown);
+    refresh();
+}
+
+// Emptied, the field leaves the page to the other tyre; both emptied, the
+// second is refused as the reader refuses an empty marking, and so is the
+// original's beside several tyres proposed, which need it.
+frmSheet::Refusal frmSheet::readMarking(SizeColumn column, const std::string &marking)
+{
+    TyreFields &fields = m_tyreFields[column];
     const SizeColumn other = column == LeftColumn ? RightColumn : LeftColumn;
     fields.emptied = blank(marking) && !m_tyreFields[other].emptied && columnTyres(other).size() == 1;
     // Every size a sheet takes, the inch sizes with the tables' ones; on
@@ -679,49 +730,41 @@ void frmSheet::readTyreFields(SizeColumn column)
     } else {
         typed = reading.tyres;
     }
-    refusalOf(markingField[column]) = {fromUtf8(error), named};
     // An emptied field leaves its column the first tyre alone.
     if (fields.emptied)
         holdTyres(column, std::vector<MarkedTyre>{firstTyre(column)});
     else if (!typed.empty())
         holdTyres(column, typed);
-    // A rim that cannot be taken leaves the page with the wheel it last
-    // read, while that one still takes the tyre.
-    readRim(column);
-    // The note line follows the tyre read.
-    showErrors();
-    if (m_inputs == before && fields.emptied == emptiedBefore)
-        return;
-    // The main window moves its bars, keeps the marking and comes back with
-    // the tyre; its tables have no inch size, for which it keeps its own.
-    // Several tyres proposed are the sheet's alone.
-    const SheetTyre &tyre = firstTyre(column);
-    if (typed.size() == 1 && !tyre.marking.flotation
-        && !(tyreBefore.size == tyre.size && tyreBefore.marking == tyre.marking && before.candidates.size() == 1))
-        emit tyreTyped(column, typed.front());
-    refresh();
+    return {fromUtf8(error), named};
 }
 
-void frmSheet::readRim(SizeColumn column)
+// A rim that cannot be taken leaves the page with the wheel it last read,
+// while that one still takes the tyre.
+frmSheet::Refusal frmSheet::readRim(SizeColumn column, const std::string &rim)
 {
     SheetTyre &tyre = firstTyre(column);
-    Refusal &refusal = refusalOf(rimField[column]);
     if (tyre.wheel && !sameDiameter(*tyre.wheel, tyre.marking.size))
         tyre.wheel.reset();
-    refusal = {};
-    const std::string rim = rimField[column]->text().toStdString();
     if (blank(rim)) {
         tyre.wheel.reset();
-    } else if (columnTyres(column).size() > 1) {
+        return {};
+    }
+    if (columnTyres(column).size() > 1) {
         // One rim for several tyres would be a guess for all but one.
         tyre.wheel.reset();
-        refusal.sentence = QStringLiteral("une jante ne va qu’à un pneu\u00A0: videz ce champ, ou donnez en ligne de "
-                                          "commande une jante par pneu proposé, par exemple --rim 7.5Jx17ET45.");
-    } else if (const WheelReading wheel = readWheelFor(rim, tyre.marking.size, viewOf(m_decimalSeparator))) {
-        tyre.wheel = wheel.wheel;
-    } else {
-        refusal.sentence = fromUtf8(wheel.error);
+        return {QStringLiteral("une jante ne va qu’à un pneu\u00A0: videz ce champ, ou donnez en ligne de commande "
+                               "une jante par pneu proposé, par exemple --rim 7.5Jx17ET45.")};
     }
+    const WheelReading wheel = readWheelFor(rim, tyre.marking.size, viewOf(m_decimalSeparator));
+    if (!wheel)
+        return {fromUtf8(wheel.error)};
+    tyre.wheel = wheel.wheel;
+    return {};
+}
+
+void frmSheet::rereadRim(SizeColumn column)
+{
+    refusalOf(rimField[column]) = readRim(column, rimField[column]->text().toStdString());
 }
 
 std::span<const SheetTyre> frmSheet::columnTyres(SizeColumn column) const
@@ -766,7 +809,7 @@ void frmSheet::showCandidates(const std::vector<MarkedTyre> &tyres)
     markingField[RightColumn]->setText(columnText(RightColumn));
     // The list read from its first tyre, the field narrower than it.
     markingField[RightColumn]->home(false);
-    readRim(RightColumn);
+    rereadRim(RightColumn);
     showErrors();
     refresh();
 }
@@ -782,50 +825,19 @@ void frmSheet::nameWhatIsShown()
     setWindowTitle(shown > 1 ? QStringLiteral("%1 — %2 pneus proposés").arg(title).arg(shown) : title);
 }
 
-// Both fields read as the front axle's and, when it differs, the rear's; a
-// field that cannot be read keeps the page as it was and says why.
-void frmSheet::readPressures()
-{
-    const PlacardReading reading = readPlacardFields(
-        pressureField[LeftColumn]->text().toStdString(), pressureField[RightColumn]->text().toStdString());
-    refusalOf(pressureField[LeftColumn]) = {fromUtf8(reading.error), true};
-    showErrors();
-    if (!reading || reading.placard == m_inputs.shared.placard)
-        return;
-    m_inputs.shared.placard = reading.placard;
-    refresh();
-}
-
 // Each field read alone; one that cannot be read keeps the page as it was.
-void frmSheet::readHandout()
+frmSheet::Refusal frmSheet::readHandout(HandoutField field, const std::string &text)
 {
-    HandoutFields handout = m_inputs.shared.handout;
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        Refusal &refusal = refusalOf(handoutField[f]);
-        refusal = {};
-        const std::string text = handoutField[f]->text().toStdString();
-        if (blank(text)) {
-            handout.text[f].clear();
-            continue;
-        }
-        const HandoutReading reading = readHandoutField(text, static_cast<HandoutField>(f), handoutTerms[f].label);
-        if (reading)
-            handout.text[f] = *reading.text;
-        else
-            refusal = {fromUtf8(reading.error), true};
+    std::string &held = m_inputs.shared.handout.text[field];
+    if (blank(text)) {
+        held.clear();
+        return {};
     }
-    showErrors();
-    if (handout == m_inputs.shared.handout)
-        return;
-    m_inputs.shared.handout = std::move(handout);
-    refresh();
-}
-
-// The field holds the last value its reader took; a refused text leaves it.
-void frmSheet::readSpacer()
-{
-    m_inputs.shared.spacer = spacerField->value();
-    refresh();
+    const HandoutReading reading = readHandoutField(text, field, handoutTerms[field].label);
+    if (!reading)
+        return {fromUtf8(reading.error), true};
+    held = *reading.text;
+    return {};
 }
 
 void frmSheet::readSeason()

@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -152,6 +153,8 @@ private:
         // "Pression arrière : …"): the errors under the fields give it alone.
         bool named = false;
     };
+    // A row's fields as typed: the original's then the replacement's, or one.
+    using Typed = std::array<std::string, columnCount>;
 
     // A line of the tyres' grid under their headings: its fields, what they
     // are called and how it holds them. The rows go top to bottom, in the
@@ -169,6 +172,10 @@ private:
         std::array<QString, columnCount> spoken; // each field's spoken name
         QString label; // its shortcut letter marked with "&"
         Holding holds = EachTyre;
+        // Reads the row into the inputs with its core reader, and says what
+        // it refused: a tyre's row the field of that tyre's column, any other
+        // row all its fields at once, the column being the first.
+        std::function<Refusal(SizeColumn column, const Typed &typed)> read;
         std::array<QWidget *, columnCount> fields{}; // the original's then the replacement's, or one
         // What its fields last refused: a tyre's row one sentence per tyre,
         // which goes with the tyre when they swap; any other row one for all
@@ -182,7 +189,7 @@ private:
     void createControls();
     QLineEdit *createField(const QString &placeholder, const QString &tip);
     void createChoicesAndPage();
-    std::vector<FieldRow> fieldRows() const;
+    std::vector<FieldRow> fieldRows();
     void nameFields();
     // The tyres' headings, then their rows in a grid; then the choices and
     // the page under it.
@@ -193,12 +200,15 @@ private:
     void connectControls();
     void refresh();
     void followWinterMarking();
-    // Reads what was typed for a tyre; reports a new size, or says in
-    // French what it cannot read.
-    void readTyreFields(SizeColumn column);
+    // Reads the rows of a tyre, or the others, for the page; a tyre typed
+    // of another size is reported.
+    void readFields(std::optional<SizeColumn> tyre);
+    Refusal readMarking(SizeColumn column, const std::string &marking);
     // The rim typed for the tyre of that column, read for its diameter; with
     // several tyres proposed, refused.
-    void readRim(SizeColumn column);
+    Refusal readRim(SizeColumn column, const std::string &rim);
+    void rereadRim(SizeColumn column);
+    Refusal readHandout(HandoutField field, const std::string &text);
     // A column's tyres: the original, or the tyres proposed. The fields of
     // the column read the first, which keeps its wheel when it changes; the
     // others have none.
@@ -211,9 +221,6 @@ private:
     bool several() const { return m_inputs.candidates.size() > 1; }
     // The right-hand heading and the window's title say what the page shows.
     void nameWhatIsShown();
-    void readPressures();
-    void readHandout();
-    void readSpacer();
     void readSeason();
     // The tyre shown alone, when the other's marking field was emptied.
     std::optional<SizeColumn> aloneColumn() const;
