@@ -54,6 +54,53 @@ QString handoutName(HandoutField field)
     return fromUtf8(handoutTerms[field].label);
 }
 
+// What each field takes, for its tooltip. The right-hand column may list
+// the tyres a fitter proposes, whose rims only the command line takes, one
+// per tyre.
+QString markingTip(SizeColumn column)
+{
+    const QString several = column == LeftColumn
+        ? QString()
+        : QStringLiteral("\u00A0; jusqu’à %1 pneus proposés séparés par «\u00A0;\u00A0», comme 225/45 R17 ; 215/50 R17")
+              .arg(maximumCandidates);
+    return QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL%1\u00A0; "
+                          "Entrée pour l’appliquer")
+        .arg(several);
+}
+
+QString wheelExample(SizeColumn column)
+{
+    return column == LeftColumn ? QStringLiteral("6.5Jx16 ET46") : QStringLiteral("7.5Jx17 ET45");
+}
+
+QString rimTip(SizeColumn column)
+{
+    return QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les deux jantes données, la "
+                          "fiche dit où vont les bords%2")
+        .arg(wheelExample(column),
+            column == LeftColumn ? QString()
+                                 : QStringLiteral("\u00A0; plusieurs pneus proposés, leurs jantes se donnent en ligne "
+                                                  "de commande, une par pneu (--rim)"));
+}
+
+// `pressures`: the range the reader takes.
+QString pressureTip(SizeColumn column, const QString &pressures)
+{
+    return QStringLiteral(
+        "La pression %1 que la plaque du véhicule donne pour %2, en bar, %3 ; la fiche donne celle %4 "
+        "pour la même charge%5")
+        .arg(axleName(column), fromUtf8(theTyre(LeftColumn)), pressures, fromUtf8(ofTheTyre(RightColumn)),
+            column == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString());
+}
+
+// Who the sheet is for: printed in its head, never saved.
+QString handoutTip(HandoutField field)
+{
+    return QStringLiteral("%1, imprimé en tête de la fiche, au plus %2 caractères\u00A0; rien n’est enregistré")
+        .arg(handoutName(field))
+        .arg(handoutFieldLimit);
+}
+
 // The window's own keys, which its tooltips name with the platform's Save,
 // Print and zoom keys.
 constexpr QKeyCombination previewKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_P;
@@ -227,7 +274,6 @@ frmSheet::frmSheet(QWidget *parent)
     for (const SizeColumn c : {LeftColumn, RightColumn})
         firstTyre(c) = SheetTyre{markedTyre(SizeTables::filled().defaultSize())};
     createControls();
-    m_fieldRows = fieldRows();
     nameFields();
     layOut();
     connectControls();
@@ -235,58 +281,19 @@ frmSheet::frmSheet(QWidget *parent)
 
 // A field of the tyres' grid, with what it takes shown and the window's
 // shortcuts let through; its row names it.
-QLineEdit *frmSheet::createField(const QString &placeholder, const QString &tip)
+QLineEdit *frmSheet::createField(const QString &placeholder)
 {
     auto *field = new QLineEdit(this);
     field->setPlaceholderText(placeholder);
-    field->setToolTip(tip);
     letWindowShortcutsThrough(field);
     return field;
 }
 
 void frmSheet::createControls()
 {
-    const std::array<QString, columnCount> whose = {fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))};
-    const std::array<QString, columnCount> wheelExamples
-        = {QStringLiteral("ex. 6.5Jx16 ET46"), QStringLiteral("ex. 7.5Jx17 ET45")};
-    const QString pressures = fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator)));
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        // The right-hand column may list the tyres a fitter proposes, whose
-        // rims only the command line takes, one per tyre.
-        const QString several = c == LeftColumn
-            ? QString()
-            : QStringLiteral("\u00A0; jusqu’à %1 pneus proposés séparés par «\u00A0;\u00A0», comme 225/45 R17 "
-                             "; 215/50 R17")
-                  .arg(maximumCandidates);
-        markingField[c] = createField({},
-            QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL%1\u00A0; "
-                           "Entrée pour l’appliquer")
-                .arg(several));
-        rimField[c] = createField(wheelExamples[c],
-            QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les deux jantes données, "
-                           "la fiche dit où vont les bords%2")
-                .arg(wheelExamples[c].mid(4),
-                    c == LeftColumn ? QString()
-                                    : QStringLiteral("\u00A0; plusieurs pneus proposés, leurs jantes se donnent en "
-                                                     "ligne de commande, une par pneu (--rim)")));
-        pressureField[c] = createField(c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"),
-            QStringLiteral("La pression %1 que la plaque du véhicule donne pour %2, en bar, %3 ; la "
-                           "fiche donne celle %4 pour la même charge%5")
-                .arg(axleName(c), fromUtf8(theTyre(LeftColumn)), pressures, whose[RightColumn],
-                    c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
-    }
     spacerField = new NumberField(spacerRule, this);
-    spacerField->setToolTip(
-        QStringLiteral("L’épaisseur d’une cale sous chaque roue %1, %2")
-            .arg(fromUtf8(tyreRole(RightColumn)), fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
-    // Who the sheet is for: printed in its head, never saved.
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        handoutField[f] = createField(QStringLiteral("ex. ") + fromUtf8(handoutTerms[f].example),
-            QStringLiteral("%1, imprimé en tête de la fiche, au plus %2 caractères\u00A0; rien n’est enregistré")
-                .arg(handoutName(static_cast<HandoutField>(f)))
-                .arg(handoutFieldLimit));
-        handoutField[f]->setMaxLength(static_cast<int>(handoutFieldLimit));
-    }
+    m_fieldRows = fieldRows();
+    createFields();
     typedLabel = new QLabel(this);
     typedLabel->setObjectName(QStringLiteral("typedLabel"));
     typedLabel->setTextFormat(Qt::PlainText);
@@ -294,6 +301,24 @@ void frmSheet::createControls()
     typedLabel->hide();
 
     createChoicesAndPage();
+}
+
+// The rows' line fields, as each row describes them; a row may come with a
+// field of another kind, as the spacer's number field.
+void frmSheet::createFields()
+{
+    for (FieldRow &row : m_fieldRows) {
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            if (row.fields[c] || (c == RightColumn && !row.twoFields()))
+                continue;
+            QLineEdit *field = createField(row.placeholders[c]);
+            if (row.maxLength > 0)
+                field->setMaxLength(row.maxLength);
+            row.fields[c] = field;
+            if (row.kept)
+                (this->*row.kept)[c] = field;
+        }
+    }
 }
 
 void frmSheet::createChoicesAndPage()
@@ -334,39 +359,48 @@ std::vector<frmSheet::FieldRow> frmSheet::fieldRows()
     const std::array<QString, columnCount> whose = {fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))};
     const auto pressure
         = [](SizeColumn c) { return QStringLiteral("Pression %1 de la plaque, en bar").arg(axleName(c)); };
-    // The core's words, with the letter Alt takes marked.
-    const auto shortcutAt = [](QString words, qsizetype letter) { return words.insert(letter, QLatin1Char('&')); };
+    const QString pressures = fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator)));
     return {
         {.name = QStringLiteral("markingField"),
             .spoken
             = {QStringLiteral("Marquage ") + whose[LeftColumn], QStringLiteral("Marquage ") + whose[RightColumn]},
             .label = QStringLiteral("&Marquage"),
+            .tips = {markingTip(LeftColumn), markingTip(RightColumn)},
             .read = [this](SizeColumn c, const Typed &typed) { return readMarking(c, typed[c]); },
-            .fields = {markingField[LeftColumn], markingField[RightColumn]}},
+            .kept = &frmSheet::markingField},
         {.name = QStringLiteral("rimField"),
             .spoken = {QStringLiteral("Jante ") + whose[LeftColumn], QStringLiteral("Jante ") + whose[RightColumn]},
             .label = QStringLiteral("&Jante"),
+            .placeholders
+            = {QStringLiteral("ex. ") + wheelExample(LeftColumn), QStringLiteral("ex. ") + wheelExample(RightColumn)},
+            .tips = {rimTip(LeftColumn), rimTip(RightColumn)},
             .read = [this](SizeColumn c, const Typed &typed) { return readRim(c, typed[c]); },
-            .fields = {rimField[LeftColumn], rimField[RightColumn]}},
-        // Under the replacement's wheel, which it moves out.
+            .kept = &frmSheet::rimField},
+        // Under the replacement's wheel, which it moves out; the field holds
+        // the last value its reader took.
         {.name = QStringLiteral("spacerField"),
             .spoken = {QStringLiteral("Cale sous chaque roue %1").arg(fromUtf8(tyreRole(RightColumn)))},
             .label = QStringLiteral("&Cale"),
             .holds = FieldRow::Replacement,
-            // The field holds the last value its reader took.
+            .tips
+            = {QStringLiteral("L’épaisseur d’une cale sous chaque roue %1, %2")
+                    .arg(fromUtf8(tyreRole(RightColumn)), fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator))))},
             .read =
                 [this](SizeColumn, const Typed &) {
                     m_inputs.shared.spacer = spacerField->value();
                     return Refusal{spacerField->error()};
                 },
             .fields = {spacerField}},
-        // Per axle, not per tyre; the label beside each field names the axle.
-        {.name = QStringLiteral("pressureField"),
+        // Per axle, not per tyre; the label beside each field names the
+        // axle. Both fields read as the front axle's and, when it differs,
+        // the rear's; the refusal names the axle.
+        {
+            .name = QStringLiteral("pressureField"),
             .spoken = {pressure(LeftColumn), pressure(RightColumn)},
             .label = QStringLiteral("&Pression (bar)"),
             .holds = FieldRow::EachAxle,
-            // Both fields read as the front axle's and, when it differs, the
-            // rear's; the refusal names the axle.
+            .placeholders = {QStringLiteral("ex. 2,2"), QStringLiteral("ex. 2,5")},
+            .tips = {pressureTip(LeftColumn, pressures), pressureTip(RightColumn, pressures)},
             .read =
                 [this](SizeColumn, const Typed &typed) {
                     const PlacardReading reading = readPlacardFields(typed[LeftColumn], typed[RightColumn]);
@@ -374,27 +408,28 @@ std::vector<frmSheet::FieldRow> frmSheet::fieldRows()
                         m_inputs.shared.placard = reading.placard;
                     return Refusal{fromUtf8(reading.error), true};
                 },
-            .fields = {pressureField[LeftColumn], pressureField[RightColumn]}},
+        },
         // The handout on one line under the tyres'.
-        {.name = QStringLiteral("shopField"),
-            .spoken = {handoutName(ShopField)},
-            .label = shortcutAt(handoutName(ShopField), 1),
-            .holds = FieldRow::Across,
-            .read = [this](SizeColumn, const Typed &typed) { return readHandout(ShopField, typed[LeftColumn]); },
-            .fields = {handoutField[ShopField]}},
-        {.name = QStringLiteral("customerField"),
-            .spoken = {handoutName(CustomerField)},
-            .label = shortcutAt(handoutName(CustomerField), 1),
-            .holds = FieldRow::Beside,
-            .read = [this](SizeColumn, const Typed &typed) { return readHandout(CustomerField, typed[LeftColumn]); },
-            .fields = {handoutField[CustomerField]}},
-        {.name = QStringLiteral("vehicleField"),
-            .spoken = {handoutName(VehicleField)},
-            .label = shortcutAt(handoutName(VehicleField), 0),
-            .holds = FieldRow::Beside,
-            .read = [this](SizeColumn, const Typed &typed) { return readHandout(VehicleField, typed[LeftColumn]); },
-            .fields = {handoutField[VehicleField]}},
+        handoutRow(ShopField, QStringLiteral("shopField"), 1, FieldRow::Across),
+        handoutRow(CustomerField, QStringLiteral("customerField"), 1, FieldRow::Beside),
+        handoutRow(VehicleField, QStringLiteral("vehicleField"), 0, FieldRow::Beside),
     };
+}
+
+// A handout field's row, its label the core's word with the letter Alt
+// takes marked.
+frmSheet::FieldRow frmSheet::handoutRow(
+    HandoutField field, const QString &name, qsizetype letter, FieldRow::Holding holds)
+{
+    const QString words = handoutName(field);
+    return {.name = name,
+        .spoken = {words},
+        .label = QString(words).insert(letter, QLatin1Char('&')),
+        .holds = holds,
+        .placeholders = {QStringLiteral("ex. ") + fromUtf8(handoutTerms[field].example)},
+        .tips = {handoutTip(field)},
+        .maxLength = static_cast<int>(handoutFieldLimit),
+        .read = [this, field](SizeColumn, const Typed &typed) { return readHandout(field, typed[LeftColumn]); }};
 }
 
 void frmSheet::nameFields()
@@ -406,6 +441,7 @@ void frmSheet::nameFields()
                 continue;
             row.fields[c]->setObjectName(two ? row.name + QString::number(c) : row.name);
             row.fields[c]->setAccessibleName(row.spoken[c]);
+            row.fields[c]->setToolTip(row.tips[c]);
         }
     }
 }

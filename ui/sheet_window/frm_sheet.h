@@ -157,8 +157,10 @@ private:
     using Typed = std::array<std::string, columnCount>;
 
     // A line of the tyres' grid under their headings: its fields, what they
-    // are called and how it holds them. The rows go top to bottom, in the
-    // order Tab takes their fields.
+    // are called, how it holds them, how they are made and read, and what
+    // they refused. The rows go top to bottom, in the order Tab takes their
+    // fields; the window makes, names, places, connects, reads, swaps and
+    // shows the refusals of its fields by going through them.
     struct FieldRow
     {
         enum Holding {
@@ -172,24 +174,37 @@ private:
         std::array<QString, columnCount> spoken; // each field's spoken name
         QString label; // its shortcut letter marked with "&"
         Holding holds = EachTyre;
+        // Each line field as it is made: what it shows empty, its tooltip,
+        // the characters it holds when limited.
+        std::array<QString, columnCount> placeholders{};
+        std::array<QString, columnCount> tips{};
+        int maxLength = 0;
         // Reads the row into the inputs with its core reader, and says what
         // it refused: a tyre's row the field of that tyre's column, any other
         // row all its fields at once, the column being the first.
         std::function<Refusal(SizeColumn column, const Typed &typed)> read;
-        std::array<QWidget *, columnCount> fields{}; // the original's then the replacement's, or one
+        // Where the window keeps the fields for what it does with them
+        // beyond the rows, when it does.
+        std::array<QLineEdit *, columnCount> frmSheet::*kept = nullptr;
+        // The original's then the replacement's, or one: made from the row,
+        // unless it comes with a field of its own.
+        std::array<QWidget *, columnCount> fields{};
         // What its fields last refused: a tyre's row one sentence per tyre,
         // which goes with the tyre when they swap; any other row one for all
         // its fields, the first.
         std::array<Refusal, columnCount> refused{};
 
+        bool twoFields() const { return holds == EachTyre || holds == EachAxle; }
         Refusal &refusal(SizeColumn column) { return refused[holds == EachTyre ? column : LeftColumn]; }
         const Refusal &refusal(SizeColumn column) const { return refused[holds == EachTyre ? column : LeftColumn]; }
     };
 
     void createControls();
-    QLineEdit *createField(const QString &placeholder, const QString &tip);
+    QLineEdit *createField(const QString &placeholder);
+    void createFields();
     void createChoicesAndPage();
     std::vector<FieldRow> fieldRows();
+    FieldRow handoutRow(HandoutField field, const QString &name, qsizetype letter, FieldRow::Holding holds);
     void nameFields();
     // The tyres' headings, then their rows in a grid; then the choices and
     // the page under it.
@@ -232,8 +247,8 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     QString suggestedFileName() const;
 
-    // A tyre's fields besides the tyre they read: they go with it when the
-    // tyres swap.
+    // What the window keeps of a tyre's fields besides the tyre they read
+    // and what its rows refused: it goes with the tyre when they swap.
     struct TyreFields
     {
         // What the main window gave last, so that what was typed here since
@@ -262,12 +277,9 @@ private:
     PreviewShower m_showPreview;
 
     std::array<QLabel *, columnCount> headingLabel{};
+    // The fields the window does more with than its rows say.
     std::array<QLineEdit *, columnCount> markingField{};
     std::array<QLineEdit *, columnCount> rimField{};
-    // The placard's pressures: the front axle's, then the rear's.
-    std::array<QLineEdit *, columnCount> pressureField{};
-    // The shop, the customer and the vehicle, in the order of handoutTerms.
-    std::array<QLineEdit *, handoutFieldCount> handoutField{};
     NumberField *spacerField = nullptr;
     QLabel *typedLabel = nullptr;
     QCheckBox *winterBox = nullptr;
