@@ -435,11 +435,10 @@ frmSheet::FieldRow frmSheet::handoutRow(
 void frmSheet::nameFields()
 {
     for (const FieldRow &row : m_fieldRows) {
-        const bool two = row.fields[RightColumn] != nullptr;
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             if (!row.fields[c])
                 continue;
-            row.fields[c]->setObjectName(two ? row.name + QString::number(c) : row.name);
+            row.fields[c]->setObjectName(row.twoFields() ? row.name + QString::number(c) : row.name);
             row.fields[c]->setAccessibleName(row.spoken[c]);
             row.fields[c]->setToolTip(row.tips[c]);
         }
