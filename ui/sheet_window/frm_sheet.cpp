@@ -54,6 +54,53 @@ QString handoutName(HandoutField field)
     return fromUtf8(handoutTerms[field].label);
 }
 
+// What each field takes, for its tooltip. The right-hand column may list
+// the tyres a fitter proposes, whose rims only the command line takes, one
+// per tyre.
+QString markingTip(SizeColumn column)
+{
+    const QString several = column == LeftColumn
+        ? QString()
+        : QStringLiteral("\u00A0; jusqu’à %1 pneus proposés séparés par «\u00A0;\u00A0», comme 225/45 R17 ; 215/50 R17")
+              .arg(maximumCandidates);
+    return QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL%1\u00A0; "
+                          "Entrée pour l’appliquer")
+        .arg(several);
+}
+
+QString wheelExample(SizeColumn column)
+{
+    return column == LeftColumn ? QStringLiteral("6.5Jx16 ET46") : QStringLiteral("7.5Jx17 ET45");
+}
+
+QString rimTip(SizeColumn column)
+{
+    return QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les deux jantes données, la "
+                          "fiche dit où vont les bords%2")
+        .arg(wheelExample(column),
+            column == LeftColumn ? QString()
+                                 : QStringLiteral("\u00A0; plusieurs pneus proposés, leurs jantes se donnent en ligne "
+                                                  "de commande, une par pneu (--rim)"));
+}
+
+// `pressures`: the range the reader takes.
+QString pressureTip(SizeColumn column, const QString &pressures)
+{
+    return QStringLiteral(
+        "La pression %1 que la plaque du véhicule donne pour %2, en bar, %3 ; la fiche donne celle %4 "
+        "pour la même charge%5")
+        .arg(axleName(column), fromUtf8(theTyre(LeftColumn)), pressures, fromUtf8(ofTheTyre(RightColumn)),
+            column == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString());
+}
+
+// Who the sheet is for: printed in its head, never saved.
+QString handoutTip(HandoutField field)
+{
+    return QStringLiteral("%1, imprimé en tête de la fiche, au plus %2 caractères\u00A0; rien n’est enregistré")
+        .arg(handoutName(field))
+        .arg(handoutFieldLimit);
+}
+
 // The window's own keys, which its tooltips name with the platform's Save,
 // Print and zoom keys.
 constexpr QKeyCombination previewKeys = Qt::CTRL | Qt::SHIFT | Qt::Key_P;
@@ -227,66 +274,26 @@ frmSheet::frmSheet(QWidget *parent)
     for (const SizeColumn c : {LeftColumn, RightColumn})
         firstTyre(c) = SheetTyre{markedTyre(SizeTables::filled().defaultSize())};
     createControls();
-    const std::vector<FieldRow> rows = fieldRows();
-    nameFields(rows);
-    layOut(rows);
+    nameFields();
+    layOut();
     connectControls();
 }
 
 // A field of the tyres' grid, with what it takes shown and the window's
 // shortcuts let through; its row names it.
-QLineEdit *frmSheet::createField(const QString &placeholder, const QString &tip)
+QLineEdit *frmSheet::createField(const QString &placeholder)
 {
     auto *field = new QLineEdit(this);
     field->setPlaceholderText(placeholder);
-    field->setToolTip(tip);
     letWindowShortcutsThrough(field);
     return field;
 }
 
 void frmSheet::createControls()
 {
-    const std::array<QString, columnCount> whose = {fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))};
-    const std::array<QString, columnCount> wheelExamples
-        = {QStringLiteral("ex. 6.5Jx16 ET46"), QStringLiteral("ex. 7.5Jx17 ET45")};
-    const QString pressures = fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator)));
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        // The right-hand column may list the tyres a fitter proposes, whose
-        // rims only the command line takes, one per tyre.
-        const QString several = c == LeftColumn
-            ? QString()
-            : QStringLiteral("\u00A0; jusqu’à %1 pneus proposés séparés par «\u00A0;\u00A0», comme 225/45 R17 "
-                             "; 215/50 R17")
-                  .arg(maximumCandidates);
-        markingField[c] = createField({},
-            QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL%1\u00A0; "
-                           "Entrée pour l’appliquer")
-                .arg(several));
-        rimField[c] = createField(wheelExamples[c],
-            QStringLiteral("La jante, largeur J x diamètre ET déport, par exemple %1\u00A0; les deux jantes données, "
-                           "la fiche dit où vont les bords%2")
-                .arg(wheelExamples[c].mid(4),
-                    c == LeftColumn ? QString()
-                                    : QStringLiteral("\u00A0; plusieurs pneus proposés, leurs jantes se donnent en "
-                                                     "ligne de commande, une par pneu (--rim)")));
-        pressureField[c] = createField(c == LeftColumn ? QStringLiteral("ex. 2,2") : QStringLiteral("ex. 2,5"),
-            QStringLiteral("La pression %1 que la plaque du véhicule donne pour %2, en bar, %3 ; la "
-                           "fiche donne celle %4 pour la même charge%5")
-                .arg(axleName(c), fromUtf8(theTyre(LeftColumn)), pressures, whose[RightColumn],
-                    c == RightColumn ? QStringLiteral(" (vide : celle de l’avant)") : QString()));
-    }
     spacerField = new NumberField(spacerRule, this);
-    spacerField->setToolTip(
-        QStringLiteral("L’épaisseur d’une cale sous chaque roue %1, %2")
-            .arg(fromUtf8(tyreRole(RightColumn)), fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator)))));
-    // Who the sheet is for: printed in its head, never saved.
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        handoutField[f] = createField(QStringLiteral("ex. ") + fromUtf8(handoutTerms[f].example),
-            QStringLiteral("%1, imprimé en tête de la fiche, au plus %2 caractères\u00A0; rien n’est enregistré")
-                .arg(handoutName(static_cast<HandoutField>(f)))
-                .arg(handoutFieldLimit));
-        handoutField[f]->setMaxLength(static_cast<int>(handoutFieldLimit));
-    }
+    m_fieldRows = fieldRows();
+    createFields();
     typedLabel = new QLabel(this);
     typedLabel->setObjectName(QStringLiteral("typedLabel"));
     typedLabel->setTextFormat(Qt::PlainText);
@@ -294,6 +301,24 @@ void frmSheet::createControls()
     typedLabel->hide();
 
     createChoicesAndPage();
+}
+
+// The rows' line fields, as each row describes them; a row may come with a
+// field of another kind, as the spacer's number field.
+void frmSheet::createFields()
+{
+    for (FieldRow &row : m_fieldRows) {
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            if (row.fields[c] || (c == RightColumn && !row.twoFields()))
+                continue;
+            QLineEdit *field = createField(row.placeholders[c]);
+            if (row.maxLength > 0)
+                field->setMaxLength(row.maxLength);
+            row.fields[c] = field;
+            if (row.kept)
+                (this->*row.kept)[c] = field;
+        }
+    }
 }
 
 void frmSheet::createChoicesAndPage()
@@ -329,68 +354,98 @@ void frmSheet::createChoicesAndPage()
     pageScroll->viewport()->installEventFilter(this);
 }
 
-std::vector<frmSheet::FieldRow> frmSheet::fieldRows() const
+std::vector<frmSheet::FieldRow> frmSheet::fieldRows()
 {
     const std::array<QString, columnCount> whose = {fromUtf8(ofTheTyre(LeftColumn)), fromUtf8(ofTheTyre(RightColumn))};
     const auto pressure
         = [](SizeColumn c) { return QStringLiteral("Pression %1 de la plaque, en bar").arg(axleName(c)); };
-    // The core's words, with the letter Alt takes marked.
-    const auto shortcutAt = [](QString words, qsizetype letter) { return words.insert(letter, QLatin1Char('&')); };
+    const QString pressures = fromUtf8(rangeText(pressureRule, viewOf(m_decimalSeparator)));
     return {
         {.name = QStringLiteral("markingField"),
             .spoken
             = {QStringLiteral("Marquage ") + whose[LeftColumn], QStringLiteral("Marquage ") + whose[RightColumn]},
             .label = QStringLiteral("&Marquage"),
-            .fields = {markingField[LeftColumn], markingField[RightColumn]}},
+            .tips = {markingTip(LeftColumn), markingTip(RightColumn)},
+            .read = [this](SizeColumn c, const Typed &typed) { return readMarking(c, typed[c]); },
+            .kept = &frmSheet::markingField},
         {.name = QStringLiteral("rimField"),
             .spoken = {QStringLiteral("Jante ") + whose[LeftColumn], QStringLiteral("Jante ") + whose[RightColumn]},
             .label = QStringLiteral("&Jante"),
-            .fields = {rimField[LeftColumn], rimField[RightColumn]}},
-        // Under the replacement's wheel, which it moves out.
+            .placeholders
+            = {QStringLiteral("ex. ") + wheelExample(LeftColumn), QStringLiteral("ex. ") + wheelExample(RightColumn)},
+            .tips = {rimTip(LeftColumn), rimTip(RightColumn)},
+            .read = [this](SizeColumn c, const Typed &typed) { return readRim(c, typed[c]); },
+            .kept = &frmSheet::rimField},
+        // Under the replacement's wheel, which it moves out; the field holds
+        // the last value its reader took.
         {.name = QStringLiteral("spacerField"),
             .spoken = {QStringLiteral("Cale sous chaque roue %1").arg(fromUtf8(tyreRole(RightColumn)))},
             .label = QStringLiteral("&Cale"),
             .holds = FieldRow::Replacement,
+            .tips
+            = {QStringLiteral("L’épaisseur d’une cale sous chaque roue %1, %2")
+                    .arg(fromUtf8(tyreRole(RightColumn)), fromUtf8(rangeText(spacerRule, viewOf(m_decimalSeparator))))},
+            .read =
+                [this](SizeColumn, const Typed &) {
+                    m_inputs.shared.spacer = spacerField->value();
+                    return Refusal{spacerField->error()};
+                },
             .fields = {spacerField}},
-        // Per axle, not per tyre; the label beside each field names the axle.
-        {.name = QStringLiteral("pressureField"),
+        // Per axle, not per tyre; the label beside each field names the
+        // axle. Both fields read as the front axle's and, when it differs,
+        // the rear's; the refusal names the axle.
+        {
+            .name = QStringLiteral("pressureField"),
             .spoken = {pressure(LeftColumn), pressure(RightColumn)},
             .label = QStringLiteral("&Pression (bar)"),
             .holds = FieldRow::EachAxle,
-            .fields = {pressureField[LeftColumn], pressureField[RightColumn]}},
+            .placeholders = {QStringLiteral("ex. 2,2"), QStringLiteral("ex. 2,5")},
+            .tips = {pressureTip(LeftColumn, pressures), pressureTip(RightColumn, pressures)},
+            .read =
+                [this](SizeColumn, const Typed &typed) {
+                    const PlacardReading reading = readPlacardFields(typed[LeftColumn], typed[RightColumn]);
+                    if (reading)
+                        m_inputs.shared.placard = reading.placard;
+                    return Refusal{fromUtf8(reading.error), true};
+                },
+        },
         // The handout on one line under the tyres'.
-        {.name = QStringLiteral("shopField"),
-            .spoken = {handoutName(ShopField)},
-            .label = shortcutAt(handoutName(ShopField), 1),
-            .holds = FieldRow::Across,
-            .fields = {handoutField[ShopField]}},
-        {.name = QStringLiteral("customerField"),
-            .spoken = {handoutName(CustomerField)},
-            .label = shortcutAt(handoutName(CustomerField), 1),
-            .holds = FieldRow::Beside,
-            .fields = {handoutField[CustomerField]}},
-        {.name = QStringLiteral("vehicleField"),
-            .spoken = {handoutName(VehicleField)},
-            .label = shortcutAt(handoutName(VehicleField), 0),
-            .holds = FieldRow::Beside,
-            .fields = {handoutField[VehicleField]}},
+        handoutRow(ShopField, QStringLiteral("shopField"), 1, FieldRow::Across),
+        handoutRow(CustomerField, QStringLiteral("customerField"), 1, FieldRow::Beside),
+        handoutRow(VehicleField, QStringLiteral("vehicleField"), 0, FieldRow::Beside),
     };
 }
 
-void frmSheet::nameFields(const std::vector<FieldRow> &rows)
+// A handout field's row, its label the core's word with the letter Alt
+// takes marked.
+frmSheet::FieldRow frmSheet::handoutRow(
+    HandoutField field, const QString &name, qsizetype letter, FieldRow::Holding holds)
 {
-    for (const FieldRow &row : rows) {
-        const bool two = row.fields[RightColumn] != nullptr;
+    const QString words = handoutName(field);
+    return {.name = name,
+        .spoken = {words},
+        .label = QString(words).insert(letter, QLatin1Char('&')),
+        .holds = holds,
+        .placeholders = {QStringLiteral("ex. ") + fromUtf8(handoutTerms[field].example)},
+        .tips = {handoutTip(field)},
+        .maxLength = static_cast<int>(handoutFieldLimit),
+        .read = [this, field](SizeColumn, const Typed &typed) { return readHandout(field, typed[LeftColumn]); }};
+}
+
+void frmSheet::nameFields()
+{
+    for (const FieldRow &row : m_fieldRows) {
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             if (!row.fields[c])
                 continue;
-            row.fields[c]->setObjectName(two ? row.name + QString::number(c) : row.name);
+            row.fields[c]->setObjectName(row.twoFields() ? row.name + QString::number(c) : row.name);
             row.fields[c]->setAccessibleName(row.spoken[c]);
+            row.fields[c]->setToolTip(row.tips[c]);
         }
     }
 }
 
-QGridLayout *frmSheet::layOutTyres(const std::vector<FieldRow> &rows)
+QGridLayout *frmSheet::layOutTyres()
 {
     // The two tyres side by side, as on the page: the original on the left.
     auto *tyres = new QGridLayout;
@@ -407,7 +462,7 @@ QGridLayout *frmSheet::layOutTyres(const std::vector<FieldRow> &rows)
     }
     int line = 0;
     QHBoxLayout *across = nullptr;
-    for (const FieldRow &row : rows) {
+    for (const FieldRow &row : m_fieldRows) {
         auto *label = new QLabel(row.label + QStringLiteral("\u00A0:"), this);
         label->setBuddy(row.fields[LeftColumn]);
         if (row.holds == FieldRow::Beside) {
@@ -450,7 +505,7 @@ QGridLayout *frmSheet::layOutTyres(const std::vector<FieldRow> &rows)
     return tyres;
 }
 
-void frmSheet::layOut(const std::vector<FieldRow> &rows)
+void frmSheet::layOut()
 {
     // The rule's box, then the outputs on a row of their own, so that the
     // window stays as narrow as the tyres' fields.
@@ -463,7 +518,7 @@ void frmSheet::layOut(const std::vector<FieldRow> &rows)
     outputs->addWidget(printButton);
     choices->addLayout(outputs);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(layOutTyres(rows));
+    layout->addLayout(layOutTyres());
     layout->addWidget(typedLabel);
     layout->addLayout(choices);
     layout->addWidget(pageScroll, 1);
@@ -471,7 +526,7 @@ void frmSheet::layOut(const std::vector<FieldRow> &rows)
     // The rows' fields as they read, left to right, then the choices, the
     // outputs and the page.
     std::vector<QWidget *> order;
-    for (const FieldRow &row : rows)
+    for (const FieldRow &row : m_fieldRows)
         for (QWidget *field : row.fields)
             if (field)
                 order.push_back(field);
@@ -482,20 +537,21 @@ void frmSheet::layOut(const std::vector<FieldRow> &rows)
 
 void frmSheet::connectControls()
 {
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        connect(markingField[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyreFields(c); });
-        connect(rimField[c], &QLineEdit::editingFinished, &m_listening, [this, c] { readTyreFields(c); });
+    // A field is read when left, a number field when it takes a value or
+    // refuses one, which leaves the page as it was and says why.
+    for (const FieldRow &row : m_fieldRows) {
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const auto read = [this, tyre = row.holds == FieldRow::EachTyre ? std::optional(c) : std::nullopt] {
+                readFields(tyre);
+            };
+            if (auto *line = qobject_cast<QLineEdit *>(row.fields[c]))
+                connect(line, &QLineEdit::editingFinished, &m_listening, read);
+            if (auto *number = qobject_cast<NumberField *>(row.fields[c])) {
+                connect(number, &QDoubleSpinBox::valueChanged, &m_listening, read);
+                connect(number, &NumberField::errorChanged, &m_listening, read);
+            }
+        }
     }
-    for (QLineEdit *field : pressureField)
-        connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readPressures(); });
-    for (QLineEdit *field : handoutField)
-        connect(field, &QLineEdit::editingFinished, &m_listening, [this] { readHandout(); });
-    connect(spacerField, &QDoubleSpinBox::valueChanged, &m_listening, [this] { readSpacer(); });
-    // A thickness out of its range leaves the page as it was, and says why.
-    connect(spacerField, &NumberField::errorChanged, &m_listening, [this](const QString &error) {
-        m_errors.spacer = error;
-        showErrors();
-    });
     connect(winterBox, &QCheckBox::toggled, &m_listening, [this] { readSeason(); });
     connect(saveButton, &QPushButton::clicked, &m_listening, [this] { saveAsPdf(); });
     connect(printButton, &QPushButton::clicked, &m_listening, [this] { print(); });
@@ -584,15 +640,15 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
         SheetTyre &shown = firstTyre(c);
         // The rim typed, refused beside several tyres, is read for this one.
         if (wereSeveral) {
-            readRim(c);
+            rereadRim(c);
         } else if (shown.wheel && !sameDiameter(*shown.wheel, shown.marking.size)) {
             // A wheel of the old diameter no longer takes the tyre, and its
             // field says so.
-            fields.wheelError
-                = fromUtf8(diameterMismatchText(*shown.wheel, shown.marking.size, viewOf(m_decimalSeparator)));
+            refusalOf(rimField[c])
+                = {fromUtf8(diameterMismatchText(*shown.wheel, shown.marking.size, viewOf(m_decimalSeparator)))};
             shown.wheel.reset();
         }
-        fields.markingError.clear();
+        refusalOf(markingField[c]) = {};
         changed = true;
     }
     showErrors();
@@ -605,7 +661,7 @@ void frmSheet::showTyres(const MarkedTyre &left, const MarkedTyre &right)
             read.push_back(tyre.marking);
         for (const SheetTyre &tyre : columnTyres(c))
             shown.push_back(tyre.marking);
-        if (!m_tyreFields[c].emptied && m_tyreFields[c].markingError.isEmpty() && !(typed && read == shown))
+        if (!m_tyreFields[c].emptied && refusalOf(markingField[c]).sentence.isEmpty() && !(typed && read == shown))
             markingField[c]->setText(columnText(c));
     }
     if (changed)
@@ -616,45 +672,80 @@ void frmSheet::swapTyres()
 {
     std::swap(firstTyre(LeftColumn), firstTyre(RightColumn));
     std::swap(m_tyreFields[LeftColumn], m_tyreFields[RightColumn]);
-    for (QLineEdit *const *fields : {markingField.data(), rimField.data()}) {
-        const QString left = fields[LeftColumn]->text();
-        fields[LeftColumn]->setText(fields[RightColumn]->text());
-        fields[RightColumn]->setText(left);
+    // Each tyre's fields go with it, with what they refused.
+    for (FieldRow &row : m_fieldRows) {
+        if (row.holds != FieldRow::EachTyre)
+            continue;
+        auto *left = qobject_cast<QLineEdit *>(row.fields[LeftColumn]);
+        auto *right = qobject_cast<QLineEdit *>(row.fields[RightColumn]);
+        const QString text = left->text();
+        left->setText(right->text());
+        right->setText(text);
+        std::swap(row.refused[LeftColumn], row.refused[RightColumn]);
     }
     // With several tyres proposed, the first changes places with the
     // original; the others stay proposed. The fields then say what they
     // hold, and the rims are read again for their new tyres.
     if (several()) {
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            m_tyreFields[c].markingError.clear();
-            m_tyreFields[c].errorNamed = false;
+            refusalOf(markingField[c]) = {};
             markingField[c]->setText(columnText(c));
-            readRim(c);
+            rereadRim(c);
         }
     }
     showErrors();
     refresh();
 }
 
-void frmSheet::readTyreFields(SizeColumn column)
+// A tyre's field left reads that tyre's rows, any other field all the rows
+// but the tyres'; in the rows' order, so that a rim is read for the
+// marking read before it.
+void frmSheet::readFields(std::optional<SizeColumn> tyre)
 {
-    TyreFields &fields = m_tyreFields[column];
+    const SizeColumn column = tyre.value_or(LeftColumn);
     // A field left as it was, as when the focus only passes through, makes
     // the page again for nothing.
     const CandidatesInputs before = m_inputs;
     const SheetTyre tyreBefore = firstTyre(column);
-    const bool emptiedBefore = fields.emptied;
-    const std::string marking = markingField[column]->text().toStdString();
-    // Emptied, the field leaves the page to the other tyre; both emptied,
-    // the second is refused as the reader refuses an empty marking, and so
-    // is the original's beside several tyres proposed, which need it.
+    const bool emptiedBefore = m_tyreFields[column].emptied;
+    for (FieldRow &row : m_fieldRows) {
+        if ((row.holds == FieldRow::EachTyre) != tyre.has_value())
+            continue;
+        Typed typed;
+        for (const SizeColumn c : {LeftColumn, RightColumn})
+            if (const auto *line = qobject_cast<const QLineEdit *>(row.fields[c]))
+                typed[c] = line->text().toStdString();
+        row.refusal(column) = row.read(column, typed);
+    }
+    // The note line follows the tyre read.
+    showErrors();
+    if (m_inputs == before && m_tyreFields[column].emptied == emptiedBefore)
+        return;
+    // The main window moves its bars, keeps the marking and comes back with
+    // the tyre; its tables have no inch size, for which it keeps its own.
+    // Several tyres proposed are the sheet's alone.
+    const SheetTyre &shown = firstTyre(column);
+    const bool oneTyped = tyre && !m_tyreFields[column].emptied && columnTyres(column).size() == 1
+        && refusalOf(markingField[column]).sentence.isEmpty();
+    if (oneTyped && !shown.marking.flotation
+        && !(tyreBefore.size == shown.size && tyreBefore.marking == shown.marking && before.candidates.size() == 1))
+        emit tyreTyped(column, shown);
+    refresh();
+}
+
+// Emptied, the field leaves the page to the other tyre; both emptied, the
+// second is refused as the reader refuses an empty marking, and so is the
+// original's beside several tyres proposed, which need it.
+frmSheet::Refusal frmSheet::readMarking(SizeColumn column, const std::string &marking)
+{
+    TyreFields &fields = m_tyreFields[column];
     const SizeColumn other = column == LeftColumn ? RightColumn : LeftColumn;
     fields.emptied = blank(marking) && !m_tyreFields[other].emptied && columnTyres(other).size() == 1;
-    fields.errorNamed = false;
     // Every size a sheet takes, the inch sizes with the tables' ones; on
     // the right, the tyres proposed.
     std::vector<MarkedTyre> typed;
     std::string error;
+    bool named = false;
     if (fields.emptied) {
     } else if (column == LeftColumn) {
         TyreReading reading = readSheetTyre(marking, SizeTables::filled());
@@ -663,60 +754,52 @@ void frmSheet::readTyreFields(SizeColumn column)
         error = std::move(reading.error);
     } else if (const TyresReading reading = readSheetTyres(marking, SizeTables::filled()); !reading) {
         // Among several, the refusal says which tyre it is about.
-        fields.errorNamed = marking.find(';') != std::string::npos;
-        error = fields.errorNamed ? candidateName(reading.refused) + " : " + reading.error : reading.error;
+        named = marking.find(';') != std::string::npos;
+        error = named ? candidateName(reading.refused) + " : " + reading.error : reading.error;
     } else if (reading.tyres.empty()) {
         // Nothing but separators.
         error = readSheetTyre(marking, SizeTables::filled()).error;
     } else if (const std::string refusal = candidateCountRefusal(reading.tyres.size()); !refusal.empty()) {
-        fields.errorNamed = true;
+        named = true;
         error = refusal;
     } else {
         typed = reading.tyres;
     }
-    fields.markingError = fromUtf8(error);
     // An emptied field leaves its column the first tyre alone.
     if (fields.emptied)
         holdTyres(column, std::vector<MarkedTyre>{firstTyre(column)});
     else if (!typed.empty())
         holdTyres(column, typed);
-    // A rim that cannot be taken leaves the page with the wheel it last
-    // read, while that one still takes the tyre.
-    readRim(column);
-    // The note line follows the tyre read.
-    showErrors();
-    if (m_inputs == before && fields.emptied == emptiedBefore)
-        return;
-    // The main window moves its bars, keeps the marking and comes back with
-    // the tyre; its tables have no inch size, for which it keeps its own.
-    // Several tyres proposed are the sheet's alone.
-    const SheetTyre &tyre = firstTyre(column);
-    if (typed.size() == 1 && !tyre.marking.flotation
-        && !(tyreBefore.size == tyre.size && tyreBefore.marking == tyre.marking && before.candidates.size() == 1))
-        emit tyreTyped(column, typed.front());
-    refresh();
+    return {fromUtf8(error), named};
 }
 
-void frmSheet::readRim(SizeColumn column)
+// A rim that cannot be taken leaves the page with the wheel it last read,
+// while that one still takes the tyre.
+frmSheet::Refusal frmSheet::readRim(SizeColumn column, const std::string &rim)
 {
     SheetTyre &tyre = firstTyre(column);
-    TyreFields &fields = m_tyreFields[column];
     if (tyre.wheel && !sameDiameter(*tyre.wheel, tyre.marking.size))
         tyre.wheel.reset();
-    fields.wheelError.clear();
-    const std::string rim = rimField[column]->text().toStdString();
     if (blank(rim)) {
         tyre.wheel.reset();
-    } else if (columnTyres(column).size() > 1) {
+        return {};
+    }
+    if (columnTyres(column).size() > 1) {
         // One rim for several tyres would be a guess for all but one.
         tyre.wheel.reset();
-        fields.wheelError = QStringLiteral("une jante ne va qu’à un pneu\u00A0: videz ce champ, ou donnez en ligne de "
-                                           "commande une jante par pneu proposé, par exemple --rim 7.5Jx17ET45.");
-    } else if (const WheelReading wheel = readWheelFor(rim, tyre.marking.size, viewOf(m_decimalSeparator))) {
-        tyre.wheel = wheel.wheel;
-    } else {
-        fields.wheelError = fromUtf8(wheel.error);
+        return {QStringLiteral("une jante ne va qu’à un pneu\u00A0: videz ce champ, ou donnez en ligne de commande "
+                               "une jante par pneu proposé, par exemple --rim 7.5Jx17ET45.")};
     }
+    const WheelReading wheel = readWheelFor(rim, tyre.marking.size, viewOf(m_decimalSeparator));
+    if (!wheel)
+        return {fromUtf8(wheel.error)};
+    tyre.wheel = wheel.wheel;
+    return {};
+}
+
+void frmSheet::rereadRim(SizeColumn column)
+{
+    refusalOf(rimField[column]) = readRim(column, rimField[column]->text().toStdString());
 }
 
 std::span<const SheetTyre> frmSheet::columnTyres(SizeColumn column) const
@@ -754,21 +837,14 @@ void frmSheet::showCandidates(const std::vector<MarkedTyre> &tyres)
 {
     if (tyres.empty())
         return;
-    TyreFields &fields = m_tyreFields[RightColumn];
-    fields.emptied = false;
-    fields.markingError.clear();
-    fields.errorNamed = false;
+    m_tyreFields[RightColumn].emptied = false;
     // Never more on the page than it holds; the field says so.
     holdTyres(RightColumn, std::span(tyres).first(std::min(tyres.size(), maximumCandidates)));
-    const std::string refusal = candidateCountRefusal(tyres.size());
-    if (!refusal.empty()) {
-        fields.markingError = fromUtf8(refusal);
-        fields.errorNamed = true;
-    }
+    refusalOf(markingField[RightColumn]) = {fromUtf8(candidateCountRefusal(tyres.size())), true};
     markingField[RightColumn]->setText(columnText(RightColumn));
     // The list read from its first tyre, the field narrower than it.
     markingField[RightColumn]->home(false);
-    readRim(RightColumn);
+    rereadRim(RightColumn);
     showErrors();
     refresh();
 }
@@ -784,49 +860,19 @@ void frmSheet::nameWhatIsShown()
     setWindowTitle(shown > 1 ? QStringLiteral("%1 — %2 pneus proposés").arg(title).arg(shown) : title);
 }
 
-// Both fields read as the front axle's and, when it differs, the rear's; a
-// field that cannot be read keeps the page as it was and says why.
-void frmSheet::readPressures()
-{
-    const PlacardReading reading = readPlacardFields(
-        pressureField[LeftColumn]->text().toStdString(), pressureField[RightColumn]->text().toStdString());
-    m_errors.pressure = fromUtf8(reading.error);
-    showErrors();
-    if (!reading || reading.placard == m_inputs.shared.placard)
-        return;
-    m_inputs.shared.placard = reading.placard;
-    refresh();
-}
-
 // Each field read alone; one that cannot be read keeps the page as it was.
-void frmSheet::readHandout()
+frmSheet::Refusal frmSheet::readHandout(HandoutField field, const std::string &text)
 {
-    HandoutFields handout = m_inputs.shared.handout;
-    m_errors.handout = {};
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        const std::string text = handoutField[f]->text().toStdString();
-        if (blank(text)) {
-            handout.text[f].clear();
-            continue;
-        }
-        const HandoutReading reading = readHandoutField(text, static_cast<HandoutField>(f), handoutTerms[f].label);
-        if (reading)
-            handout.text[f] = *reading.text;
-        else
-            m_errors.handout[f] = fromUtf8(reading.error);
+    std::string &held = m_inputs.shared.handout.text[field];
+    if (blank(text)) {
+        held.clear();
+        return {};
     }
-    showErrors();
-    if (handout == m_inputs.shared.handout)
-        return;
-    m_inputs.shared.handout = std::move(handout);
-    refresh();
-}
-
-// The field holds the last value its reader took; a refused text leaves it.
-void frmSheet::readSpacer()
-{
-    m_inputs.shared.spacer = spacerField->value();
-    refresh();
+    const HandoutReading reading = readHandoutField(text, field, handoutTerms[field].label);
+    if (!reading)
+        return {fromUtf8(reading.error), true};
+    held = *reading.text;
+    return {};
 }
 
 void frmSheet::readSeason()
@@ -844,39 +890,53 @@ std::optional<SizeColumn> frmSheet::aloneColumn() const
     return std::nullopt;
 }
 
+frmSheet::Refusal &frmSheet::refusalOf(const QWidget *field)
+{
+    for (FieldRow &row : m_fieldRows)
+        for (const SizeColumn c : {LeftColumn, RightColumn})
+            if (row.fields[c] == field)
+                return row.refusal(c);
+    Q_UNREACHABLE();
+}
+
+// Each field says its refusal to a screen reader; a tyre's field also turns
+// red.
+void frmSheet::markRefusedFields()
+{
+    for (const FieldRow &row : m_fieldRows) {
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            if (!row.fields[c])
+                continue;
+            const QString &refusal = row.refusal(c).sentence;
+            row.fields[c]->setAccessibleDescription(refusal);
+            if (row.holds != FieldRow::EachTyre)
+                continue;
+            QPalette palette = row.fields[c]->palette();
+            palette.setColor(QPalette::Text, refusal.isEmpty() ? QPalette().color(QPalette::Text) : errorRed);
+            row.fields[c]->setPalette(palette);
+        }
+    }
+}
+
 void frmSheet::showErrors()
 {
     QStringList errors;
+    const auto list = [&errors](const Refusal &refusal, const QString &heading) {
+        if (!refusal.sentence.isEmpty())
+            errors << (refusal.named ? refusal.sentence : heading + refusal.sentence);
+    };
+    // Each tyre's refusals together, after its title; then the others',
+    // after their label's words.
     const std::array<QString, columnCount> whose = {fromUtf8(tyreTitle(LeftColumn)) + QStringLiteral("\u00A0: "),
         (several() ? proposedTitle : fromUtf8(tyreTitle(RightColumn))) + QStringLiteral("\u00A0: ")};
-    for (const SizeColumn c : {LeftColumn, RightColumn}) {
-        const TyreFields &fields = m_tyreFields[c];
-        if (!fields.markingError.isEmpty())
-            errors << (fields.errorNamed ? fields.markingError : whose[c] + fields.markingError);
-        if (!fields.wheelError.isEmpty())
-            errors << whose[c] + fields.wheelError;
-        const auto mark = [](QLineEdit *field, const QString &error) {
-            field->setAccessibleDescription(error);
-            QPalette palette = field->palette();
-            palette.setColor(QPalette::Text, error.isEmpty() ? QPalette().color(QPalette::Text) : errorRed);
-            field->setPalette(palette);
-        };
-        mark(markingField[c], fields.markingError);
-        mark(rimField[c], fields.wheelError);
-    }
-    if (!m_errors.spacer.isEmpty())
-        errors << QStringLiteral("Cale\u00A0: ") + m_errors.spacer;
-    spacerField->setAccessibleDescription(m_errors.spacer);
-    // The reader names the axle.
-    if (!m_errors.pressure.isEmpty())
-        errors << m_errors.pressure;
-    for (QLineEdit *field : pressureField)
-        field->setAccessibleDescription(m_errors.pressure);
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        if (!m_errors.handout[f].isEmpty())
-            errors << m_errors.handout[f];
-        handoutField[f]->setAccessibleDescription(m_errors.handout[f]);
-    }
+    for (const SizeColumn c : {LeftColumn, RightColumn})
+        for (const FieldRow &row : m_fieldRows)
+            if (row.holds == FieldRow::EachTyre)
+                list(row.refused[c], whose[c]);
+    for (const FieldRow &row : m_fieldRows)
+        if (row.holds != FieldRow::EachTyre)
+            list(row.refusal(LeftColumn), QString(row.label).remove(QLatin1Char('&')) + QStringLiteral("\u00A0: "));
+    markRefusedFields();
     // Not an error: what the main window does not follow.
     QStringList notes;
     for (const SizeColumn c : {LeftColumn, RightColumn}) {

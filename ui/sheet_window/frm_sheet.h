@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -144,9 +145,22 @@ public:
     void previewPrint();
 
 private:
+    // What a field could not read, in French; empty when it read.
+    struct Refusal
+    {
+        QString sentence;
+        // The sentence names what it is about itself ("Proposition 2 : …",
+        // "Pression arrière : …"): the errors under the fields give it alone.
+        bool named = false;
+    };
+    // A row's fields as typed: the original's then the replacement's, or one.
+    using Typed = std::array<std::string, columnCount>;
+
     // A line of the tyres' grid under their headings: its fields, what they
-    // are called and how it holds them. The rows go top to bottom, in the
-    // order Tab takes their fields.
+    // are called, how it holds them, how they are made and read, and what
+    // they refused. The rows go top to bottom, in the order Tab takes their
+    // fields; the window makes, names, places, connects, reads, swaps and
+    // shows the refusals of its fields by going through them.
     struct FieldRow
     {
         enum Holding {
@@ -160,27 +174,56 @@ private:
         std::array<QString, columnCount> spoken; // each field's spoken name
         QString label; // its shortcut letter marked with "&"
         Holding holds = EachTyre;
-        std::array<QWidget *, columnCount> fields{}; // the original's then the replacement's, or one
+        // Each line field as it is made: what it shows empty, its tooltip,
+        // the characters it holds when limited.
+        std::array<QString, columnCount> placeholders{};
+        std::array<QString, columnCount> tips{};
+        int maxLength = 0;
+        // Reads the row into the inputs with its core reader, and says what
+        // it refused: a tyre's row the field of that tyre's column, any other
+        // row all its fields at once, the column being the first.
+        std::function<Refusal(SizeColumn column, const Typed &typed)> read;
+        // Where the window keeps the fields for what it does with them
+        // beyond the rows, when it does.
+        std::array<QLineEdit *, columnCount> frmSheet::*kept = nullptr;
+        // The original's then the replacement's, or one: made from the row,
+        // unless it comes with a field of its own.
+        std::array<QWidget *, columnCount> fields{};
+        // What its fields last refused: a tyre's row one sentence per tyre,
+        // which goes with the tyre when they swap; any other row one for all
+        // its fields, the first.
+        std::array<Refusal, columnCount> refused{};
+
+        bool twoFields() const { return holds == EachTyre || holds == EachAxle; }
+        Refusal &refusal(SizeColumn column) { return refused[holds == EachTyre ? column : LeftColumn]; }
+        const Refusal &refusal(SizeColumn column) const { return refused[holds == EachTyre ? column : LeftColumn]; }
     };
 
     void createControls();
-    QLineEdit *createField(const QString &placeholder, const QString &tip);
+    QLineEdit *createField(const QString &placeholder);
+    void createFields();
     void createChoicesAndPage();
-    std::vector<FieldRow> fieldRows() const;
-    void nameFields(const std::vector<FieldRow> &rows);
+    std::vector<FieldRow> fieldRows();
+    FieldRow handoutRow(HandoutField field, const QString &name, qsizetype letter, FieldRow::Holding holds);
+    void nameFields();
     // The tyres' headings, then their rows in a grid; then the choices and
     // the page under it.
-    QGridLayout *layOutTyres(const std::vector<FieldRow> &rows);
-    void layOut(const std::vector<FieldRow> &rows);
+    QGridLayout *layOutTyres();
+    void layOut();
+    // What the row holding that field last refused for it.
+    Refusal &refusalOf(const QWidget *field);
     void connectControls();
     void refresh();
     void followWinterMarking();
-    // Reads what was typed for a tyre; reports a new size, or says in
-    // French what it cannot read.
-    void readTyreFields(SizeColumn column);
+    // Reads the rows of a tyre, or the others, for the page; a tyre typed
+    // of another size is reported.
+    void readFields(std::optional<SizeColumn> tyre);
+    Refusal readMarking(SizeColumn column, const std::string &marking);
     // The rim typed for the tyre of that column, read for its diameter; with
     // several tyres proposed, refused.
-    void readRim(SizeColumn column);
+    Refusal readRim(SizeColumn column, const std::string &rim);
+    void rereadRim(SizeColumn column);
+    Refusal readHandout(HandoutField field, const std::string &text);
     // A column's tyres: the original, or the tyres proposed. The fields of
     // the column read the first, which keeps its wheel when it changes; the
     // others have none.
@@ -193,21 +236,19 @@ private:
     bool several() const { return m_inputs.candidates.size() > 1; }
     // The right-hand heading and the window's title say what the page shows.
     void nameWhatIsShown();
-    void readPressures();
-    void readHandout();
-    void readSpacer();
     void readSeason();
     // The tyre shown alone, when the other's marking field was emptied.
     std::optional<SizeColumn> aloneColumn() const;
     void showErrors();
+    void markRefusedFields();
     void zoomBy(qreal factor);
     // The page's scale for the width it has, when fitted.
     void fitScale();
     bool eventFilter(QObject *watched, QEvent *event) override;
     QString suggestedFileName() const;
 
-    // A tyre's fields besides the tyre they read: they go with it when the
-    // tyres swap.
+    // What the window keeps of a tyre's fields besides the tyre they read
+    // and what its rows refused: it goes with the tyre when they swap.
     struct TyreFields
     {
         // What the main window gave last, so that what was typed here since
@@ -216,20 +257,6 @@ private:
         // The marking field emptied, never both: the page is then the other
         // tyre's sheet.
         bool emptied = false;
-        // What the marking and the wheel could not read, in French; empty
-        // when they read.
-        QString markingError;
-        // The error names the tyre it is about itself ("Proposition 2 : …"),
-        // or is about them all.
-        bool errorNamed = false;
-        QString wheelError;
-    };
-    // What the other fields could not read, in French; empty when they read.
-    struct FieldErrors
-    {
-        QString spacer;
-        QString pressure;
-        std::array<QString, handoutFieldCount> handout; // in the order of handoutField
     };
 
     QByteArray m_decimalSeparator;
@@ -238,7 +265,7 @@ private:
     // the replacement.
     CandidatesInputs m_inputs{.shared = {}, .candidates = std::vector<SheetTyre>(1)};
     std::array<TyreFields, columnCount> m_tyreFields;
-    FieldErrors m_errors;
+    std::vector<FieldRow> m_fieldRows;
     SheetContent m_content;
     bool m_sized = false;
     bool m_fitted = true;
@@ -250,12 +277,9 @@ private:
     PreviewShower m_showPreview;
 
     std::array<QLabel *, columnCount> headingLabel{};
+    // The fields the window does more with than its rows say.
     std::array<QLineEdit *, columnCount> markingField{};
     std::array<QLineEdit *, columnCount> rimField{};
-    // The placard's pressures: the front axle's, then the rear's.
-    std::array<QLineEdit *, columnCount> pressureField{};
-    // The shop, the customer and the vehicle, in the order of handoutTerms.
-    std::array<QLineEdit *, handoutFieldCount> handoutField{};
     NumberField *spacerField = nullptr;
     QLabel *typedLabel = nullptr;
     QCheckBox *winterBox = nullptr;

@@ -817,6 +817,167 @@ private slots:
         QCOMPARE(refreshes.count(), 2);
     }
 
+    // Every field of the grid, as its row holds it: what it reads reaches
+    // the page; what it refuses is said on the field and in the list under
+    // the fields, after what it is about, and leaves the page as it was;
+    // swapped, a tyre's field goes with its tyre, what it refused too, and
+    // the others stay. Decimal points are written "." here, the page's
+    // being the user's.
+    void eachFieldAsItsRowSays_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("line"); // the page's line it then gives
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("error"); // on the field
+        QTest::addColumn<QString>("heading"); // before it in the list
+        QTest::addColumn<QString>("swappedTo"); // the field that has it once the tyres swap
+        QTest::addColumn<QString>("swappedHeading");
+        const QString original = "Pneu d’origine\u00A0: ";
+        const QString replacement = "Pneu de remplacement\u00A0: ";
+        const QString badSpeed = "« 9Ü » n’est pas un indice de charge et de vitesse : un indice de 0 à 150 puis un "
+                                 "symbole de J à Y, comme « 91V » ou « 104/102T ».";
+        QTest::newRow("the original's marking")
+            << "markingField0"
+            << "205/55 R16 94V"
+            << "Dimension : 205/55 R16 94V ; 225/45 ZR17 94W XL"
+            << "205/55 R16 9Ü" << badSpeed << original << "markingField1" << replacement;
+        QTest::newRow("the replacement's marking")
+            << "markingField1"
+            << "225/45 R17 91W"
+            << "Dimension : 205/55 R16 91V ; 225/45 R17 91W"
+            << "225/45 R17 9Ü" << badSpeed << replacement << "markingField0" << original;
+        QTest::newRow("the original's rim")
+            << "rimField0"
+            << "7Jx16 ET46"
+            << "Jante : 7Jx16 ET46 ; 7Jx17 ET45"
+            << "6Jx15 ET46"
+            << "Une jante de 15 pouces ne reçoit pas un pneu de 16 pouces : le diamètre de la jante doit être celui "
+               "du pneu."
+            << original << "rimField1" << replacement;
+        QTest::newRow("the replacement's rim")
+            << "rimField1"
+            << "8Jx17 ET45"
+            << "Jante : 6Jx16 ET46 ; 8Jx17 ET45"
+            << "7Jx16 ET45"
+            << "Une jante de 16 pouces ne reçoit pas un pneu de 17 pouces : le diamètre de la jante doit être celui "
+               "du pneu."
+            << replacement << "rimField0" << original;
+        QTest::newRow("the spacer") << "spacerField"
+                                    << "10"
+                                    << "Voie : 22.0 mm plus large par essieu (avec une cale de 10 mm sous chaque roue)"
+                                    << "80"
+                                    << "« 80 » est hors de la plage : l’épaisseur d’une cale va de 0 à 50 mm."
+                                    << "Cale\u00A0: "
+                                    << "spacerField"
+                                    << "Cale\u00A0: ";
+        const QString nan = "« nan » n’est pas un nombre ; une pression de gonflage s’écrit en chiffres, de 1,5 à 6 "
+                            "bar, avec une virgule ou un point pour les décimales.";
+        QTest::newRow("the front axle's pressure") << "pressureField0"
+                                                   << "2,4"
+                                                   << "Pression avant et arrière : 2.4 bar (595 kg) ; 2.5 bar (595 kg)"
+                                                   << "nan"
+                                                   << "Pression avant : " + nan << ""
+                                                   << "pressureField0"
+                                                   << "";
+        QTest::newRow("the rear axle's pressure") << "pressureField1"
+                                                  << "2.5"
+                                                  << "Pression arrière : 2.5 bar (615 kg) ; 2.6 bar (615 kg)"
+                                                  << "nan"
+                                                  << "Pression arrière : " + nan << ""
+                                                  << "pressureField1"
+                                                  << "";
+        // The reader names the field, and shows the tab it refuses.
+        const QString oneLine = " passe à la ligne ou contient un caractère de commande ; donnez le texte sur une "
+                                "ligne, par exemple ";
+        QTest::newRow("the shop") << "shopField"
+                                  << "Garage Martin"
+                                  << "Atelier : Garage Martin"
+                                  << "Garage\tMartin"
+                                  << "Atelier : « Garage\uFFFDMartin »" + oneLine + "« Garage Martin, Lyon »."
+                                  << ""
+                                  << "shopField"
+                                  << "";
+        QTest::newRow("the customer") << "customerField"
+                                      << "M. Dupont"
+                                      << "Client : M. Dupont"
+                                      << "M.\tDupont"
+                                      << "Client : « M.\uFFFDDupont »" + oneLine + "« M. Dupont »."
+                                      << ""
+                                      << "customerField"
+                                      << "";
+        QTest::newRow("the vehicle") << "vehicleField"
+                                     << "Clio IV, AB-123-CD"
+                                     << "Véhicule : Clio IV, AB-123-CD"
+                                     << "Clio\tIV"
+                                     << "Véhicule : « Clio\uFFFDIV »" + oneLine + "« Peugeot 308, AB-123-CD »."
+                                     << ""
+                                     << "vehicleField"
+                                     << "";
+    }
+    void eachFieldAsItsRowSays()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, line);
+        QFETCH(QString, refused);
+        QFETCH(QString, error);
+        QFETCH(QString, heading);
+        QFETCH(QString, swappedTo);
+        QFETCH(QString, swappedHeading);
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        // Every figure the fields change shown: whole markings, both rims, a
+        // placard.
+        for (const auto &[name, text] :
+            {std::pair{"markingField0", "205/55 R16 91V"}, {"markingField1", "225/45 ZR17 94W XL"},
+                {"rimField0", "6Jx16 ET46"}, {"rimField1", "7Jx17 ET45"}, {"pressureField0", "2,2"}})
+            shown.type(name, text);
+        // As a person puts it there: typed, a number in its box, a text with
+        // a tab pasted.
+        auto *widget = shown.window.findChild<QWidget *>(field);
+        QVERIFY(widget);
+        const auto put = [widget](const QString &text) {
+            widget->setFocus();
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(widget)) {
+                box->selectAll();
+                QTest::keyClicks(box, text);
+                QTest::keyClick(box, Qt::Key_Return);
+            } else if (auto *line = qobject_cast<QLineEdit *>(widget); text.contains('\t')) {
+                line->selectAll();
+                line->insert(text);
+                QTest::keyClick(line, Qt::Key_Return);
+            } else {
+                typeInto(line, text);
+            }
+        };
+        const QString point = QLocale().decimalPoint();
+        const QString onPage = QString(line).replace(QRegularExpression("(\\d)\\.(\\d)"), "\\1" + point + "\\2");
+        const QString start = line.left(line.indexOf(" : ") + 3);
+        put(typed);
+        QCOMPARE(lineStarting(shown.spoken(), start), onPage);
+        auto *errors = shown.window.findChild<QLabel *>("typedLabel");
+        QVERIFY2(!errors->isVisible(), qPrintable(errors->text()));
+
+        const QString before = shown.spoken();
+        put(refused);
+        QCOMPARE(errors->text(), heading + error);
+        QCOMPARE(widget->accessibleDescription(), error);
+        QCOMPARE(shown.spoken(), before);
+
+        shown.window.swapTyres();
+        auto *swapped = shown.window.findChild<QWidget *>(swappedTo);
+        QCOMPARE(errors->text(), swappedHeading + error);
+        QCOMPARE(swapped->accessibleDescription(), error);
+        if (swapped != widget)
+            QCOMPARE(widget->accessibleDescription(), QString());
+        // The text refused stays in its field, to be put right; a number
+        // field goes back to the value it read.
+        if (auto *moved = qobject_cast<QLineEdit *>(swapped))
+            QCOMPARE(moved->text(), refused);
+        else
+            QCOMPARE(qobject_cast<QDoubleSpinBox *>(swapped)->value(), typed.toDouble());
+    }
+
     // Tab from the first field takes the grid's rows as they read, each
     // left to right, then the choices, the outputs and the page, and comes
     // back round; each row's label gives its first field with Alt.
