@@ -401,6 +401,65 @@ QString heldTogether(QString text)
     return text;
 }
 
+// The usage line as a terminal shows it, within 79 columns: broken before
+// an option in brackets, inside one only where it is wider than a line,
+// each command after the first on a line of its own, and the lines after
+// the first under what follows the program's name, as git and the BSD
+// manual pages set out theirs.
+QString wrappedUsage(const QString &line)
+{
+    constexpr qsizetype width = 79;
+    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1");
+    const QString opening = usage.left(usage.indexOf(QStringLiteral("%1")));
+    const QString name = QCoreApplication::arguments().value(0);
+    const qsizetype nameEnd = opening.size() + name.size();
+    if (!line.startsWith(opening + name + QLatin1Char(' ')))
+        return line;
+    // A long path to the program would leave a narrow column: the lines
+    // then start under the name itself.
+    const qsizetype indent = width - nameEnd - 1 < 40 ? opening.size() : nameEnd + 1;
+
+    // How many brackets are open before each character, and where a line
+    // may break: at a space before "[" or "|".
+    QList<int> depth(line.size() + 1, 0);
+    for (qsizetype i = 0; i < line.size(); ++i)
+        depth[i + 1] = depth[i] + (line[i] == u'[' ? 1 : line[i] == u']' ? -1 : 0);
+    const auto breaksAt = [&line](qsizetype i) {
+        return line[i] == u' ' && i + 1 < line.size() && QStringView(u"[|").contains(line[i + 1]);
+    };
+    // The pieces from `begin` to `end`, cut where at most `within` brackets
+    // are open, and a piece wider than a line cut inside its brackets.
+    std::vector<std::pair<qsizetype, qsizetype>> pieces;
+    const auto cut = [&](const auto &self, qsizetype begin, qsizetype end, int within) -> void {
+        qsizetype start = begin;
+        bool inner = false;
+        for (qsizetype i = begin; i <= end; ++i) {
+            if (i < end && !(breaksAt(i) && depth[i] <= within)) {
+                inner = inner || breaksAt(i);
+                continue;
+            }
+            if (indent + i - start > width && inner)
+                self(self, start, i, within + 1);
+            else
+                pieces.emplace_back(start, i);
+            start = i + 1;
+            inner = false;
+        }
+    };
+    cut(cut, nameEnd + 1, line.size(), 1);
+
+    QStringList lines{line.left(nameEnd)};
+    for (const auto &[begin, end] : pieces) {
+        const QString piece = line.mid(begin, end - begin);
+        const bool command = piece.startsWith(u'|') && depth[begin] == 1;
+        if (command || lines.last().size() + 1 + piece.size() > width)
+            lines << QString(indent, u' ') + piece;
+        else
+            lines.last() += QLatin1Char(' ') + piece;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 // What follows --compare, said alike by every refusal that asks for it.
 QString compareWants()
 {
@@ -927,6 +986,8 @@ int CommandLine::run(const Request &request, const StandardStreams &streams) con
 {
     if (const auto *help = std::get_if<HelpRequest>(&request)) {
         QString text = m_parser.helpText().replace(heldSpace, u' ');
+        const qsizetype usageEnd = text.indexOf(QLatin1Char('\n'));
+        text.replace(0, usageEnd, wrappedUsage(text.left(usageEnd)));
         if (help->withToolkitOptions)
             text += QLatin1Char('\n') + toolkitOptionsHelp();
         return deliver(text.toUtf8(), streams);

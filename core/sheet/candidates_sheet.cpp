@@ -279,4 +279,14 @@ SheetDocument candidatesDocument(const CandidatesFigures &figures, std::string_v
     return CandidatesBuilder(figures, decimalSeparator).build();
 }
 
+std::string candidatesTitle(const CandidatesFigures &figures)
+{
+    if (figures.candidates.empty())
+        return std::string(comparisonTitle);
+    std::string title = comparisonSheetTitle(figures.candidates.front());
+    for (std::size_t c = 1; c < figures.candidates.size(); ++c)
+        title += ", " + leadSizeText(figures.candidates[c], RightColumn);
+    return title;
+}
+
 } // namespace tyrecompare

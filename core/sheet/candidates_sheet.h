@@ -54,4 +54,9 @@ std::string candidateName(std::size_t candidate);
 // change, its speedometer, the rule, its rims and its pressure.
 SheetDocument candidatesDocument(const CandidatesFigures &figures, std::string_view decimalSeparator);
 
+// Its name where a PDF file or a print queue gives it: the original, then
+// the tyres proposed, "Fiche de comparaison 205/55 R16 / 225/45 R17,
+// 215/50 R17"; with one, comparisonSheetTitle's.
+std::string candidatesTitle(const CandidatesFigures &figures);
+
 } // namespace tyrecompare

@@ -893,6 +893,12 @@ SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decima
     return DocumentBuilder(figures, decimalSeparator, options).build();
 }
 
+std::string comparisonSheetTitle(const SheetFigures &figures)
+{
+    return std::string(comparisonTitle) + " " + markedSizeText(figures.markings[LeftColumn]) + " / "
+        + markedSizeText(figures.markings[RightColumn]);
+}
+
 SheetPart sheetPart(const SheetFigures &figures, std::string_view decimalSeparator, const SheetOptions &options)
 {
     return DocumentBuilder(figures, decimalSeparator, options).buildPart();

@@ -179,6 +179,9 @@ struct SheetDocument
 // The inputs' handout fields, when any is given, are printed under the
 // title.
 SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decimalSeparator);
+// The sheet's name where a PDF file or a print queue gives it, "Fiche de
+// comparaison 205/55 R16 / 225/45 ZR17": each size as its head writes it.
+std::string comparisonSheetTitle(const SheetFigures &figures);
 
 // The notes a sheet of several candidates says once, each the same of
 // every candidate, under the first part that has it; and the rule's

@@ -4,7 +4,6 @@
 #include "build_info.h"
 #include "console.h"
 #include "core_text.h"
-#include "equivalent_sizes.h"
 #include "sheet_page.h"
 
 #include <QBuffer>
@@ -66,12 +65,7 @@ QString notWritten(const QString &path, const QString &why)
 
 QString sheetTitle(const SheetContent &content)
 {
-    if (!content.title.isEmpty())
-        return content.title;
-    const std::array<TyreFigures, columnCount> &tyres = content.figures.comparison.tyres;
-    return QStringLiteral("%1 %2 / %3")
-        .arg(fromUtf8(comparisonTitle), fromUtf8(sizeText(tyres[LeftColumn].size)),
-            fromUtf8(sizeText(tyres[RightColumn].size)));
+    return content.title.isEmpty() ? fromUtf8(comparisonSheetTitle(content.figures)) : content.title;
 }
 
 QByteArray sheetPdf(const SheetContent &content)

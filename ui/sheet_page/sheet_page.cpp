@@ -3,7 +3,6 @@
 
 #include "build_info.h"
 #include "core_text.h"
-#include "equivalent_sizes.h"
 #include "front_view.h"
 #include "metrics.h"
 #include "page_breaks.h"
@@ -534,13 +533,7 @@ SheetContent candidatesContent(const CandidatesInputs &inputs, std::string_view 
     content.figures = figures.candidates.front();
     content.document = candidatesDocument(figures, decimalSeparator);
     content.footer = sheetFooter(inputs.shared.day);
-    QStringList proposed;
-    for (const SheetFigures &sheet : figures.candidates)
-        proposed << fromUtf8(sizeText(sheet.comparison.tyres[RightColumn].size));
-    content.title
-        = QStringLiteral("%1 %2 / %3")
-              .arg(fromUtf8(comparisonTitle), fromUtf8(sizeText(content.figures.comparison.tyres[LeftColumn].size)),
-                  proposed.join(QStringLiteral(", ")));
+    content.title = fromUtf8(candidatesTitle(figures));
     return content;
 }
 

@@ -381,6 +381,35 @@ private slots:
         QVERIFY(summaryLines(document).isEmpty());
     }
 
+    // The name a PDF file and a print queue give the sheet: each size as
+    // the sheet's head writes it, the original first; with one candidate,
+    // the comparison sheet's own.
+    void titles_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("one") << "205/55R16" << QStringList{"225/45R17"}
+                             << "Fiche de comparaison 205/55 R16 / 225/45 R17";
+        QTest::newRow("three") << "205/55R16" << QStringList{"225/45R17", "215/50R17", "205/60R16"}
+                               << "Fiche de comparaison 205/55 R16 / 225/45 R17, 215/50 R17, 205/60 R16";
+        QTest::newRow("inches, as marked") << "205/55R16" << QStringList{"31x10.50R15", "225/45R17"}
+                                           << "Fiche de comparaison 205/55 R16 / 31x10.50 R15, 225/45 R17";
+        QTest::newRow("one in inches") << "31x10.50R15" << QStringList{"225/45R17"}
+                                       << "Fiche de comparaison 31x10.50 R15 / 225/45 R17";
+        QTest::newRow("P, ZR, C") << "P205/55 R16 91V" << QStringList{"225/45 ZR17 94W", "215/65 R16C 109/107R"}
+                                  << "Fiche de comparaison P205/55 R16 / 225/45 ZR17, 215/65 R16 C";
+    }
+    void titles()
+    {
+        QFETCH(QString, original);
+        QFETCH(QStringList, candidates);
+        const CandidatesFigures figures = candidatesFigures(inputs(original.toUtf8().constData(), candidates));
+        QTEST(q(candidatesTitle(figures)), "title");
+        if (candidates.size() == 1)
+            QTEST(q(comparisonSheetTitle(figures.candidates.front())), "title");
+    }
+
     // The shared inputs go to every candidate, each tyre keeps its wheel.
     void sharedInputs()
     {
