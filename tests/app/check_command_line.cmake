@@ -105,6 +105,15 @@ function(normalise text folder out_variable)
     string(REPLACE "${folder}" "{work}" text "${text}")
     string(REGEX REPLACE "^Utilisation : [^\n]*tyrecompare(\\.exe)? \\[options\\]" "Utilisation : tyrecompare [options]"
            text "${text}")
+    # Where the usage line wraps depends on the program's path: it is
+    # compared as one line, its wrapping by "usage within columns".
+    string(REGEX MATCH "^Utilisation :[^\n]*(\n   +[^\n]*)*" usage "${text}")
+    if(usage)
+        string(LENGTH "${usage}" usage_length)
+        string(SUBSTRING "${text}" ${usage_length} -1 rest)
+        string(REGEX REPLACE "\n +" " " usage "${usage}")
+        set(text "${usage}${rest}")
+    endif()
     set(${out_variable} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -171,6 +180,32 @@ function(help_options help out_variable)
     string(REGEX MATCHALL "\n  (-[a-z?], )*--[a-z-]+" options "${help}")
     string(REGEX REPLACE "\n  (-[a-z?], )*" "" options "${options}")
     set(${out_variable} "${options}" PARENT_SCOPE)
+endfunction()
+
+# The usage line as printed: wrapped within the columns given, each command
+# at the start of a line.
+function(check_usage_wrapped name help width)
+    string(REGEX MATCH "^Utilisation :[^\n]*(\n   +[^\n]*)*" usage "${help}")
+    string(REGEX REPLACE "[][;]" "." usage_lines "${usage}")
+    string(REGEX MATCHALL "[^\n]+" usage_lines "${usage_lines}")
+    list(LENGTH usage_lines usage_line_count)
+    if(usage_line_count LESS 3)
+        fail("${name}: a usage line of ${usage_line_count} lines")
+    endif()
+    foreach(usage_line IN LISTS usage_lines)
+        # string(LENGTH) counts bytes: "…" is one column.
+        string(REPLACE "…" "." usage_line "${usage_line}")
+        string(LENGTH "${usage_line}" columns)
+        if(columns GREATER width)
+            fail("${name}: a usage line of ${columns} columns: ${usage_line}")
+        endif()
+    endforeach()
+    foreach(command "--tyre marquage" "--equivalents pneu")
+        string(REGEX MATCH "\n +\\| ${command}" at_start "${usage}")
+        if(NOT at_start)
+            fail("${name}: ${command} does not start a line of the usage")
+        endif()
+    endforeach()
 endfunction()
 
 # The help's rows name the options as the usage line does: Qt's own first,
@@ -246,7 +281,8 @@ endfunction()
 set(run_keys case run status stderr "wrapped in" "piped to" "stdout to" "as nobody" "squeeze spaces" folder before
     after "writes pdf")
 set(stdout_keys stdout "stdout file" "stdout same as" "stdout begins with" first line matching "no line"
-    "no line matching" examples "examples taken after" "options in usage order" "options described in")
+    "no line matching" examples "examples taken after" "options in usage order" "options described in"
+    "usage within columns")
 
 # One case: its lines are k_1/v_1 ... k_<n>/v_<n>, read in the caller's
 # scope.
@@ -338,6 +374,7 @@ function(run_case)
         WORKING_DIRECTORY ${open}${folder}${close} ${output_file}
         RESULTS_VARIABLE statuses OUTPUT_VARIABLE out ERROR_VARIABLE err)")
     list_folder(${folder} after)
+    set(raw_out "${out}")
     normalise("${out}" ${folder} out)
     normalise("${err}" ${folder} err)
     if(squeeze)
@@ -472,6 +509,8 @@ function(run_case)
             set(example_count ${value})
         elseif(key STREQUAL "options in usage order")
             check_usage_order("${name}" "${out}")
+        elseif(key STREQUAL "usage within columns")
+            check_usage_wrapped("${name}" "${raw_out}" "${value}")
         elseif(key STREQUAL "options described in")
             check_described("${name}" "${out}" "${value}")
         elseif(key STREQUAL "after")
