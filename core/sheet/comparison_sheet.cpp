@@ -15,11 +15,6 @@ namespace tyrecompare {
 
 namespace {
 
-std::string yesNo(bool yes)
-{
-    return yes ? "oui" : "non";
-}
-
 // Every diameter the tables form is a whole number of tenths of a millimetre
 // (widths and ratios are multiples of 5, rims whole or half inches), so the
 // interval is written as the tenths it holds: its ends rounded inwards.
@@ -42,24 +37,6 @@ std::string rangeCriterionText(
     return criterionHead(criterion) + " : " + value + ", de " + low + " à " + high + " : " + yesNo(met);
 }
 
-// "631,9 mm".
-std::string mmText(float value, std::string_view separator)
-{
-    return formatOneDecimal(value, separator) + " mm";
-}
-
-// "5,5" for 11 half inches.
-std::string halfInches(int halfInches, std::string_view separator)
-{
-    return rimSizeFigure(RimSize::ofHalfInches(halfInches), separator);
-}
-
-// "5,5 pouces" for 11 half inches.
-std::string halfInchesText(int halfInches, std::string_view separator)
-{
-    return inchesText(RimSize::ofHalfInches(halfInches), separator);
-}
-
 // "13,7 mm vers l’extérieur", "1,2 mm plus loin de la suspension": a move
 // as a distance and its direction in words, never a sign as well; `none`
 // when it rounds to nothing.
@@ -76,12 +53,6 @@ std::string moveText(
 std::string symbolText(char symbol)
 {
     return std::string(1, symbol);
-}
-
-// "Pression avant et arrière": one figure, or a note, for both axles.
-std::string bothAxles(const char *pressure)
-{
-    return std::string(pressure) + " " + axleWord(0) + " et " + axleWord(1);
 }
 
 // The verdict's line: under condition, only a) and e) can be unknown.
@@ -799,93 +770,7 @@ private:
     SheetDocument m_document;
 };
 
-// Each kind of section, read as lines.
-struct LinesOf
-{
-    std::vector<std::string> operator()(const TitleSection &s) const { return {s.text}; }
-    std::vector<std::string> operator()(const HeadingSection &s) const { return {s.text}; }
-    std::vector<std::string> operator()(const ParagraphSection &s) const { return {s.text}; }
-    std::vector<std::string> operator()(const VerdictSection &s) const { return {s.text}; }
-    std::vector<std::string> operator()(const ConclusionSection &s) const
-    {
-        std::vector<std::string> lines = {s.answer, s.reason};
-        lines.insert(lines.end(), s.findings.begin(), s.findings.end());
-        if (!s.caveat.empty())
-            lines.push_back(s.caveat);
-        return lines;
-    }
-    std::vector<std::string> operator()(const ColumnsSection &s) const
-    {
-        std::vector<std::string> lines;
-        for (const std::vector<std::string> &column : s.columns)
-            lines.insert(lines.end(), column.begin(), column.end());
-        return lines;
-    }
-    std::vector<std::string> operator()(const TableSection &s) const
-    {
-        // A list's figures say nothing by themselves ("99.9 km/h"): its
-        // heading row comes first, once, and the rows follow it cell by cell.
-        // The sheet's tables read each tyre's figure; a part of a sheet that
-        // shows one tyre leaves the other's cell empty, which says nothing.
-        const bool list = s.listColumns.has_value();
-        const auto line = [list](const SheetRow &row) {
-            std::string text = row.label + " :";
-            const char *between = " ";
-            for (const std::string *cell : {&row.left, &row.right, &row.change}) {
-                if (cell->empty() && (!list || cell == &row.change))
-                    continue;
-                text += between + *cell;
-                between = " ; ";
-            }
-            return text;
-        };
-        std::vector<std::string> lines;
-        if (s.listColumns)
-            lines.push_back(line(s.heading));
-        for (SheetRow row : s.rows) {
-            if (!s.listColumns && !row.change.empty())
-                row.change = s.heading.change + " " + row.change;
-            lines.push_back(line(row));
-        }
-        return lines;
-    }
-    std::vector<std::string> operator()(const SpeedometerSection &s) const
-    {
-        std::vector<std::string> lines;
-        for (std::size_t i = 0; i < s.shown.size() && i < s.actual.size(); ++i)
-            lines.push_back(s.shown[i] + " km/h au compteur : " + s.actual[i] + " km/h réels");
-        return lines;
-    }
-    std::vector<std::string> operator()(const DrawingSection &) const { return {}; }
-    std::vector<std::string> operator()(const SummarySection &s) const
-    {
-        std::vector<std::string> lines;
-        for (const SummaryRow &row : s.rows) {
-            std::string text = row.cells.empty() ? std::string() : row.cells.front();
-            for (std::size_t c = 1; c < row.cells.size(); ++c)
-                text += (c == 1 ? " — " : " ; ") + (c < s.heading.size() ? s.heading[c] + " : " : "") + row.cells[c];
-            lines.push_back(std::move(text));
-        }
-        return lines;
-    }
-};
-
 } // namespace
-
-std::vector<std::string> sectionLines(const SheetSection &section)
-{
-    return std::visit(LinesOf{}, section);
-}
-
-std::vector<std::string> SheetDocument::lines() const
-{
-    std::vector<std::string> all;
-    for (const SheetSection &section : sections) {
-        std::vector<std::string> lines = sectionLines(section);
-        all.insert(all.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
-    }
-    return all;
-}
 
 SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decimalSeparator)
 {
@@ -929,78 +814,6 @@ ShownRows shownRows(const SheetFigures &sheet)
     return shown;
 }
 
-std::vector<FigureLine> pressureFigureRows(const SheetFigures &sheet, SizeColumn column, std::string_view separator)
-{
-    const auto kilograms = [separator](double load) { return generalText(std::round(load), separator) + " kg"; };
-    const auto line = [&](std::string axle, const PressureAdvice &advice) {
-        // One decimal on the line, or two for all where a pressure has them.
-        const int decimals = barDecimals({advice.placard, advice.pressure});
-        FigureLine figure{std::move(axle), {}};
-        if (column == LeftColumn) {
-            figure.text = barText(advice.placard, separator, decimals);
-            if (advice.outcome != PressureAdvice::Outcome::Unknown)
-                figure.text += " (" + kilograms(advice.originalLoad) + ")";
-        } else if (advice.outcome == PressureAdvice::Outcome::Pressure) {
-            figure.text
-                = barText(advice.pressure, separator, decimals) + " (" + kilograms(advice.replacementLoad) + ")";
-        } else if (advice.outcome == PressureAdvice::Outcome::TooWeak) {
-            figure.text = "ne peut pas porter la même charge (" + kilograms(advice.replacementLoad) + " au plus, à "
-                + barText(advice.pressure, separator, decimals) + ")";
-        } else {
-            figure.text = "non calculée";
-        }
-        return figure;
-    };
-    if (!sheet.inputs.placard)
-        return {};
-    if (sheet.inputs.placard->rear)
-        return {
-            line("Pression " + axleWord(0), sheet.pressures[0]), line("Pression " + axleWord(1), sheet.pressures[1])};
-    return {line(bothAxles("Pression"), sheet.pressures[0])};
-}
-
-std::array<FigureLine, wheelFigureCount> wheelFigureRows(
-    const WheelFigures &wheels, SizeColumn column, std::string_view separator)
-{
-    const RimRange &range = wheels.ranges[column];
-    // Where the range comes from, beside each figure that depends on it; the
-    // measuring rim is always worked from the series and width.
-    const bool etrto = range.source == RimSource::Etrto;
-    return {{{"Jante", wheelText(wheels.wheels[column])},
-        {"Largeurs de jante admises",
-            halfInches(range.lowestHalfInches, separator) + " à " + halfInchesText(range.highestHalfInches, separator)
-                + (etrto ? " (ETRTO)" : " (estimé)")},
-        {"Jante de mesure", halfInchesText(range.measuringHalfInches, separator) + " (estimé)"},
-        {"Admise pour ce pneu",
-            yesNo(range.contains(wheels.wheels[column].widthHalfInches)) + (etrto ? "" : " (estimé)")},
-        {"Largeur sur cette jante",
-            formatOneDecimal(static_cast<float>(wheels.sectionWidths[column]), separator) + " mm"}}};
-}
-
-std::optional<SheetSection> handoutSection(const HandoutFields &handout)
-{
-    std::vector<std::string> lines;
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        if (!handout.text[f].empty())
-            lines.push_back(std::string(handoutTerms[f].label) + " : " + handout.text[f]);
-    }
-    if (lines.empty())
-        return std::nullopt;
-    return ColumnsSection{{std::move(lines)}};
-}
-
-std::string tyreAgeAdviceText()
-{
-    return "Âge : la date de fabrication est la semaine et l’année que donnent les derniers chiffres du "
-           "code DOT. Bridgestone conseille de faire contrôler chaque année par un professionnel un pneu de "
-           "plus de "
-        + std::to_string(inspectedTyreAgeYears) + " ans, Michelin un pneu en service depuis plus de "
-        + std::to_string(inspectedTyreAgeYears) + " ans ; tous deux de le remplacer au plus tard "
-        + std::to_string(maximumTyreAgeYears)
-        + " ans après sa fabrication, et Continental de retirer tout pneu de plus de "
-        + std::to_string(maximumTyreAgeYears) + " ans, roue de secours comprise.";
-}
-
 std::string loadReductionNote()
 {
     return criterionMark(Criterion::Load) + " " + loadReductionSummary()
@@ -1012,69 +825,6 @@ std::string fastTyrePressureNote()
     return "Pneus " + loadReductionSymbolsText() + " : ces pressions valent jusqu’à " + std::to_string(loadTableKmh)
         + " km/h ; au-delà, une pression plus haute est demandée selon la vitesse : pour rouler vite, suivez la plaque "
           "du véhicule.";
-}
-
-TyreFigureRows tyreFigureRows(
-    const TyreMarking &marking, const TyreFigures &figures, std::chrono::year_month_day day, std::string_view separator)
-{
-    // A flotation size's inches beside its millimetres, as its sidewall
-    // gives them, "787,4 mm (31,0 in)"; other widths in whole millimetres.
-    std::string width = generalText(figures.size.width, separator) + " mm";
-    std::string diameter = mmText(figures.diameter, separator);
-    if (marking.flotation) {
-        width
-            = mmText(figures.size.width, separator) + " (" + flotationWidthText(*marking.flotation, separator) + " in)";
-        diameter += " (" + formatOneDecimal(static_cast<float>(marking.flotation->diameterTenths / 10.0), separator)
-            + " in)";
-    }
-    const auto given
-        = [&marking](const auto &text) { return marking.made ? text(*marking.made) : std::string(notGivenText); };
-    TyreFigureRows rows;
-    rows.size = {{{"Largeur", width}, {"Hauteur de flanc", mmText(figures.sidewallHeight, separator)},
-        {"Diamètre", diameter}, {"Circonférence", mmText(figures.circumference, separator)},
-        {"Tours par kilomètre", formatOneDecimal(figures.revolutionsPerKilometre, separator)}}};
-    rows[FigureRow::Load] = {"Charge par pneu", loadFigureText(marking.loadIndex, separator, marking.dualLoadIndex)};
-    rows[FigureRow::Speed] = {"Vitesse maximale", speedFigureText(speedFigure(marking))};
-    rows[FigureRow::TopSpeedLoad] = {"Charge à la vitesse maximale", topSpeedLoadText(marking, separator)};
-    rows[FigureRow::Made] = {"Fabrication (DOT)", given(manufactureText)};
-    if (day.ok())
-        rows[FigureRow::Age]
-            = {"Âge au " + dayText(day), given([day](const ManufactureDate &made) { return ageText(made, day); })};
-    rows[FigureRow::MountainLaw]
-        = {"Équipement d’" + std::string(seasonWord(Season::Winter)) + " (loi montagne)", mountainLawText(marking)};
-    return rows;
-}
-
-std::string dualLoadText()
-{
-    return "Charge par pneu : quand deux indices sont donnés, le premier vaut pour un pneu monté en simple, le "
-           "second pour chacun des pneus montés en jumelé.";
-}
-
-std::string mountainLawHeading()
-{
-    return capitalised(seasonTyres(Season::Winter)) + " en montagne";
-}
-
-std::string mountainLawRuleText()
-{
-    return "Du 1er novembre au 31 mars, dans les communes que liste chaque préfet, il faut des "
-        + seasonTyres(Season::Winter)
-        + " sur au moins deux roues de chaque essieu, ou des chaînes ou des chaussettes pour deux roues "
-          "motrices. "
-          "Depuis le 1er novembre 2024, seuls comptent les pneus qui portent à la fois le symbole alpin "
-          "(3PMSF) et M+S, M.S ou M&S : M+S seul ne suffit plus (code de la route, art. D. 314-8, issu du "
-          "décret n° 2020-1264 du 16 octobre 2020).";
-}
-
-// The first of a month is "1er", as French writes it.
-std::string dayText(std::chrono::year_month_day day)
-{
-    static constexpr std::array<const char *, 12> months = {"janvier", "février", "mars", "avril", "mai", "juin",
-        "juillet", "août", "septembre", "octobre", "novembre", "décembre"};
-    const auto number = static_cast<unsigned>(day.day());
-    return (number == 1 ? std::string("1er") : std::to_string(number)) + " "
-        + months[static_cast<unsigned>(day.month()) - 1] + " " + std::to_string(static_cast<int>(day.year()));
 }
 
 } // namespace tyrecompare
