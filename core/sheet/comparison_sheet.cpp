@@ -455,30 +455,7 @@ private:
         const TyreFigures &l = m_sheet.comparison.tyres[LeftColumn];
         const TyreFigures &r = m_sheet.comparison.tyres[RightColumn];
         if (m_sheet.readsBelowActual) {
-            // In proportion: the driver is asked to act only beyond the
-            // diameter the rule admits (speedometerToCheck).
-            const SpeedReading &fastest = m_sheet.speeds.back();
-            const bool toCheck = m_sheet.speedometerToCheck;
-            paragraph(std::string(toCheck ? "Attention : avec " : "Avec ") + names().the
-                + ", le compteur indique moins que la vitesse réelle : à " + std::to_string(fastest.shown)
-                + " km/h au compteur, la voiture roule à " + formatOneDecimal(fastest.actual, m_separator)
-                + " km/h, soit "
-                + formatOneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), m_separator)
-                + " km/h (" + formatPercent(m_sheet.comparison.change, m_separator) + ") de plus. "
-                + (toCheck ? "Un compteur homologué ne doit jamais indiquer moins que la vitesse réelle (règlement "
-                             "ONU n° 39, § 5.3) : faites-le vérifier ou régler pour ces pneus."
-                           : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de "
-                             "plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande pas de le faire "
-                             "régler."));
-            sharedParagraph(SharedNote::SpeedometerLaw,
-                "Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
-                    + "1 V2 + 4 km/h, V1 la vitesse affichée, V2 la vraie. Seuil du programme (estimé) : faire "
-                      "vérifier le compteur hors du diamètre que la règle TNPF admet (critère "
-                    + std::string(termsOf(Criterion::Diameter).letter) + ", de "
-                    + diameterBound(m_sheet.verdict.diameter.low, true, m_separator) + " à "
-                    + diameterBound(m_sheet.verdict.diameter.high, false, m_separator)
-                    + " mm), que le contrôle technique tient pour équivalent.",
-                TextTone::Fine);
+            addReadsBelowActual();
         } else if (m_sheet.readsAboveActual) {
             paragraph("Le compteur indique plus que la vitesse réelle, ce qui est permis.");
         } else if (tenthsShown(r.diameter) != tenthsShown(l.diameter)) {
@@ -488,6 +465,34 @@ private:
         }
         paragraph("Compteur kilométrique : pour " + thousands(odometerReading) + " km affichés, la voiture parcourt "
             + thousands(static_cast<int>(std::lround(m_sheet.odometerDistance))) + " km.");
+    }
+
+    // A speedometer that reads below the true speed: by how much, and what
+    // the law asks of it. In proportion: the driver is asked to act only
+    // beyond the diameter the rule admits (speedometerToCheck).
+    void addReadsBelowActual()
+    {
+        const SpeedReading &fastest = m_sheet.speeds.back();
+        const bool toCheck = m_sheet.speedometerToCheck;
+        paragraph(std::string(toCheck ? "Attention : avec " : "Avec ") + names().the
+            + ", le compteur indique moins que la vitesse réelle : à " + std::to_string(fastest.shown)
+            + " km/h au compteur, la voiture roule à " + formatOneDecimal(fastest.actual, m_separator) + " km/h, soit "
+            + formatOneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), m_separator)
+            + " km/h (" + formatPercent(m_sheet.comparison.change, m_separator) + ") de plus. "
+            + (toCheck ? "Un compteur homologué ne doit jamais indiquer moins que la vitesse réelle (règlement "
+                         "ONU n° 39, § 5.3) : faites-le vérifier ou régler pour ces pneus."
+                       : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de "
+                         "plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande pas de le faire "
+                         "régler."));
+        sharedParagraph(SharedNote::SpeedometerLaw,
+            "Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
+                + "1 V2 + 4 km/h, V1 la vitesse affichée, V2 la vraie. Seuil du programme (estimé) : faire "
+                  "vérifier le compteur hors du diamètre que la règle TNPF admet (critère "
+                + std::string(termsOf(Criterion::Diameter).letter) + ", de "
+                + diameterBound(m_sheet.verdict.diameter.low, true, m_separator) + " à "
+                + diameterBound(m_sheet.verdict.diameter.high, false, m_separator)
+                + " mm), que le contrôle technique tient pour équivalent.",
+            TextTone::Fine);
     }
 
     void addRule()
@@ -514,6 +519,24 @@ private:
                 passengerRuleScope(m_sheet.markings[LeftColumn], m_sheet.markings[RightColumn], m_separator, names())
                     .reason,
                 TextTone::Warning);
+        addRuleReminders();
+        sharedParagraph(SharedNote::MarkingLaw,
+            criterionMark(Criterion::Load) + " et " + criterionMark(Criterion::Speed)
+                + " : arrêté du 24 octobre 1994 relatif aux pneumatiques, art. 3.4, qui interdit de monter "
+                  "« des pneumatiques sur lesquels figurent un indice de capacité de charge ou un symbole de "
+                  "catégorie de vitesse inférieurs aux capacités maximales prévues par le constructeur du "
+                  "véhicule » ; pour des "
+                + seasonTyres(Season::Winter) + " (M+S), un symbole plus bas est admis, au moins "
+                + symbolText(lowestWinterSymbol)
+                + ", avec une étiquette rappelant leur vitesse maximale en vue du conducteur.",
+            TextTone::Fine);
+    }
+
+    // What the criteria leave to remember: why a marking chose the winter
+    // rule, the load at the top speed, a ZR tyre's speed, the label the
+    // snow-tyre exception asks for.
+    void addRuleReminders()
+    {
         std::vector<std::string> reminders;
         if (m_sheet.winterFromMarking)
             reminders.push_back(winterMarkingText(m_sheet.markings[RightColumn], names()));
@@ -527,16 +550,6 @@ private:
             reminders.push_back(std::move(reminder));
         if (!reminders.empty())
             add(ColumnsSection{{std::move(reminders)}, TextTone::Note});
-        sharedParagraph(SharedNote::MarkingLaw,
-            criterionMark(Criterion::Load) + " et " + criterionMark(Criterion::Speed)
-                + " : arrêté du 24 octobre 1994 relatif aux pneumatiques, art. 3.4, qui interdit de monter "
-                  "« des pneumatiques sur lesquels figurent un indice de capacité de charge ou un symbole de "
-                  "catégorie de vitesse inférieurs aux capacités maximales prévues par le constructeur du "
-                  "véhicule » ; pour des "
-                + seasonTyres(Season::Winter) + " (M+S), un symbole plus bas est admis, au moins "
-                + symbolText(lowestWinterSymbol)
-                + ", avec une étiquette rappelant leur vitesse maximale en vue du conducteur.",
-            TextTone::Fine);
     }
 
     void addDrawing()
@@ -605,42 +618,53 @@ private:
         // Above the load tables' speed (inflation.h).
         if (worked && fastTyre() && sayOnce(SharedNote::FastTyrePressure))
             notes.push_back(fastTyrePressureNote());
-        // Above its reference the law holds the load still: where the advice
-        // is then the placard's own, the sheet says why.
+        if (std::string held = heldAtPlacardNote(); !held.empty())
+            notes.push_back(std::move(held));
+        if (!notes.empty())
+            add(ColumnsSection{{std::move(notes)}, TextTone::Note});
+        if (worked)
+            sharedParagraph(SharedNote::PressureMethod, pressureMethodText(), TextTone::Fine);
+    }
+
+    // Above its reference the law holds the load still: where the advice is
+    // then the placard's own, the sheet says why; empty where it is not.
+    // Only with the placard's pressures.
+    std::string heldAtPlacardNote() const
+    {
         const std::optional<double> reference = referencePressure(m_sheet.markings[LeftColumn]);
         const auto heldAtPlacard = [&reference](const PressureAdvice &advice) {
             return reference && advice.outcome == PressureAdvice::Outcome::Pressure
                 && advice.placard > *reference + 1e-9 && advice.pressure <= advice.placard + 1e-9;
         };
         const bool twoAxles = m_sheet.inputs.placard->rear.has_value();
-        const bool frontHeld = heldAtPlacard(front);
-        const bool rearHeld = twoAxles && heldAtPlacard(rear);
-        if (frontHeld || rearHeld)
-            notes.push_back(std::string(!twoAxles ? "Pression"
-                                    : !rearHeld   ? "Pression " + axleWord(0)
-                                    : !frontHeld  ? "Pression " + axleWord(1)
-                                                  : bothAxles("Pressions"))
-                + " : au-dessus de sa pression de référence, " + barText(*reference, m_separator) + ", la charge "
-                + ofTheTyre(LeftColumn) + " ne croît plus ; la pression conseillée est celle de la plaque.");
-        if (!notes.empty())
-            add(ColumnsSection{{std::move(notes)}, TextTone::Note});
-        if (worked)
-            sharedParagraph(SharedNote::PressureMethod,
-                "Pression pour porter la même charge : la charge d’un pneu de tourisme suit sa pression à la "
-                "puissance "
-                    + generalText(loadPressureExponent, m_separator) + " jusqu’à sa pression de référence, "
-                    + barText(standardReferenceBar, m_separator) + " (" + barText(reinforcedReferenceBar, m_separator)
-                    + " pour un pneu XL), comme dans les tables de charge européennes (les indices qu’elles marquent "
-                      "d’un astérisque suivent la puissance "
-                    + generalText(starredLoadPressureExponent, m_separator)
-                    + " : le marquage ne le dit pas, le calcul n’en tient pas compte). Ces tables donnent la charge "
-                      "de chaque indice à chaque dixième de bar, arrondie à "
-                    + generalText(tableLoadStep, m_separator)
-                    + " kg : la pression conseillée est la plus basse à laquelle " + m_options.anyReplacement.the
-                    + " y porte au moins la charge " + ofTheTyre(LeftColumn)
-                    + " à la pression de la plaque, jamais sous celle-ci. Le tableau du constructeur du véhicule et "
-                      "celui du fabricant du pneu prévalent.",
-                TextTone::Fine);
+        const bool frontHeld = heldAtPlacard(m_sheet.pressures[0]);
+        const bool rearHeld = twoAxles && heldAtPlacard(m_sheet.pressures[1]);
+        if (!frontHeld && !rearHeld)
+            return {};
+        return std::string(!twoAxles ? "Pression"
+                       : !rearHeld   ? "Pression " + axleWord(0)
+                       : !frontHeld  ? "Pression " + axleWord(1)
+                                     : bothAxles("Pressions"))
+            + " : au-dessus de sa pression de référence, " + barText(*reference, m_separator) + ", la charge "
+            + ofTheTyre(LeftColumn) + " ne croît plus ; la pression conseillée est celle de la plaque.";
+    }
+
+    // How the pressures were worked, and what prevails over them.
+    std::string pressureMethodText() const
+    {
+        return "Pression pour porter la même charge : la charge d’un pneu de tourisme suit sa pression à la "
+               "puissance "
+            + generalText(loadPressureExponent, m_separator) + " jusqu’à sa pression de référence, "
+            + barText(standardReferenceBar, m_separator) + " (" + barText(reinforcedReferenceBar, m_separator)
+            + " pour un pneu XL), comme dans les tables de charge européennes (les indices qu’elles marquent "
+              "d’un astérisque suivent la puissance "
+            + generalText(starredLoadPressureExponent, m_separator)
+            + " : le marquage ne le dit pas, le calcul n’en tient pas compte). Ces tables donnent la charge "
+              "de chaque indice à chaque dixième de bar, arrondie à "
+            + generalText(tableLoadStep, m_separator) + " kg : la pression conseillée est la plus basse à laquelle "
+            + m_options.anyReplacement.the + " y porte au moins la charge " + ofTheTyre(LeftColumn)
+            + " à la pression de la plaque, jamais sous celle-ci. Le tableau du constructeur du véhicule et "
+              "celui du fabricant du pneu prévalent.";
     }
 
     // A tyre of the load reduction's symbols on either side, ZR included:
