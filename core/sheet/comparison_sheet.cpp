@@ -2,10 +2,8 @@
 #include "comparison_sheet.h"
 
 #include "approved_rims.h"
-#include "equivalent_sizes.h"
 #include "list_text.h"
 #include "number_text.h"
-#include "size_designation.h"
 #include "terms.h"
 
 #include <cmath>
