@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_coordinator.h"
 
-#include "comparison_sheet.h"
 #include "core_text.h"
 #include "frm_equivalents.h"
 #include "frm_main.h"
 #include "frm_sheet.h"
+#include "sheet_document.h"
 #include "toolkit_language.h"
 #include "window_shortcuts.h"
 

@@ -115,13 +115,6 @@ std::string sidewallMarksText(const SidewallNeeds &needs, std::string_view separ
                        : ", au moins la vitesse " + original + " (" + std::string(notGivenText) + "e)");
 }
 
-std::string sidewallText(const SidewallNeeds &needs, std::string_view separator)
-{
-    const std::string rims = "sur jante de " + rimsText(needs.rims, separator);
-    const std::string marks = sidewallMarksText(needs, separator);
-    return marks.empty() ? rims : marks + " ; " + rims;
-}
-
 std::string sidewallSentences(const SidewallNeeds &needs, std::string_view separator)
 {
     const std::string original = ofTheTyre(LeftColumn);

@@ -81,11 +81,8 @@ SidewallNeeds sidewallNeeds(const TyreMarking &original, const TyreSize &candida
 // before the kilograms (units.h).
 std::string sidewallMarksText(
     const SidewallNeeds &needs, std::string_view decimalSeparator, std::string_view space = unitSpace);
-// "au moins 91 (615 kg), au moins V ; sur jante de 5,5 à 7,5 pouces"; for
-// an original that gives one figure, "au moins l’indice d’origine (non
-// indiqué), au moins V ; …"; for a size alone, the rims only.
-std::string sidewallText(const SidewallNeeds &needs, std::string_view decimalSeparator);
-// The same in whole sentences, for a tooltip or a note.
+// What the sidewall must carry and the rims admitted, in whole sentences,
+// for a tooltip or a note.
 std::string sidewallSentences(const SidewallNeeds &needs, std::string_view decimalSeparator);
 
 // The size as it is written on a tyre: "205/55 R16", "215/75 R17.5". A

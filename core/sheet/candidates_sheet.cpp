@@ -2,9 +2,11 @@
 #include "candidates_sheet.h"
 
 #include "approved_rims.h"
+#include "comparison_sheet.h"
 #include "equivalent_sizes.h"
 #include "list_text.h"
 #include "number_text.h"
+#include "sheet_rows.h"
 #include "terms.h"
 #include "units.h"
 

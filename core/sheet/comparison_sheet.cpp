@@ -2,10 +2,8 @@
 #include "comparison_sheet.h"
 
 #include "approved_rims.h"
-#include "equivalent_sizes.h"
 #include "list_text.h"
 #include "number_text.h"
-#include "size_designation.h"
 #include "terms.h"
 
 #include <cmath>
@@ -14,11 +12,6 @@
 namespace tyrecompare {
 
 namespace {
-
-std::string yesNo(bool yes)
-{
-    return yes ? "oui" : "non";
-}
 
 // Every diameter the tables form is a whole number of tenths of a millimetre
 // (widths and ratios are multiples of 5, rims whole or half inches), so the
@@ -42,24 +35,6 @@ std::string rangeCriterionText(
     return criterionHead(criterion) + " : " + value + ", de " + low + " à " + high + " : " + yesNo(met);
 }
 
-// "631,9 mm".
-std::string mmText(float value, std::string_view separator)
-{
-    return formatOneDecimal(value, separator) + " mm";
-}
-
-// "5,5" for 11 half inches.
-std::string halfInches(int halfInches, std::string_view separator)
-{
-    return rimSizeFigure(RimSize::ofHalfInches(halfInches), separator);
-}
-
-// "5,5 pouces" for 11 half inches.
-std::string halfInchesText(int halfInches, std::string_view separator)
-{
-    return inchesText(RimSize::ofHalfInches(halfInches), separator);
-}
-
 // "13,7 mm vers l’extérieur", "1,2 mm plus loin de la suspension": a move
 // as a distance and its direction in words, never a sign as well; `none`
 // when it rounds to nothing.
@@ -76,12 +51,6 @@ std::string moveText(
 std::string symbolText(char symbol)
 {
     return std::string(1, symbol);
-}
-
-// "Pression avant et arrière": one figure, or a note, for both axles.
-std::string bothAxles(const char *pressure)
-{
-    return std::string(pressure) + " " + axleWord(0) + " et " + axleWord(1);
 }
 
 // The verdict's line: under condition, only a) and e) can be unknown.
@@ -484,30 +453,7 @@ private:
         const TyreFigures &l = m_sheet.comparison.tyres[LeftColumn];
         const TyreFigures &r = m_sheet.comparison.tyres[RightColumn];
         if (m_sheet.readsBelowActual) {
-            // In proportion: the driver is asked to act only beyond the
-            // diameter the rule admits (speedometerToCheck).
-            const SpeedReading &fastest = m_sheet.speeds.back();
-            const bool toCheck = m_sheet.speedometerToCheck;
-            paragraph(std::string(toCheck ? "Attention : avec " : "Avec ") + names().the
-                + ", le compteur indique moins que la vitesse réelle : à " + std::to_string(fastest.shown)
-                + " km/h au compteur, la voiture roule à " + formatOneDecimal(fastest.actual, m_separator)
-                + " km/h, soit "
-                + formatOneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), m_separator)
-                + " km/h (" + formatPercent(m_sheet.comparison.change, m_separator) + ") de plus. "
-                + (toCheck ? "Un compteur homologué ne doit jamais indiquer moins que la vitesse réelle (règlement "
-                             "ONU n° 39, § 5.3) : faites-le vérifier ou régler pour ces pneus."
-                           : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de "
-                             "plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande pas de le faire "
-                             "régler."));
-            sharedParagraph(SharedNote::SpeedometerLaw,
-                "Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
-                    + "1 V2 + 4 km/h, V1 la vitesse affichée, V2 la vraie. Seuil du programme (estimé) : faire "
-                      "vérifier le compteur hors du diamètre que la règle TNPF admet (critère "
-                    + std::string(termsOf(Criterion::Diameter).letter) + ", de "
-                    + diameterBound(m_sheet.verdict.diameter.low, true, m_separator) + " à "
-                    + diameterBound(m_sheet.verdict.diameter.high, false, m_separator)
-                    + " mm), que le contrôle technique tient pour équivalent.",
-                TextTone::Fine);
+            addReadsBelowActual();
         } else if (m_sheet.readsAboveActual) {
             paragraph("Le compteur indique plus que la vitesse réelle, ce qui est permis.");
         } else if (tenthsShown(r.diameter) != tenthsShown(l.diameter)) {
@@ -517,6 +463,34 @@ private:
         }
         paragraph("Compteur kilométrique : pour " + thousands(odometerReading) + " km affichés, la voiture parcourt "
             + thousands(static_cast<int>(std::lround(m_sheet.odometerDistance))) + " km.");
+    }
+
+    // A speedometer that reads below the true speed: by how much, and what
+    // the law asks of it. In proportion: the driver is asked to act only
+    // beyond the diameter the rule admits (speedometerToCheck).
+    void addReadsBelowActual()
+    {
+        const SpeedReading &fastest = m_sheet.speeds.back();
+        const bool toCheck = m_sheet.speedometerToCheck;
+        paragraph(std::string(toCheck ? "Attention : avec " : "Avec ") + names().the
+            + ", le compteur indique moins que la vitesse réelle : à " + std::to_string(fastest.shown)
+            + " km/h au compteur, la voiture roule à " + formatOneDecimal(fastest.actual, m_separator) + " km/h, soit "
+            + formatOneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), m_separator)
+            + " km/h (" + formatPercent(m_sheet.comparison.change, m_separator) + ") de plus. "
+            + (toCheck ? "Un compteur homologué ne doit jamais indiquer moins que la vitesse réelle (règlement "
+                         "ONU n° 39, § 5.3) : faites-le vérifier ou régler pour ces pneus."
+                       : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de "
+                         "plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande pas de le faire "
+                         "régler."));
+        sharedParagraph(SharedNote::SpeedometerLaw,
+            "Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
+                + "1 V2 + 4 km/h, V1 la vitesse affichée, V2 la vraie. Seuil du programme (estimé) : faire "
+                  "vérifier le compteur hors du diamètre que la règle TNPF admet (critère "
+                + std::string(termsOf(Criterion::Diameter).letter) + ", de "
+                + diameterBound(m_sheet.verdict.diameter.low, true, m_separator) + " à "
+                + diameterBound(m_sheet.verdict.diameter.high, false, m_separator)
+                + " mm), que le contrôle technique tient pour équivalent.",
+            TextTone::Fine);
     }
 
     void addRule()
@@ -543,6 +517,24 @@ private:
                 passengerRuleScope(m_sheet.markings[LeftColumn], m_sheet.markings[RightColumn], m_separator, names())
                     .reason,
                 TextTone::Warning);
+        addRuleReminders();
+        sharedParagraph(SharedNote::MarkingLaw,
+            criterionMark(Criterion::Load) + " et " + criterionMark(Criterion::Speed)
+                + " : arrêté du 24 octobre 1994 relatif aux pneumatiques, art. 3.4, qui interdit de monter "
+                  "« des pneumatiques sur lesquels figurent un indice de capacité de charge ou un symbole de "
+                  "catégorie de vitesse inférieurs aux capacités maximales prévues par le constructeur du "
+                  "véhicule » ; pour des "
+                + seasonTyres(Season::Winter) + " (M+S), un symbole plus bas est admis, au moins "
+                + symbolText(lowestWinterSymbol)
+                + ", avec une étiquette rappelant leur vitesse maximale en vue du conducteur.",
+            TextTone::Fine);
+    }
+
+    // What the criteria leave to remember: why a marking chose the winter
+    // rule, the load at the top speed, a ZR tyre's speed, the label the
+    // snow-tyre exception asks for.
+    void addRuleReminders()
+    {
         std::vector<std::string> reminders;
         if (m_sheet.winterFromMarking)
             reminders.push_back(winterMarkingText(m_sheet.markings[RightColumn], names()));
@@ -556,16 +548,6 @@ private:
             reminders.push_back(std::move(reminder));
         if (!reminders.empty())
             add(ColumnsSection{{std::move(reminders)}, TextTone::Note});
-        sharedParagraph(SharedNote::MarkingLaw,
-            criterionMark(Criterion::Load) + " et " + criterionMark(Criterion::Speed)
-                + " : arrêté du 24 octobre 1994 relatif aux pneumatiques, art. 3.4, qui interdit de monter "
-                  "« des pneumatiques sur lesquels figurent un indice de capacité de charge ou un symbole de "
-                  "catégorie de vitesse inférieurs aux capacités maximales prévues par le constructeur du "
-                  "véhicule » ; pour des "
-                + seasonTyres(Season::Winter) + " (M+S), un symbole plus bas est admis, au moins "
-                + symbolText(lowestWinterSymbol)
-                + ", avec une étiquette rappelant leur vitesse maximale en vue du conducteur.",
-            TextTone::Fine);
     }
 
     void addDrawing()
@@ -634,42 +616,53 @@ private:
         // Above the load tables' speed (inflation.h).
         if (worked && fastTyre() && sayOnce(SharedNote::FastTyrePressure))
             notes.push_back(fastTyrePressureNote());
-        // Above its reference the law holds the load still: where the advice
-        // is then the placard's own, the sheet says why.
+        if (std::string held = heldAtPlacardNote(); !held.empty())
+            notes.push_back(std::move(held));
+        if (!notes.empty())
+            add(ColumnsSection{{std::move(notes)}, TextTone::Note});
+        if (worked)
+            sharedParagraph(SharedNote::PressureMethod, pressureMethodText(), TextTone::Fine);
+    }
+
+    // Above its reference the law holds the load still: where the advice is
+    // then the placard's own, the sheet says why; empty where it is not.
+    // Only with the placard's pressures.
+    std::string heldAtPlacardNote() const
+    {
         const std::optional<double> reference = referencePressure(m_sheet.markings[LeftColumn]);
         const auto heldAtPlacard = [&reference](const PressureAdvice &advice) {
             return reference && advice.outcome == PressureAdvice::Outcome::Pressure
                 && advice.placard > *reference + 1e-9 && advice.pressure <= advice.placard + 1e-9;
         };
         const bool twoAxles = m_sheet.inputs.placard->rear.has_value();
-        const bool frontHeld = heldAtPlacard(front);
-        const bool rearHeld = twoAxles && heldAtPlacard(rear);
-        if (frontHeld || rearHeld)
-            notes.push_back(std::string(!twoAxles ? "Pression"
-                                    : !rearHeld   ? "Pression " + axleWord(0)
-                                    : !frontHeld  ? "Pression " + axleWord(1)
-                                                  : bothAxles("Pressions"))
-                + " : au-dessus de sa pression de référence, " + barText(*reference, m_separator) + ", la charge "
-                + ofTheTyre(LeftColumn) + " ne croît plus ; la pression conseillée est celle de la plaque.");
-        if (!notes.empty())
-            add(ColumnsSection{{std::move(notes)}, TextTone::Note});
-        if (worked)
-            sharedParagraph(SharedNote::PressureMethod,
-                "Pression pour porter la même charge : la charge d’un pneu de tourisme suit sa pression à la "
-                "puissance "
-                    + generalText(loadPressureExponent, m_separator) + " jusqu’à sa pression de référence, "
-                    + barText(standardReferenceBar, m_separator) + " (" + barText(reinforcedReferenceBar, m_separator)
-                    + " pour un pneu XL), comme dans les tables de charge européennes (les indices qu’elles marquent "
-                      "d’un astérisque suivent la puissance "
-                    + generalText(starredLoadPressureExponent, m_separator)
-                    + " : le marquage ne le dit pas, le calcul n’en tient pas compte). Ces tables donnent la charge "
-                      "de chaque indice à chaque dixième de bar, arrondie à "
-                    + generalText(tableLoadStep, m_separator)
-                    + " kg : la pression conseillée est la plus basse à laquelle " + m_options.anyReplacement.the
-                    + " y porte au moins la charge " + ofTheTyre(LeftColumn)
-                    + " à la pression de la plaque, jamais sous celle-ci. Le tableau du constructeur du véhicule et "
-                      "celui du fabricant du pneu prévalent.",
-                TextTone::Fine);
+        const bool frontHeld = heldAtPlacard(m_sheet.pressures[0]);
+        const bool rearHeld = twoAxles && heldAtPlacard(m_sheet.pressures[1]);
+        if (!frontHeld && !rearHeld)
+            return {};
+        return std::string(!twoAxles ? "Pression"
+                       : !rearHeld   ? "Pression " + axleWord(0)
+                       : !frontHeld  ? "Pression " + axleWord(1)
+                                     : bothAxles("Pressions"))
+            + " : au-dessus de sa pression de référence, " + barText(*reference, m_separator) + ", la charge "
+            + ofTheTyre(LeftColumn) + " ne croît plus ; la pression conseillée est celle de la plaque.";
+    }
+
+    // How the pressures were worked, and what prevails over them.
+    std::string pressureMethodText() const
+    {
+        return "Pression pour porter la même charge : la charge d’un pneu de tourisme suit sa pression à la "
+               "puissance "
+            + generalText(loadPressureExponent, m_separator) + " jusqu’à sa pression de référence, "
+            + barText(standardReferenceBar, m_separator) + " (" + barText(reinforcedReferenceBar, m_separator)
+            + " pour un pneu XL), comme dans les tables de charge européennes (les indices qu’elles marquent "
+              "d’un astérisque suivent la puissance "
+            + generalText(starredLoadPressureExponent, m_separator)
+            + " : le marquage ne le dit pas, le calcul n’en tient pas compte). Ces tables donnent la charge "
+              "de chaque indice à chaque dixième de bar, arrondie à "
+            + generalText(tableLoadStep, m_separator) + " kg : la pression conseillée est la plus basse à laquelle "
+            + m_options.anyReplacement.the + " y porte au moins la charge " + ofTheTyre(LeftColumn)
+            + " à la pression de la plaque, jamais sous celle-ci. Le tableau du constructeur du véhicule et "
+              "celui du fabricant du pneu prévalent.";
     }
 
     // A tyre of the load reduction's symbols on either side, ZR included:
@@ -799,93 +792,7 @@ private:
     SheetDocument m_document;
 };
 
-// Each kind of section, read as lines.
-struct LinesOf
-{
-    std::vector<std::string> operator()(const TitleSection &s) const { return {s.text}; }
-    std::vector<std::string> operator()(const HeadingSection &s) const { return {s.text}; }
-    std::vector<std::string> operator()(const ParagraphSection &s) const { return {s.text}; }
-    std::vector<std::string> operator()(const VerdictSection &s) const { return {s.text}; }
-    std::vector<std::string> operator()(const ConclusionSection &s) const
-    {
-        std::vector<std::string> lines = {s.answer, s.reason};
-        lines.insert(lines.end(), s.findings.begin(), s.findings.end());
-        if (!s.caveat.empty())
-            lines.push_back(s.caveat);
-        return lines;
-    }
-    std::vector<std::string> operator()(const ColumnsSection &s) const
-    {
-        std::vector<std::string> lines;
-        for (const std::vector<std::string> &column : s.columns)
-            lines.insert(lines.end(), column.begin(), column.end());
-        return lines;
-    }
-    std::vector<std::string> operator()(const TableSection &s) const
-    {
-        // A list's figures say nothing by themselves ("99.9 km/h"): its
-        // heading row comes first, once, and the rows follow it cell by cell.
-        // The sheet's tables read each tyre's figure; a part of a sheet that
-        // shows one tyre leaves the other's cell empty, which says nothing.
-        const bool list = s.listColumns.has_value();
-        const auto line = [list](const SheetRow &row) {
-            std::string text = row.label + " :";
-            const char *between = " ";
-            for (const std::string *cell : {&row.left, &row.right, &row.change}) {
-                if (cell->empty() && (!list || cell == &row.change))
-                    continue;
-                text += between + *cell;
-                between = " ; ";
-            }
-            return text;
-        };
-        std::vector<std::string> lines;
-        if (s.listColumns)
-            lines.push_back(line(s.heading));
-        for (SheetRow row : s.rows) {
-            if (!s.listColumns && !row.change.empty())
-                row.change = s.heading.change + " " + row.change;
-            lines.push_back(line(row));
-        }
-        return lines;
-    }
-    std::vector<std::string> operator()(const SpeedometerSection &s) const
-    {
-        std::vector<std::string> lines;
-        for (std::size_t i = 0; i < s.shown.size() && i < s.actual.size(); ++i)
-            lines.push_back(s.shown[i] + " km/h au compteur : " + s.actual[i] + " km/h réels");
-        return lines;
-    }
-    std::vector<std::string> operator()(const DrawingSection &) const { return {}; }
-    std::vector<std::string> operator()(const SummarySection &s) const
-    {
-        std::vector<std::string> lines;
-        for (const SummaryRow &row : s.rows) {
-            std::string text = row.cells.empty() ? std::string() : row.cells.front();
-            for (std::size_t c = 1; c < row.cells.size(); ++c)
-                text += (c == 1 ? " — " : " ; ") + (c < s.heading.size() ? s.heading[c] + " : " : "") + row.cells[c];
-            lines.push_back(std::move(text));
-        }
-        return lines;
-    }
-};
-
 } // namespace
-
-std::vector<std::string> sectionLines(const SheetSection &section)
-{
-    return std::visit(LinesOf{}, section);
-}
-
-std::vector<std::string> SheetDocument::lines() const
-{
-    std::vector<std::string> all;
-    for (const SheetSection &section : sections) {
-        std::vector<std::string> lines = sectionLines(section);
-        all.insert(all.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
-    }
-    return all;
-}
 
 SheetDocument sheetDocument(const SheetFigures &figures, std::string_view decimalSeparator)
 {
@@ -935,78 +842,6 @@ ShownRows shownRows(const SheetFigures &sheet)
     return shown;
 }
 
-std::vector<FigureLine> pressureFigureRows(const SheetFigures &sheet, SizeColumn column, std::string_view separator)
-{
-    const auto kilograms = [separator](double load) { return generalText(std::round(load), separator) + " kg"; };
-    const auto line = [&](std::string axle, const PressureAdvice &advice) {
-        // One decimal on the line, or two for all where a pressure has them.
-        const int decimals = barDecimals({advice.placard, advice.pressure});
-        FigureLine figure{std::move(axle), {}};
-        if (column == LeftColumn) {
-            figure.text = barText(advice.placard, separator, decimals);
-            if (advice.outcome != PressureAdvice::Outcome::Unknown)
-                figure.text += " (" + kilograms(advice.originalLoad) + ")";
-        } else if (advice.outcome == PressureAdvice::Outcome::Pressure) {
-            figure.text
-                = barText(advice.pressure, separator, decimals) + " (" + kilograms(advice.replacementLoad) + ")";
-        } else if (advice.outcome == PressureAdvice::Outcome::TooWeak) {
-            figure.text = "ne peut pas porter la même charge (" + kilograms(advice.replacementLoad) + " au plus, à "
-                + barText(advice.pressure, separator, decimals) + ")";
-        } else {
-            figure.text = "non calculée";
-        }
-        return figure;
-    };
-    if (!sheet.inputs.placard)
-        return {};
-    if (sheet.inputs.placard->rear)
-        return {
-            line("Pression " + axleWord(0), sheet.pressures[0]), line("Pression " + axleWord(1), sheet.pressures[1])};
-    return {line(bothAxles("Pression"), sheet.pressures[0])};
-}
-
-std::array<FigureLine, wheelFigureCount> wheelFigureRows(
-    const WheelFigures &wheels, SizeColumn column, std::string_view separator)
-{
-    const RimRange &range = wheels.ranges[column];
-    // Where the range comes from, beside each figure that depends on it; the
-    // measuring rim is always worked from the series and width.
-    const bool etrto = range.source == RimSource::Etrto;
-    return {{{"Jante", wheelText(wheels.wheels[column])},
-        {"Largeurs de jante admises",
-            halfInches(range.lowestHalfInches, separator) + " à " + halfInchesText(range.highestHalfInches, separator)
-                + (etrto ? " (ETRTO)" : " (estimé)")},
-        {"Jante de mesure", halfInchesText(range.measuringHalfInches, separator) + " (estimé)"},
-        {"Admise pour ce pneu",
-            yesNo(range.contains(wheels.wheels[column].widthHalfInches)) + (etrto ? "" : " (estimé)")},
-        {"Largeur sur cette jante",
-            formatOneDecimal(static_cast<float>(wheels.sectionWidths[column]), separator) + " mm"}}};
-}
-
-std::optional<SheetSection> handoutSection(const HandoutFields &handout)
-{
-    std::vector<std::string> lines;
-    for (std::size_t f = 0; f < handoutFieldCount; ++f) {
-        if (!handout.text[f].empty())
-            lines.push_back(std::string(handoutTerms[f].label) + " : " + handout.text[f]);
-    }
-    if (lines.empty())
-        return std::nullopt;
-    return ColumnsSection{{std::move(lines)}};
-}
-
-std::string tyreAgeAdviceText()
-{
-    return "Âge : la date de fabrication est la semaine et l’année que donnent les derniers chiffres du "
-           "code DOT. Bridgestone conseille de faire contrôler chaque année par un professionnel un pneu de "
-           "plus de "
-        + std::to_string(inspectedTyreAgeYears) + " ans, Michelin un pneu en service depuis plus de "
-        + std::to_string(inspectedTyreAgeYears) + " ans ; tous deux de le remplacer au plus tard "
-        + std::to_string(maximumTyreAgeYears)
-        + " ans après sa fabrication, et Continental de retirer tout pneu de plus de "
-        + std::to_string(maximumTyreAgeYears) + " ans, roue de secours comprise.";
-}
-
 std::string loadReductionNote()
 {
     return criterionMark(Criterion::Load) + " " + loadReductionSummary()
@@ -1018,69 +853,6 @@ std::string fastTyrePressureNote()
     return "Pneus " + loadReductionSymbolsText() + " : ces pressions valent jusqu’à " + std::to_string(loadTableKmh)
         + " km/h ; au-delà, une pression plus haute est demandée selon la vitesse : pour rouler vite, suivez la plaque "
           "du véhicule.";
-}
-
-TyreFigureRows tyreFigureRows(
-    const TyreMarking &marking, const TyreFigures &figures, std::chrono::year_month_day day, std::string_view separator)
-{
-    // A flotation size's inches beside its millimetres, as its sidewall
-    // gives them, "787,4 mm (31,0 in)"; other widths in whole millimetres.
-    std::string width = generalText(figures.size.width, separator) + " mm";
-    std::string diameter = mmText(figures.diameter, separator);
-    if (marking.flotation) {
-        width
-            = mmText(figures.size.width, separator) + " (" + flotationWidthText(*marking.flotation, separator) + " in)";
-        diameter += " (" + formatOneDecimal(static_cast<float>(marking.flotation->diameterTenths / 10.0), separator)
-            + " in)";
-    }
-    const auto given
-        = [&marking](const auto &text) { return marking.made ? text(*marking.made) : std::string(notGivenText); };
-    TyreFigureRows rows;
-    rows.size = {{{"Largeur", width}, {"Hauteur de flanc", mmText(figures.sidewallHeight, separator)},
-        {"Diamètre", diameter}, {"Circonférence", mmText(figures.circumference, separator)},
-        {"Tours par kilomètre", formatOneDecimal(figures.revolutionsPerKilometre, separator)}}};
-    rows[FigureRow::Load] = {"Charge par pneu", loadFigureText(marking.loadIndex, separator, marking.dualLoadIndex)};
-    rows[FigureRow::Speed] = {"Vitesse maximale", speedFigureText(speedFigure(marking))};
-    rows[FigureRow::TopSpeedLoad] = {"Charge à la vitesse maximale", topSpeedLoadText(marking, separator)};
-    rows[FigureRow::Made] = {"Fabrication (DOT)", given(manufactureText)};
-    if (day.ok())
-        rows[FigureRow::Age]
-            = {"Âge au " + dayText(day), given([day](const ManufactureDate &made) { return ageText(made, day); })};
-    rows[FigureRow::MountainLaw]
-        = {"Équipement d’" + std::string(seasonWord(Season::Winter)) + " (loi montagne)", mountainLawText(marking)};
-    return rows;
-}
-
-std::string dualLoadText()
-{
-    return "Charge par pneu : quand deux indices sont donnés, le premier vaut pour un pneu monté en simple, le "
-           "second pour chacun des pneus montés en jumelé.";
-}
-
-std::string mountainLawHeading()
-{
-    return capitalised(seasonTyres(Season::Winter)) + " en montagne";
-}
-
-std::string mountainLawRuleText()
-{
-    return "Du 1er novembre au 31 mars, dans les communes que liste chaque préfet, il faut des "
-        + seasonTyres(Season::Winter)
-        + " sur au moins deux roues de chaque essieu, ou des chaînes ou des chaussettes pour deux roues "
-          "motrices. "
-          "Depuis le 1er novembre 2024, seuls comptent les pneus qui portent à la fois le symbole alpin "
-          "(3PMSF) et M+S, M.S ou M&S : M+S seul ne suffit plus (code de la route, art. D. 314-8, issu du "
-          "décret n° 2020-1264 du 16 octobre 2020).";
-}
-
-// The first of a month is "1er", as French writes it.
-std::string dayText(std::chrono::year_month_day day)
-{
-    static constexpr std::array<const char *, 12> months = {"janvier", "février", "mars", "avril", "mai", "juin",
-        "juillet", "août", "septembre", "octobre", "novembre", "décembre"};
-    const auto number = static_cast<unsigned>(day.day());
-    return (number == 1 ? std::string("1er") : std::to_string(number)) + " "
-        + months[static_cast<unsigned>(day.month()) - 1] + " " + std::to_string(static_cast<int>(day.year()));
 }
 
 } // namespace tyrecompare

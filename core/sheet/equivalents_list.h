@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "comparison_sheet.h"
 #include "equivalent_sizes.h"
 #include "inputs.h"
+#include "sheet_document.h"
 
 #include <string_view>
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "equivalent_sizes.h"
 #include "number_text.h"
+#include "sheet_rows.h"
 #include "terms.h"
 
 namespace tyrecompare {

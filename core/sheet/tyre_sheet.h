@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "comparison_sheet.h"
+#include "sheet_document.h"
+#include "sheet_figures.h"
 
 #include <chrono>
 #include <string_view>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "colours.h"
-#include "comparison_sheet.h"
+#include "sheet_document.h"
 
 #include <QColor>
 #include <QtGlobal>

@@ -2,11 +2,13 @@
 #include "sheet_page.h"
 
 #include "build_info.h"
+#include "comparison_sheet.h"
 #include "core_text.h"
 #include "front_view.h"
 #include "metrics.h"
 #include "page_breaks.h"
 #include "page_style.h"
+#include "sheet_rows.h"
 #include "summary_grid.h"
 #include "text_layout.h"
 #include "tyre_drawing.h"

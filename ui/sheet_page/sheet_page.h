@@ -2,7 +2,7 @@
 #pragma once
 
 #include "candidates_sheet.h"
-#include "comparison_sheet.h"
+#include "sheet_document.h"
 
 #include <QDate>
 #include <QRectF>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "comparison_sheet.h"
+#include "sheet_document.h"
 #include "text_layout.h"
 
 #include <QColor>

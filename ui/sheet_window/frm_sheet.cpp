@@ -8,6 +8,7 @@
 #include "output_dialogs.h"
 #include "reader_text.h"
 #include "screen_placement.h"
+#include "sheet_document.h"
 #include "sheet_output.h"
 #include "tyre_content.h"
 #include "window_shortcuts.h"

@@ -3,7 +3,6 @@
 
 #include "accessibility.h"
 #include "candidates_sheet.h"
-#include "comparison_sheet.h"
 #include "inputs.h"
 #include "number_field.h"
 #include "output_dialogs.h"

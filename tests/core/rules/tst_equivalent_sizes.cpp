@@ -307,40 +307,37 @@ private slots:
         QTest::addColumn<QString>("original");
         QTest::addColumn<Size>("candidate");
         QTest::addColumn<bool>("winter");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("marks");
         QTest::addColumn<QString>("sentences");
 
         QTest::newRow("summer")
-            << "205/55 R16 91V" << Size{225, 45, 15} << false
-            << "au moins 91 (615 kg), au moins V ; sur jante de 7 à 8,5 pouces"
+            << "205/55 R16 91V" << Size{225, 45, 15} << false << "au moins 91 (615 kg), au moins V"
             << "Indice de charge d’au moins 91 (615 kg), celui du pneu d’origine. Symbole de vitesse "
                "d’au moins V (240 km/h), celui du pneu d’origine. Jantes admises : de 7 à 8,5 pouces "
                "(ETRTO).";
         QTest::newRow("winter, V lowered to Q")
-            << "205/55 R16 91V" << Size{195, 60, 15} << true
-            << "au moins 91 (615 kg), au moins Q ; sur jante de 5,5 à 7 pouces"
+            << "205/55 R16 91V" << Size{195, 60, 15} << true << "au moins 91 (615 kg), au moins Q"
             << "Indice de charge d’au moins 91 (615 kg), celui du pneu d’origine. Symbole de vitesse d’au moins Q "
                "(160 km/h) pour des pneus hiver (M+S), s’il est plus bas que celui d’origine : une étiquette en vue du "
                "conducteur rappelle alors leur vitesse maximale. Jantes admises : de 5,5 à 7 pouces (ETRTO).";
-        QTest::newRow("winter, N stays N") << "175/70 R13 82N" << Size{195, 60, 15} << true
-                                           << "au moins 82 (475 kg), au moins N ; sur jante de 5,5 à 7 pouces"
-                                           << "Indice de charge d’au moins 82 (475 kg), celui du pneu d’origine. "
-                                              "Symbole de vitesse d’au moins N (140 km/h), celui du pneu d’origine. "
-                                              "Jantes admises : de 5,5 à 7 pouces (ETRTO).";
-        QTest::newRow("size alone") << "205/55 R16" << Size{225, 45, 15} << false << "sur jante de 7 à 8,5 pouces"
+        QTest::newRow("winter, N stays N")
+            << "175/70 R13 82N" << Size{195, 60, 15} << true << "au moins 82 (475 kg), au moins N"
+            << "Indice de charge d’au moins 82 (475 kg), celui du pneu d’origine. "
+               "Symbole de vitesse d’au moins N (140 km/h), celui du pneu d’origine. "
+               "Jantes admises : de 5,5 à 7 pouces (ETRTO).";
+        QTest::newRow("size alone") << "205/55 R16" << Size{225, 45, 15} << false << ""
                                     << "Indice de charge d’au moins celui du pneu d’origine, qui n’est pas indiqué : "
                                        "tapez son marquage entier, comme 205/55 R16 91V. Symbole de vitesse d’au moins "
                                        "celui du pneu d’origine, qui n’est pas indiqué. Jantes admises : de 7 à 8,5 "
                                        "pouces (ETRTO).";
-        QTest::newRow("size alone, winter") << "205/55 R16" << Size{225, 45, 15} << true
-                                            << "au moins l’indice d’origine (non indiqué), au moins Q ; sur jante de 7 "
-                                               "à 8,5 pouces"
-                                            << "Indice de charge d’au moins celui du pneu d’origine, qui n’est pas "
-                                               "indiqué : tapez son marquage entier, comme 205/55 R16 91V. Symbole de "
-                                               "vitesse d’au moins Q (160 km/h) pour des pneus hiver (M+S), s’il est "
-                                               "plus bas que celui d’origine : une étiquette en vue du conducteur "
-                                               "rappelle alors leur vitesse maximale. Jantes admises : de 7 à 8,5 "
-                                               "pouces (ETRTO).";
+        QTest::newRow("size alone, winter")
+            << "205/55 R16" << Size{225, 45, 15} << true << "au moins l’indice d’origine (non indiqué), au moins Q"
+            << "Indice de charge d’au moins celui du pneu d’origine, qui n’est pas "
+               "indiqué : tapez son marquage entier, comme 205/55 R16 91V. Symbole de "
+               "vitesse d’au moins Q (160 km/h) pour des pneus hiver (M+S), s’il est "
+               "plus bas que celui d’origine : une étiquette en vue du conducteur "
+               "rappelle alors leur vitesse maximale. Jantes admises : de 7 à 8,5 "
+               "pouces (ETRTO).";
     }
     void sidewall()
     {
@@ -351,7 +348,7 @@ private slots:
         QVERIFY(reading);
         const SidewallNeeds needs
             = sidewallNeeds(reading.tyre->marking, sizeOf(candidate), winter ? Season::Winter : Season::Summer);
-        QTEST(q(sidewallText(needs, ",")), "text");
+        QTEST(q(sidewallMarksText(needs, ",")), "marks");
         QTEST(q(sidewallSentences(needs, ",")), "sentences");
     }
 

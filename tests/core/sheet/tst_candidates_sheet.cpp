@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet of one original and the tyres proposed in its place.
 #include "candidates_sheet.h"
+#include "comparison_sheet.h"
 #include "sheet_lines.h"
 #include "std_text.h"
 

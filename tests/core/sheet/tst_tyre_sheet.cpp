@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One tyre's sheet says each figure as the comparison sheet's column of
 // that tyre says it.
+#include "comparison_sheet.h"
 #include "sheet_lines.h"
 #include "std_text.h"
 #include "tyre_sheet.h"

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "candidates_sheet.h"
+#include "comparison_sheet.h"
 #include "equivalent_sizes.h"
 #include "frm_sheet.h"
 #include "gui_test_main.h"
 #include "marking_rule.h"
 #include "sheet_lines.h"
+#include "sheet_rows.h"
 #include "size_designation.h"
 #include "typed_tyres.h"
 #include "typing.h"
