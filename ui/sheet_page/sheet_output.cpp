@@ -2,6 +2,7 @@
 #include "sheet_output.h"
 
 #include "build_info.h"
+#include "comparison_sheet.h"
 #include "console.h"
 #include "core_text.h"
 #include "sheet_page.h"
