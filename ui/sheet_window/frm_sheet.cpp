@@ -969,18 +969,11 @@ void frmSheet::refresh()
     followWinterMarking();
     const QDate today = QDate::currentDate();
     m_inputs.shared.day = coreDay(today);
-    if (const std::optional<SizeColumn> alone = aloneColumn()) {
+    // The sheet and its title as the command line makes them.
+    if (const std::optional<SizeColumn> alone = aloneColumn())
         m_content = tyreContent(firstTyre(*alone), m_inputs.shared.handout, viewOf(m_decimalSeparator), today);
-    } else if (several()) {
-        QStringList sizes;
-        for (const SizeColumn c : {LeftColumn, RightColumn})
-            for (const SheetTyre &tyre : columnTyres(c))
-                sizes << shownSize(tyre);
-        m_content = documentContent(candidatesDocument(candidatesFigures(m_inputs), viewOf(m_decimalSeparator)),
-            fromUtf8(comparisonTitle) + QLatin1Char(' ') + sizes.join(QStringLiteral(" / ")), today);
-    } else {
-        m_content = sheetContent(m_inputs.inputsFor(0), viewOf(m_decimalSeparator));
-    }
+    else
+        m_content = candidatesContent(m_inputs, viewOf(m_decimalSeparator));
     nameWhatIsShown();
     pagePreview->setContent(m_content);
     emit contentChanged();

@@ -6,6 +6,7 @@
 #include "gui_test_main.h"
 #include "marking_rule.h"
 #include "sheet_lines.h"
+#include "sheet_output.h"
 #include "sheet_rows.h"
 #include "size_designation.h"
 #include "typed_tyres.h"
@@ -281,6 +282,10 @@ private slots:
         for (const std::string &line : document.lines())
             expected << QString::fromStdString(line);
         QCOMPARE(shown.spoken().split('\n'), expected);
+        // The PDF's title and the print queue's name, as the command line gives them.
+        QCOMPARE(sheetTitle(shown.window.content()),
+            QString::fromStdString(proposed.size() == 1 ? comparisonSheetTitle(sheetFigures(inputs.shared))
+                                                        : candidatesTitle(candidatesFigures(inputs))));
 
         const bool several = proposed.size() > 1;
         QCOMPARE(shown.window.findChild<QLabel *>("headingLabel1")->text(),
