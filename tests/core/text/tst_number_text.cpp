@@ -196,6 +196,87 @@ private slots:
         QCOMPARE(text(written), expected);
     }
 
+    // Outside the main window a percentage is written as every other unit,
+    // "634,3 mm": the figure, the unit space, then '%'; a change takes its
+    // sign as signedOneDecimal does.
+    void percentWithUnit_data()
+    {
+        QTest::addColumn<float>("fraction");
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("space");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << 0.0f << false << ","
+                              << " "
+                              << "0,0 %";
+        QTest::newRow("no change") << 0.0f << true << ","
+                                   << " "
+                                   << "0,0 %";
+        QTest::newRow("change up") << 0.004f << true << ","
+                                   << " "
+                                   << "+0,4 %";
+        QTest::newRow("change rounds to nothing") << 0.0004f << true << ","
+                                                  << " "
+                                                  << "0,0 %";
+        QTest::newRow("small negative") << -0.0011f << false << ","
+                                        << " "
+                                        << "-0,1 %";
+        QTest::newRow("small negative change") << -0.011f << true << ","
+                                               << " "
+                                               << "-1,1 %";
+        QTest::newRow("negative rounds to nothing") << -0.000207f << true << ","
+                                                    << " "
+                                                    << "0,0 %";
+        QTest::newRow("4.4 %") << 0.0441292f << false << "."
+                               << " "
+                               << "4.4 %";
+        QTest::newRow("4.4 %, a change") << 0.0441292f << true << ","
+                                         << " "
+                                         << "+4,4 %";
+        QTest::newRow("held") << 0.004f << true << ","
+                              << "\u00A0"
+                              << "+0,4\u00A0%";
+        QTest::newRow("held, down") << -0.0461595f << false << ","
+                                    << "\u00A0"
+                                    << "-4,6\u00A0%";
+    }
+    void percentWithUnit()
+    {
+        QFETCH(float, fraction);
+        QFETCH(bool, change);
+        QFETCH(QString, separator);
+        QFETCH(QString, space);
+        QFETCH(QString, expected);
+        const std::string written = change ? signedPercentText(fraction, separator.toStdString(), space.toStdString())
+                                           : percentText(fraction, separator.toStdString(), space.toStdString());
+        QCOMPARE(text(written), expected);
+    }
+
+    void wholePercent_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("space");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in a sentence") << 10 << " "
+                                       << "10 %";
+        QTest::newRow("held") << 3 << "\u00A0"
+                              << "3\u00A0%";
+    }
+    void wholePercent()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, space);
+        QFETCH(QString, expected);
+        QCOMPARE(text(wholePercentText(percent, space.toStdString())), expected);
+    }
+
+    // Written without its argument, the space is the ordinary one of sentences.
+    void percentInSentences()
+    {
+        QCOMPARE(text(signedPercentText(0.004f, ",")), "+0,4 %");
+        QCOMPARE(text(wholePercentText(10)), "10 %");
+    }
+
     void thousandsApart_data()
     {
         QTest::addColumn<int>("value");
