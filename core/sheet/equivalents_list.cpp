@@ -83,7 +83,7 @@ SheetDocument equivalentsDocument(const EquivalentsList &list, std::string_view 
         const SidewallNeeds needs = sidewallNeeds(list.original.marking, row.tyre.size, season);
         winterException = winterException || needs.winterException;
         table.rows.push_back({sizeText(row.tyre.size),
-            formatOneDecimal(row.tyre.diameter, separator) + " mm (" + signedPercent(row.change, separator) + ")",
+            formatOneDecimal(row.tyre.diameter, separator) + " mm (" + signedPercentText(row.change, separator) + ")",
             formatOneDecimal(row.trueSpeed, separator) + " km/h", rimsCell(needs.rims, separator)});
     }
     if (list.rows.empty())

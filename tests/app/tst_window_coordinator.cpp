@@ -383,7 +383,7 @@ private slots:
         const QString point = QLocale().decimalPoint();
         QVERIFY2(copied.startsWith("Fiche de comparaison\nPneu d’origine : 205/55 R16\n"), qPrintable(copied));
         QCOMPARE(testsupport::lineStarting(copied, "Diamètre : "),
-            QString("Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)").replace('.', point));
+            QString("Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4 %)").replace('.', point));
         QCOMPARE(
             testsupport::lineStarting(copied, "Équivalence TNPF"), "Équivalence TNPF : oui, sous réserve de a) et e)");
         // In the sheet, from its marking field with nothing selected, the

@@ -1035,10 +1035,13 @@ private slots:
         QCOMPARE(lines.at(3), "Dimension : Diamètre (écart) ; Vitesse réelle à 100 km/h au compteur ; Jantes admises");
         for (int row = 0; row < rows; ++row) {
             const auto at = [&shown, row](int column) { return cell(*shown.table, row, column); };
+            // The copy's percent is apart from its figure, as every unit of
+            // its sentences.
             QCOMPARE(lines.at(row + 4),
-                QStringLiteral("%1 : %2 mm (%3) ; %4 km/h ; %5 pouces")
-                    .arg(at(EquivalentsModel::SizeText), at(EquivalentsModel::Diameter), at(EquivalentsModel::Change),
-                        at(EquivalentsModel::TrueSpeed), at(EquivalentsModel::Rims)));
+                QStringLiteral("%1 : %2 mm (%3 %) ; %4 km/h ; %5 pouces")
+                    .arg(at(EquivalentsModel::SizeText), at(EquivalentsModel::Diameter),
+                        at(EquivalentsModel::Change).chopped(1), at(EquivalentsModel::TrueSpeed),
+                        at(EquivalentsModel::Rims)));
             QVERIFY(at(EquivalentsModel::SizeText).endsWith(" R17"));
         }
         QVERIFY(lines.at(rows + 4).startsWith("Le flanc du pneu de remplacement doit porter "));
