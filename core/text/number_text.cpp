@@ -187,14 +187,6 @@ std::string signedOneDecimal(float value, std::string_view decimalSeparator)
     return text;
 }
 
-std::string signedPercent(float fraction, std::string_view decimalSeparator)
-{
-    std::string text = formatPercent(fraction, decimalSeparator);
-    if (text.front() != '-' && tenthsShown(fraction * 100.0f) != 0)
-        text.insert(text.begin(), '+');
-    return text;
-}
-
 std::string signedPercentText(float fraction, std::string_view decimalSeparator, std::string_view space)
 {
     std::string text = percentText(fraction, decimalSeparator, space);

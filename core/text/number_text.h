@@ -32,9 +32,6 @@ std::string percentText(float fraction, std::string_view decimalSeparator, std::
 // A change with its sign, "+2,4" or "-11,5"; none when it shows as nothing.
 std::string signedOneDecimal(float value, std::string_view decimalSeparator);
 
-// A change in percent with its sign, "+10,6%"; none when it shows as nothing.
-std::string signedPercent(float fraction, std::string_view decimalSeparator);
-
 // A change in percent with its sign, "+10,6 %"; none when it shows as
 // nothing.
 std::string signedPercentText(float fraction, std::string_view decimalSeparator, std::string_view space = unitSpace);

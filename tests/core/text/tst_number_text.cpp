@@ -167,7 +167,7 @@ private slots:
     }
 
     // A change carries its sign unless it shows as nothing: "-0,0" or
-    // "+0,0%" would claim a direction the figure does not show.
+    // "+0,0 %" would claim a direction the figure does not show.
     void signedChange_data()
     {
         QTest::addColumn<QString>("kind");
@@ -177,9 +177,6 @@ private slots:
         QTest::newRow("one decimal, down") << "one decimal" << -11.5 << "-11,5";
         QTest::newRow("one decimal, rounds to nothing") << "one decimal" << 0.04 << "0,0";
         QTest::newRow("one decimal, down to nothing") << "one decimal" << -0.04 << "0,0";
-        QTest::newRow("percent, up") << "percent" << 0.004 << "+0,4%";
-        QTest::newRow("percent, down") << "percent" << -0.011 << "-1,1%";
-        QTest::newRow("percent, rounds to nothing") << "percent" << 0.0004 << "0,0%";
         QTest::newRow("general, up") << "general" << 10.0 << "+10";
         QTest::newRow("general, down") << "general" << -0.5 << "-0,5";
         QTest::newRow("general, nothing") << "general" << 0.0 << "0";
@@ -189,10 +186,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(double, value);
         QFETCH(QString, expected);
-        const auto f = static_cast<float>(value);
-        const std::string written = kind == "percent" ? signedPercent(f, ",")
-            : kind == "general"                       ? signedGeneral(value, ",")
-                                                      : signedOneDecimal(f, ",");
+        const std::string written
+            = kind == "general" ? signedGeneral(value, ",") : signedOneDecimal(static_cast<float>(value), ",");
         QCOMPARE(text(written), expected);
     }
 
