@@ -479,9 +479,9 @@ private:
             + " km/h (" + percentText(m_sheet.comparison.change, m_separator) + ") de plus. "
             + (toCheck ? "Un compteur homologué ne doit jamais indiquer moins que la vitesse réelle (règlement "
                          "ONU n° 39, § 5.3) : faites-le vérifier ou régler pour ces pneus."
-                       : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de "
-                         "plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande pas de le faire "
-                         "régler."));
+                       : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à " + wholePercentText(10)
+                        + " plus 4 km/h de plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande "
+                          "pas de le faire régler."));
         sharedParagraph(SharedNote::SpeedometerLaw,
             "Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
                 + "1 V2 + 4 km/h, V1 la vitesse affichée, V2 la vraie. Seuil du programme (estimé) : faire "

@@ -16,7 +16,7 @@ std::string criterionWords(const EquivalenceCriterion &criterion, const std::str
 {
     if (const auto *season = std::get_if<Season>(&criterion))
         return " à " + reference + " selon la règle TNPF des " + seasonTyres(*season);
-    return " à ±" + std::to_string(std::get<Tolerance>(criterion).percent) + "% de diamètre de " + reference;
+    return " à ±" + wholePercentText(std::get<Tolerance>(criterion).percent) + " de diamètre de " + reference;
 }
 
 // "6 à 8 pouces", as the candidates' summary writes its rims.

@@ -724,7 +724,7 @@ private slots:
     void ruleInWords()
     {
         QCOMPARE(q(ruleSummary()),
-            "Règle TNPF : diamètre à 3% de la hauteur de flanc près, de chaque côté ; largeur égale ou jusqu’à 50 mm "
+            "Règle TNPF : diamètre à 3 % de la hauteur de flanc près, de chaque côté ; largeur égale ou jusqu’à 50 mm "
             "plus large ; jante égale ou jusqu’à 3 pouces plus grande. En hiver, aussi une largeur jusqu’à 20 mm plus "
             "étroite et une jante jusqu’à 1 pouce plus petite.");
         QCOMPARE(q(lightTruckWheelSizesText(",")), "16,5 et 17,5 pouces");
