@@ -324,11 +324,10 @@ private slots:
         QCOMPARE(shown.window.size(), size);
         for (int row = 0; row < shown.table->model()->rowCount(); ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText).endsWith(" R16"));
-        QVERIFY(
-            labelText(shown.window, "countLabel")
-                .startsWith(QStringLiteral("%1 dimensions en R16 à ±5\u00A0% de 205/55 R15, parmi celles que l’ETRTO "
-                                           "normalise, la plus proche en tête.")
-                                .arg(shown.table->model()->rowCount())));
+        QCOMPARE(labelText(shown.window, "countLabel"),
+            QStringLiteral("%1 dimensions en R16 à ±5\u00A0% de 205/55 R15, parmi celles que l’ETRTO normalise, la "
+                           "plus proche en tête. Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite.")
+                .arg(shown.table->model()->rowCount()));
     }
 
     // Sorted by a column, the list no longer claims the closest comes first;
