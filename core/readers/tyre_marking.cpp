@@ -3,6 +3,7 @@
 
 #include "light_truck.h"
 #include "list_text.h"
+#include "number_text.h"
 #include "reader_text.h"
 
 #include <array>
@@ -187,7 +188,7 @@ std::string loadReductionSummary()
         if (i == 0)
             text.append(" porte moins que son indice de charge");
         text.append(" au-dessus de ").append(std::to_string(reduction.steps.front().kmh)).append(" km/h, jusqu’à ");
-        text.append(std::to_string(reduction.steps.back().percent)).append(" % à ");
+        text.append(wholePercentText(reduction.steps.back().percent)).append(" à ");
         text.append(std::to_string(reduction.steps.back().kmh)).append(" km/h");
     }
     return text;

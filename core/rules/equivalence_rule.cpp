@@ -96,8 +96,8 @@ std::string ruleSummary()
     const auto range = [](int low, int high, std::string (*words)(int)) {
         return (low == 0 ? std::string("égale") : words(low)) + " ou " + words(high);
     };
-    return "Règle TNPF : diamètre à " + std::to_string(sidewallTolerancePercent)
-        + "% de la hauteur de flanc près, de chaque côté ; largeur "
+    return "Règle TNPF : diamètre à " + wholePercentText(sidewallTolerancePercent)
+        + " de la hauteur de flanc près, de chaque côté ; largeur "
         + range(summer.widthChangeLow, summer.widthChangeHigh, widthWords) + " ; jante "
         + range(summer.wheelSizeChangeLow, summer.wheelSizeChangeHigh, wheelSizeWords) + ". En "
         + std::string(seasonWord(Season::Winter)) + ", aussi " + winterAllowance() + ".";

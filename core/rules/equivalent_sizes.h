@@ -32,7 +32,7 @@ enum class SizeSet { Etrto, Tables };
 // Every other size the tables can form whose change of diameter from the
 // reference lies within +/- tolerance (0.03 is 3 %), the closest first, then
 // by rim, width and ratio. The filter reads the single-precision change
-// itself, so a 3 % list never shows a text beyond "3.0%".
+// itself, so a 3 % list never shows a text beyond "3,0 %".
 std::vector<EquivalentSize> findEquivalentSizes(
     const SizeTables &tables, const TyreSize &reference, float tolerance, SizeSet sizes = SizeSet::Tables);
 

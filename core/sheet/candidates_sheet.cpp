@@ -147,7 +147,7 @@ SummarySection summary(const CandidatesFigures &figures, std::string_view separa
         row.cells = {
             std::to_string(c + 1) + ". " + markingText(sheet.markings[RightColumn]),
             formatOneDecimal(tyre.diameter, separator) + held + "mm ("
-                + signedPercent(sheet.comparison.change, separator) + ")",
+                + signedPercentText(sheet.comparison.change, separator, held) + ")",
             formatOneDecimal(sheet.speeds.back().actual, separator) + held + "km/h",
             tenthsShown(sheet.clearanceChange) == 0 ? std::string("inchangée")
                                                     : signedOneDecimal(sheet.clearanceChange, separator) + held + "mm",

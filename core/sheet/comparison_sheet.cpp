@@ -406,7 +406,7 @@ private:
         // In the order of TyreFigureRows::size; the turns per kilometre
         // need no change, the diameter's already says it.
         const std::array<std::string, sizeFigureCount> changes = {widthChangeText(), mmChange(m_sheet.sidewallChange),
-            mmChange(m_sheet.diameterChange) + " (" + signedPercent(m_sheet.comparison.change, m_separator) + ")",
+            mmChange(m_sheet.diameterChange) + " (" + signedPercentText(m_sheet.comparison.change, m_separator) + ")",
             mmChange(m_sheet.circumferenceChange), ""};
         TableSection table;
         table.heading = columns(true);
@@ -476,12 +476,12 @@ private:
             + ", le compteur indique moins que la vitesse réelle : à " + std::to_string(fastest.shown)
             + " km/h au compteur, la voiture roule à " + formatOneDecimal(fastest.actual, m_separator) + " km/h, soit "
             + formatOneDecimal(static_cast<float>(static_cast<double>(fastest.actual) - fastest.shown), m_separator)
-            + " km/h (" + formatPercent(m_sheet.comparison.change, m_separator) + ") de plus. "
+            + " km/h (" + percentText(m_sheet.comparison.change, m_separator) + ") de plus. "
             + (toCheck ? "Un compteur homologué ne doit jamais indiquer moins que la vitesse réelle (règlement "
                          "ONU n° 39, § 5.3) : faites-le vérifier ou régler pour ces pneus."
-                       : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de "
-                         "plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande pas de le faire "
-                         "régler."));
+                       : "Un compteur homologué indique au moins la vitesse réelle, et jusqu’à " + wholePercentText(10)
+                        + " plus 4 km/h de plus (règlement ONU n° 39, § 5.3) : un écart aussi faible ne demande "
+                          "pas de le faire régler."));
         sharedParagraph(SharedNote::SpeedometerLaw,
             "Règlement ONU n° 39, § 5.3 : 0 ≤ V1 − V2 ≤ 0" + std::string(m_separator)
                 + "1 V2 + 4 km/h, V1 la vitesse affichée, V2 la vraie. Seuil du programme (estimé) : faire "

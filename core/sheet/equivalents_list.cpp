@@ -16,7 +16,7 @@ std::string criterionWords(const EquivalenceCriterion &criterion, const std::str
 {
     if (const auto *season = std::get_if<Season>(&criterion))
         return " à " + reference + " selon la règle TNPF des " + seasonTyres(*season);
-    return " à ±" + std::to_string(std::get<Tolerance>(criterion).percent) + "% de diamètre de " + reference;
+    return " à ±" + wholePercentText(std::get<Tolerance>(criterion).percent) + " de diamètre de " + reference;
 }
 
 // "6 à 8 pouces", as the candidates' summary writes its rims.
@@ -83,7 +83,7 @@ SheetDocument equivalentsDocument(const EquivalentsList &list, std::string_view 
         const SidewallNeeds needs = sidewallNeeds(list.original.marking, row.tyre.size, season);
         winterException = winterException || needs.winterException;
         table.rows.push_back({sizeText(row.tyre.size),
-            formatOneDecimal(row.tyre.diameter, separator) + " mm (" + signedPercent(row.change, separator) + ")",
+            formatOneDecimal(row.tyre.diameter, separator) + " mm (" + signedPercentText(row.change, separator) + ")",
             formatOneDecimal(row.trueSpeed, separator) + " km/h", rimsCell(needs.rims, separator)});
     }
     if (list.rows.empty())

@@ -162,7 +162,7 @@ using SheetSection = std::variant<TitleSection, HeadingSection, ParagraphSection
     ColumnsSection, TableSection, SpeedometerSection, DrawingSection, SummarySection>;
 
 // A section's lines as they are read: a table row "Diamètre : 631.9 mm ;
-// 634.3 mm ; Écart +2.4 mm (+0.4%)", a speed "130 km/h au compteur :
+// 634.3 mm ; Écart +2.4 mm (+0.4 %)", a speed "130 km/h au compteur :
 // 130.5 km/h réels", a summary's row "1. 225/45 R17 94W XL — Diamètre :
 // 634.3 mm (+0.4 %) ; …"; a drawing has none. A table's cell left empty
 // is not read.

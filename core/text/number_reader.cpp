@@ -3,6 +3,7 @@
 
 #include "number_text.h"
 #include "reader_text.h"
+#include "units.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ constexpr std::size_t longestNumber = 24;
 
 std::string withUnit(const NumberRule &rule, std::string text)
 {
-    return rule.unit.empty() ? text : text + " " + std::string(rule.unit);
+    return rule.unit.empty() ? text : text + std::string(unitSpace) + std::string(rule.unit);
 }
 
 NumberReading refuse(std::string_view text, const std::string &why)

@@ -132,8 +132,22 @@ std::string formatOneDecimal(float value, std::string_view decimalSeparator)
 
 std::string formatPercent(float fraction, std::string_view decimalSeparator)
 {
+    return percentText(fraction, decimalSeparator, {});
+}
+
+std::string percentText(float fraction, std::string_view decimalSeparator, std::string_view space)
+{
     // Multiplying the decimal form by 100 is exact: it only moves the point.
     std::string text = oneDecimal(fraction, 2, decimalSeparator);
+    text.append(space);
+    text += '%';
+    return text;
+}
+
+std::string wholePercentText(int percent, std::string_view space)
+{
+    std::string text = std::to_string(percent);
+    text.append(space);
     text += '%';
     return text;
 }
@@ -173,9 +187,9 @@ std::string signedOneDecimal(float value, std::string_view decimalSeparator)
     return text;
 }
 
-std::string signedPercent(float fraction, std::string_view decimalSeparator)
+std::string signedPercentText(float fraction, std::string_view decimalSeparator, std::string_view space)
 {
-    std::string text = formatPercent(fraction, decimalSeparator);
+    std::string text = percentText(fraction, decimalSeparator, space);
     if (text.front() != '-' && tenthsShown(fraction * 100.0f) != 0)
         text.insert(text.begin(), '+');
     return text;

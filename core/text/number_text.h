@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "units.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,14 +20,24 @@ std::string formatGeneral(float value, std::string_view decimalSeparator);
 // "0.0": one decimal, halves away from zero ("606.5", "-4.6").
 std::string formatOneDecimal(float value, std::string_view decimalSeparator);
 
-// "0.0%": the fraction times 100, one decimal, then '%' ("4.4%").
+// "0.0%": the fraction times 100, one decimal, then '%' ("4.4%"), the main
+// window's own form; everything else writes percentText's.
 std::string formatPercent(float fraction, std::string_view decimalSeparator);
+
+// A percentage as every unit of the documents, lists and command line is
+// written: the fraction times 100, one decimal, the unit space, then '%'
+// ("4,4 %"; "4,4\u00A0%" with heldUnitSpace).
+std::string percentText(float fraction, std::string_view decimalSeparator, std::string_view space = unitSpace);
 
 // A change with its sign, "+2,4" or "-11,5"; none when it shows as nothing.
 std::string signedOneDecimal(float value, std::string_view decimalSeparator);
 
-// A change in percent with its sign, "+10,6%"; none when it shows as nothing.
-std::string signedPercent(float fraction, std::string_view decimalSeparator);
+// A change in percent with its sign, "+10,6 %"; none when it shows as
+// nothing.
+std::string signedPercentText(float fraction, std::string_view decimalSeparator, std::string_view space = unitSpace);
+
+// A whole number of percent, as rules and tolerances state them: "10 %".
+std::string wholePercentText(int percent, std::string_view space = unitSpace);
 
 // The plain form with its sign, "+10" or "-0,5"; none for nothing.
 std::string signedGeneral(double value, std::string_view decimalSeparator);

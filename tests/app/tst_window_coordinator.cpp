@@ -5,11 +5,13 @@
 #include "frm_main.h"
 #include "frm_sheet.h"
 #include "gui_test_main.h"
+#include "number_text.h"
 #include "sheet_reading.h"
 #include "started_main_window.h"
 #include "typing.h"
 #include "tyre_picture.h"
 #include "tyre_sizes.h"
+#include "units.h"
 #include "vertical_scroll_bar.h"
 #include "window_coordinator.h"
 
@@ -311,8 +313,9 @@ private slots:
         // The list's change is reckoned against the left-hand tyre, as the
         // main window's figures are; "% Erreur" against the right-hand one.
         QCOMPARE(cell(*table, row, EquivalentsModel::Change),
-            QString::fromStdString(signedPercent(window.figures().change, viewOf(userDecimalSeparator()))));
-        QVERIFY(cell(*table, row, EquivalentsModel::Change) != "0.0%");
+            QString::fromStdString(
+                signedPercentText(window.figures().change, viewOf(userDecimalSeparator()), heldUnitSpace)));
+        QVERIFY(cell(*table, row, EquivalentsModel::Change) != QStringLiteral("0.0\u00A0%"));
         QCOMPARE(labelText(window, "lblWidth0"), "205");
         // The bars moved: a screen reader hears the size.
         const QAccessibleInterface *rim
@@ -383,7 +386,7 @@ private slots:
         const QString point = QLocale().decimalPoint();
         QVERIFY2(copied.startsWith("Fiche de comparaison\nPneu d’origine : 205/55 R16\n"), qPrintable(copied));
         QCOMPARE(testsupport::lineStarting(copied, "Diamètre : "),
-            QString("Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)").replace('.', point));
+            QString("Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4 %)").replace('.', point));
         QCOMPARE(
             testsupport::lineStarting(copied, "Équivalence TNPF"), "Équivalence TNPF : oui, sous réserve de a) et e)");
         // In the sheet, from its marking field with nothing selected, the

@@ -61,7 +61,7 @@ def check_equivalents(app, window, selectors, focus):
                       "Le flanc doit\nporter", "Jantes\nadmises"],
           "the table's columns have named headers: %r" % headers)
     first = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)]
-    check(cells.nRows == 12 and first == ["225/50 R15", "606.0", "1903.8", "-0.1%", "99.9",
+    check(cells.nRows == 12 and first == ["225/50 R15", "606.0", "1903.8", "-0.1\u00a0%", "99.9",
                                           "au moins l’indice et la vitesse du pneu d’origine", "6 à 8"],
           "12 sizes the ETRTO standardises equivalent to 205/55 R15 under the TNPF rule, the closest first: %d, %r"
           % (cells.nRows, first))
@@ -84,8 +84,9 @@ def check_equivalents(app, window, selectors, focus):
     moved = wait_for(lambda: True if right_width.queryValue().currentValue == wanted else None, 5)
     diameter = by_name(window, "Diamètre en millimètres, pneu de droite")
     difference = by_name(window, "Écart de diamètre")
-    # The list signs a change, "+0.2%"; the main window's label never does.
-    check(moved and text_of(diameter) == row[1] and text_of(difference) == row[3].lstrip("+"),
+    # The list signs a change and holds its unit, "+0.2\u00a0%"; the main
+    # window's label does neither, "0.2%".
+    check(moved and text_of(diameter) == row[1] and text_of(difference) == row[3].lstrip("+").replace("\u00a0", ""),
           "Enter puts %s into the right-hand column: %s, %s" % (row[0], text_of(diameter), text_of(difference)))
 
     press(0xFF1B)  # Escape

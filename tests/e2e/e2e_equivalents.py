@@ -190,8 +190,9 @@ def main():
             top = [cells.getAccessibleAt(0, c).name for c in range(cells.nColumns)] if cells else []
             inserted.start()
             key(RETURN)
-            # The list signs a change, "+0.2%"; the main window's label never does.
-            shown = top[3].lstrip("+") if top else None
+            # The list signs a change and holds its unit, "+0.2\u00a0%"; the
+            # main window's label does neither, "0.2%".
+            shown = top[3].lstrip("+").replace("\u00a0", "") if top else None
             wait_for(lambda: True if top and text_of(difference) == shown else None, 5)
             time.sleep(0.5)  # any later change would arrive meanwhile
             heard = inserted.stop()

@@ -28,7 +28,7 @@ def main():
             return
         lines = text_of(page).split("\n")
         for line in ["Pneu d’origine : 205/55 R15", "Pneu de remplacement : 215/55 R15",
-                     "Diamètre : 606.5 mm ; 617.5 mm ; Écart +11.0 mm (+1.8%)",
+                     "Diamètre : 606.5 mm ; 617.5 mm ; Écart +11.0 mm (+1.8 %)",
                      "130 km/h au compteur : 132.4 km/h réels", "Équivalence TNPF : non",
                      "b) Diamètre : 617.5 mm, de 599.8 à 613.2 mm : non"]:
             check(line in lines, "the page reads %r" % line)

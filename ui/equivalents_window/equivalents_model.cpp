@@ -3,8 +3,10 @@
 
 #include "comparison.h"
 #include "core_text.h"
+#include "number_text.h"
 #include "rim_size.h"
 #include "terms.h"
+#include "units.h"
 
 #include <array>
 
@@ -77,7 +79,8 @@ QString EquivalentsModel::text(const EquivalentSize &size, int column) const
     case Circumference:
         return fromUtf8(formatOneDecimal(size.tyre.circumference, separator));
     case Change:
-        return fromUtf8(signedPercent(size.change, separator));
+        // Held, as every percent the window shows.
+        return fromUtf8(signedPercentText(size.change, separator, heldUnitSpace));
     case TrueSpeed:
         return fromUtf8(formatOneDecimal(size.trueSpeed, separator));
     case Sidewall: {

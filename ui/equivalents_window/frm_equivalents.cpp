@@ -5,12 +5,14 @@
 #include "core_text.h"
 #include "equivalents_list.h"
 #include "equivalents_model.h"
+#include "number_text.h"
 #include "output_dialogs.h"
 #include "screen_placement.h"
 #include "sheet_output.h"
 #include "sheet_page.h"
 #include "size_list.h"
 #include "tyre_picture.h"
+#include "units.h"
 #include "window_shortcuts.h"
 
 #include <QAction>
@@ -36,14 +38,14 @@ namespace tyrecompare {
 namespace {
 
 // The criterion's name in the window's choice: the rule or a tolerance.
-// The percent sign follows the number directly, as in every figure the
-// list shows ("2.4%").
+// The percent sign is held to its figure, as in every figure the list
+// shows ("+2.4\u00A0%"): the count line never breaks between them.
 QString criterionName(const EquivalenceCriterion &criterion)
 {
     if (const auto *season = std::get_if<Season>(&criterion))
         return *season == Season::Summer ? QStringLiteral("Règle TNPF")
                                          : QStringLiteral("Règle TNPF ") + fromUtf8(seasonWord(Season::Winter));
-    return QStringLiteral("±%1%").arg(std::get<Tolerance>(criterion).percent);
+    return QStringLiteral("±") + fromUtf8(wholePercentText(std::get<Tolerance>(criterion).percent, heldUnitSpace));
 }
 
 // The sheet of the rows chosen: Ctrl+F opens the sheet window, Shift makes
@@ -295,7 +297,7 @@ const EquivalenceCriterion &frmEquivalents::criterion() const
     return criteria[static_cast<std::size_t>(std::max(0, toleranceChoice->currentIndex()))];
 }
 
-// " à ±3% de 205/55 R16", " à 205/55 R16 selon la règle TNPF" and the
+// " à ±3 % de 205/55 R16", " à 205/55 R16 selon la règle TNPF" and the
 // season's tyres: what the count line and the no-result sentence say.
 QString frmEquivalents::criterionWords(const QString &reference) const
 {

@@ -83,15 +83,15 @@ private slots:
         QTest::newRow("the fitter's three")
             << "205/55 R16 91V" << QStringList{"225/45 R17 94W XL", "215/50 R17 95W XL", "225/40 R18 92Y XL"} << ""
             << QStringList{
-                   "1. 225/45 R17 94W XL — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à "
+                   "1. 225/45 R17 94W XL — Diamètre : 634,3 mm (+0,4 %) ; Vitesse réelle à "
                    "130 km/h au compteur : 130,5 km/h ; Garde au sol : +1,2 mm ; "
                    "Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 (615 kg), "
                    "au moins V ; Jantes admises : 7 à 8,5 pouces",
-                   "2. 215/50 R17 95W XL — Diamètre : 646,8 mm (+2,4%) ; Vitesse réelle à "
+                   "2. 215/50 R17 95W XL — Diamètre : 646,8 mm (+2,4 %) ; Vitesse réelle à "
                    "130 km/h au compteur : 133,1 km/h ; Garde au sol : +7,4 mm ; "
                    "Équivalence TNPF : non : diamètre (b) ; Le flanc doit porter : au "
                    "moins 91 (615 kg), au moins V ; Jantes admises : 6 à 7,5 pouces",
-                   "3. 225/40 R18 92Y XL — Diamètre : 637,2 mm (+0,8%) ; Vitesse réelle à "
+                   "3. 225/40 R18 92Y XL — Diamètre : 637,2 mm (+0,8 %) ; Vitesse réelle à "
                    "130 km/h au compteur : 131,1 km/h ; Garde au sol : +2,6 mm ; "
                    "Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 (615 kg), "
                    "au moins V ; Jantes admises : 7,5 à 9 pouces",
@@ -102,19 +102,19 @@ private slots:
             << "205/55 R16 91V"
             << QStringList{"225/45 R17 94W XL", "225/45 R17 88W", "195/55 R16 87V", "225/45 R17 91W"} << "2,2/2,5"
             << QStringList{
-                   "1. 225/45 R17 94W XL — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à 130 km/h au compteur : "
+                   "1. 225/45 R17 94W XL — Diamètre : 634,3 mm (+0,4 %) ; Vitesse réelle à 130 km/h au compteur : "
                    "130,5 km/h ; Garde au sol : +1,2 mm ; Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 "
                    "(615 kg), au moins V ; Jantes admises : 7 à 8,5 pouces ; Pression conseillée : 2,3 bar avant, "
                    "2,6 bar arrière",
-                   "2. 225/45 R17 88W — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à 130 km/h au compteur : "
+                   "2. 225/45 R17 88W — Diamètre : 634,3 mm (+0,4 %) ; Vitesse réelle à 130 km/h au compteur : "
                    "130,5 km/h ; Garde au sol : +1,2 mm ; Équivalence TNPF : non : charge (a) ; Le flanc doit porter : "
                    "au moins 91 (615 kg), au moins V ; Jantes admises : 7 à 8,5 pouces ; Pression conseillée : 2,5 bar "
                    "avant, ne porte pas la charge arrière",
-                   "3. 195/55 R16 87V — Diamètre : 620,9 mm (-1,7%) ; Vitesse réelle à 130 km/h au compteur : "
+                   "3. 195/55 R16 87V — Diamètre : 620,9 mm (-1,7 %) ; Vitesse réelle à 130 km/h au compteur : "
                    "127,7 km/h ; Garde au sol : -5,5 mm ; Équivalence TNPF : non : charge (a), diamètre (b), largeur "
                    "(c) ; Le flanc doit porter : au moins 91 (615 kg), au moins V ; Jantes admises : 5,5 à 7 pouces ; "
                    "Pression conseillée : ne porte pas la charge",
-                   "4. 225/45 R17 91W — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à 130 km/h au compteur : "
+                   "4. 225/45 R17 91W — Diamètre : 634,3 mm (+0,4 %) ; Vitesse réelle à 130 km/h au compteur : "
                    "130,5 km/h ; Garde au sol : +1,2 mm ; Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 "
                    "(615 kg), au moins V ; Jantes admises : 7 à 8,5 pouces ; Pression conseillée : 2,2 bar avant, "
                    "2,5 bar arrière",
@@ -124,12 +124,12 @@ private slots:
         QTest::newRow("sizes alone")
             << "205/55 R16" << QStringList{"225/45 R17", "215/50 R17"} << "2,2"
             << QStringList{
-                   "1. 225/45 R17 — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à 130 km/h au "
+                   "1. 225/45 R17 — Diamètre : 634,3 mm (+0,4 %) ; Vitesse réelle à 130 km/h au "
                    "compteur : 130,5 km/h ; Garde au sol : +1,2 mm ; Équivalence TNPF : oui, "
                    "sous réserve : charge (a), vitesse (e) ; Le flanc doit porter : au moins "
                    "l’indice et la vitesse du pneu d’origine ; Jantes admises : 7 à 8,5 pouces "
                    "; Pression conseillée : non calculée",
-                   "2. 215/50 R17 — Diamètre : 646,8 mm (+2,4%) ; Vitesse réelle à 130 km/h au "
+                   "2. 215/50 R17 — Diamètre : 646,8 mm (+2,4 %) ; Vitesse réelle à 130 km/h au "
                    "compteur : 133,1 km/h ; Garde au sol : +7,4 mm ; Équivalence TNPF : non : "
                    "diamètre (b) ; Le flanc doit porter : au moins l’indice et la vitesse du "
                    "pneu d’origine ; Jantes admises : 6 à 7,5 pouces ; Pression conseillée : "
@@ -139,10 +139,10 @@ private slots:
         QTest::newRow("a winter tyre among them")
             << "205/55 R16 91V" << QStringList{"205/55 R16 91H M+S 3PMSF", "225/45 R17 91W"} << ""
             << QStringList{
-                   "1. 205/55 R16 91H M+S 3PMSF — Diamètre : 631,9 mm (0,0%) ; Vitesse réelle à 130 km/h au compteur "
+                   "1. 205/55 R16 91H M+S 3PMSF — Diamètre : 631,9 mm (0,0 %) ; Vitesse réelle à 130 km/h au compteur "
                    ": 130,0 km/h ; Garde au sol : inchangée ; Équivalence TNPF : oui ; Le flanc doit porter : au "
                    "moins 91 (615 kg), au moins Q ; Jantes admises : 5,5 à 7,5 pouces",
-                   "2. 225/45 R17 91W — Diamètre : 634,3 mm (+0,4%) ; Vitesse réelle à 130 km/h au compteur : "
+                   "2. 225/45 R17 91W — Diamètre : 634,3 mm (+0,4 %) ; Vitesse réelle à 130 km/h au compteur : "
                    "130,5 km/h ; Garde au sol : +1,2 mm ; Équivalence TNPF : oui ; Le flanc doit porter : au moins 91 "
                    "(615 kg), au moins V ; Jantes admises : 7 à 8,5 pouces",
                };
@@ -172,12 +172,12 @@ private slots:
 
         QTest::newRow("whole markings, two axles")
             << "205/55 R16 91V" << QStringList{"225/45 R17 94W XL", "215/50 R17 95W XL"} << "2.2/2.5" << 0
-            << QStringList{"1. 225/45 R17 94W XL", "634,3\u00A0mm (+0,4%)", "130,5\u00A0km/h", "+1,2\u00A0mm", "oui",
-                   "au moins 91 (615\u00A0kg), au moins V", "7 à 8,5\u00A0pouces",
+            << QStringList{"1. 225/45 R17 94W XL", "634,3\u00A0mm (+0,4\u00A0%)", "130,5\u00A0km/h", "+1,2\u00A0mm",
+                   "oui", "au moins 91 (615\u00A0kg), au moins V", "7 à 8,5\u00A0pouces",
                    "2,3\u00A0bar avant, 2,6\u00A0bar arrière"};
         QTest::newRow("sizes alone, an estimate, one axle")
             << "205/55 R16" << QStringList{"205/55 R16", "31x10.50 R15 109S"} << "2.2" << 1
-            << QStringList{"2. 31x10.50 R15 109S", "787,4\u00A0mm (+24,6%)", "162,0\u00A0km/h", "+77,7\u00A0mm",
+            << QStringList{"2. 31x10.50 R15 109S", "787,4\u00A0mm (+24,6\u00A0%)", "162,0\u00A0km/h", "+77,7\u00A0mm",
                    "non applicable", "au moins l’indice et la vitesse du pneu d’origine",
                    "7 à 8,5\u00A0pouces (estimé)", "non calculée"};
     }
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(second > original);
         QCOMPARE(lines.mid(second + 1, 9),
             (QStringList{"Dimension : 215/50 R17 95W XL", "Largeur : 215 mm ; Écart +10 mm",
-                "Hauteur de flanc : 107,5 mm ; Écart -5,3 mm", "Diamètre : 646,8 mm ; Écart +14,9 mm (+2,4%)",
+                "Hauteur de flanc : 107,5 mm ; Écart -5,3 mm", "Diamètre : 646,8 mm ; Écart +14,9 mm (+2,4 %)",
                 "Circonférence : 2032,0 mm ; Écart +46,8 mm", "Tours par kilomètre : 492,1",
                 "Charge par pneu : 95 (690 kg)", "Vitesse maximale : W (270 km/h)",
                 "Charge à la vitesse maximale : 587 kg à 270 km/h"}));
@@ -303,7 +303,7 @@ private slots:
             << QStringList{"Roues : la roue de ce pneu se place 13,5 mm plus à l’extérieur que celle d’origine, plus "
                            "que l’usuel (voyez « Jantes »).",
                    "Avec ce pneu, le compteur indique moins que la vitesse réelle : à 130 km/h au compteur, la voiture "
-                   "roule à 130,5 km/h, soit 0,5 km/h (0,4%) de plus. Un compteur homologué indique au moins la "
+                   "roule à 130,5 km/h, soit 0,5 km/h (0,4 %) de plus. Un compteur homologué indique au moins la "
                    "vitesse réelle, et jusqu’à 10 % plus 4 km/h de plus (règlement ONU n° 39, § 5.3) : un écart "
                    "aussi faible ne demande pas de le faire régler.",
                    "Attention : par la cale et le déport, la roue de ce pneu se place 13,5 mm plus à l’extérieur que "

@@ -345,7 +345,7 @@ private slots:
                    "Compteur : il indiquerait moins que la vitesse réelle (139.8 km/h à 130 km/h au compteur) : "
                    "faites-le vérifier ou régler."}
             << QStringList{"Attention : avec le pneu de remplacement, le compteur indique moins que la vitesse "
-                           "réelle : à 130 km/h au compteur, la voiture roule à 139.8 km/h, soit 9.8 km/h (7.5%) de "
+                           "réelle : à 130 km/h au compteur, la voiture roule à 139.8 km/h, soit 9.8 km/h (7.5 %) de "
                            "plus. Un compteur homologué ne doit jamais indiquer moins que la vitesse réelle "
                            "(règlement ONU n° 39, § 5.3) : faites-le vérifier ou régler pour ces pneus."};
         QTest::newRow("a 50 mm spacer")
@@ -548,7 +548,7 @@ private slots:
         QTest::newRow("larger right") << Size{205, 55, 16} << Size{225, 45, 17} << "."
                                       << QStringList{"Dimension|205/55 R16|225/45 R17|", "Largeur|205 mm|225 mm|+20 mm",
                                              "Hauteur de flanc|112.8 mm|101.3 mm|-11.5 mm",
-                                             "Diamètre|631.9 mm|634.3 mm|+2.4 mm (+0.4%)",
+                                             "Diamètre|631.9 mm|634.3 mm|+2.4 mm (+0.4 %)",
                                              "Circonférence|1985.2 mm|1992.7 mm|+7.5 mm",
                                              "Tours par kilomètre|503.7|501.8|"}
                                       << "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre)."
@@ -556,7 +556,7 @@ private slots:
         QTest::newRow("smaller right, French")
             << Size{225, 45, 17} << Size{205, 55, 16} << ","
             << QStringList{"Dimension|225/45 R17|205/55 R16|", "Largeur|225 mm|205 mm|-20 mm",
-                   "Hauteur de flanc|101,3 mm|112,8 mm|+11,5 mm", "Diamètre|634,3 mm|631,9 mm|-2,4 mm (-0,4%)",
+                   "Hauteur de flanc|101,3 mm|112,8 mm|+11,5 mm", "Diamètre|634,3 mm|631,9 mm|-2,4 mm (-0,4 %)",
                    "Circonférence|1992,7 mm|1985,2 mm|-7,5 mm", "Tours par kilomètre|501,8|503,7|"}
             << "Garde au sol : -1,2 mm (la moitié de l’écart de diamètre)."
             << QStringList{"29,9", "49,8", "79,7", "89,7", "109,6", "129,5"} << false;
@@ -564,7 +564,7 @@ private slots:
         QTest::newRow("much larger") << Size{205, 55, 16} << Size{225, 65, 16} << "."
                                      << QStringList{"Dimension|205/55 R16|225/65 R16|", "Largeur|205 mm|225 mm|+20 mm",
                                             "Hauteur de flanc|112.8 mm|146.3 mm|+33.5 mm",
-                                            "Diamètre|631.9 mm|698.9 mm|+67.0 mm (+10.6%)",
+                                            "Diamètre|631.9 mm|698.9 mm|+67.0 mm (+10.6 %)",
                                             "Circonférence|1985.2 mm|2195.7 mm|+210.5 mm",
                                             "Tours par kilomètre|503.7|455.4|"}
                                      << "Garde au sol : +33.5 mm (la moitié de l’écart de diamètre)."
@@ -572,7 +572,7 @@ private slots:
         QTest::newRow("same size") << Size{205, 55, 15} << Size{205, 55, 15} << "."
                                    << QStringList{"Dimension|205/55 R15|205/55 R15|", "Largeur|205 mm|205 mm|0 mm",
                                           "Hauteur de flanc|112.8 mm|112.8 mm|0.0 mm",
-                                          "Diamètre|606.5 mm|606.5 mm|0.0 mm (0.0%)",
+                                          "Diamètre|606.5 mm|606.5 mm|0.0 mm (0.0 %)",
                                           "Circonférence|1905.4 mm|1905.4 mm|0.0 mm",
                                           "Tours par kilomètre|524.8|524.8|"}
                                    << "Garde au sol : inchangée."
@@ -615,7 +615,7 @@ private slots:
         QTest::newRow("larger, reads low")
             << Size{205, 55, 16} << Size{225, 65, 16} << true
             << "Attention : avec le pneu de remplacement, le compteur indique moins que la vitesse réelle : à 130 km/h "
-               "au compteur, la voiture roule à 143.8 km/h, soit 13.8 km/h (10.6%) de plus. Un compteur homologué ne "
+               "au compteur, la voiture roule à 143.8 km/h, soit 13.8 km/h (10.6 %) de plus. Un compteur homologué ne "
                "doit jamais indiquer moins que la vitesse réelle (règlement ONU n° 39, § 5.3) : faites-le vérifier ou "
                "régler pour ces pneus.";
         // 0.4 % larger, inside the diameter the rule admits: said, with
@@ -623,7 +623,7 @@ private slots:
         QTest::newRow("slightly larger, reads low")
             << Size{205, 55, 16} << Size{225, 45, 17} << true
             << "Avec le pneu de remplacement, le compteur indique moins que la vitesse réelle : à 130 km/h au "
-               "compteur, la voiture roule à 130.5 km/h, soit 0.5 km/h (0.4%) de plus. Un compteur homologué indique "
+               "compteur, la voiture roule à 130.5 km/h, soit 0.5 km/h (0.4 %) de plus. Un compteur homologué indique "
                "au moins la vitesse réelle, et jusqu’à 10 % plus 4 km/h de plus (règlement ONU n° 39, § 5.3) : un "
                "écart aussi faible ne demande pas de le faire régler.";
         QTest::newRow("smaller, reads high") << Size{225, 45, 17} << Size{205, 55, 16} << false
@@ -724,7 +724,7 @@ private slots:
     void ruleInWords()
     {
         QCOMPARE(q(ruleSummary()),
-            "Règle TNPF : diamètre à 3% de la hauteur de flanc près, de chaque côté ; largeur égale ou jusqu’à 50 mm "
+            "Règle TNPF : diamètre à 3 % de la hauteur de flanc près, de chaque côté ; largeur égale ou jusqu’à 50 mm "
             "plus large ; jante égale ou jusqu’à 3 pouces plus grande. En hiver, aussi une largeur jusqu’à 20 mm plus "
             "étroite et une jante jusqu’à 1 pouce plus petite.");
         QCOMPARE(q(lightTruckWheelSizesText(",")), "16,5 et 17,5 pouces");

@@ -167,7 +167,7 @@ private slots:
     }
 
     // A change carries its sign unless it shows as nothing: "-0,0" or
-    // "+0,0%" would claim a direction the figure does not show.
+    // "+0,0 %" would claim a direction the figure does not show.
     void signedChange_data()
     {
         QTest::addColumn<QString>("kind");
@@ -177,9 +177,6 @@ private slots:
         QTest::newRow("one decimal, down") << "one decimal" << -11.5 << "-11,5";
         QTest::newRow("one decimal, rounds to nothing") << "one decimal" << 0.04 << "0,0";
         QTest::newRow("one decimal, down to nothing") << "one decimal" << -0.04 << "0,0";
-        QTest::newRow("percent, up") << "percent" << 0.004 << "+0,4%";
-        QTest::newRow("percent, down") << "percent" << -0.011 << "-1,1%";
-        QTest::newRow("percent, rounds to nothing") << "percent" << 0.0004 << "0,0%";
         QTest::newRow("general, up") << "general" << 10.0 << "+10";
         QTest::newRow("general, down") << "general" << -0.5 << "-0,5";
         QTest::newRow("general, nothing") << "general" << 0.0 << "0";
@@ -189,11 +186,90 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(double, value);
         QFETCH(QString, expected);
-        const auto f = static_cast<float>(value);
-        const std::string written = kind == "percent" ? signedPercent(f, ",")
-            : kind == "general"                       ? signedGeneral(value, ",")
-                                                      : signedOneDecimal(f, ",");
+        const std::string written
+            = kind == "general" ? signedGeneral(value, ",") : signedOneDecimal(static_cast<float>(value), ",");
         QCOMPARE(text(written), expected);
+    }
+
+    // Outside the main window a percentage is written as every other unit,
+    // "634,3 mm": the figure, the unit space, then '%'; a change takes its
+    // sign as signedOneDecimal does.
+    void percentWithUnit_data()
+    {
+        QTest::addColumn<float>("fraction");
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("space");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << 0.0f << false << ","
+                              << " "
+                              << "0,0 %";
+        QTest::newRow("no change") << 0.0f << true << ","
+                                   << " "
+                                   << "0,0 %";
+        QTest::newRow("change up") << 0.004f << true << ","
+                                   << " "
+                                   << "+0,4 %";
+        QTest::newRow("change rounds to nothing") << 0.0004f << true << ","
+                                                  << " "
+                                                  << "0,0 %";
+        QTest::newRow("small negative") << -0.0011f << false << ","
+                                        << " "
+                                        << "-0,1 %";
+        QTest::newRow("small negative change") << -0.011f << true << ","
+                                               << " "
+                                               << "-1,1 %";
+        QTest::newRow("negative rounds to nothing") << -0.000207f << true << ","
+                                                    << " "
+                                                    << "0,0 %";
+        QTest::newRow("4.4 %") << 0.0441292f << false << "."
+                               << " "
+                               << "4.4 %";
+        QTest::newRow("4.4 %, a change") << 0.0441292f << true << ","
+                                         << " "
+                                         << "+4,4 %";
+        QTest::newRow("held") << 0.004f << true << ","
+                              << "\u00A0"
+                              << "+0,4\u00A0%";
+        QTest::newRow("held, down") << -0.0461595f << false << ","
+                                    << "\u00A0"
+                                    << "-4,6\u00A0%";
+    }
+    void percentWithUnit()
+    {
+        QFETCH(float, fraction);
+        QFETCH(bool, change);
+        QFETCH(QString, separator);
+        QFETCH(QString, space);
+        QFETCH(QString, expected);
+        const std::string written = change ? signedPercentText(fraction, separator.toStdString(), space.toStdString())
+                                           : percentText(fraction, separator.toStdString(), space.toStdString());
+        QCOMPARE(text(written), expected);
+    }
+
+    void wholePercent_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("space");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in a sentence") << 10 << " "
+                                       << "10 %";
+        QTest::newRow("held") << 3 << "\u00A0"
+                              << "3\u00A0%";
+    }
+    void wholePercent()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, space);
+        QFETCH(QString, expected);
+        QCOMPARE(text(wholePercentText(percent, space.toStdString())), expected);
+    }
+
+    // Written without its argument, the space is the ordinary one of sentences.
+    void percentInSentences()
+    {
+        QCOMPARE(text(signedPercentText(0.004f, ",")), "+0,4 %");
+        QCOMPARE(text(wholePercentText(10)), "10 %");
     }
 
     void thousandsApart_data()

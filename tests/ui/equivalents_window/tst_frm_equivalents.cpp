@@ -70,7 +70,7 @@ struct Shown
             window.findChild<QCheckBox *>("allSizesBox")->setChecked(true);
         if (criterion != initialCriterion) {
             auto *choice = window.findChild<QComboBox *>("toleranceChoice");
-            choice->setCurrentText(QStringLiteral("±%1%").arg(criterion));
+            choice->setCurrentText(QStringLiteral("±%1\u00A0%").arg(criterion));
             QCOMPARE_NE(choice->currentIndex(), 0);
         }
         window.showSizes(sizeOf(left), sizeOf(right));
@@ -149,7 +149,7 @@ private slots:
         for (int row = 0; row < rows; ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText) != "215/55 R15");
         QCOMPARE(labelText(shown.window, "countLabel"),
-            QStringLiteral("%1 dimensions à ±3% de 215/55 R15, la plus proche en tête. Double-clic ou "
+            QStringLiteral("%1 dimensions à ±3\u00A0% de 215/55 R15, la plus proche en tête. Double-clic ou "
                            "Entrée\u00A0: la comparer dans la colonne de droite.")
                 .arg(rows));
         QCOMPARE(shown.window.findChild<TyrePicture *>("tyrePicture")->description(),
@@ -263,17 +263,17 @@ private slots:
     {
         Shown shown({345, 85, 22}, {205, 55, 15}, 3, Among::AllSizes);
         auto *tolerance = shown.window.findChild<QComboBox *>("toleranceChoice");
-        QCOMPARE(tolerance->currentText(), "±3%");
+        QCOMPARE(tolerance->currentText(), "±3\u00A0%");
         QVERIFY(shown.table->isVisible());
-        tolerance->setCurrentIndex(tolerance->findText("±1%"));
+        tolerance->setCurrentIndex(tolerance->findText("±1\u00A0%"));
         const auto *sentence = shown.window.findChild<QLabel *>("noResultLabel");
         QVERIFY(sentence->isVisible());
         QVERIFY(!shown.table->isVisible());
-        QCOMPARE(
-            sentence->text(), "Aucune autre dimension n’est à ±1% de 345/85 R22. Essayez une tolérance plus large.");
+        QCOMPARE(sentence->text(),
+            "Aucune autre dimension n’est à ±1\u00A0% de 345/85 R22. Essayez une tolérance plus large.");
 
         // Only the rims that give a size are offered: at ±3 %, R21 and R22.
-        tolerance->setCurrentIndex(tolerance->findText("±3%"));
+        tolerance->setCurrentIndex(tolerance->findText("±3\u00A0%"));
         QVERIFY(!sentence->isVisible());
         auto *rim = shown.window.findChild<QComboBox *>("wheelSizeChoice");
         QStringList offered;
@@ -284,11 +284,11 @@ private slots:
         // the sentence says which rim.
         rim->setCurrentIndex(rim->findText("R22"));
         QVERIFY(!sentence->isVisible());
-        tolerance->setCurrentIndex(tolerance->findText("±1%"));
+        tolerance->setCurrentIndex(tolerance->findText("±1\u00A0%"));
         QCOMPARE(rim->currentText(), "R22");
         QVERIFY(sentence->isVisible());
         QCOMPARE(sentence->text(),
-            "Aucune autre dimension en R22 n’est à ±1% de 345/85 R22. Essayez une tolérance plus large ou "
+            "Aucune autre dimension en R22 n’est à ±1\u00A0% de 345/85 R22. Essayez une tolérance plus large ou "
             "toutes les jantes.");
 
         // Under the rule, the advice points to the winter rule and to a
@@ -309,7 +309,7 @@ private slots:
     {
         Shown shown({205, 55, 15}, {205, 55, 15});
         auto *tolerance = shown.window.findChild<QComboBox *>("toleranceChoice");
-        tolerance->setCurrentIndex(tolerance->findText("±5%"));
+        tolerance->setCurrentIndex(tolerance->findText("±5\u00A0%"));
         auto *rim = shown.window.findChild<QComboBox *>("wheelSizeChoice");
         rim->setCurrentIndex(rim->findText("R16"));
         const QSize size = shown.window.size() + QSize(40, 30);
@@ -319,15 +319,15 @@ private slots:
 
         shown.window.present(&shown.anchor);
         QVERIFY(shown.window.isVisible());
-        QCOMPARE(tolerance->currentText(), "±5%");
+        QCOMPARE(tolerance->currentText(), "±5\u00A0%");
         QCOMPARE(rim->currentText(), "R16");
         QCOMPARE(shown.window.size(), size);
         for (int row = 0; row < shown.table->model()->rowCount(); ++row)
             QVERIFY(cell(*shown.table, row, EquivalentsModel::SizeText).endsWith(" R16"));
-        QVERIFY(labelText(shown.window, "countLabel")
-                    .startsWith(QStringLiteral("%1 dimensions en R16 à ±5% de 205/55 R15, parmi celles que l’ETRTO "
-                                               "normalise, la plus proche en tête.")
-                                    .arg(shown.table->model()->rowCount())));
+        QCOMPARE(labelText(shown.window, "countLabel"),
+            QStringLiteral("%1 dimensions en R16 à ±5\u00A0% de 205/55 R15, parmi celles que l’ETRTO normalise, la "
+                           "plus proche en tête. Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite.")
+                .arg(shown.table->model()->rowCount()));
     }
 
     // Sorted by a column, the list no longer claims the closest comes first;
@@ -340,10 +340,10 @@ private slots:
             const QPoint at(header->sectionViewportPosition(EquivalentsModel::Diameter) + 5, header->height() / 2);
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
         };
-        const QString closest = QStringLiteral("459 dimensions à ±3% de 205/55 R15, la plus proche en tête. "
+        const QString closest = QStringLiteral("459 dimensions à ±3\u00A0% de 205/55 R15, la plus proche en tête. "
                                                "Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite.");
-        const QString sorted = QStringLiteral(
-            "459 dimensions à ±3% de 205/55 R15. Double-clic ou Entrée\u00A0: la comparer dans la colonne de droite.");
+        const QString sorted = QStringLiteral("459 dimensions à ±3\u00A0% de 205/55 R15. Double-clic ou Entrée\u00A0: "
+                                              "la comparer dans la colonne de droite.");
         QCOMPARE(labelText(shown.window, "countLabel"), closest);
 
         clickDiameter();
@@ -400,7 +400,7 @@ private slots:
         if (change == "tolerance") {
             tolerance->setFocus();
             QTest::keyClick(tolerance, Qt::Key_End);
-            QCOMPARE(tolerance->currentText(), "±5%");
+            QCOMPARE(tolerance->currentText(), "±5\u00A0%");
         } else if (change == "rim") {
             rim->setFocus();
             QTest::keyClicks(rim, "R17");
@@ -527,7 +527,7 @@ private slots:
         QTest::addColumn<QString>("change");
         for (const char *change :
             {"sorted by size", "sorted by diameter", "sorted by circumference", "sorted by change", "sorted by speed",
-                "sorted by sidewall", "±5%", "R17 alone", "largest left", "smallest left"})
+                "sorted by sidewall", "at ±5 %", "R17 alone", "largest left", "smallest left"})
             QTest::newRow(change) << change;
     }
     void everyColumnInView()
@@ -540,8 +540,8 @@ private slots:
         const QStringList columns = {"size", "diameter", "circumference", "change", "speed", "sidewall"};
         if (change.startsWith("sorted by"))
             clickHeader(table, static_cast<int>(columns.indexOf(change.section(' ', 2))));
-        else if (change == "±5%")
-            criterion->setCurrentText(change);
+        else if (change == "at ±5 %")
+            criterion->setCurrentText("±5\u00A0%");
         else if (change == "R17 alone")
             rim->setCurrentText("R17");
         else
@@ -625,7 +625,7 @@ private slots:
         QTableView &table = *shown.table;
         QCOMPARE(labelText(shown.window, "referenceLabel"), "Pneu de gauche\u00A0: 215/75 R17.5");
         QCOMPARE(labelText(shown.window, "countLabel"),
-            QStringLiteral("446 dimensions à ±3% de 215/75 R17.5, la plus proche en tête. Double-clic ou "
+            QStringLiteral("446 dimensions à ±3\u00A0% de 215/75 R17.5, la plus proche en tête. Double-clic ou "
                            "Entrée\u00A0: la comparer dans la colonne de droite."));
 
         auto *rim = shown.window.findChild<QComboBox *>("wheelSizeChoice");
@@ -637,7 +637,7 @@ private slots:
         QVERIFY(!rims.join("").contains(','));
         rim->setCurrentIndex(rim->findText("R17.5"));
         QCOMPARE(labelText(shown.window, "countLabel"),
-            QStringLiteral("36 dimensions en R17.5 à ±3% de 215/75 R17.5, la plus proche en tête. Double-clic ou "
+            QStringLiteral("36 dimensions en R17.5 à ±3\u00A0% de 215/75 R17.5, la plus proche en tête. Double-clic ou "
                            "Entrée\u00A0: la comparer dans la colonne de droite."));
 
         QVERIFY(table.model()->rowCount() > 0);
@@ -653,7 +653,8 @@ private slots:
         QVERIFY(key.at(1).startsWith("Ø\u00A0767" + separator + "0\u00A0mm, "));
     }
 
-    // One spacing before "%" in the whole window: none, as in "2.4%".
+    // One spacing before "%" in the whole window: a figure, a no-break
+    // space, then "%", as in "+2.4\u00A0%".
     void percentSignsAlike()
     {
         Shown shown({205, 55, 15}, {205, 55, 15});
@@ -668,14 +669,14 @@ private slots:
         for (int row = 0; row < shown.table->model()->rowCount(); ++row)
             texts << cell(*shown.table, row, EquivalentsModel::Change);
         shown.window.showSizes(sizeOf({345, 85, 22}), sizeOf({205, 55, 15}));
-        tolerance->setCurrentIndex(tolerance->findText("±1%"));
+        tolerance->setCurrentIndex(tolerance->findText("±1\u00A0%"));
         texts << labelText(shown.window, "noResultLabel");
 
-        static const QRegularExpression spaced(QStringLiteral("\\d[\\s\\x{00A0}\\x{202F}]+%"));
-        static const QRegularExpression joined(QStringLiteral("\\d%"));
+        static const QRegularExpression held(QStringLiteral("\\d\\x{00A0}%"));
+        static const QRegularExpression otherwise(QStringLiteral("(?<!\\d\\x{00A0})%"));
         for (const QString &text : std::as_const(texts)) {
-            QVERIFY2(joined.match(text).hasMatch(), qPrintable(text));
-            QVERIFY2(!spaced.match(text).hasMatch(), qPrintable(text));
+            QVERIFY2(held.match(text).hasMatch(), qPrintable(text));
+            QVERIFY2(!otherwise.match(text).hasMatch(), qPrintable(text));
         }
     }
 
@@ -870,8 +871,9 @@ private slots:
         if (how == "Ctrl+A")
             QTest::keyClick(&table, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(labelText(shown.window, "countLabel"),
-            QStringLiteral("%1 dimensions à ±3% de 205/55 R16, parmi celles que l’ETRTO normalise, la plus proche en "
-                           "tête.")
+            QStringLiteral(
+                "%1 dimensions à ±3\u00A0% de 205/55 R16, parmi celles que l’ETRTO normalise, la plus proche en "
+                "tête.")
                     .arg(listed)
                 + choice.arg(listed));
 
@@ -958,7 +960,7 @@ private slots:
                                 << "Indice de charge d’au moins 91 (615 kg), celui du pneu d’origine. Symbole de "
                                    "vitesse d’au moins Q (160 km/h) pour des pneus hiver (M+S)";
         QTest::newRow("tolerance, the summer rule's") << "205/55 R16 91V"
-                                                      << "±3%"
+                                                      << "±3\u00A0%"
                                                       << "au moins 91 (615 kg), au moins V"
                                                       << "Indice de charge d’au moins 91 (615 kg)";
         QTest::newRow("size alone") << "205/55 R16"
@@ -1035,9 +1037,12 @@ private slots:
         QCOMPARE(lines.at(3), "Dimension : Diamètre (écart) ; Vitesse réelle à 100 km/h au compteur ; Jantes admises");
         for (int row = 0; row < rows; ++row) {
             const auto at = [&shown, row](int column) { return cell(*shown.table, row, column); };
+            // The list's cell holds its percent to the figure; the copy
+            // writes the ordinary space of sentences.
             QCOMPARE(lines.at(row + 4),
                 QStringLiteral("%1 : %2 mm (%3) ; %4 km/h ; %5 pouces")
-                    .arg(at(EquivalentsModel::SizeText), at(EquivalentsModel::Diameter), at(EquivalentsModel::Change),
+                    .arg(at(EquivalentsModel::SizeText), at(EquivalentsModel::Diameter),
+                        at(EquivalentsModel::Change).replace(QChar(0x00A0), QLatin1Char(' ')),
                         at(EquivalentsModel::TrueSpeed), at(EquivalentsModel::Rims)));
             QVERIFY(at(EquivalentsModel::SizeText).endsWith(" R17"));
         }
@@ -1077,9 +1082,9 @@ private slots:
 
         // 345/85 R22 is no size the ETRTO lists.
         shown.window.showSizes(sizeOf({345, 85, 22}), sizeOf({205, 55, 16}));
-        shown.window.findChild<QComboBox *>("toleranceChoice")->setCurrentText("±3%");
+        shown.window.findChild<QComboBox *>("toleranceChoice")->setCurrentText("±3\u00A0%");
         QCOMPARE(labelText(shown.window, "noResultLabel"),
-            "Aucune autre dimension n’est à ±3% de 345/85 R22. Essayez une tolérance plus large ou toutes les "
+            "Aucune autre dimension n’est à ±3\u00A0% de 345/85 R22. Essayez une tolérance plus large ou toutes les "
             "dimensions des tables.");
         box->click();
         QCOMPARE(shown.table->model()->rowCount(), 3);

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(page->text(QAccessible::Name), "Fiche de comparaison");
         const QStringList lines = shown.spoken().split('\n');
         for (const char *line : {"Pneu d’origine : 205/55 R16", "Pneu de remplacement : 225/45 R17",
-                 "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4%)", "Tours par kilomètre : 503.7 ; 501.8",
+                 "Diamètre : 631.9 mm ; 634.3 mm ; Écart +2.4 mm (+0.4 %)", "Tours par kilomètre : 503.7 ; 501.8",
                  "Garde au sol : +1.2 mm (la moitié de l’écart de diamètre).",
                  "130 km/h au compteur : 130.5 km/h réels", "Équivalence TNPF : oui, sous réserve de a) et e)",
                  "b) Diamètre : 634.3 mm, de 625.2 à 638.6 mm : oui"})
@@ -325,7 +325,7 @@ private slots:
             QStringList({"Pneu d’origine : 205/55 R16", "Proposition 1 : 225/45 R17", "Proposition 2 : 215/50 R17",
                 "Proposition 3 : 205/60 R16"}));
         QCOMPARE(lineStarting(lines, "2. "),
-            "2. 215/50 R17 — Diamètre : 646.8\u00A0mm (+2.4%) ; Vitesse réelle à 130 km/h au compteur : "
+            "2. 215/50 R17 — Diamètre : 646.8\u00A0mm (+2.4\u00A0%) ; Vitesse réelle à 130 km/h au compteur : "
             "133.1\u00A0km/h ; Garde "
             "au sol : +7.4\u00A0mm ; Équivalence TNPF : non : diamètre (b) ; Le flanc doit porter : au moins l’indice "
             "et la "
@@ -380,7 +380,7 @@ private slots:
 
         QAccessibleInterface *diameter = cells->cellAt(1, 1);
         QCOMPARE(diameter->role(), QAccessible::Cell);
-        QCOMPARE(diameter->text(QAccessible::Name), "646.8\u00A0mm (+2.4%)");
+        QCOMPARE(diameter->text(QAccessible::Name), "646.8\u00A0mm (+2.4\u00A0%)");
         QAccessibleTableCellInterface *place = diameter->tableCellInterface();
         QCOMPARE(place->rowIndex(), 1);
         QCOMPARE(place->columnIndex(), 1);
@@ -426,7 +426,7 @@ private slots:
         QCOMPARE(tyres.count(), 0);
         const QStringList lines = shown.spoken().split('\n');
         QCOMPARE(
-            lineStarting(lines, "Diamètre : "), "Diamètre : 631.9 mm ; 787.4 mm (31.0 in) ; Écart +155.5 mm (+24.6%)");
+            lineStarting(lines, "Diamètre : "), "Diamètre : 631.9 mm ; 787.4 mm (31.0 in) ; Écart +155.5 mm (+24.6 %)");
         QCOMPARE(lineStarting(lines, "Équivalence TNPF"), "Équivalence TNPF : non applicable");
         auto *notes = shown.window.findChild<QLabel *>("typedLabel");
         QVERIFY(notes->isVisible());
