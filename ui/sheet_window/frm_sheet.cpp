@@ -4,7 +4,9 @@
 #include "colours.h"
 #include "core_text.h"
 #include "equivalent_sizes.h"
+#include "example_field.h"
 #include "inputs.h"
+#include "labelled_fields_layout.h"
 #include "output_dialogs.h"
 #include "reader_text.h"
 #include "screen_placement.h"
@@ -280,12 +282,11 @@ frmSheet::frmSheet(QWidget *parent)
     connectControls();
 }
 
-// A field of the tyres' grid, with what it takes shown and the window's
-// shortcuts let through; its row names it.
-QLineEdit *frmSheet::createField(const QString &placeholder)
+// A field of the tyres' grid, with an example of what it takes shown and
+// the window's shortcuts let through; its row names it.
+QLineEdit *frmSheet::createField(const QString &example)
 {
-    auto *field = new QLineEdit(this);
-    field->setPlaceholderText(placeholder);
+    auto *field = new ExampleField(example, this);
     letWindowShortcutsThrough(field);
     return field;
 }
@@ -312,7 +313,7 @@ void frmSheet::createFields()
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             if (row.fields[c] || (c == RightColumn && !row.twoFields()))
                 continue;
-            QLineEdit *field = createField(row.placeholders[c]);
+            QLineEdit *field = createField(row.examples[c]);
             if (row.maxLength > 0)
                 field->setMaxLength(row.maxLength);
             row.fields[c] = field;
@@ -372,8 +373,7 @@ std::vector<frmSheet::FieldRow> frmSheet::fieldRows()
         {.name = QStringLiteral("rimField"),
             .spoken = {QStringLiteral("Jante ") + whose[LeftColumn], QStringLiteral("Jante ") + whose[RightColumn]},
             .label = QStringLiteral("&Jante"),
-            .placeholders
-            = {QStringLiteral("ex. ") + wheelExample(LeftColumn), QStringLiteral("ex. ") + wheelExample(RightColumn)},
+            .examples = {wheelExample(LeftColumn), wheelExample(RightColumn)},
             .tips = {rimTip(LeftColumn), rimTip(RightColumn)},
             .read = [this](SizeColumn c, const Typed &typed) { return readRim(c, typed[c]); },
             .kept = &frmSheet::rimField},
@@ -400,7 +400,7 @@ std::vector<frmSheet::FieldRow> frmSheet::fieldRows()
             .spoken = {pressure(LeftColumn), pressure(RightColumn)},
             .label = QStringLiteral("&Pression (bar)"),
             .holds = FieldRow::EachAxle,
-            .placeholders = {QStringLiteral("ex. 2,2"), QStringLiteral("ex. 2,5")},
+            .examples = {QStringLiteral("2,2"), QStringLiteral("2,5")},
             .tips = {pressureTip(LeftColumn, pressures), pressureTip(RightColumn, pressures)},
             .read =
                 [this](SizeColumn, const Typed &typed) {
@@ -427,7 +427,7 @@ frmSheet::FieldRow frmSheet::handoutRow(
         .spoken = {words},
         .label = QString(words).insert(letter, QLatin1Char('&')),
         .holds = holds,
-        .placeholders = {QStringLiteral("ex. ") + fromUtf8(handoutTerms[field].example)},
+        .examples = {fromUtf8(handoutTerms[field].example)},
         .tips = {handoutTip(field)},
         .maxLength = static_cast<int>(handoutFieldLimit),
         .read = [this, field](SizeColumn, const Typed &typed) { return readHandout(field, typed[LeftColumn]); }};
@@ -462,16 +462,25 @@ QGridLayout *frmSheet::layOutTyres()
         tyres->addWidget(heading, 0, 1 + c);
     }
     int line = 0;
-    QHBoxLayout *across = nullptr;
+    QList<QWidget *> labels;
+    LabelledFieldsLayout *across = nullptr;
     for (const FieldRow &row : m_fieldRows) {
         auto *label = new QLabel(row.label + QStringLiteral("\u00A0:"), this);
         label->setBuddy(row.fields[LeftColumn]);
+        // The fields across the tyres go on one line while the width holds
+        // them, then under each other, each label in the labels' column.
+        if (row.holds == FieldRow::Across) {
+            across = new LabelledFieldsLayout;
+            across->addField(label, row.fields[LeftColumn]);
+            tyres->addLayout(across, ++line, 0, 1, 3);
+            continue;
+        }
         if (row.holds == FieldRow::Beside) {
-            across->addWidget(label);
-            across->addWidget(row.fields[LeftColumn], 1);
+            across->addField(label, row.fields[LeftColumn]);
             continue;
         }
         tyres->addWidget(label, ++line, 0);
+        labels << label;
         switch (row.holds) {
         case FieldRow::EachTyre:
             for (const SizeColumn c : {LeftColumn, RightColumn})
@@ -488,19 +497,19 @@ QGridLayout *frmSheet::layOutTyres()
                 axles->addWidget(axle);
                 axles->addWidget(row.fields[c]);
             }
-            axles->addStretch();
-            tyres->addLayout(axles, line, 1);
+            // Across both tyres, so that a narrow window still shows their
+            // examples; no wider than they ask.
+            axles->addStretch(1);
+            tyres->addLayout(axles, line, 1, 1, 2);
             break;
         }
         case FieldRow::Across:
-            across = new QHBoxLayout;
-            across->addWidget(row.fields[LeftColumn], 1);
-            tyres->addLayout(across, line, 1, 1, 2);
-            break;
         case FieldRow::Beside:
             break;
         }
     }
+    if (across)
+        across->alignWith(labels);
     tyres->setColumnStretch(1, 1);
     tyres->setColumnStretch(2, 1);
     return tyres;

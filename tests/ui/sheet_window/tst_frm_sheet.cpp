@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -1019,6 +1021,94 @@ private slots:
         }
     }
 
+    // However narrow the window, down to its minimum, every label shows its
+    // whole text, every field's hint fits it whole (the example alone, or
+    // its first part, rather than "e…"), and no two controls overlap; at
+    // the minimum the window still stands beside the main window on a
+    // 1280-pixel screen at scale 2 (640 logical pixels). Wide, each field
+    // shows its whole hint.
+    void narrowWindowCutsNothing_data()
+    {
+        QTest::addColumn<int>("width"); // logical pixels; 0 for the window's minimum
+        QTest::newRow("the minimum") << 0;
+        QTest::newRow("beside two windows") << 615;
+        QTest::newRow("wide") << 1000;
+    }
+    void narrowWindowCutsNothing()
+    {
+        QFETCH(int, width);
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        frmSheet &window = shown.window;
+        // The whole hints, as a wide window shows them.
+        window.resize(1000, window.height());
+        QTRY_COMPARE(window.width(), 1000);
+        QHash<const QLineEdit *, QString> whole;
+        for (const QLineEdit *field : window.findChildren<QLineEdit *>())
+            if (!field->placeholderText().isEmpty())
+                whole[field] = field->placeholderText();
+        QCOMPARE(whole.size(), 7);
+        QVERIFY2(window.minimumSizeHint().width() <= 640 - shown.anchor.width(),
+            qPrintable(QString::number(window.minimumSizeHint().width())));
+
+        window.resize(width, window.height());
+        QTRY_COMPARE(window.width(), std::max(width, window.minimumSizeHint().width()));
+        window.layout()->activate();
+        QList<const QWidget *> controls;
+        for (const QLabel *label : window.findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->wordWrap())
+                continue;
+            const QString text = QString(label->text()).remove('&');
+            QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
+                qPrintable(QStringLiteral("%1: %2 px").arg(text).arg(label->contentsRect().width())));
+            controls << label;
+        }
+        for (auto it = whole.cbegin(); it != whole.cend(); ++it) {
+            const QLineEdit *field = it.key();
+            // Where QLineEdit draws its hint: the style's contents, less the
+            // text margins and two pixels either side.
+            QStyleOptionFrame panel;
+            panel.initFrom(field);
+            panel.rect = field->rect();
+            panel.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, field);
+            const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &panel, field);
+            const int room = contents.width() - field->textMargins().left() - field->textMargins().right() - 4;
+            const QString shown = field->placeholderText();
+            const QString why = QStringLiteral("%1: « %2 » in %3 px").arg(field->objectName(), shown).arg(room);
+            QVERIFY2(field->fontMetrics().horizontalAdvance(shown) <= room, qPrintable(why));
+            if (width >= 1000)
+                QCOMPARE(shown, it.value());
+            else
+                QVERIFY2(
+                    shown == it.value() || (!shown.isEmpty() && it.value().mid(4).startsWith(shown)), qPrintable(why));
+            controls << field;
+        }
+        controls << window.findChild<QWidget *>("spacerField");
+        // A field that begins a line of its own lines up with the tyres'.
+        const QWidget *marking = window.findChild<QWidget *>("markingField0");
+        const QList<QLabel *> labels = window.findChildren<QLabel *>();
+        const auto labelOf = [&labels](const QWidget *field) {
+            const auto found = std::find_if(
+                labels.cbegin(), labels.cend(), [field](const QLabel *label) { return label->buddy() == field; });
+            return found == labels.cend() ? nullptr : *found;
+        };
+        for (const char *name : {"shopField", "customerField", "vehicleField"}) {
+            const QWidget *field = window.findChild<QWidget *>(name);
+            if (labelOf(field)->x() == labelOf(marking)->x())
+                QCOMPARE(field->x(), marking->x());
+        }
+        const auto named = [](const QWidget *control) {
+            const auto *label = qobject_cast<const QLabel *>(control);
+            return label ? label->text() : control->objectName();
+        };
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QRect place = controls[i]->geometry();
+            QVERIFY2(window.rect().contains(place), qPrintable(named(controls[i])));
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!place.intersects(controls[j]->geometry()),
+                    qPrintable(named(controls[i]) + " / " + named(controls[j])));
+        }
+    }
+
     // The shop, the customer and the vehicle: printed under the title as
     // given, in their order, only those given; each field holds the core's
     // limit and remakes the page when left.
@@ -1039,6 +1129,9 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, head);
         Shown shown({205, 55, 16}, {225, 45, 17});
+        // Wide enough for every hint whole.
+        shown.window.resize(1000, shown.window.height());
+        QTRY_COMPARE(shown.window.width(), 1000);
         const std::array<const char *, handoutFieldCount> names = {"shopField", "customerField", "vehicleField"};
         QSignalSpy refreshes(&shown.window, &frmSheet::contentChanged);
         for (std::size_t f = 0; f < handoutFieldCount; ++f) {
