@@ -582,7 +582,7 @@ private:
         sharedParagraph(marked ? SharedNote::PressureHint : SharedNote::MarkingsAndPressureHint,
             std::string("Pression pour la même charge : donnez ")
                 + (marked ? "" : "les marquages entiers (205/55 R16 91V) et ")
-                + "la pression de la plaque du véhicule, en bar (2" + sep + "2, ou 2" + sep + "2/2" + sep
+                + "la pression de la plaque du véhicule, en bar (2" + sep + "2 par exemple, ou 2" + sep + "2/2" + sep
                 + "5 pour l’avant puis l’arrière).",
             TextTone::Note);
     }

@@ -747,7 +747,7 @@ private slots:
                 "plus, il faut aussi le symbole alpin (3PMSF)."}));
         QCOMPARE(lineStarting(shown.spoken(), "Pression pour la même charge"),
             "Pression pour la même charge : donnez la pression de la plaque du véhicule, en bar (2"
-                + QString(QLocale().decimalPoint()) + "2, ou 2" + QLocale().decimalPoint() + "2/2"
+                + QString(QLocale().decimalPoint()) + "2 par exemple, ou 2" + QLocale().decimalPoint() + "2/2"
                 + QLocale().decimalPoint() + "5 pour l’avant puis l’arrière).");
     }
 
