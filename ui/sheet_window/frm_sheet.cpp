@@ -13,6 +13,7 @@
 #include "sheet_document.h"
 #include "sheet_output.h"
 #include "tyre_content.h"
+#include "tyre_marking.h"
 #include "window_shortcuts.h"
 
 #include <QAccessible>
@@ -57,18 +58,18 @@ QString handoutName(HandoutField field)
     return fromUtf8(handoutTerms[field].label);
 }
 
-// What each field takes, for its tooltip. The right-hand column may list
-// the tyres a fitter proposes, whose rims only the command line takes, one
-// per tyre.
-QString markingTip(SizeColumn column)
+// What each field takes, for its tooltip; a marking's example in the size
+// of the tyre shown, to be copied. The right-hand column may list the tyres
+// a fitter proposes, whose rims only the command line takes, one per tyre.
+QString markingTip(SizeColumn column, const TyreMarking &shown)
 {
     const QString several = column == LeftColumn
         ? QString()
         : QStringLiteral("\u00A0; jusqu’à %1 pneus proposés séparés par «\u00A0;\u00A0», comme 225/45 R17 ; 215/50 R17")
               .arg(maximumCandidates);
-    return QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL%1\u00A0; "
+    return QStringLiteral("Ce qui est écrit sur le flanc, par exemple %1 ou 225/45 ZR17 94W XL%2\u00A0; "
                           "Entrée pour l’appliquer")
-        .arg(several);
+        .arg(fromUtf8(exampleMarkingText(shown)), several);
 }
 
 QString wheelExample(SizeColumn column)
@@ -367,7 +368,8 @@ std::vector<frmSheet::FieldRow> frmSheet::fieldRows()
             .spoken
             = {QStringLiteral("Marquage ") + whose[LeftColumn], QStringLiteral("Marquage ") + whose[RightColumn]},
             .label = QStringLiteral("&Marquage"),
-            .tips = {markingTip(LeftColumn), markingTip(RightColumn)},
+            .tips = {markingTip(LeftColumn, firstTyre(LeftColumn).marking),
+                markingTip(RightColumn, firstTyre(RightColumn).marking)},
             .read = [this](SizeColumn c, const Typed &typed) { return readMarking(c, typed[c]); },
             .kept = &frmSheet::markingField},
         {.name = QStringLiteral("rimField"),
@@ -866,6 +868,8 @@ void frmSheet::nameWhatIsShown()
     markingField[RightColumn]->setAccessibleName(shown > 1
             ? QStringLiteral("Marquages des pneus proposés, séparés par des points-virgules")
             : QStringLiteral("Marquage ") + fromUtf8(ofTheTyre(RightColumn)));
+    for (const SizeColumn c : {LeftColumn, RightColumn})
+        markingField[c]->setToolTip(markingTip(c, firstTyre(c).marking));
     const QString title = fromUtf8(comparisonTitle);
     setWindowTitle(shown > 1 ? QStringLiteral("%1 — %2 pneus proposés").arg(title).arg(shown) : title);
 }

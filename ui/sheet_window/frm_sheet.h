@@ -233,7 +233,8 @@ private:
     QString columnText(SizeColumn column) const;
     // Several tyres proposed: the page is their summary and each one's part.
     bool several() const { return m_inputs.candidates.size() > 1; }
-    // The right-hand heading and the window's title say what the page shows.
+    // The right-hand heading, the marking fields' tooltips and the window's
+    // title say what the page shows.
     void nameWhatIsShown();
     void readSeason();
     // The tyre shown alone, when the other's marking field was emptied.

@@ -987,6 +987,31 @@ private slots:
             QCOMPARE(qobject_cast<QDoubleSpinBox *>(swapped)->value(), typed.toDouble());
     }
 
+    // Each marking field's tooltip gives an example in the size of its
+    // tyre, to be copied, and follows the tyre typed or swapped.
+    void markingTipsGiveTheTyresSize()
+    {
+        Shown shown({205, 55, 15}, {225, 45, 17});
+        const auto tip = [&shown](int column) {
+            return shown.window.findChild<QLineEdit *>(QStringLiteral("markingField%1").arg(column))->toolTip();
+        };
+        QCOMPARE(tip(0),
+            "Ce qui est écrit sur le flanc, par exemple 205/55 R15 91V ou 225/45 ZR17 94W XL\u00A0; Entrée pour "
+            "l’appliquer");
+        const QString several = "\u00A0; jusqu’à " + QString::number(maximumCandidates)
+            + " pneus proposés séparés par «\u00A0;\u00A0», comme 225/45 R17 ; 215/50 R17\u00A0; Entrée pour "
+              "l’appliquer";
+        QCOMPARE(tip(1), "Ce qui est écrit sur le flanc, par exemple 225/45 R17 91V ou 225/45 ZR17 94W XL" + several);
+        shown.type("markingField1", "195/70 R15C 104/102R");
+        QCOMPARE(
+            tip(1), "Ce qui est écrit sur le flanc, par exemple 195/70 R15 C 104/102T ou 225/45 ZR17 94W XL" + several);
+        shown.window.swapTyres();
+        QVERIFY2(tip(0).startsWith("Ce qui est écrit sur le flanc, par exemple 195/70 R15 C 104/102T ou "),
+            qPrintable(tip(0)));
+        QVERIFY2(
+            tip(1).startsWith("Ce qui est écrit sur le flanc, par exemple 205/55 R15 91V ou "), qPrintable(tip(1)));
+    }
+
     // Tab from the first field takes the grid's rows as they read, each
     // left to right, then the choices, the outputs and the page, and comes
     // back round; each row's label gives its first field with Alt.
