@@ -869,6 +869,17 @@ std::string markedSizeText(const TyreMarking &marking)
     return text;
 }
 
+std::string exampleMarkingText(const TyreMarking &marking)
+{
+    // A service description as tyres of its kind carry them: one load index
+    // for a car's, two for a van's or a light truck's, and a flotation
+    // size's own.
+    const std::string_view service = marking.flotation      ? "109S"
+        : lightTruckSignOf(marking) == LightTruckSign::None ? "91V"
+                                                            : "104/102T";
+    return markedSizeText(marking) + " " + std::string(service);
+}
+
 std::string flotationWidthText(const FlotationSize &flotation, std::string_view separator)
 {
     const int hundredths = flotation.widthHundredths % 100;

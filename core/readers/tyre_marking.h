@@ -178,6 +178,12 @@ std::string markingText(const TyreMarking &marking);
 // "225/45 ZR17", "215/65 R16 C", "33x12.50 R17LT".
 std::string markedSizeText(const TyreMarking &marking);
 
+// A whole marking to copy for a tyre already known, in its own size: its
+// load index and speed symbol are an illustration, which the user puts
+// right from the sidewall. "205/55 R15 91V", "215/65 R16 C 104/102T",
+// "31x10.50 R15 109S". Refusals of a text not read keep a fixed example.
+std::string exampleMarkingText(const TyreMarking &marking);
+
 // The size alone as on the tyre, "205/55 ZR16", "31x10.50 R15",
 // "33x12.50 R17LT", without the P or LT before it.
 std::string sizeDesignationText(const TyreMarking &marking);

@@ -115,13 +115,13 @@ std::string sidewallMarksText(const SidewallNeeds &needs, std::string_view separ
                        : ", au moins la vitesse " + original + " (" + std::string(notGivenText) + "e)");
 }
 
-std::string sidewallSentences(const SidewallNeeds &needs, std::string_view separator)
+std::string sidewallSentences(const SidewallNeeds &needs, const TyreMarking &marking, std::string_view separator)
 {
     const std::string original = ofTheTyre(LeftColumn);
     std::string text = needs.loadIndex
         ? "Indice de charge d’au moins " + loadFigureText(needs.loadIndex, separator) + ", celui " + original + "."
         : "Indice de charge d’au moins celui " + original
-            + ", qui n’est pas indiqué : tapez son marquage entier, comme 205/55 R16 91V.";
+            + ", qui n’est pas indiqué : tapez son marquage entier, comme " + exampleMarkingText(marking) + ".";
     if (!needs.speed)
         text += " Symbole de vitesse d’au moins celui " + original + ", qui n’est pas indiqué.";
     else if (needs.winterException)

@@ -82,8 +82,10 @@ SidewallNeeds sidewallNeeds(const TyreMarking &original, const TyreSize &candida
 std::string sidewallMarksText(
     const SidewallNeeds &needs, std::string_view decimalSeparator, std::string_view space = unitSpace);
 // What the sidewall must carry and the rims admitted, in whole sentences,
-// for a tooltip or a note.
-std::string sidewallSentences(const SidewallNeeds &needs, std::string_view decimalSeparator);
+// for a tooltip or a note; a load index the original's marking lacks is
+// asked for with an example in its size.
+std::string sidewallSentences(
+    const SidewallNeeds &needs, const TyreMarking &original, std::string_view decimalSeparator);
 
 // The size as it is written on a tyre: "205/55 R16", "215/75 R17.5". A
 // designation, not a measurement: its point stays a point in every locale.

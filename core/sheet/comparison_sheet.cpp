@@ -5,6 +5,7 @@
 #include "list_text.h"
 #include "number_text.h"
 #include "terms.h"
+#include "tyre_marking.h"
 
 #include <cmath>
 #include <utility>
@@ -577,12 +578,17 @@ private:
         // A light truck's pressure is its maker's table's, placard or not.
         if (!m_sheet.ruleApplies)
             return;
-        const bool marked = m_sheet.markings[LeftColumn].loadIndex && m_sheet.markings[RightColumn].loadIndex;
+        const std::array<TyreMarking, columnCount> &markings = m_sheet.markings;
+        const bool marked = markings[LeftColumn].loadIndex && markings[RightColumn].loadIndex;
+        // The example in the size of a tyre whose load index is missing,
+        // to be copied and put right from the sidewall.
+        const std::string example
+            = exampleMarkingText(markings[markings[LeftColumn].loadIndex ? RightColumn : LeftColumn]);
         const std::string sep(m_separator);
         sharedParagraph(marked ? SharedNote::PressureHint : SharedNote::MarkingsAndPressureHint,
             std::string("Pression pour la même charge : donnez ")
-                + (marked ? "" : "les marquages entiers (205/55 R16 91V) et ")
-                + "la pression de la plaque du véhicule, en bar (2" + sep + "2, ou 2" + sep + "2/2" + sep
+                + (marked ? "" : "les marquages entiers (" + example + ") et ")
+                + "la pression de la plaque du véhicule, en bar (2" + sep + "2 par exemple, ou 2" + sep + "2/2" + sep
                 + "5 pour l’avant puis l’arrière).",
             TextTone::Note);
     }

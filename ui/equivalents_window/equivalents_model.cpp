@@ -112,7 +112,7 @@ QVariant EquivalentsModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (index.column() != Sidewall && index.column() != Rims)
             return {};
-        return fromUtf8(sidewallSentences(needsAt(index.row()), viewOf(m_decimalSeparator)));
+        return fromUtf8(sidewallSentences(needsAt(index.row()), m_original, viewOf(m_decimalSeparator)));
     case WheelSizePositionRole:
         return size.tyre.size.wheelSizePosition;
     case SortRole:

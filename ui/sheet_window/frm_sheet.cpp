@@ -4,13 +4,16 @@
 #include "colours.h"
 #include "core_text.h"
 #include "equivalent_sizes.h"
+#include "example_field.h"
 #include "inputs.h"
+#include "labelled_fields_layout.h"
 #include "output_dialogs.h"
 #include "reader_text.h"
 #include "screen_placement.h"
 #include "sheet_document.h"
 #include "sheet_output.h"
 #include "tyre_content.h"
+#include "tyre_marking.h"
 #include "window_shortcuts.h"
 
 #include <QAccessible>
@@ -55,18 +58,18 @@ QString handoutName(HandoutField field)
     return fromUtf8(handoutTerms[field].label);
 }
 
-// What each field takes, for its tooltip. The right-hand column may list
-// the tyres a fitter proposes, whose rims only the command line takes, one
-// per tyre.
-QString markingTip(SizeColumn column)
+// What each field takes, for its tooltip; a marking's example in the size
+// of the tyre shown, to be copied. The right-hand column may list the tyres
+// a fitter proposes, whose rims only the command line takes, one per tyre.
+QString markingTip(SizeColumn column, const TyreMarking &shown)
 {
     const QString several = column == LeftColumn
         ? QString()
         : QStringLiteral("\u00A0; jusqu’à %1 pneus proposés séparés par «\u00A0;\u00A0», comme 225/45 R17 ; 215/50 R17")
               .arg(maximumCandidates);
-    return QStringLiteral("Ce qui est écrit sur le flanc, par exemple 205/55 R16 91V ou 225/45 ZR17 94W XL%1\u00A0; "
+    return QStringLiteral("Ce qui est écrit sur le flanc, par exemple %1 ou 225/45 ZR17 94W XL%2\u00A0; "
                           "Entrée pour l’appliquer")
-        .arg(several);
+        .arg(fromUtf8(exampleMarkingText(shown)), several);
 }
 
 QString wheelExample(SizeColumn column)
@@ -280,12 +283,11 @@ frmSheet::frmSheet(QWidget *parent)
     connectControls();
 }
 
-// A field of the tyres' grid, with what it takes shown and the window's
-// shortcuts let through; its row names it.
-QLineEdit *frmSheet::createField(const QString &placeholder)
+// A field of the tyres' grid, with an example of what it takes shown and
+// the window's shortcuts let through; its row names it.
+QLineEdit *frmSheet::createField(const QString &example)
 {
-    auto *field = new QLineEdit(this);
-    field->setPlaceholderText(placeholder);
+    auto *field = new ExampleField(example, this);
     letWindowShortcutsThrough(field);
     return field;
 }
@@ -312,7 +314,7 @@ void frmSheet::createFields()
         for (const SizeColumn c : {LeftColumn, RightColumn}) {
             if (row.fields[c] || (c == RightColumn && !row.twoFields()))
                 continue;
-            QLineEdit *field = createField(row.placeholders[c]);
+            QLineEdit *field = createField(row.examples[c]);
             if (row.maxLength > 0)
                 field->setMaxLength(row.maxLength);
             row.fields[c] = field;
@@ -366,14 +368,14 @@ std::vector<frmSheet::FieldRow> frmSheet::fieldRows()
             .spoken
             = {QStringLiteral("Marquage ") + whose[LeftColumn], QStringLiteral("Marquage ") + whose[RightColumn]},
             .label = QStringLiteral("&Marquage"),
-            .tips = {markingTip(LeftColumn), markingTip(RightColumn)},
+            .tips = {markingTip(LeftColumn, firstTyre(LeftColumn).marking),
+                markingTip(RightColumn, firstTyre(RightColumn).marking)},
             .read = [this](SizeColumn c, const Typed &typed) { return readMarking(c, typed[c]); },
             .kept = &frmSheet::markingField},
         {.name = QStringLiteral("rimField"),
             .spoken = {QStringLiteral("Jante ") + whose[LeftColumn], QStringLiteral("Jante ") + whose[RightColumn]},
             .label = QStringLiteral("&Jante"),
-            .placeholders
-            = {QStringLiteral("ex. ") + wheelExample(LeftColumn), QStringLiteral("ex. ") + wheelExample(RightColumn)},
+            .examples = {wheelExample(LeftColumn), wheelExample(RightColumn)},
             .tips = {rimTip(LeftColumn), rimTip(RightColumn)},
             .read = [this](SizeColumn c, const Typed &typed) { return readRim(c, typed[c]); },
             .kept = &frmSheet::rimField},
@@ -400,7 +402,7 @@ std::vector<frmSheet::FieldRow> frmSheet::fieldRows()
             .spoken = {pressure(LeftColumn), pressure(RightColumn)},
             .label = QStringLiteral("&Pression (bar)"),
             .holds = FieldRow::EachAxle,
-            .placeholders = {QStringLiteral("ex. 2,2"), QStringLiteral("ex. 2,5")},
+            .examples = {QStringLiteral("2,2"), QStringLiteral("2,5")},
             .tips = {pressureTip(LeftColumn, pressures), pressureTip(RightColumn, pressures)},
             .read =
                 [this](SizeColumn, const Typed &typed) {
@@ -427,7 +429,7 @@ frmSheet::FieldRow frmSheet::handoutRow(
         .spoken = {words},
         .label = QString(words).insert(letter, QLatin1Char('&')),
         .holds = holds,
-        .placeholders = {QStringLiteral("ex. ") + fromUtf8(handoutTerms[field].example)},
+        .examples = {fromUtf8(handoutTerms[field].example)},
         .tips = {handoutTip(field)},
         .maxLength = static_cast<int>(handoutFieldLimit),
         .read = [this, field](SizeColumn, const Typed &typed) { return readHandout(field, typed[LeftColumn]); }};
@@ -462,16 +464,25 @@ QGridLayout *frmSheet::layOutTyres()
         tyres->addWidget(heading, 0, 1 + c);
     }
     int line = 0;
-    QHBoxLayout *across = nullptr;
+    QList<QWidget *> labels;
+    LabelledFieldsLayout *across = nullptr;
     for (const FieldRow &row : m_fieldRows) {
         auto *label = new QLabel(row.label + QStringLiteral("\u00A0:"), this);
         label->setBuddy(row.fields[LeftColumn]);
+        // The fields across the tyres go on one line while the width holds
+        // them, then under each other, each label in the labels' column.
+        if (row.holds == FieldRow::Across) {
+            across = new LabelledFieldsLayout;
+            across->addField(label, row.fields[LeftColumn]);
+            tyres->addLayout(across, ++line, 0, 1, 3);
+            continue;
+        }
         if (row.holds == FieldRow::Beside) {
-            across->addWidget(label);
-            across->addWidget(row.fields[LeftColumn], 1);
+            across->addField(label, row.fields[LeftColumn]);
             continue;
         }
         tyres->addWidget(label, ++line, 0);
+        labels << label;
         switch (row.holds) {
         case FieldRow::EachTyre:
             for (const SizeColumn c : {LeftColumn, RightColumn})
@@ -488,19 +499,19 @@ QGridLayout *frmSheet::layOutTyres()
                 axles->addWidget(axle);
                 axles->addWidget(row.fields[c]);
             }
-            axles->addStretch();
-            tyres->addLayout(axles, line, 1);
+            // Across both tyres, so that a narrow window still shows their
+            // examples; no wider than they ask.
+            axles->addStretch(1);
+            tyres->addLayout(axles, line, 1, 1, 2);
             break;
         }
         case FieldRow::Across:
-            across = new QHBoxLayout;
-            across->addWidget(row.fields[LeftColumn], 1);
-            tyres->addLayout(across, line, 1, 1, 2);
-            break;
         case FieldRow::Beside:
             break;
         }
     }
+    if (across)
+        across->alignWith(labels);
     tyres->setColumnStretch(1, 1);
     tyres->setColumnStretch(2, 1);
     return tyres;
@@ -857,6 +868,8 @@ void frmSheet::nameWhatIsShown()
     markingField[RightColumn]->setAccessibleName(shown > 1
             ? QStringLiteral("Marquages des pneus proposés, séparés par des points-virgules")
             : QStringLiteral("Marquage ") + fromUtf8(ofTheTyre(RightColumn)));
+    for (const SizeColumn c : {LeftColumn, RightColumn})
+        markingField[c]->setToolTip(markingTip(c, firstTyre(c).marking));
     const QString title = fromUtf8(comparisonTitle);
     setWindowTitle(shown > 1 ? QStringLiteral("%1 — %2 pneus proposés").arg(title).arg(shown) : title);
 }

@@ -166,16 +166,16 @@ private:
             EachTyre, // one field under each tyre
             Replacement, // one, under the replacement, which it is about
             EachAxle, // the front axle's then the rear's, side by side, each named by its axle
-            Across, // one across both tyres; the rows Beside go on after it
-            Beside, // on the line above, its label before it
+            Across, // one across both tyres; the rows Beside go on after it while the width holds them
+            Beside, // after the row above, its label before it, or under it in a narrow window
         };
         QString name; // the object name; a row of two adds each column's number
         std::array<QString, columnCount> spoken; // each field's spoken name
         QString label; // its shortcut letter marked with "&"
         Holding holds = EachTyre;
-        // Each line field as it is made: what it shows empty, its tooltip,
-        // the characters it holds when limited.
-        std::array<QString, columnCount> placeholders{};
+        // Each line field as it is made: the example it shows empty, its
+        // tooltip, the characters it holds when limited.
+        std::array<QString, columnCount> examples{};
         std::array<QString, columnCount> tips{};
         int maxLength = 0;
         // Reads the row into the inputs with its core reader, and says what
@@ -199,7 +199,7 @@ private:
     };
 
     void createControls();
-    QLineEdit *createField(const QString &placeholder);
+    QLineEdit *createField(const QString &example);
     void createFields();
     void createChoicesAndPage();
     std::vector<FieldRow> fieldRows();
@@ -233,7 +233,8 @@ private:
     QString columnText(SizeColumn column) const;
     // Several tyres proposed: the page is their summary and each one's part.
     bool several() const { return m_inputs.candidates.size() > 1; }
-    // The right-hand heading and the window's title say what the page shows.
+    // The right-hand heading, the marking fields' tooltips and the window's
+    // title say what the page shows.
     void nameWhatIsShown();
     void readSeason();
     // The tyre shown alone, when the other's marking field was emptied.

@@ -205,6 +205,34 @@ private slots:
         QCOMPARE(q(markingText(*typed.marking)), QString::fromUtf8(usual));
     }
 
+    // The example given for a tyre already known is in its own size, as
+    // the tyre marks it, with the load and speed of a tyre of its kind; it
+    // reads back as that size, whole.
+    void exampleMarking_data()
+    {
+        QTest::addColumn<QByteArray>("known");
+        QTest::addColumn<QByteArray>("example");
+        QTest::newRow("a car's") << QByteArray("205/55 R15") << QByteArray("205/55 R15 91V");
+        QTest::newRow("whole marking, ZR") << QByteArray("225/45 ZR17 94W XL") << QByteArray("225/45 ZR17 91V");
+        QTest::newRow("P before") << QByteArray("P205/55R16") << QByteArray("P205/55 R16 91V");
+        QTest::newRow("C, half inch") << QByteArray("215/75 R17,5 C") << QByteArray("215/75 R17.5 C 104/102T");
+        QTest::newRow("LT before") << QByteArray("LT265/75R16") << QByteArray("LT265/75 R16 104/102T");
+        QTest::newRow("flotation") << QByteArray("31x10.50R15") << QByteArray("31x10.50 R15 109S");
+        QTest::newRow("flotation, LT") << QByteArray("33x12.50R17LT 120Q") << QByteArray("33x12.50 R17LT 109S");
+    }
+    void exampleMarking()
+    {
+        QFETCH(QByteArray, known);
+        QFETCH(QByteArray, example);
+        const MarkingReading tyre = readMarking(bytes(known));
+        QVERIFY2(tyre, tyre.error.c_str());
+        QCOMPARE(q(exampleMarkingText(*tyre.marking)), QString::fromUtf8(example));
+        const MarkingReading read = readMarking(exampleMarkingText(*tyre.marking));
+        QVERIFY2(read, read.error.c_str());
+        QCOMPARE(q(markedSizeText(*read.marking)), q(markedSizeText(*tyre.marking)));
+        QVERIFY(read.marking->loadIndex && read.marking->speedSymbol);
+    }
+
     // A flotation size keeps its inches; its designation is their nearest
     // millimetres and percent, and it is a light truck's.
     void flotation()

@@ -325,9 +325,10 @@ private slots:
             << "Indice de charge d’au moins 82 (475 kg), celui du pneu d’origine. "
                "Symbole de vitesse d’au moins N (140 km/h), celui du pneu d’origine. "
                "Jantes admises : de 5,5 à 7 pouces (ETRTO).";
-        QTest::newRow("size alone") << "205/55 R16" << Size{225, 45, 15} << false << ""
+        // The example to copy in the original's own size.
+        QTest::newRow("size alone") << "205/55 R15" << Size{225, 45, 15} << false << ""
                                     << "Indice de charge d’au moins celui du pneu d’origine, qui n’est pas indiqué : "
-                                       "tapez son marquage entier, comme 205/55 R16 91V. Symbole de vitesse d’au moins "
+                                       "tapez son marquage entier, comme 205/55 R15 91V. Symbole de vitesse d’au moins "
                                        "celui du pneu d’origine, qui n’est pas indiqué. Jantes admises : de 7 à 8,5 "
                                        "pouces (ETRTO).";
         QTest::newRow("size alone, winter")
@@ -349,7 +350,7 @@ private slots:
         const SidewallNeeds needs
             = sidewallNeeds(reading.tyre->marking, sizeOf(candidate), winter ? Season::Winter : Season::Summer);
         QTEST(q(sidewallMarksText(needs, ",")), "marks");
-        QTEST(q(sidewallSentences(needs, ",")), "sentences");
+        QTEST(q(sidewallSentences(needs, reading.tyre->marking, ",")), "sentences");
     }
 
     void sizeTexts_data()

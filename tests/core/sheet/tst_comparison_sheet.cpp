@@ -294,6 +294,47 @@ private slots:
             QVERIFY2(lines.contains(line), qPrintable(line));
     }
 
+    // Without the placard's pressures the sheet asks for them and, where a
+    // load index is missing, for the whole markings, with an example to
+    // copy in the size of a tyre that lacks its index.
+    void pressureHint_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<QString>("hint");
+        const QString asked = "la pression de la plaque du véhicule, en bar (2,2 par exemple, ou 2,2/2,5 pour "
+                              "l’avant puis l’arrière).";
+        QTest::newRow("both marked") << "205/55 R16 91V"
+                                     << "225/45 ZR17 94W XL"
+                                     << "Pression pour la même charge : donnez " + asked;
+        QTest::newRow("sizes alone") << "205/55 R15"
+                                     << "225/45 R17"
+                                     << "Pression pour la même charge : donnez les marquages entiers (205/55 R15 "
+                                        "91V) et "
+                + asked;
+        QTest::newRow("the replacement's size alone")
+            << "195/65 R15 91H"
+            << "225/45 ZR17"
+            << "Pression pour la même charge : donnez les marquages entiers (225/45 ZR17 91V) et " + asked;
+        QTest::newRow("the original's size alone, with its P")
+            << "P215/60R16"
+            << "225/55 R16 95V"
+            << "Pression pour la même charge : donnez les marquages entiers (P215/60 R16 91V) et " + asked;
+    }
+    void pressureHint()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, candidate);
+        std::array<SheetTyre, columnCount> tyres;
+        for (const SizeColumn c : {LeftColumn, RightColumn}) {
+            const MarkingReading reading = readMarking((c == LeftColumn ? original : candidate).toStdString());
+            QVERIFY2(reading, reading.error.c_str());
+            tyres[c] = SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}};
+        }
+        const QStringList lines = linesOf(sheetFigures(SheetInputs{.tyres = tyres}), ",");
+        QTEST(lineStarting(lines, "Pression pour la même charge"), "hint");
+    }
+
     // The sheet opens on what it concludes: the rule's answer with the way
     // out it gives, what else changes the answer, and the rule's caveat,
     // right after the tyres' names. Figures worked by hand: 185/65 R15 88H

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -745,7 +747,7 @@ private slots:
                 "plus, il faut aussi le symbole alpin (3PMSF)."}));
         QCOMPARE(lineStarting(shown.spoken(), "Pression pour la même charge"),
             "Pression pour la même charge : donnez la pression de la plaque du véhicule, en bar (2"
-                + QString(QLocale().decimalPoint()) + "2, ou 2" + QLocale().decimalPoint() + "2/2"
+                + QString(QLocale().decimalPoint()) + "2 par exemple, ou 2" + QLocale().decimalPoint() + "2/2"
                 + QLocale().decimalPoint() + "5 pour l’avant puis l’arrière).");
     }
 
@@ -985,6 +987,31 @@ private slots:
             QCOMPARE(qobject_cast<QDoubleSpinBox *>(swapped)->value(), typed.toDouble());
     }
 
+    // Each marking field's tooltip gives an example in the size of its
+    // tyre, to be copied, and follows the tyre typed or swapped.
+    void markingTipsGiveTheTyresSize()
+    {
+        Shown shown({205, 55, 15}, {225, 45, 17});
+        const auto tip = [&shown](int column) {
+            return shown.window.findChild<QLineEdit *>(QStringLiteral("markingField%1").arg(column))->toolTip();
+        };
+        QCOMPARE(tip(0),
+            "Ce qui est écrit sur le flanc, par exemple 205/55 R15 91V ou 225/45 ZR17 94W XL\u00A0; Entrée pour "
+            "l’appliquer");
+        const QString several = "\u00A0; jusqu’à " + QString::number(maximumCandidates)
+            + " pneus proposés séparés par «\u00A0;\u00A0», comme 225/45 R17 ; 215/50 R17\u00A0; Entrée pour "
+              "l’appliquer";
+        QCOMPARE(tip(1), "Ce qui est écrit sur le flanc, par exemple 225/45 R17 91V ou 225/45 ZR17 94W XL" + several);
+        shown.type("markingField1", "195/70 R15C 104/102R");
+        QCOMPARE(
+            tip(1), "Ce qui est écrit sur le flanc, par exemple 195/70 R15 C 104/102T ou 225/45 ZR17 94W XL" + several);
+        shown.window.swapTyres();
+        QVERIFY2(tip(0).startsWith("Ce qui est écrit sur le flanc, par exemple 195/70 R15 C 104/102T ou "),
+            qPrintable(tip(0)));
+        QVERIFY2(
+            tip(1).startsWith("Ce qui est écrit sur le flanc, par exemple 205/55 R15 91V ou "), qPrintable(tip(1)));
+    }
+
     // Tab from the first field takes the grid's rows as they read, each
     // left to right, then the choices, the outputs and the page, and comes
     // back round; each row's label gives its first field with Alt.
@@ -1019,6 +1046,94 @@ private slots:
         }
     }
 
+    // However narrow the window, down to its minimum, every label shows its
+    // whole text, every field's hint fits it whole (the example alone, or
+    // its first part, rather than "e…"), and no two controls overlap; at
+    // the minimum the window still stands beside the main window on a
+    // 1280-pixel screen at scale 2 (640 logical pixels). Wide, each field
+    // shows its whole hint.
+    void narrowWindowCutsNothing_data()
+    {
+        QTest::addColumn<int>("width"); // logical pixels; 0 for the window's minimum
+        QTest::newRow("the minimum") << 0;
+        QTest::newRow("beside two windows") << 615;
+        QTest::newRow("wide") << 1000;
+    }
+    void narrowWindowCutsNothing()
+    {
+        QFETCH(int, width);
+        Shown shown({205, 55, 16}, {225, 45, 17});
+        frmSheet &window = shown.window;
+        // The whole hints, as a wide window shows them.
+        window.resize(1000, window.height());
+        QTRY_COMPARE(window.width(), 1000);
+        QHash<const QLineEdit *, QString> whole;
+        for (const QLineEdit *field : window.findChildren<QLineEdit *>())
+            if (!field->placeholderText().isEmpty())
+                whole[field] = field->placeholderText();
+        QCOMPARE(whole.size(), 7);
+        QVERIFY2(window.minimumSizeHint().width() <= 640 - shown.anchor.width(),
+            qPrintable(QString::number(window.minimumSizeHint().width())));
+
+        window.resize(width, window.height());
+        QTRY_COMPARE(window.width(), std::max(width, window.minimumSizeHint().width()));
+        window.layout()->activate();
+        QList<const QWidget *> controls;
+        for (const QLabel *label : window.findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->wordWrap())
+                continue;
+            const QString text = QString(label->text()).remove('&');
+            QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
+                qPrintable(QStringLiteral("%1: %2 px").arg(text).arg(label->contentsRect().width())));
+            controls << label;
+        }
+        for (auto it = whole.cbegin(); it != whole.cend(); ++it) {
+            const QLineEdit *field = it.key();
+            // Where QLineEdit draws its hint: the style's contents, less the
+            // text margins and two pixels either side.
+            QStyleOptionFrame panel;
+            panel.initFrom(field);
+            panel.rect = field->rect();
+            panel.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, field);
+            const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &panel, field);
+            const int room = contents.width() - field->textMargins().left() - field->textMargins().right() - 4;
+            const QString shown = field->placeholderText();
+            const QString why = QStringLiteral("%1: « %2 » in %3 px").arg(field->objectName(), shown).arg(room);
+            QVERIFY2(field->fontMetrics().horizontalAdvance(shown) <= room, qPrintable(why));
+            if (width >= 1000)
+                QCOMPARE(shown, it.value());
+            else
+                QVERIFY2(
+                    shown == it.value() || (!shown.isEmpty() && it.value().mid(4).startsWith(shown)), qPrintable(why));
+            controls << field;
+        }
+        controls << window.findChild<QWidget *>("spacerField");
+        // A field that begins a line of its own lines up with the tyres'.
+        const QWidget *marking = window.findChild<QWidget *>("markingField0");
+        const QList<QLabel *> labels = window.findChildren<QLabel *>();
+        const auto labelOf = [&labels](const QWidget *field) {
+            const auto found = std::find_if(
+                labels.cbegin(), labels.cend(), [field](const QLabel *label) { return label->buddy() == field; });
+            return found == labels.cend() ? nullptr : *found;
+        };
+        for (const char *name : {"shopField", "customerField", "vehicleField"}) {
+            const QWidget *field = window.findChild<QWidget *>(name);
+            if (labelOf(field)->x() == labelOf(marking)->x())
+                QCOMPARE(field->x(), marking->x());
+        }
+        const auto named = [](const QWidget *control) {
+            const auto *label = qobject_cast<const QLabel *>(control);
+            return label ? label->text() : control->objectName();
+        };
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QRect place = controls[i]->geometry();
+            QVERIFY2(window.rect().contains(place), qPrintable(named(controls[i])));
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!place.intersects(controls[j]->geometry()),
+                    qPrintable(named(controls[i]) + " / " + named(controls[j])));
+        }
+    }
+
     // The shop, the customer and the vehicle: printed under the title as
     // given, in their order, only those given; each field holds the core's
     // limit and remakes the page when left.
@@ -1039,6 +1154,9 @@ private slots:
         QFETCH(QStringList, typed);
         QFETCH(QStringList, head);
         Shown shown({205, 55, 16}, {225, 45, 17});
+        // Wide enough for every hint whole.
+        shown.window.resize(1000, shown.window.height());
+        QTRY_COMPARE(shown.window.width(), 1000);
         const std::array<const char *, handoutFieldCount> names = {"shopField", "customerField", "vehicleField"};
         QSignalSpy refreshes(&shown.window, &frmSheet::contentChanged);
         for (std::size_t f = 0; f < handoutFieldCount; ++f) {
