@@ -190,6 +190,11 @@ struct CommandOption
     // --winter).
     QString operands{};
     bool perTyre = false;
+    // Given at most once: a second one is refused by "--tyre se donne une
+    // fois" and onceHow, its example where exampleMark is; ", par exemple"
+    // and the example where onceHow is empty.
+    bool once = false;
+    QString onceHow{};
     std::optional<OptionId> within{};
     std::optional<OptionId> insteadOf{};
     // The field of the sheet's head it fills, for --atelier and the like.
@@ -208,6 +213,7 @@ CommandOption handoutOption(OptionId id, HandoutField field, const QString &name
         .valueName = QStringLiteral("texte"),
         .what = QStringLiteral("un texte"),
         .example = {fromUtf8(handoutTerms[field].example)},
+        .once = true,
         .handout = field};
 }
 
@@ -247,7 +253,9 @@ std::vector<CommandOption> commandOptions()
             .command = true,
             .valueName = QStringLiteral("marquage"),
             .what = QStringLiteral("un marquage"),
-            .example = {QStringLiteral("205/55 R16 91V DOT XXXX 1216")}},
+            .example = {QStringLiteral("205/55 R16 91V DOT XXXX 1216")},
+            .once = true,
+            .onceHow = QStringLiteral(", avec un marquage, par exemple {exemple}")},
         {.id = EquivalentsOption,
             .name = QStringLiteral("equivalents"),
             .help = QStringLiteral(
@@ -260,7 +268,9 @@ std::vector<CommandOption> commandOptions()
             .command = true,
             .valueName = QStringLiteral("pneu"),
             .what = QStringLiteral("un pneu"),
-            .example = {QStringLiteral("205/55 R16 91V")}},
+            .example = {QStringLiteral("205/55 R16 91V")},
+            .once = true,
+            .onceHow = QStringLiteral(", avec un seul pneu, par exemple {exemple}")},
         {.id = RimOption,
             .name = QStringLiteral("rim"),
             .help
@@ -285,6 +295,7 @@ std::vector<CommandOption> commandOptions()
             .valueName = QStringLiteral("mm"),
             .what = QStringLiteral("une épaisseur en mm"),
             .example = {QStringLiteral("10")},
+            .once = true,
             .within = RimOption},
         {.id = PressureOption,
             .name = QStringLiteral("pressure"),
@@ -295,7 +306,9 @@ std::vector<CommandOption> commandOptions()
             .commands = Compare,
             .valueName = QStringLiteral("bar"),
             .what = QStringLiteral("une pression en bar"),
-            .example = {QStringLiteral("2.2")}},
+            .example = {QStringLiteral("2.2")},
+            .once = true,
+            .onceHow = QStringLiteral(" : ") + fromUtf8(placardFormsText("--pressure"))},
         {.id = WinterOption,
             .name = QStringLiteral("winter"),
             .help = QStringLiteral("Applique la règle TNPF des %1 (M+S).").arg(fromUtf8(seasonTyres(Season::Winter))),
@@ -309,6 +322,7 @@ std::vector<CommandOption> commandOptions()
             .valueName = QStringLiteral("%"),
             .what = QStringLiteral("une tolérance en %"),
             .example = {QStringLiteral("3")},
+            .once = true,
             .insteadOf = WinterOption},
         handoutOption(ShopOption, ShopField, QStringLiteral("atelier"), QStringLiteral("Le nom de l’atelier")),
         handoutOption(CustomerOption, CustomerField, QStringLiteral("client"), QStringLiteral("Le nom du client")),
@@ -326,7 +340,8 @@ std::vector<CommandOption> commandOptions()
                                    "« - » l’écrit sur la sortie standard."),
             .commands = Compare | Tyre | Equivalents,
             .valueName = QStringLiteral("fichier"),
-            .example = {QStringLiteral("fiche.pdf")}},
+            .example = {QStringLiteral("fiche.pdf")},
+            .once = true},
     };
 }
 
@@ -517,9 +532,9 @@ private:
     // with several tyres proposed.
     QString example(std::initializer_list<OptionId> ids) const;
     QString severalExample(std::initializer_list<OptionId> ids) const;
-    // A refusal of an option given more than once: "--tyre se donne une
-    // fois, avec un marquage, par exemple …"; nothing if given once at most.
-    std::optional<QString> givenOnce(OptionId id, const QString &with = {}) const;
+    // The refusal of the first option given more than once that goes so
+    // at most, or nothing.
+    std::optional<QString> checkGivenOnce() const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -579,11 +594,16 @@ QString CommandLine::severalExample(std::initializer_list<OptionId> ids) const
     return examples.join(QLatin1Char(' '));
 }
 
-std::optional<QString> CommandLine::givenOnce(OptionId id, const QString &with) const
+std::optional<QString> CommandLine::checkGivenOnce() const
 {
-    if (values(id).size() < 2)
-        return std::nullopt;
-    return QStringLiteral("%1 se donne une fois%2, par exemple %3.").arg(dashed(option(id)), with, example({id}));
+    for (const CommandOption &row : m_options) {
+        if (!row.once || values(row.id).size() < 2)
+            continue;
+        const QString how = row.onceHow.isEmpty() ? QStringLiteral(", par exemple {exemple}") : row.onceHow;
+        return QStringLiteral("%1 se donne une fois%2.")
+            .arg(dashed(row), QString(how).replace(exampleMark, exampleOf(row)));
+    }
+    return std::nullopt;
 }
 
 QString CommandLine::usage() const
@@ -712,6 +732,8 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         return HelpRequest{m_parser.isSet(QStringLiteral("help-all"))};
     if (m_parser.isSet(m_version))
         return VersionRequest{};
+    if (std::optional<QString> refusal = checkGivenOnce())
+        return *refusal;
     const QStringList sizes = m_parser.positionalArguments();
     if (isSet(TyreOption))
         return checkTyre();
@@ -783,8 +805,6 @@ std::variant<Request, QString> CommandLine::checkTyre() const
             .arg(frenchList(optionNames(Compare, Tyre)), frenchList(optionNames(Tyre, 0)),
                 example({TyreOption, PdfOption}));
     const QStringList tyres = values(TyreOption);
-    if (std::optional<QString> refusal = givenOnce(TyreOption, QStringLiteral(", avec un marquage")))
-        return *refusal;
     if (std::optional<QString> refusal = optionForValue(option(TyreOption), tyres.constFirst()))
         return *refusal;
     if (std::optional<QString> refusal = checkForgottenValues())
@@ -815,8 +835,6 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
         return QStringLiteral("« %1 » : --equivalents attend un seul pneu, écrit entre guillemets s’il a des espaces, "
                               "par exemple %2.")
             .arg(extra.join(QLatin1Char(' ')), example({EquivalentsOption}));
-    if (std::optional<QString> refusal = givenOnce(EquivalentsOption, QStringLiteral(", avec un seul pneu")))
-        return *refusal;
     if (!optionsSet(Compare, Tyre | Equivalents).isEmpty())
         return QStringLiteral("%1 accompagnent --compare, pas --equivalents ; la liste donne les largeurs de jante "
                               "admises de chaque dimension.")
@@ -836,8 +854,6 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
     request.list.original = *reading.tyre;
     request.list.criterion = isSet(WinterOption) ? Season::Winter : Season::Summer;
     if (isSet(ToleranceOption)) {
-        if (std::optional<QString> refusal = givenOnce(ToleranceOption))
-            return *refusal;
         const NumberReading tolerance = readNumber(value(ToleranceOption).toStdString(), toleranceRule);
         if (!tolerance)
             return QStringLiteral("--tolerance : %1").arg(fromUtf8(tolerance.error));
@@ -942,8 +958,6 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
 {
     if (!isSet(PressureOption))
         return std::nullopt;
-    if (values(PressureOption).size() > 1)
-        return QStringLiteral("--pressure se donne une fois : %1.").arg(fromUtf8(placardFormsText("--pressure")));
     const PlacardReading reading = readPlacard(value(PressureOption).toStdString(), "--pressure");
     if (!reading)
         return fromUtf8(reading.error);
@@ -957,8 +971,6 @@ std::optional<QString> CommandLine::checkHandout(HandoutFields &handout) const
         const QStringList texts = row.handout ? values(row.id) : QStringList();
         if (texts.isEmpty())
             continue;
-        if (std::optional<QString> refusal = givenOnce(row.id))
-            return *refusal;
         const HandoutReading reading
             = readHandoutField(texts.constFirst().toStdString(), *row.handout, dashed(row).toStdString());
         if (!reading)
