@@ -352,6 +352,18 @@ QString frenchList(const QStringList &items)
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + items.constLast();
 }
 
+// "--rim accompagne", "--rim et --pdf accompagnent": the options typed,
+// with the verb agreeing.
+QString subject(const QStringList &options, const QString &one, const QString &several)
+{
+    return frenchList(options) + QLatin1Char(' ') + (options.size() == 1 ? one : several);
+}
+
+QString accompany(const QStringList &options)
+{
+    return subject(options, QStringLiteral("accompagne"), QStringLiteral("accompagnent"));
+}
+
 QString dashed(const CommandOption &option)
 {
     return QStringLiteral("--") + option.name;
@@ -740,19 +752,21 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
     if (isSet(EquivalentsOption) && !isSet(CompareOption))
         return checkEquivalents();
     if (isSet(CompareOption) && (isSet(EquivalentsOption) || !optionsSet(Equivalents, Compare).isEmpty()))
-        return QStringLiteral("%1 ne vont pas avec --compare : demandez la fiche ou la liste, par exemple %2 ou %3.")
-            .arg(frenchList(QStringList{dashed(option(EquivalentsOption))} + optionNames(Equivalents, Compare)),
+        return QStringLiteral("%1 avec --compare : demandez la fiche ou la liste, par exemple %2 ou %3.")
+            .arg(subject((isSet(EquivalentsOption) ? QStringList{dashed(option(EquivalentsOption))} : QStringList())
+                         + optionsSet(Equivalents, Compare),
+                     QStringLiteral("ne va pas"), QStringLiteral("ne vont pas")),
                 example({CompareOption}), example({EquivalentsOption}));
     if (!isSet(CompareOption)) {
         if (!sizes.isEmpty())
             return QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
                 .arg(sizes.join(QLatin1Char(' ')), example({CompareOption}));
         if (!optionsSet(Equivalents, Compare).isEmpty())
-            return QStringLiteral("%1 accompagnent --equivalents et son pneu, par exemple %2.")
-                .arg(frenchList(optionNames(Equivalents, Compare)), example({EquivalentsOption, ToleranceOption}));
+            return QStringLiteral("%1 --equivalents et son pneu, par exemple %2.")
+                .arg(accompany(optionsSet(Equivalents, Compare)), example({EquivalentsOption, ToleranceOption}));
         if (!optionsSet(Compare, 0).isEmpty())
-            return QStringLiteral("%1 accompagnent --compare, qui %2, par exemple %3.")
-                .arg(frenchList(optionNames(Compare, 0)), compareWants(), example({CompareOption, PdfOption}));
+            return QStringLiteral("%1 --compare, qui %2, par exemple %3.")
+                .arg(accompany(optionsSet(Compare, 0)), compareWants(), example({CompareOption, PdfOption}));
         return QStringLiteral("« %1 » : rien à faire sans --compare, qui %2, par exemple %3.")
             .arg(arguments.mid(1).join(QLatin1Char(' ')), compareWants(), example({CompareOption}));
     }
@@ -801,8 +815,8 @@ std::variant<Request, QString> CommandLine::checkTyre() const
             .arg(frenchList(QStringList{dashed(option(EquivalentsOption))} + optionNames(Equivalents, Compare | Tyre)),
                 tyreExample);
     if (!optionsSet(Compare, Tyre).isEmpty())
-        return QStringLiteral("%1 accompagnent --compare ; --tyre ne prend que %2, par exemple %3.")
-            .arg(frenchList(optionNames(Compare, Tyre)), frenchList(optionNames(Tyre, 0)),
+        return QStringLiteral("%1 --compare ; --tyre ne prend que %2, par exemple %3.")
+            .arg(accompany(optionsSet(Compare, Tyre)), frenchList(optionNames(Tyre, 0)),
                 example({TyreOption, PdfOption}));
     const QStringList tyres = values(TyreOption);
     if (std::optional<QString> refusal = optionForValue(option(TyreOption), tyres.constFirst()))
@@ -836,13 +850,13 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
                               "par exemple %2.")
             .arg(extra.join(QLatin1Char(' ')), example({EquivalentsOption}));
     if (!optionsSet(Compare, Tyre | Equivalents).isEmpty())
-        return QStringLiteral("%1 accompagnent --compare, pas --equivalents ; la liste donne les largeurs de jante "
-                              "admises de chaque dimension.")
-            .arg(frenchList(optionNames(Compare, Tyre | Equivalents)));
+        return QStringLiteral("%1 --compare, pas --equivalents ; la liste donne les largeurs de jante admises de "
+                              "chaque dimension.")
+            .arg(accompany(optionsSet(Compare, Tyre | Equivalents)));
     // The handout fields head the sheets only.
     if (!optionsSet(Compare | Tyre, Equivalents).isEmpty())
-        return QStringLiteral("%1 accompagnent --compare et --tyre, pas --equivalents, par exemple %2.")
-            .arg(frenchList(optionNames(Compare | Tyre, Equivalents)), example({CompareOption, ShopOption}));
+        return QStringLiteral("%1 --compare et --tyre, pas --equivalents, par exemple %2.")
+            .arg(accompany(optionsSet(Compare | Tyre, Equivalents)), example({CompareOption, ShopOption}));
     if (isSet(WinterOption) && isSet(ToleranceOption))
         return QStringLiteral("--winter et --tolerance ne vont pas ensemble : la liste suit la règle TNPF des %1 "
                               "ou une tolérance, par exemple %2.")
