@@ -162,6 +162,18 @@ enum OptionId {
 const QString exampleMark = QStringLiteral("{exemple}");
 const QString severalMark = QStringLiteral("{plusieurs}");
 
+// How the refusals name what an option given once per tyre holds, when
+// they count them: "la jante d’origine puis celle de remplacement", "la
+// jante de remplacement manque", "3 jantes ont été données".
+struct PerTyreWords
+{
+    QString each; // "la jante"
+    QString several; // "jantes"
+    bool feminine = true; // "celle", "une seule a été donnée"
+    // Why one missing of two is not taken as the other's.
+    QString notGuessed{};
+};
+
 // An option of the commands: what the parser is given, what --help says of
 // it, and what the usage line and the refusals read, its example among them.
 struct CommandOption
@@ -189,7 +201,8 @@ struct CommandOption
     // it is given with (--spacer with --rim) or instead of (--tolerance for
     // --winter).
     QString operands{};
-    bool perTyre = false;
+    // Given once per tyre, in the order of --compare, or not at all.
+    std::optional<PerTyreWords> perTyre{};
     // Given at most once: a second one is refused by "--tyre se donne une
     // fois" and onceHow, its example where exampleMark is; ", par exemple"
     // and the example where onceHow is empty.
@@ -285,7 +298,9 @@ std::vector<CommandOption> commandOptions()
             .example = {QStringLiteral("6.5Jx16ET46"), QStringLiteral("17x7.5J ET45 5x112")},
             .several = {QStringLiteral("6.5Jx16ET46"), QStringLiteral("7.5Jx17ET45"), QStringLiteral("7Jx17ET45"),
                 QStringLiteral("8Jx18ET45")},
-            .perTyre = true},
+            .perTyre = PerTyreWords{.each = QStringLiteral("la jante"),
+                .several = QStringLiteral("jantes"),
+                .notGuessed = QStringLiteral("elle n’est pas supposée de la même largeur")}},
         {.id = SpacerOption,
             .name = QStringLiteral("spacer"),
             .help = QStringLiteral("Avec --rim : une cale sous chaque roue %1, celle de chaque pneu proposé quand il "
@@ -523,6 +538,13 @@ private:
     // More tyres proposed than a sheet holds.
     std::optional<QString> checkCandidateCount(const QStringList &sizes) const;
     std::optional<QString> checkPdf(QString &pdf) const;
+    // An option given once per tyre: each value, after its count is
+    // checked, handed to `read` with its tyre, which fills the tyre or
+    // returns the sentence that refuses the value.
+    template <typename Read>
+    std::optional<QString> readPerTyre(OptionId id, CandidatesInputs &inputs, const Read &read) const;
+    // The refusal of so many values of an option given once per tyre.
+    QString perTyreCount(const CommandOption &row, qsizetype given, qsizetype tyres) const;
     std::optional<QString> checkPressure(SheetRequest &sheet) const;
     std::optional<QString> checkHandout(HandoutFields &handout) const;
     std::optional<QString> checkForgottenValues() const;
@@ -781,12 +803,12 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         return *refusal;
 
     SheetRequest sheet;
+    sheet.inputs.candidates.resize(static_cast<std::size_t>(sizes.size() - 1));
     for (qsizetype t = 0; t < sizes.size(); ++t) {
         const TyreReading reading = readSheetTyre(sizes[t].toStdString(), SizeTables::filled());
         if (!reading)
             return ofTyre(t, sizes.size(), fromUtf8(reading.error));
-        SheetTyre &tyre = t == 0 ? sheet.inputs.shared.tyres[LeftColumn] : sheet.inputs.candidates.emplace_back();
-        static_cast<MarkedTyre &>(tyre) = *reading.tyre;
+        static_cast<MarkedTyre &>(sheet.inputs.tyre(static_cast<std::size_t>(t))) = *reading.tyre;
     }
     sheet.inputs.shared.season = isSet(WinterOption) ? Season::Winter : Season::Summer;
     if (std::optional<QString> refusal = checkWheels(sheet))
@@ -919,45 +941,70 @@ std::optional<QString> CommandLine::checkCandidateCount(const QStringList &sizes
         .arg(refusal, first.join(QLatin1Char(' ')), second.join(QLatin1Char(' ')));
 }
 
+QString CommandLine::perTyreCount(const CommandOption &row, qsizetype given, qsizetype tyres) const
+{
+    const PerTyreWords &words = *row.perTyre;
+    const QString that = words.feminine ? QStringLiteral("celle") : QStringLiteral("celui");
+    const QString givenWord = words.feminine ? QStringLiteral("données") : QStringLiteral("donnés");
+    if (tyres == columnCount)
+        return QStringLiteral("%1 se donne deux fois, %2 %3 puis %4 %5, par exemple %6 ; %7.")
+            .arg(dashed(row), words.each, fromUtf8(tyreRole(LeftColumn)), that, fromUtf8(tyreRole(RightColumn)),
+                exampleOf(row),
+                given == 1 ? QStringLiteral("%1 %2 manque (%3)")
+                                 .arg(words.each, fromUtf8(tyreRole(RightColumn)), words.notGuessed)
+                           : QStringLiteral("%1 %2 ont été %3").arg(given).arg(words.several, givenWord));
+    return QStringLiteral("%1 se donne %2 fois pour %3 pneus proposés, %4 %5 puis %6 de chacun dans l’ordre de "
+                          "--compare, ou pas du tout, par exemple %7 ; %8.")
+        .arg(dashed(row))
+        .arg(tyres)
+        .arg(tyres - 1)
+        .arg(words.each, fromUtf8(tyreRole(LeftColumn)), that,
+            exampleOf(option(CompareOption), option(CompareOption).several) + QLatin1Char(' ')
+                + exampleOf(row, row.several),
+            given == 1
+                ? (words.feminine ? QStringLiteral("une seule a été donnée") : QStringLiteral("un seul a été donné"))
+                : QStringLiteral("%1 ont été %2").arg(given).arg(givenWord));
+}
+
+template <typename Read>
+std::optional<QString> CommandLine::readPerTyre(OptionId id, CandidatesInputs &inputs, const Read &read) const
+{
+    const QStringList given = values(id);
+    const auto tyres = static_cast<qsizetype>(inputs.tyreCount());
+    if (given.isEmpty())
+        return std::nullopt;
+    if (given.size() != tyres)
+        return perTyreCount(option(id), given.size(), tyres);
+    for (qsizetype t = 0; t < tyres; ++t) {
+        if (std::optional<QString> refusal = optionForValue(option(id), given[t]))
+            return refusal;
+        if (std::optional<QString> refusal = read(given[t], inputs.tyre(static_cast<std::size_t>(t))))
+            return ofTyre(t, tyres, *refusal);
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
 {
-    const QStringList rims = values(RimOption);
     CandidatesInputs &inputs = sheet.inputs;
-    const qsizetype tyres = 1 + static_cast<qsizetype>(inputs.candidates.size());
-    if (rims.isEmpty()) {
-        if (!isSet(SpacerOption))
-            return std::nullopt;
-        if (tyres == columnCount)
+    if (isSet(SpacerOption) && !isSet(RimOption)) {
+        if (inputs.tyreCount() == columnCount)
             return QStringLiteral("--spacer accompagne les deux jantes, par exemple %1.")
                 .arg(example({RimOption, SpacerOption}));
         return QStringLiteral("--spacer accompagne les jantes, une pour chaque pneu, par exemple %1 %2.")
             .arg(severalExample({CompareOption, RimOption}), example({SpacerOption}));
     }
-    if (rims.size() != tyres && tyres == columnCount)
-        return QStringLiteral("--rim se donne deux fois, la jante %1 puis celle %2, par exemple %3 ; %4.")
-            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)), example({RimOption}),
-                rims.size() == 1 ? QStringLiteral("la jante %1 manque (elle n’est pas supposée de la même largeur)")
-                                       .arg(fromUtf8(tyreRole(RightColumn)))
-                                 : QStringLiteral("%1 jantes ont été données").arg(rims.size()));
-    if (rims.size() != tyres)
-        return QStringLiteral("--rim se donne %1 fois pour %2 pneus proposés, la jante %3 puis celle de chacun dans "
-                              "l’ordre de --compare, ou pas du tout, par exemple %4 ; %5.")
-            .arg(tyres)
-            .arg(tyres - 1)
-            .arg(fromUtf8(tyreRole(LeftColumn)), severalExample({CompareOption, RimOption}),
-                rims.size() == 1 ? QStringLiteral("une seule a été donnée")
-                                 : QStringLiteral("%1 ont été données").arg(rims.size()));
-    for (qsizetype t = 0; t < tyres; ++t) {
-        if (std::optional<QString> refusal = optionForValue(option(RimOption), rims[t]))
-            return refusal;
-        SheetTyre &tyre = t == 0 ? inputs.shared.tyres[LeftColumn] : inputs.candidates[static_cast<std::size_t>(t - 1)];
-        // The point of a designation, whatever the locale: the refusal
-        // quotes the rim as it is stamped.
-        const WheelReading reading = readWheelFor(rims[t].toStdString(), tyre.marking.size, ".");
+    // The point of a designation, whatever the locale: the refusal quotes
+    // the rim as it is stamped.
+    const auto readRim = [](const QString &rim, SheetTyre &tyre) -> std::optional<QString> {
+        const WheelReading reading = readWheelFor(rim.toStdString(), tyre.marking.size, ".");
         if (!reading)
-            return ofTyre(t, tyres, fromUtf8(reading.error));
+            return fromUtf8(reading.error);
         tyre.wheel = reading.wheel;
-    }
+        return std::nullopt;
+    };
+    if (std::optional<QString> refusal = readPerTyre(RimOption, inputs, readRim))
+        return refusal;
     if (isSet(SpacerOption)) {
         const NumberReading spacer = readSpacer(value(SpacerOption).toStdString());
         if (!spacer)
