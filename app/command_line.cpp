@@ -162,6 +162,18 @@ enum OptionId {
 const QString exampleMark = QStringLiteral("{exemple}");
 const QString severalMark = QStringLiteral("{plusieurs}");
 
+// How the refusals name what an option given once per tyre holds, when
+// they count them: "la jante d’origine puis celle de remplacement", "la
+// jante de remplacement manque", "3 jantes ont été données".
+struct PerTyreWords
+{
+    QString each; // "la jante"
+    QString several; // "jantes"
+    bool feminine = true; // "celle", "une seule a été donnée"
+    // Why one missing of two is not taken as the other's.
+    QString notGuessed{};
+};
+
 // An option of the commands: what the parser is given, what --help says of
 // it, and what the usage line and the refusals read, its example among them.
 struct CommandOption
@@ -189,7 +201,13 @@ struct CommandOption
     // it is given with (--spacer with --rim) or instead of (--tolerance for
     // --winter).
     QString operands{};
-    bool perTyre = false;
+    // Given once per tyre, in the order of --compare, or not at all.
+    std::optional<PerTyreWords> perTyre{};
+    // Given at most once: a second one is refused by "--tyre se donne une
+    // fois" and onceHow, its example where exampleMark is; ", par exemple"
+    // and the example where onceHow is empty.
+    bool once = false;
+    QString onceHow{};
     std::optional<OptionId> within{};
     std::optional<OptionId> insteadOf{};
     // The field of the sheet's head it fills, for --atelier and the like.
@@ -208,6 +226,7 @@ CommandOption handoutOption(OptionId id, HandoutField field, const QString &name
         .valueName = QStringLiteral("texte"),
         .what = QStringLiteral("un texte"),
         .example = {fromUtf8(handoutTerms[field].example)},
+        .once = true,
         .handout = field};
 }
 
@@ -247,7 +266,9 @@ std::vector<CommandOption> commandOptions()
             .command = true,
             .valueName = QStringLiteral("marquage"),
             .what = QStringLiteral("un marquage"),
-            .example = {QStringLiteral("205/55 R16 91V DOT XXXX 1216")}},
+            .example = {QStringLiteral("205/55 R16 91V DOT XXXX 1216")},
+            .once = true,
+            .onceHow = QStringLiteral(", avec un marquage, par exemple {exemple}")},
         {.id = EquivalentsOption,
             .name = QStringLiteral("equivalents"),
             .help = QStringLiteral(
@@ -260,7 +281,9 @@ std::vector<CommandOption> commandOptions()
             .command = true,
             .valueName = QStringLiteral("pneu"),
             .what = QStringLiteral("un pneu"),
-            .example = {QStringLiteral("205/55 R16 91V")}},
+            .example = {QStringLiteral("205/55 R16 91V")},
+            .once = true,
+            .onceHow = QStringLiteral(", avec un seul pneu, par exemple {exemple}")},
         {.id = RimOption,
             .name = QStringLiteral("rim"),
             .help
@@ -275,7 +298,9 @@ std::vector<CommandOption> commandOptions()
             .example = {QStringLiteral("6.5Jx16ET46"), QStringLiteral("17x7.5J ET45 5x112")},
             .several = {QStringLiteral("6.5Jx16ET46"), QStringLiteral("7.5Jx17ET45"), QStringLiteral("7Jx17ET45"),
                 QStringLiteral("8Jx18ET45")},
-            .perTyre = true},
+            .perTyre = PerTyreWords{.each = QStringLiteral("la jante"),
+                .several = QStringLiteral("jantes"),
+                .notGuessed = QStringLiteral("elle n’est pas supposée de la même largeur")}},
         {.id = SpacerOption,
             .name = QStringLiteral("spacer"),
             .help = QStringLiteral("Avec --rim : une cale sous chaque roue %1, celle de chaque pneu proposé quand il "
@@ -285,6 +310,7 @@ std::vector<CommandOption> commandOptions()
             .valueName = QStringLiteral("mm"),
             .what = QStringLiteral("une épaisseur en mm"),
             .example = {QStringLiteral("10")},
+            .once = true,
             .within = RimOption},
         {.id = PressureOption,
             .name = QStringLiteral("pressure"),
@@ -295,7 +321,9 @@ std::vector<CommandOption> commandOptions()
             .commands = Compare,
             .valueName = QStringLiteral("bar"),
             .what = QStringLiteral("une pression en bar"),
-            .example = {QStringLiteral("2.2")}},
+            .example = {QStringLiteral("2.2")},
+            .once = true,
+            .onceHow = QStringLiteral(" : ") + fromUtf8(placardFormsText("--pressure"))},
         {.id = WinterOption,
             .name = QStringLiteral("winter"),
             .help = QStringLiteral("Applique la règle TNPF des %1 (M+S).").arg(fromUtf8(seasonTyres(Season::Winter))),
@@ -309,6 +337,7 @@ std::vector<CommandOption> commandOptions()
             .valueName = QStringLiteral("%"),
             .what = QStringLiteral("une tolérance en %"),
             .example = {QStringLiteral("3")},
+            .once = true,
             .insteadOf = WinterOption},
         handoutOption(ShopOption, ShopField, QStringLiteral("atelier"), QStringLiteral("Le nom de l’atelier")),
         handoutOption(CustomerOption, CustomerField, QStringLiteral("client"), QStringLiteral("Le nom du client")),
@@ -326,7 +355,8 @@ std::vector<CommandOption> commandOptions()
                                    "« - » l’écrit sur la sortie standard."),
             .commands = Compare | Tyre | Equivalents,
             .valueName = QStringLiteral("fichier"),
-            .example = {QStringLiteral("fiche.pdf")}},
+            .example = {QStringLiteral("fiche.pdf")},
+            .once = true},
     };
 }
 
@@ -335,6 +365,18 @@ QString frenchList(const QStringList &items)
     if (items.size() < 2)
         return items.join(QString());
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + items.constLast();
+}
+
+// "--rim accompagne", "--rim et --pdf accompagnent": the options typed,
+// with the verb agreeing.
+QString subject(const QStringList &options, const QString &one, const QString &several)
+{
+    return frenchList(options) + QLatin1Char(' ') + (options.size() == 1 ? one : several);
+}
+
+QString accompany(const QStringList &options)
+{
+    return subject(options, QStringLiteral("accompagne"), QStringLiteral("accompagnent"));
 }
 
 QString dashed(const CommandOption &option)
@@ -496,6 +538,13 @@ private:
     // More tyres proposed than a sheet holds.
     std::optional<QString> checkCandidateCount(const QStringList &sizes) const;
     std::optional<QString> checkPdf(QString &pdf) const;
+    // An option given once per tyre: each value, after its count is
+    // checked, handed to `read` with its tyre, which fills the tyre or
+    // returns the sentence that refuses the value.
+    template <typename Read>
+    std::optional<QString> readPerTyre(OptionId id, CandidatesInputs &inputs, const Read &read) const;
+    // The refusal of so many values of an option given once per tyre.
+    QString perTyreCount(const CommandOption &row, qsizetype given, qsizetype tyres) const;
     std::optional<QString> checkPressure(SheetRequest &sheet) const;
     std::optional<QString> checkHandout(HandoutFields &handout) const;
     std::optional<QString> checkForgottenValues() const;
@@ -517,9 +566,9 @@ private:
     // with several tyres proposed.
     QString example(std::initializer_list<OptionId> ids) const;
     QString severalExample(std::initializer_list<OptionId> ids) const;
-    // A refusal of an option given more than once: "--tyre se donne une
-    // fois, avec un marquage, par exemple …"; nothing if given once at most.
-    std::optional<QString> givenOnce(OptionId id, const QString &with = {}) const;
+    // The refusal of the first option given more than once that goes so
+    // at most, or nothing.
+    std::optional<QString> checkGivenOnce() const;
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -579,11 +628,16 @@ QString CommandLine::severalExample(std::initializer_list<OptionId> ids) const
     return examples.join(QLatin1Char(' '));
 }
 
-std::optional<QString> CommandLine::givenOnce(OptionId id, const QString &with) const
+std::optional<QString> CommandLine::checkGivenOnce() const
 {
-    if (values(id).size() < 2)
-        return std::nullopt;
-    return QStringLiteral("%1 se donne une fois%2, par exemple %3.").arg(dashed(option(id)), with, example({id}));
+    for (const CommandOption &row : m_options) {
+        if (!row.once || values(row.id).size() < 2)
+            continue;
+        const QString how = row.onceHow.isEmpty() ? QStringLiteral(", par exemple {exemple}") : row.onceHow;
+        return QStringLiteral("%1 se donne une fois%2.")
+            .arg(dashed(row), QString(how).replace(exampleMark, exampleOf(row)));
+    }
+    return std::nullopt;
 }
 
 QString CommandLine::usage() const
@@ -712,25 +766,29 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         return HelpRequest{m_parser.isSet(QStringLiteral("help-all"))};
     if (m_parser.isSet(m_version))
         return VersionRequest{};
+    if (std::optional<QString> refusal = checkGivenOnce())
+        return *refusal;
     const QStringList sizes = m_parser.positionalArguments();
     if (isSet(TyreOption))
         return checkTyre();
     if (isSet(EquivalentsOption) && !isSet(CompareOption))
         return checkEquivalents();
     if (isSet(CompareOption) && (isSet(EquivalentsOption) || !optionsSet(Equivalents, Compare).isEmpty()))
-        return QStringLiteral("%1 ne vont pas avec --compare : demandez la fiche ou la liste, par exemple %2 ou %3.")
-            .arg(frenchList(QStringList{dashed(option(EquivalentsOption))} + optionNames(Equivalents, Compare)),
+        return QStringLiteral("%1 avec --compare : demandez la fiche ou la liste, par exemple %2 ou %3.")
+            .arg(subject((isSet(EquivalentsOption) ? QStringList{dashed(option(EquivalentsOption))} : QStringList())
+                         + optionsSet(Equivalents, Compare),
+                     QStringLiteral("ne va pas"), QStringLiteral("ne vont pas")),
                 example({CompareOption}), example({EquivalentsOption}));
     if (!isSet(CompareOption)) {
         if (!sizes.isEmpty())
             return QStringLiteral("« %1 » : les dimensions suivent --compare, par exemple %2.")
                 .arg(sizes.join(QLatin1Char(' ')), example({CompareOption}));
         if (!optionsSet(Equivalents, Compare).isEmpty())
-            return QStringLiteral("%1 accompagnent --equivalents et son pneu, par exemple %2.")
-                .arg(frenchList(optionNames(Equivalents, Compare)), example({EquivalentsOption, ToleranceOption}));
+            return QStringLiteral("%1 --equivalents et son pneu, par exemple %2.")
+                .arg(accompany(optionsSet(Equivalents, Compare)), example({EquivalentsOption, ToleranceOption}));
         if (!optionsSet(Compare, 0).isEmpty())
-            return QStringLiteral("%1 accompagnent --compare, qui %2, par exemple %3.")
-                .arg(frenchList(optionNames(Compare, 0)), compareWants(), example({CompareOption, PdfOption}));
+            return QStringLiteral("%1 --compare, qui %2, par exemple %3.")
+                .arg(accompany(optionsSet(Compare, 0)), compareWants(), example({CompareOption, PdfOption}));
         return QStringLiteral("« %1 » : rien à faire sans --compare, qui %2, par exemple %3.")
             .arg(arguments.mid(1).join(QLatin1Char(' ')), compareWants(), example({CompareOption}));
     }
@@ -745,12 +803,12 @@ std::variant<Request, QString> CommandLine::check(const QStringList &arguments) 
         return *refusal;
 
     SheetRequest sheet;
+    sheet.inputs.candidates.resize(static_cast<std::size_t>(sizes.size() - 1));
     for (qsizetype t = 0; t < sizes.size(); ++t) {
         const TyreReading reading = readSheetTyre(sizes[t].toStdString(), SizeTables::filled());
         if (!reading)
             return ofTyre(t, sizes.size(), fromUtf8(reading.error));
-        SheetTyre &tyre = t == 0 ? sheet.inputs.shared.tyres[LeftColumn] : sheet.inputs.candidates.emplace_back();
-        static_cast<MarkedTyre &>(tyre) = *reading.tyre;
+        static_cast<MarkedTyre &>(sheet.inputs.tyre(static_cast<std::size_t>(t))) = *reading.tyre;
     }
     sheet.inputs.shared.season = isSet(WinterOption) ? Season::Winter : Season::Summer;
     if (std::optional<QString> refusal = checkWheels(sheet))
@@ -779,12 +837,10 @@ std::variant<Request, QString> CommandLine::checkTyre() const
             .arg(frenchList(QStringList{dashed(option(EquivalentsOption))} + optionNames(Equivalents, Compare | Tyre)),
                 tyreExample);
     if (!optionsSet(Compare, Tyre).isEmpty())
-        return QStringLiteral("%1 accompagnent --compare ; --tyre ne prend que %2, par exemple %3.")
-            .arg(frenchList(optionNames(Compare, Tyre)), frenchList(optionNames(Tyre, 0)),
+        return QStringLiteral("%1 --compare ; --tyre ne prend que %2, par exemple %3.")
+            .arg(accompany(optionsSet(Compare, Tyre)), frenchList(optionNames(Tyre, 0)),
                 example({TyreOption, PdfOption}));
     const QStringList tyres = values(TyreOption);
-    if (std::optional<QString> refusal = givenOnce(TyreOption, QStringLiteral(", avec un marquage")))
-        return *refusal;
     if (std::optional<QString> refusal = optionForValue(option(TyreOption), tyres.constFirst()))
         return *refusal;
     if (std::optional<QString> refusal = checkForgottenValues())
@@ -815,16 +871,14 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
         return QStringLiteral("« %1 » : --equivalents attend un seul pneu, écrit entre guillemets s’il a des espaces, "
                               "par exemple %2.")
             .arg(extra.join(QLatin1Char(' ')), example({EquivalentsOption}));
-    if (std::optional<QString> refusal = givenOnce(EquivalentsOption, QStringLiteral(", avec un seul pneu")))
-        return *refusal;
     if (!optionsSet(Compare, Tyre | Equivalents).isEmpty())
-        return QStringLiteral("%1 accompagnent --compare, pas --equivalents ; la liste donne les largeurs de jante "
-                              "admises de chaque dimension.")
-            .arg(frenchList(optionNames(Compare, Tyre | Equivalents)));
+        return QStringLiteral("%1 --compare, pas --equivalents ; la liste donne les largeurs de jante admises de "
+                              "chaque dimension.")
+            .arg(accompany(optionsSet(Compare, Tyre | Equivalents)));
     // The handout fields head the sheets only.
     if (!optionsSet(Compare | Tyre, Equivalents).isEmpty())
-        return QStringLiteral("%1 accompagnent --compare et --tyre, pas --equivalents, par exemple %2.")
-            .arg(frenchList(optionNames(Compare | Tyre, Equivalents)), example({CompareOption, ShopOption}));
+        return QStringLiteral("%1 --compare et --tyre, pas --equivalents, par exemple %2.")
+            .arg(accompany(optionsSet(Compare | Tyre, Equivalents)), example({CompareOption, ShopOption}));
     if (isSet(WinterOption) && isSet(ToleranceOption))
         return QStringLiteral("--winter et --tolerance ne vont pas ensemble : la liste suit la règle TNPF des %1 "
                               "ou une tolérance, par exemple %2.")
@@ -836,8 +890,6 @@ std::variant<Request, QString> CommandLine::checkEquivalents() const
     request.list.original = *reading.tyre;
     request.list.criterion = isSet(WinterOption) ? Season::Winter : Season::Summer;
     if (isSet(ToleranceOption)) {
-        if (std::optional<QString> refusal = givenOnce(ToleranceOption))
-            return *refusal;
         const NumberReading tolerance = readNumber(value(ToleranceOption).toStdString(), toleranceRule);
         if (!tolerance)
             return QStringLiteral("--tolerance : %1").arg(fromUtf8(tolerance.error));
@@ -889,45 +941,70 @@ std::optional<QString> CommandLine::checkCandidateCount(const QStringList &sizes
         .arg(refusal, first.join(QLatin1Char(' ')), second.join(QLatin1Char(' ')));
 }
 
+QString CommandLine::perTyreCount(const CommandOption &row, qsizetype given, qsizetype tyres) const
+{
+    const PerTyreWords &words = *row.perTyre;
+    const QString that = words.feminine ? QStringLiteral("celle") : QStringLiteral("celui");
+    const QString givenWord = words.feminine ? QStringLiteral("données") : QStringLiteral("donnés");
+    if (tyres == columnCount)
+        return QStringLiteral("%1 se donne deux fois, %2 %3 puis %4 %5, par exemple %6 ; %7.")
+            .arg(dashed(row), words.each, fromUtf8(tyreRole(LeftColumn)), that, fromUtf8(tyreRole(RightColumn)),
+                exampleOf(row),
+                given == 1 ? QStringLiteral("%1 %2 manque (%3)")
+                                 .arg(words.each, fromUtf8(tyreRole(RightColumn)), words.notGuessed)
+                           : QStringLiteral("%1 %2 ont été %3").arg(given).arg(words.several, givenWord));
+    return QStringLiteral("%1 se donne %2 fois pour %3 pneus proposés, %4 %5 puis %6 de chacun dans l’ordre de "
+                          "--compare, ou pas du tout, par exemple %7 ; %8.")
+        .arg(dashed(row))
+        .arg(tyres)
+        .arg(tyres - 1)
+        .arg(words.each, fromUtf8(tyreRole(LeftColumn)), that,
+            exampleOf(option(CompareOption), option(CompareOption).several) + QLatin1Char(' ')
+                + exampleOf(row, row.several),
+            given == 1
+                ? (words.feminine ? QStringLiteral("une seule a été donnée") : QStringLiteral("un seul a été donné"))
+                : QStringLiteral("%1 ont été %2").arg(given).arg(givenWord));
+}
+
+template <typename Read>
+std::optional<QString> CommandLine::readPerTyre(OptionId id, CandidatesInputs &inputs, const Read &read) const
+{
+    const QStringList given = values(id);
+    const auto tyres = static_cast<qsizetype>(inputs.tyreCount());
+    if (given.isEmpty())
+        return std::nullopt;
+    if (given.size() != tyres)
+        return perTyreCount(option(id), given.size(), tyres);
+    for (qsizetype t = 0; t < tyres; ++t) {
+        if (std::optional<QString> refusal = optionForValue(option(id), given[t]))
+            return refusal;
+        if (std::optional<QString> refusal = read(given[t], inputs.tyre(static_cast<std::size_t>(t))))
+            return ofTyre(t, tyres, *refusal);
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> CommandLine::checkWheels(SheetRequest &sheet) const
 {
-    const QStringList rims = values(RimOption);
     CandidatesInputs &inputs = sheet.inputs;
-    const qsizetype tyres = 1 + static_cast<qsizetype>(inputs.candidates.size());
-    if (rims.isEmpty()) {
-        if (!isSet(SpacerOption))
-            return std::nullopt;
-        if (tyres == columnCount)
+    if (isSet(SpacerOption) && !isSet(RimOption)) {
+        if (inputs.tyreCount() == columnCount)
             return QStringLiteral("--spacer accompagne les deux jantes, par exemple %1.")
                 .arg(example({RimOption, SpacerOption}));
         return QStringLiteral("--spacer accompagne les jantes, une pour chaque pneu, par exemple %1 %2.")
             .arg(severalExample({CompareOption, RimOption}), example({SpacerOption}));
     }
-    if (rims.size() != tyres && tyres == columnCount)
-        return QStringLiteral("--rim se donne deux fois, la jante %1 puis celle %2, par exemple %3 ; %4.")
-            .arg(fromUtf8(tyreRole(LeftColumn)), fromUtf8(tyreRole(RightColumn)), example({RimOption}),
-                rims.size() == 1 ? QStringLiteral("la jante %1 manque (elle n’est pas supposée de la même largeur)")
-                                       .arg(fromUtf8(tyreRole(RightColumn)))
-                                 : QStringLiteral("%1 jantes ont été données").arg(rims.size()));
-    if (rims.size() != tyres)
-        return QStringLiteral("--rim se donne %1 fois pour %2 pneus proposés, la jante %3 puis celle de chacun dans "
-                              "l’ordre de --compare, ou pas du tout, par exemple %4 ; %5.")
-            .arg(tyres)
-            .arg(tyres - 1)
-            .arg(fromUtf8(tyreRole(LeftColumn)), severalExample({CompareOption, RimOption}),
-                rims.size() == 1 ? QStringLiteral("une seule a été donnée")
-                                 : QStringLiteral("%1 ont été données").arg(rims.size()));
-    for (qsizetype t = 0; t < tyres; ++t) {
-        if (std::optional<QString> refusal = optionForValue(option(RimOption), rims[t]))
-            return refusal;
-        SheetTyre &tyre = t == 0 ? inputs.shared.tyres[LeftColumn] : inputs.candidates[static_cast<std::size_t>(t - 1)];
-        // The point of a designation, whatever the locale: the refusal
-        // quotes the rim as it is stamped.
-        const WheelReading reading = readWheelFor(rims[t].toStdString(), tyre.marking.size, ".");
+    // The point of a designation, whatever the locale: the refusal quotes
+    // the rim as it is stamped.
+    const auto readRim = [](const QString &rim, SheetTyre &tyre) -> std::optional<QString> {
+        const WheelReading reading = readWheelFor(rim.toStdString(), tyre.marking.size, ".");
         if (!reading)
-            return ofTyre(t, tyres, fromUtf8(reading.error));
+            return fromUtf8(reading.error);
         tyre.wheel = reading.wheel;
-    }
+        return std::nullopt;
+    };
+    if (std::optional<QString> refusal = readPerTyre(RimOption, inputs, readRim))
+        return refusal;
     if (isSet(SpacerOption)) {
         const NumberReading spacer = readSpacer(value(SpacerOption).toStdString());
         if (!spacer)
@@ -942,8 +1019,6 @@ std::optional<QString> CommandLine::checkPressure(SheetRequest &sheet) const
 {
     if (!isSet(PressureOption))
         return std::nullopt;
-    if (values(PressureOption).size() > 1)
-        return QStringLiteral("--pressure se donne une fois : %1.").arg(fromUtf8(placardFormsText("--pressure")));
     const PlacardReading reading = readPlacard(value(PressureOption).toStdString(), "--pressure");
     if (!reading)
         return fromUtf8(reading.error);
@@ -957,8 +1032,6 @@ std::optional<QString> CommandLine::checkHandout(HandoutFields &handout) const
         const QStringList texts = row.handout ? values(row.id) : QStringList();
         if (texts.isEmpty())
             continue;
-        if (std::optional<QString> refusal = givenOnce(row.id))
-            return *refusal;
         const HandoutReading reading
             = readHandoutField(texts.constFirst().toStdString(), *row.handout, dashed(row).toStdString());
         if (!reading)

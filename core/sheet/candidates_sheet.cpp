@@ -22,6 +22,11 @@ SheetInputs CandidatesInputs::inputsFor(std::size_t candidate) const
     return inputs;
 }
 
+SheetTyre &CandidatesInputs::tyre(std::size_t t)
+{
+    return t == 0 ? shared.tyres[LeftColumn] : candidates.at(t - 1);
+}
+
 std::string candidateCountRefusal(std::size_t count)
 {
     const std::string most = std::to_string(maximumCandidates);

@@ -31,6 +31,11 @@ struct CandidatesInputs
     // The inputs of the sheet of the original and one candidate.
     SheetInputs inputsFor(std::size_t candidate) const;
 
+    // The tyres as a fitter lists them, the original first (0), then the
+    // candidates in their order: what is given once per tyre goes so.
+    std::size_t tyreCount() const { return 1 + candidates.size(); }
+    SheetTyre &tyre(std::size_t t);
+
     friend bool operator==(const CandidatesInputs &, const CandidatesInputs &) = default;
 };
 

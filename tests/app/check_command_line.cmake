@@ -248,7 +248,11 @@ function(check_usage_order name help)
     endif()
 endfunction()
 
-# Every option of the help's rows is described in the file.
+# Every option of the help's rows is described in the file, and each range
+# of numbers a row gives, "de 0 à 50 mm" as the core's rule writes it, is
+# in the file as the row gives it: a limit changed in the core and left in
+# the manual shows here. The file is read as it prints, groff's escapes and
+# no-break spaces as the letters and spaces they are, its lines joined.
 function(check_described name help file)
     file(READ ${source_dir}/${file} text)
     string(REPLACE "\\-" "-" text "${text}")
@@ -259,6 +263,34 @@ function(check_described name help file)
             fail("${name}: ${option} is not described in ${file}")
         endif()
     endforeach()
+
+    string(REPLACE "\\(`a" "à" text "${text}")
+    string(REGEX REPLACE "\\\\[ ~]| | " " " text "${text}")
+    string(REGEX REPLACE "[ \n]+" " " text "${text}")
+    string(REGEX REPLACE "\nArguments :.*" "" options "${help}")
+    string(REGEX REPLACE "\n   +| | " " " options "${options}")
+    split_lines("${options}" row)
+    set(ranges 0)
+    foreach(r RANGE 1 ${row_count})
+        if(NOT row_${r} MATCHES "^  (-[a-z?], )*(--[a-z-]+)")
+            continue()
+        endif()
+        set(option ${CMAKE_MATCH_2})
+        string(REPLACE ";" "," row "${row_${r}}")
+        string(REGEX MATCHALL "de [0-9]+(,[0-9]+)? à [0-9]+(,[0-9]+)?( [^ ,.]+)?" found "${row}")
+        foreach(range IN LISTS found)
+            math(EXPR ranges "${ranges} + 1")
+            string(FIND "${text}" "${range}" at)
+            if(at EQUAL -1)
+                fail("${name}: ${file} does not give the range of ${option} as the help does, \"${range}\"")
+            endif()
+        endforeach()
+    endforeach()
+    # The spacer's, the pressure's and the tolerance's at least: a help
+    # written otherwise would leave nothing checked.
+    if(ranges LESS 3)
+        fail("${name}: ${ranges} ranges of numbers found in the help's rows")
+    endif()
 endfunction()
 
 # Whether the line is the value ("line", "no line") or matches it whole
