@@ -255,7 +255,9 @@ std::vector<CommandOption> commandOptions()
             .example = {QStringLiteral("205/55R16"), QStringLiteral("225/45R17")},
             .several = {QStringLiteral("205/55R16"), QStringLiteral("225/45R17"), QStringLiteral("215/50R17"),
                 QStringLiteral("225/40R18")},
-            .operands = QStringLiteral("origine remplacement [remplacement…]")},
+            .operands = QStringLiteral("origine remplacement [remplacement…]"),
+            .once = true,
+            .onceHow = QStringLiteral(", les pneus proposés à la suite, par exemple {exemple}")},
         {.id = TyreOption,
             .name = QStringLiteral("tyre"),
             .help = QStringLiteral("Lit un pneu seul, une roue de secours par exemple, écrit comme sur le flanc : sa "
@@ -631,11 +633,16 @@ QString CommandLine::severalExample(std::initializer_list<OptionId> ids) const
 std::optional<QString> CommandLine::checkGivenOnce() const
 {
     for (const CommandOption &row : m_options) {
-        if (!row.once || values(row.id).size() < 2)
+        // An option without a value, --compare, is counted by its name.
+        const bool takesValue = !row.valueName.isEmpty();
+        const qsizetype given = takesValue ? values(row.id).size() : m_parser.optionNames().count(row.name);
+        if (!row.once || given < 2)
             continue;
         const QString how = row.onceHow.isEmpty() ? QStringLiteral(", par exemple {exemple}") : row.onceHow;
         return QStringLiteral("%1 se donne une fois%2.")
-            .arg(dashed(row), QString(how).replace(exampleMark, exampleOf(row)));
+            .arg(dashed(row),
+                QString(how).replace(
+                    exampleMark, row.several.isEmpty() ? exampleOf(row) : exampleOf(row, row.several)));
     }
     return std::nullopt;
 }
