@@ -121,7 +121,7 @@ std::string sidewallSentences(const SidewallNeeds &needs, std::string_view separ
     std::string text = needs.loadIndex
         ? "Indice de charge d’au moins " + loadFigureText(needs.loadIndex, separator) + ", celui " + original + "."
         : "Indice de charge d’au moins celui " + original
-            + ", qui n’est pas indiqué : tapez son marquage entier, comme 205/55 R16 91V.";
+            + ", qui n’est pas indiqué : tapez son marquage entier, comme " + std::string(exampleMarking) + ".";
     if (!needs.speed)
         text += " Symbole de vitesse d’au moins celui " + original + ", qui n’est pas indiqué.";
     else if (needs.winterException)
