@@ -67,17 +67,6 @@ std::string verdictText(const SheetFigures &sheet)
     return verdictWord(verdict) + " de " + joined(unknown);
 }
 
-// Whether a tyre's load falls with its speed (loadReductionSymbols()).
-bool loadFallsWithSpeed(const SheetFigures &sheet)
-{
-    for (const TyreMarking &marking : sheet.markings) {
-        const std::optional<TopSpeedLoad> load = marking.topSpeedLoad();
-        if (load && load->reduced)
-            return true;
-    }
-    return false;
-}
-
 // The rows a comparison's figures' table leaves to a section of their own:
 // the mountain law comes under its heading, with its rule beneath. The
 // candidates' original, one tyre alone, lists it with its other figures.
@@ -91,12 +80,10 @@ public:
         : m_sheet(sheet)
         , m_separator(separator)
         , m_options(options)
-        , m_shown(shownRows(sheet))
+        , m_shown(shownRows(sheet.markings, sheet.inputs.day, sheet.verdict.season))
         , m_markings{markingText(sheet.markings[LeftColumn]), markingText(sheet.markings[RightColumn])}
-        , m_figureRows{tyreFigureRows(
-                           sheet.markings[LeftColumn], sheet.comparison.tyres[LeftColumn], sheet.inputs.day, separator),
-              tyreFigureRows(
-                  sheet.markings[RightColumn], sheet.comparison.tyres[RightColumn], sheet.inputs.day, separator)}
+        , m_figureRows{tyreFigureRows(sheet.inputs.tyres[LeftColumn], sheet.inputs.day, separator),
+              tyreFigureRows(sheet.inputs.tyres[RightColumn], sheet.inputs.day, separator)}
     { }
 
     SheetDocument build()
@@ -809,37 +796,6 @@ std::string comparisonSheetTitle(const SheetFigures &figures)
 SheetPart sheetPart(const SheetFigures &figures, std::string_view decimalSeparator, const SheetOptions &options)
 {
     return DocumentBuilder(figures, decimalSeparator, options).buildPart();
-}
-
-ShownRows &ShownRows::operator|=(const ShownRows &other)
-{
-    m_rows |= other.m_rows;
-    return *this;
-}
-
-std::vector<FigureRow> ShownRows::inOrder() const
-{
-    std::vector<FigureRow> rows;
-    for (std::size_t r = 0; r < figureRowCount; ++r) {
-        if (m_rows[r])
-            rows.push_back(static_cast<FigureRow>(r));
-    }
-    return rows;
-}
-
-ShownRows shownRows(const SheetFigures &sheet)
-{
-    const TyreMarking &left = sheet.markings[LeftColumn];
-    const TyreMarking &right = sheet.markings[RightColumn];
-    const bool made = left.made || right.made;
-    ShownRows shown;
-    shown.show(FigureRow::Load, left.loadIndex || right.loadIndex);
-    shown.show(FigureRow::Speed, sheet.speed.original || sheet.speed.candidate);
-    shown.show(FigureRow::TopSpeedLoad, loadFallsWithSpeed(sheet));
-    shown.show(FigureRow::Made, made);
-    shown.show(FigureRow::Age, made && sheet.inputs.day.ok());
-    shown.show(FigureRow::MountainLaw, left.winter() || right.winter() || sheet.verdict.season == Season::Winter);
-    return shown;
 }
 
 std::string loadReductionNote()
