@@ -338,8 +338,7 @@ private:
             found.push_back("Jante : les perçages diffèrent (" + boltText(*from) + " contre " + boltText(*to)
                 + ") : " + replacementWheel() + " ne se monte pas sur ce moyeu.");
         if (const double move = wheelMove(wheels); move != 0)
-            found.push_back("Roues : " + replacementWheel() + " se place " + wheelMoveText(move)
-                + " que celle d’origine, plus que l’usuel (voyez « Jantes »).");
+            found.push_back("Roues : " + wheelPlaceText(move) + ", plus que l’usuel (voyez « Jantes »).");
     }
 
     // How far the replacement wheel's centre plane moves out (+) or in
@@ -356,6 +355,14 @@ private:
             + (move > 0 ? "à l’extérieur" : "à l’intérieur");
     }
 
+    // "la roue de remplacement se place 12,5 mm plus à l’extérieur que celle
+    // d’origine": where the summary and the caution both say it sits.
+    std::string wheelPlaceText(double move) const
+    {
+        return replacementWheel() + " se place " + wheelMoveText(move) + " que celle "
+            + std::string(tyreRole(LeftColumn));
+    }
+
     // One sentence where the replacement wheel sits further from the
     // original's place than usual, with where the limits come from: a rim
     // or a tyre that stands out of the body is a major defect at the
@@ -370,9 +377,9 @@ private:
         const bool offsetMoved
             = wheels.wheels[LeftColumn].offsetMillimetres != wheels.wheels[RightColumn].offsetMillimetres;
         const std::string cause = wheels.spacer != 0 ? (offsetMoved ? "la cale et le déport" : "la cale") : "le déport";
-        return "Attention : par " + cause + ", " + replacementWheel() + " se place " + wheelMoveText(move)
-            + " que celle d’origine, au-delà des " + generalText(usualWheelMoveMillimetres, m_separator)
-            + " mm par roue que le programme tient pour usuels " + "(estimé) : "
+        return "Attention : par " + cause + ", " + wheelPlaceText(move) + ", au-delà des "
+            + generalText(usualWheelMoveMillimetres, m_separator) + " mm par roue que le programme tient pour usuels "
+            + "(estimé) : "
             + (move > 0 ? "vérifiez que la jante et le pneu restent sous l’aile (une jante ou un pneu qui dépasse de "
                           "la carrosserie est une défaillance majeure au contrôle technique depuis le 20 mai 2018)"
                         : "vérifiez que la jante et le pneu ne touchent ni la suspension ni les freins")
