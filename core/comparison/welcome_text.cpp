@@ -2,8 +2,8 @@
 #include "welcome_text.h"
 
 #include "number_text.h"
+#include "reader_text.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -74,10 +74,7 @@ std::string programNameFromPath(std::string_view executablePath)
     // "pneus.exe".
     constexpr std::string_view windowsExtension = ".exe";
     if (name.size() > windowsExtension.size()) {
-        const std::string_view extension = name.substr(name.size() - windowsExtension.size());
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (std::equal(extension.begin(), extension.end(), windowsExtension.begin(),
-                [&lower](char a, char b) { return lower(a) == b; }))
+        if (equalsIgnoringCase(name.substr(name.size() - windowsExtension.size()), windowsExtension))
             name.remove_suffix(windowsExtension.size());
     }
     return std::string(name);

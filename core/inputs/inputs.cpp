@@ -70,7 +70,7 @@ TyreReading readTyre(std::string_view text, const SizeTables &tables)
             true};
     const std::optional<TyreSize> size = sizeFor(reading.marking->size, tables);
     if (!size)
-        return {std::nullopt, notInTablesText(trimmedSpaces(text), tables)};
+        return {std::nullopt, notInTablesText(reading.marking->size, tables)};
     return {MarkedTyre{*size, *reading.marking}, {}};
 }
 
@@ -116,8 +116,7 @@ PlacardReading readPlacard(std::string_view text, std::string_view name)
     const std::array<std::string_view, 2> axles
         = {text.substr(0, slash), slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1)};
     if (slash != std::string_view::npos && axles[1].find('/') != std::string_view::npos)
-        return {std::nullopt,
-            std::string(name) + " attend " + placardFormsText(name) + ", pas « " + std::string(text) + " »."};
+        return {std::nullopt, std::string(name) + " attend " + placardFormsText(name) + ", pas " + quoted(text) + "."};
     // Of two pressures, the refusal says which axle's it is: "2.2/" lacks
     // the rear's.
     std::array<double, 2> bars{};

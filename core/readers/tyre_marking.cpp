@@ -5,6 +5,7 @@
 #include "list_text.h"
 #include "number_text.h"
 #include "reader_text.h"
+#include "terms.h"
 
 #include <array>
 #include <chrono>
@@ -240,7 +241,11 @@ namespace {
 
 // Every refusal is one short sentence: the part not understood, why, and
 // an example of what is read.
-constexpr std::string_view sizeExample = "comme « 205/55 R16 »";
+const std::string &sizeExample()
+{
+    static const std::string text = "comme " + quoted(exampleSize);
+    return text;
+}
 
 std::string serviceForm()
 {
@@ -300,7 +305,7 @@ public:
         if (characterCount(m_text) > maxMarkingLength)
             return fail("Le marquage est trop long : " + std::to_string(maxMarkingLength) + " caractères au plus.");
         if (withoutLeadingSpaces(m_text).empty())
-            return fail("Le marquage est vide : tapez au moins la dimension, " + std::string(sizeExample) + ".");
+            return fail("Le marquage est vide : tapez au moins la dimension, " + sizeExample() + ".");
         if (!readSize())
             return fail(std::move(m_error));
         while (readNextPart()) { }
@@ -323,7 +328,7 @@ private:
     bool incomplete(std::string_view missing)
     {
         return sizeError("La dimension " + quoted(trimmedSpaces(m_text)) + " est incomplète : il manque "
-            + std::string(missing) + ", " + std::string(sizeExample) + ".");
+            + std::string(missing) + ", " + sizeExample() + ".");
     }
 
     // From `at` to the end of its token ("61" of "R61", "16X" of "R16X").
@@ -360,8 +365,7 @@ private:
             skipSpaces(m_text, at);
         } else if (at == widthEnd && at < m_text.size()) {
             return sizeError(quoted(tokenAt(m_text, widthStart))
-                + " : après la largeur viennent « / », « - » ou une espace, puis la série, " + std::string(sizeExample)
-                + ".");
+                + " : après la largeur viennent « / », « - » ou une espace, puis la série, " + sizeExample() + ".");
         }
         if (at >= m_text.size())
             return incomplete("la série et la jante");
@@ -370,7 +374,7 @@ private:
         if (ratio.digits != 2 || ratio.value < lowestRatio || ratio.value > highestRatio)
             return sizeError(quoted(ratio.digits == 0 ? tokenAt(m_text, ratioStart) : typed(ratioStart, at))
                 + " n’est pas une série : de " + std::to_string(lowestRatio) + " à " + std::to_string(highestRatio)
-                + ", " + std::string(sizeExample) + ".");
+                + ", " + sizeExample() + ".");
         ratioValue = ratio.value;
         const std::size_t ratioEnd = at;
         skipSpaces(m_text, at);
@@ -399,8 +403,7 @@ private:
         const std::size_t widthStart = at;
         if (!isAsciiDigit(m_text[at]))
             return sizeError(quoted(tokenAt(m_text, at))
-                + " n’est pas une dimension de pneu : elle commence par la largeur en mm, " + std::string(sizeExample)
-                + ".");
+                + " n’est pas une dimension de pneu : elle commence par la largeur en mm, " + sizeExample() + ".");
         const DigitRun width = digitsAt(m_text, at);
         std::size_t afterWidth = at;
         skipSpaces(m_text, afterWidth);
@@ -409,7 +412,7 @@ private:
         if (width.digits != 3 || width.value < lowestSectionWidth || width.value > highestSectionWidth)
             return sizeError(quoted(typed(widthStart, at)) + " n’est pas une largeur de pneu : de "
                 + std::to_string(lowestSectionWidth) + " à " + std::to_string(highestSectionWidth) + " mm, "
-                + std::string(sizeExample) + ".");
+                + sizeExample() + ".");
         const std::size_t widthEnd = at;
         skipSpaces(m_text, at);
         int ratioValue = unwrittenRatio;
@@ -438,7 +441,7 @@ private:
         return true;
     }
 
-    bool rimError(std::string_view rim, std::string_view example = sizeExample)
+    bool rimError(std::string_view rim, std::string_view example = sizeExample())
     {
         return sizeError(quoted(rim) + " n’est pas un diamètre de jante : de " + std::to_string(lowestRimInches) + " à "
             + std::to_string(highestRimInches) + " pouces, ou " + lightTruckWheelSizesText(",", "ou") + ", "
@@ -446,7 +449,7 @@ private:
     }
 
     // The rim's inches from `at`: whole, or the light trucks' half inches.
-    bool readRim(std::size_t &at, int &tenths, std::string_view example = sizeExample)
+    bool readRim(std::size_t &at, int &tenths, std::string_view example = sizeExample())
     {
         if (at >= m_text.size())
             return incomplete("la jante");

@@ -125,8 +125,8 @@ std::string sidewallSentences(const SidewallNeeds &needs, const TyreMarking &mar
     if (!needs.speed)
         text += " Symbole de vitesse d’au moins celui " + original + ", qui n’est pas indiqué.";
     else if (needs.winterException)
-        text += " Symbole de vitesse d’au moins " + speedFigureText(needs.speed)
-            + " pour des pneus hiver (M+S), s’il est plus bas que celui " + std::string(tyreRole(LeftColumn))
+        text += " Symbole de vitesse d’au moins " + speedFigureText(needs.speed) + " pour des "
+            + seasonTyres(Season::Winter) + " (M+S), s’il est plus bas que celui " + std::string(tyreRole(LeftColumn))
             + " : une étiquette en vue du conducteur rappelle alors leur vitesse maximale.";
     else
         text += " Symbole de vitesse d’au moins " + speedFigureText(needs.speed) + ", celui " + original + ".";

@@ -240,9 +240,8 @@ private:
         const SheetFigures &first = m_figures.candidates.front();
         ShownRows shown;
         for (const SheetFigures &sheet : m_figures.candidates)
-            shown |= shownRows(sheet);
-        const TyreFigureRows figures = tyreFigureRows(
-            first.markings[LeftColumn], first.comparison.tyres[LeftColumn], first.inputs.day, m_separator);
+            shown |= shownRows(sheet.markings, sheet.inputs.day, sheet.verdict.season);
+        const TyreFigureRows figures = tyreFigureRows(first.inputs.tyres[LeftColumn], first.inputs.day, m_separator);
         TableSection table;
         table.heading = {"", tyreTitle(LeftColumn), "", ""};
         const auto row = [&table](const FigureLine &line) { table.rows.push_back({line.label, line.text, "", ""}); };

@@ -68,17 +68,6 @@ std::string verdictText(const SheetFigures &sheet)
     return verdictWord(verdict) + " de " + joined(unknown);
 }
 
-// Whether a tyre's load falls with its speed (loadReductionSymbols()).
-bool loadFallsWithSpeed(const SheetFigures &sheet)
-{
-    for (const TyreMarking &marking : sheet.markings) {
-        const std::optional<TopSpeedLoad> load = marking.topSpeedLoad();
-        if (load && load->reduced)
-            return true;
-    }
-    return false;
-}
-
 // The rows a comparison's figures' table leaves to a section of their own:
 // the mountain law comes under its heading, with its rule beneath. The
 // candidates' original, one tyre alone, lists it with its other figures.
@@ -92,12 +81,10 @@ public:
         : m_sheet(sheet)
         , m_separator(separator)
         , m_options(options)
-        , m_shown(shownRows(sheet))
+        , m_shown(shownRows(sheet.markings, sheet.inputs.day, sheet.verdict.season))
         , m_markings{markingText(sheet.markings[LeftColumn]), markingText(sheet.markings[RightColumn])}
-        , m_figureRows{tyreFigureRows(
-                           sheet.markings[LeftColumn], sheet.comparison.tyres[LeftColumn], sheet.inputs.day, separator),
-              tyreFigureRows(
-                  sheet.markings[RightColumn], sheet.comparison.tyres[RightColumn], sheet.inputs.day, separator)}
+        , m_figureRows{tyreFigureRows(sheet.inputs.tyres[LeftColumn], sheet.inputs.day, separator),
+              tyreFigureRows(sheet.inputs.tyres[RightColumn], sheet.inputs.day, separator)}
     { }
 
     SheetDocument build()
@@ -352,8 +339,7 @@ private:
             found.push_back("Jante : les perçages diffèrent (" + boltText(*from) + " contre " + boltText(*to)
                 + ") : " + replacementWheel() + " ne se monte pas sur ce moyeu.");
         if (const double move = wheelMove(wheels); move != 0)
-            found.push_back("Roues : " + replacementWheel() + " se place " + wheelMoveText(move)
-                + " que celle d’origine, plus que l’usuel (voyez « Jantes »).");
+            found.push_back("Roues : " + wheelPlaceText(move) + ", plus que l’usuel (voyez « Jantes »).");
     }
 
     // How far the replacement wheel's centre plane moves out (+) or in
@@ -370,6 +356,14 @@ private:
             + (move > 0 ? "à l’extérieur" : "à l’intérieur");
     }
 
+    // "la roue de remplacement se place 12,5 mm plus à l’extérieur que celle
+    // d’origine": where the summary and the caution both say it sits.
+    std::string wheelPlaceText(double move) const
+    {
+        return replacementWheel() + " se place " + wheelMoveText(move) + " que celle "
+            + std::string(tyreRole(LeftColumn));
+    }
+
     // One sentence where the replacement wheel sits further from the
     // original's place than usual, with where the limits come from: a rim
     // or a tyre that stands out of the body is a major defect at the
@@ -384,9 +378,9 @@ private:
         const bool offsetMoved
             = wheels.wheels[LeftColumn].offsetMillimetres != wheels.wheels[RightColumn].offsetMillimetres;
         const std::string cause = wheels.spacer != 0 ? (offsetMoved ? "la cale et le déport" : "la cale") : "le déport";
-        return "Attention : par " + cause + ", " + replacementWheel() + " se place " + wheelMoveText(move)
-            + " que celle d’origine, au-delà des " + generalText(usualWheelMoveMillimetres, m_separator)
-            + " mm par roue que le programme tient pour usuels " + "(estimé) : "
+        return "Attention : par " + cause + ", " + wheelPlaceText(move) + ", au-delà des "
+            + generalText(usualWheelMoveMillimetres, m_separator) + " mm par roue que le programme tient pour usuels "
+            + "(estimé) : "
             + (move > 0 ? "vérifiez que la jante et le pneu restent sous l’aile (une jante ou un pneu qui dépasse de "
                           "la carrosserie est une défaillance majeure au contrôle technique depuis le 20 mai 2018)"
                         : "vérifiez que la jante et le pneu ne touchent ni la suspension ni les freins")
@@ -815,37 +809,6 @@ std::string comparisonSheetTitle(const SheetFigures &figures)
 SheetPart sheetPart(const SheetFigures &figures, std::string_view decimalSeparator, const SheetOptions &options)
 {
     return DocumentBuilder(figures, decimalSeparator, options).buildPart();
-}
-
-ShownRows &ShownRows::operator|=(const ShownRows &other)
-{
-    m_rows |= other.m_rows;
-    return *this;
-}
-
-std::vector<FigureRow> ShownRows::inOrder() const
-{
-    std::vector<FigureRow> rows;
-    for (std::size_t r = 0; r < figureRowCount; ++r) {
-        if (m_rows[r])
-            rows.push_back(static_cast<FigureRow>(r));
-    }
-    return rows;
-}
-
-ShownRows shownRows(const SheetFigures &sheet)
-{
-    const TyreMarking &left = sheet.markings[LeftColumn];
-    const TyreMarking &right = sheet.markings[RightColumn];
-    const bool made = left.made || right.made;
-    ShownRows shown;
-    shown.show(FigureRow::Load, left.loadIndex || right.loadIndex);
-    shown.show(FigureRow::Speed, sheet.speed.original || sheet.speed.candidate);
-    shown.show(FigureRow::TopSpeedLoad, loadFallsWithSpeed(sheet));
-    shown.show(FigureRow::Made, made);
-    shown.show(FigureRow::Age, made && sheet.inputs.day.ok());
-    shown.show(FigureRow::MountainLaw, left.winter() || right.winter() || sheet.verdict.season == Season::Winter);
-    return shown;
 }
 
 std::string loadReductionNote()

@@ -6,7 +6,6 @@
 #include "sheet_rows.h"
 #include "terms.h"
 
-#include <bitset>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -68,24 +67,6 @@ struct SheetPart
     SharedNotes said;
 };
 SheetPart sheetPart(const SheetFigures &figures, std::string_view decimalSeparator, const SheetOptions &options);
-
-// Which of the rows beyond the size a comparison shows: those either
-// tyre's marking gives, the age on a known day, the mountain law where
-// either tyre or the rule is for winter.
-class ShownRows
-{
-public:
-    bool operator[](FigureRow row) const { return m_rows[static_cast<std::size_t>(row)]; }
-    void show(FigureRow row, bool shown) { m_rows.set(static_cast<std::size_t>(row), shown); }
-    ShownRows &operator|=(const ShownRows &other);
-
-    // The rows shown, in FigureRow's order: the one walk every table makes.
-    std::vector<FigureRow> inOrder() const;
-
-private:
-    std::bitset<figureRowCount> m_rows;
-};
-ShownRows shownRows(const SheetFigures &sheet);
 
 // What the notes explain of every pair of tyres alike: why a tyre carries
 // less at its top speed (under the rule) and up to what speed the

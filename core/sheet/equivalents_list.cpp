@@ -95,7 +95,7 @@ SheetDocument equivalentsDocument(const EquivalentsList &list, std::string_view 
     std::string note = "Le flanc " + ofTheTyre(RightColumn)
         + " doit porter un indice de charge et un symbole de vitesse au moins égaux à ceux " + ofTheTyre(LeftColumn);
     if (winterException)
-        note += " ; des pneus hiver (M+S) peuvent avoir un symbole plus bas, jusqu’à "
+        note += " ; des " + seasonTyres(Season::Winter) + " (M+S) peuvent avoir un symbole plus bas, jusqu’à "
             + std::string(1, lowestWinterSymbol)
             + ", si une étiquette en vue du conducteur rappelle leur vitesse maximale";
     note += ". Jantes admises d’après la règle de l’ETRTO (ou estimées hors de sa portée) ; la liste du fabricant du "

@@ -5,6 +5,7 @@
 #include "rim_size.h"
 #include "terms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -107,9 +108,10 @@ std::string tyreAgeAdviceText()
         + std::to_string(maximumTyreAgeYears) + " ans, roue de secours comprise.";
 }
 
-TyreFigureRows tyreFigureRows(
-    const TyreMarking &marking, const TyreFigures &figures, std::chrono::year_month_day day, std::string_view separator)
+TyreFigureRows tyreFigureRows(const SheetTyre &tyre, std::chrono::year_month_day day, std::string_view separator)
 {
+    const TyreMarking &marking = tyre.marking;
+    const TyreFigures figures = figuresOf(tyre.size);
     // A flotation size's inches beside its millimetres, as its sidewall
     // gives them, "787,4 mm (31,0 in)"; other widths in whole millimetres.
     std::string width = generalText(figures.size.width, separator) + " mm";
@@ -136,6 +138,40 @@ TyreFigureRows tyreFigureRows(
     rows[FigureRow::MountainLaw]
         = {"Équipement d’" + std::string(seasonWord(Season::Winter)) + " (loi montagne)", mountainLawText(marking)};
     return rows;
+}
+
+ShownRows &ShownRows::operator|=(const ShownRows &other)
+{
+    m_rows |= other.m_rows;
+    return *this;
+}
+
+std::vector<FigureRow> ShownRows::inOrder() const
+{
+    std::vector<FigureRow> rows;
+    for (std::size_t r = 0; r < figureRowCount; ++r) {
+        if (m_rows[r])
+            rows.push_back(static_cast<FigureRow>(r));
+    }
+    return rows;
+}
+
+ShownRows shownRows(std::span<const TyreMarking> markings, std::chrono::year_month_day day, Season season)
+{
+    const auto any = [markings](const auto &gives) { return std::any_of(markings.begin(), markings.end(), gives); };
+    const bool made = any([](const TyreMarking &marking) { return marking.made.has_value(); });
+    ShownRows shown;
+    shown.show(FigureRow::Load, any([](const TyreMarking &marking) { return marking.loadIndex.has_value(); }));
+    shown.show(FigureRow::Speed, any([](const TyreMarking &marking) { return speedFigure(marking).has_value(); }));
+    shown.show(FigureRow::TopSpeedLoad, any([alone = markings.size() == 1](const TyreMarking &marking) {
+        const std::optional<TopSpeedLoad> load = marking.topSpeedLoad();
+        return load && (alone || load->reduced);
+    }));
+    shown.show(FigureRow::Made, made);
+    shown.show(FigureRow::Age, made && day.ok());
+    shown.show(FigureRow::MountainLaw,
+        season == Season::Winter || any([](const TyreMarking &marking) { return marking.winter(); }));
+    return shown;
 }
 
 std::string dualLoadText()

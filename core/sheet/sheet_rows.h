@@ -5,9 +5,11 @@
 #include "sheet_figures.h"
 
 #include <array>
+#include <bitset>
 #include <chrono>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +55,32 @@ struct TyreFigureRows
     FigureLine &operator[](FigureRow row) { return beyondSize[static_cast<std::size_t>(row)]; }
     const FigureLine &operator[](FigureRow row) const { return beyondSize[static_cast<std::size_t>(row)]; }
 };
-TyreFigureRows tyreFigureRows(const TyreMarking &marking, const TyreFigures &figures, std::chrono::year_month_day day,
-    std::string_view decimalSeparator);
+// From the tyre as a sheet holds it, so that what a sheet learns of a tyre
+// reaches every sheet's rows through this one call.
+TyreFigureRows tyreFigureRows(
+    const SheetTyre &tyre, std::chrono::year_month_day day, std::string_view decimalSeparator);
+
+// Which of the rows beyond the size a sheet shows, the one-tyre sheet's and
+// the comparisons' alike: those a tyre's marking gives, the age on a known
+// day, the mountain law where a tyre or the rule is for winter. A tyre
+// alone shows its load at its top speed whenever its marking gives it;
+// side by side, the row comes only when a load falls with the speed, as
+// the rule's note then explains.
+class ShownRows
+{
+public:
+    bool operator[](FigureRow row) const { return m_rows[static_cast<std::size_t>(row)]; }
+    void show(FigureRow row, bool shown) { m_rows.set(static_cast<std::size_t>(row), shown); }
+    ShownRows &operator|=(const ShownRows &other);
+
+    // The rows shown, in FigureRow's order: the one walk every table makes.
+    std::vector<FigureRow> inOrder() const;
+
+private:
+    std::bitset<figureRowCount> m_rows;
+};
+ShownRows shownRows(
+    std::span<const TyreMarking> markings, std::chrono::year_month_day day, Season season = Season::Summer);
 
 // One tyre's pressures by axle with the placard's: the placard's and what
 // the original carries at it, "2,2 bar (555 kg)"; what the replacement

@@ -24,15 +24,13 @@ std::vector<std::string> figureLines(const TyreMarking &marking, const TyreFigur
     return lines;
 }
 
-std::vector<std::string> serviceLines(const TyreMarking &marking, const TyreFigureRows &rows)
+std::vector<std::string> serviceLines(const ShownRows &shown, const TyreFigureRows &rows)
 {
     std::vector<std::string> lines;
-    if (marking.loadIndex)
-        lines.push_back(lineOf(rows[FigureRow::Load]));
-    if (speedFigure(marking))
-        lines.push_back(lineOf(rows[FigureRow::Speed]));
-    if (marking.topSpeedLoad())
-        lines.push_back(lineOf(rows[FigureRow::TopSpeedLoad]));
+    for (const FigureRow row : {FigureRow::Load, FigureRow::Speed, FigureRow::TopSpeedLoad}) {
+        if (shown[row])
+            lines.push_back(lineOf(rows[row]));
+    }
     return lines;
 }
 
@@ -42,7 +40,8 @@ SheetDocument tyreDocument(
     const SheetTyre &tyre, const HandoutFields &handout, std::chrono::year_month_day day, std::string_view separator)
 {
     const TyreMarking &marking = tyre.marking;
-    const TyreFigureRows rows = tyreFigureRows(marking, figuresOf(tyre.size), day, separator);
+    const TyreFigureRows rows = tyreFigureRows(tyre, day, separator);
+    const ShownRows shown = shownRows({&marking, 1}, day);
     SheetDocument document;
     std::vector<SheetSection> &sections = document.sections;
     sections.push_back(TitleSection{"Fiche du pneu"});
@@ -50,7 +49,7 @@ SheetDocument tyreDocument(
         sections.push_back(std::move(*head));
     sections.push_back(ColumnsSection{{{"Pneu : " + sizeDesignationText(marking)}}, TextTone::Lead});
     sections.push_back(ColumnsSection{{figureLines(marking, rows)}});
-    if (std::vector<std::string> service = serviceLines(marking, rows); !service.empty())
+    if (std::vector<std::string> service = serviceLines(shown, rows); !service.empty())
         sections.push_back(ColumnsSection{{std::move(service)}});
     if (marking.dualLoadIndex)
         sections.push_back(ParagraphSection{dualLoadText(), TextTone::Fine});
@@ -60,15 +59,15 @@ SheetDocument tyreDocument(
         sections.push_back(ParagraphSection{
             "Règle d’équivalence TNPF : non applicable, elle ne vaut que pour les pneus de tourisme ; " + outside + ".",
             TextTone::Warning});
-    if (marking.winter()) {
+    if (shown[FigureRow::MountainLaw]) {
         sections.push_back(HeadingSection{mountainLawHeading()});
         sections.push_back(ColumnsSection{{{lineOf(rows[FigureRow::MountainLaw])}}});
         sections.push_back(ParagraphSection{mountainLawRuleText(), TextTone::Fine});
     }
-    if (marking.made) {
+    if (shown[FigureRow::Made]) {
         sections.push_back(HeadingSection{"Âge"});
         std::vector<std::string> age = {lineOf(rows[FigureRow::Made])};
-        if (day.ok())
+        if (shown[FigureRow::Age])
             age.push_back(lineOf(rows[FigureRow::Age]));
         sections.push_back(ColumnsSection{{std::move(age)}});
         sections.push_back(ParagraphSection{tyreAgeAdviceText(), TextTone::Fine});

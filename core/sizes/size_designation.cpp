@@ -2,8 +2,12 @@
 #include "size_designation.h"
 
 #include "number_text.h"
+#include "reader_text.h"
+#include "terms.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tyrecompare {
 
@@ -20,19 +24,40 @@ template <typename Table, typename Value> Position positionOf(const Table &table
 
 } // namespace
 
-std::string notInTablesText(std::string_view written, const SizeTables &tables)
+std::string notInTablesText(const SizeDesignation &size, const SizeTables &tables)
 {
-    std::string widths, wheels;
-    for (Position p = tables.widths.lowerBound(); p <= tables.widths.upperBound(); ++p)
-        widths += (widths.empty() ? "" : ", ") + std::to_string(tables.widths(p));
-    for (Position p = tables.wheelSizes.lowerBound(); p <= tables.wheelSizes.upperBound(); ++p)
-        wheels += (wheels.empty() ? "" : ", ")
-            + (p == tables.wheelSizes.upperBound() ? inchesText(RimSize::ofInches(tables.wheelSizes(p)), ".")
-                                                   : rimSizeFigure(RimSize::ofInches(tables.wheelSizes(p)), "."));
-    return "« " + std::string(written) + " » n’est pas dans les tables, qui connaissent les largeurs " + widths
-        + " mm, les séries " + std::to_string(tables.ratios(tables.ratios.lowerBound())) + " à "
-        + std::to_string(tables.ratios(tables.ratios.upperBound())) + " de " + std::to_string(ratioStep) + " en "
-        + std::to_string(ratioStep) + " et les jantes " + wheels + ".";
+    // The first of the three values the tables lack, in the marking's
+    // order, with the entries it falls between: a fitter who typed 200
+    // learns of 195 and 205 rather than reading the whole list.
+    const auto around = [](const std::vector<int> &entries, int value, const auto &text) {
+        const auto above = std::upper_bound(entries.begin(), entries.end(), value);
+        if (above == entries.begin() || above == entries.end())
+            return "qui vont de " + text(entries.front()) + " à " + text(entries.back());
+        return "qui passent de " + text(*(above - 1)) + " à " + text(*above);
+    };
+    const auto entriesOf = [](const auto &table, const auto &entry) {
+        std::vector<int> entries;
+        for (Position p = table.lowerBound(); p <= table.upperBound(); ++p)
+            entries.push_back(entry(table(p)));
+        return entries;
+    };
+    const auto same = [](int value) { return value; };
+    const auto whole = [](int value) { return std::to_string(value); };
+    const auto rim = [](int tenths) { return rimSizeFigure(RimSize{tenths}, "."); };
+    const std::string example = ", comme " + quoted(exampleSize) + ".";
+    const std::vector<int> widths = entriesOf(tables.widths, same);
+    if (!std::binary_search(widths.begin(), widths.end(), size.width))
+        return "La largeur " + quoted(whole(size.width)) + " n’est pas dans les tables, "
+            + around(widths, size.width, whole) + " mm" + example;
+    const std::vector<int> ratios = entriesOf(tables.ratios, same);
+    if (!std::binary_search(ratios.begin(), ratios.end(), size.ratio))
+        return "La série " + quoted(whole(size.ratio)) + " n’est pas dans les tables, qui vont de "
+            + whole(ratios.front()) + " à " + whole(ratios.back()) + " de " + whole(ratioStep) + " en "
+            + whole(ratioStep) + example;
+    const std::vector<int> rims
+        = entriesOf(tables.wheelSizes, [](float inches) { return RimSize::ofInches(inches).tenths; });
+    return "La jante " + quoted(rim(size.wheelSizeTenths)) + " n’est pas dans les tables, "
+        + around(rims, size.wheelSizeTenths, rim) + " pouces" + example;
 }
 
 SizeDesignation designationOf(const TyreSize &size)

@@ -21,11 +21,11 @@ struct SizeDesignation
     friend bool operator==(const SizeDesignation &, const SizeDesignation &) = default;
 };
 
-// Why a size is refused, in French, naming the sizes the tables know:
-// "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs
-// 125, …, 345 mm, les séries 25 à 85 de 5 en 5 et les jantes 10, …, 22
-// pouces." Rims keep the point of a designation.
-std::string notInTablesText(std::string_view written, const SizeTables &tables);
+// Why a size is refused, in French, naming the first of its values the
+// tables lack and the entries around it: "La largeur « 200 » n’est pas
+// dans les tables, qui passent de 195 à 205 mm, comme « 205/55 R16 »."
+// Rims keep the point of a designation. Only for a size sizeFor refuses.
+std::string notInTablesText(const SizeDesignation &size, const SizeTables &tables);
 
 // The designation of a size the tables form.
 SizeDesignation designationOf(const TyreSize &size);

@@ -109,6 +109,10 @@ inline std::string axleWord(int axle)
 // essieux").
 inline constexpr std::string_view bothAxlesText = "deux essieux";
 
+// The marking the refusals give as an example, and its size alone.
+inline constexpr std::string_view exampleMarking = "205/55 R16 91V";
+inline constexpr std::string_view exampleSize = exampleMarking.substr(0, exampleMarking.rfind(' '));
+
 // The seasons a tyre rule is for: summer, then winter (M+S).
 inline constexpr std::array<std::string_view, 2> seasonWords = {"été", "hiver"};
 

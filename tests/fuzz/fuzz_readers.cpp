@@ -9,6 +9,7 @@
 #include "inputs.h"
 #include "marking_rule.h"
 #include "number_reader.h"
+#include "reader_text.h"
 #include "tyre_marking.h"
 #include "wheel_fit.h"
 
@@ -28,12 +29,40 @@ void check(bool condition)
         std::abort();
 }
 
+// A refusal is one sentence a terminal or a window shows as it is: valid
+// UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF), no
+// control byte, ending with a full stop.
+void checkRefusal(std::string_view sentence)
+{
+    check(!sentence.empty() && sentence.back() == '.');
+    for (std::size_t i = 0; i < sentence.size();) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(sentence[at]); };
+        const unsigned char lead = byte(i);
+        check(lead >= 0x20 && lead != 0x7F);
+        const std::size_t length = lead < 0x80 ? 1
+            : lead < 0xC2                      ? 0
+            : lead < 0xE0                      ? 2
+            : lead < 0xF0                      ? 3
+            : lead < 0xF5                      ? 4
+                                               : 0;
+        check(length != 0 && i + length <= sentence.size());
+        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            check((byte(i + k) & 0xC0) == 0x80);
+            code = code << 6 | (byte(i + k) & 0x3F);
+        }
+        constexpr std::uint32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+        check(code >= lowest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF));
+        i += length;
+    }
+}
+
 // A refusal is one valid sentence; a success says nothing.
 template <typename Reading> void checkSentence(const Reading &reading)
 {
     check(reading.error.empty() == static_cast<bool>(reading));
     if (!reading)
-        check(!reading.error.empty() && reading.error.back() == '.');
+        checkRefusal(reading.error);
 }
 
 void useMarking(const TyreMarking &marking)
@@ -146,9 +175,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(fitted.wheel->diameterTenths == 160);
     checkSentence(readSpacer(text));
     checkSentence(readPressure(text));
+    const HandoutReading handout = readHandoutField(text, CustomerField, "--client");
+    checkSentence(handout);
+    if (handout)
+        check(!handout.text->empty() && characterCount(*handout.text) <= handoutFieldLimit);
     for (const PlacardReading &placard :
         {readPlacard(text, "--pressure"), readPlacardFields(text, text), readPlacardFields(text, {})}) {
-        check(placard.error.empty() || placard.error.back() == '.');
+        if (!placard.error.empty())
+            checkRefusal(placard.error);
         if (placard.placard)
             check(placard.placard->front >= pressureRule.lowest && placard.placard->front <= pressureRule.highest);
     }

@@ -59,14 +59,33 @@ private slots:
                                         << "205/55 R16"
                                         << "205/55 R16"
                                         << "";
-        QTest::newRow("outside the tables, trimmed of French spaces")
-            << "\u202F200/55 R16\u00A0"
+        // The refusal names the value the tables lack, never the typed
+        // text: a tab between the parts stays out of the sentence.
+        QTest::newRow("a width between two of the tables', French spaces and a tab")
+            << "\u202F200/55\tR16\u00A091V"
             << ""
             << ""
-            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125, 135, 145, 155, 165, 175, "
-               "185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295, 305, 315, 325, 335, 345 "
-               "mm, les séries 25 à 85 de 5 en 5 et les jantes 10, 12, 13, 14, 15, 16, 16.5, 17, 17.5, 18, 19, 20, "
-               "21, 22 pouces.";
+            << "La largeur « 200 » n’est pas dans les tables, qui passent de 195 à 205 mm, comme « 205/55 R16 ».";
+        QTest::newRow("a width above the tables'")
+            << "355/30 R20"
+            << ""
+            << ""
+            << "La largeur « 355 » n’est pas dans les tables, qui vont de 125 à 345 mm, comme « 205/55 R16 ».";
+        QTest::newRow("a series off the step, the rim not in the tables either")
+            << "205/57 R11"
+            << ""
+            << ""
+            << "La série « 57 » n’est pas dans les tables, qui vont de 25 à 85 de 5 en 5, comme « 205/55 R16 ».";
+        QTest::newRow("no 11-inch rim") << "205/55 R11"
+                                        << ""
+                                        << ""
+                                        << "La jante « 11 » n’est pas dans les tables, qui passent de 10 à 12 pouces, "
+                                           "comme « 205/55 R16 ».";
+        QTest::newRow("a rim above the tables'")
+            << "205/55 R23"
+            << ""
+            << ""
+            << "La jante « 23 » n’est pas dans les tables, qui vont de 10 à 22 pouces, comme « 205/55 R16 ».";
         QTest::newRow("unreadable")
             << "225/45 R17 91Ü"
             << ""
@@ -134,11 +153,7 @@ private slots:
         QTest::newRow("nothing between") << " ; ;" << QStringList{} << "" << 0;
         QTest::newRow("the second refused")
             << "225/45 R17 ; 200/55 R16 ; 215/50 R17" << QStringList{}
-            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125, 135, 145, 155, 165, 175, "
-               "185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295, 305, 315, 325, 335, 345 "
-               "mm, les séries 25 à 85 de 5 en 5 et les jantes 10, 12, 13, 14, 15, 16, 16.5, 17, 17.5, 18, 19, 20, "
-               "21, 22 pouces."
-            << 1;
+            << "La largeur « 200 » n’est pas dans les tables, qui passent de 195 à 205 mm, comme « 205/55 R16 »." << 1;
     }
     void sheetTyres()
     {
@@ -243,6 +258,14 @@ private slots:
         QTest::newRow("three") << "2/2/2" << -1.0 << -1.0
                                << "--pressure attend une pression pour les deux essieux, ou celle de l’avant puis "
                                   "celle de l’arrière séparées d’une barre, comme --pressure 2.2/2.5, pas « 2/2/2 ».";
+        // What is refused is quoted as the reader quotes it: a control
+        // byte shows as U+FFFD.
+        QTest::newRow("three, a control byte in the last")
+            << "2.2/2.5/\x01"
+               "abc"
+            << -1.0 << -1.0
+            << "--pressure attend une pression pour les deux essieux, ou celle de l’avant puis celle de l’arrière "
+               "séparées d’une barre, comme --pressure 2.2/2.5, pas « 2.2/2.5/\uFFFDabc ».";
         QTest::newRow("one out of range") << "25" << -1.0 << -1.0
                                           << "--pressure : « 25 » est hors de la plage : une pression de gonflage va "
                                              "de 1,5 à 6 bar.";

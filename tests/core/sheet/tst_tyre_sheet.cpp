@@ -117,6 +117,47 @@ private slots:
         QCOMPARE(lines, expected);
         QTEST(lineStarting(lines, "Diamètre"), "diameter");
     }
+
+    // The rows beyond the size, as the one-tyre sheet and the comparisons
+    // decide them by the same rule: a tyre alone gives its load at its top
+    // speed, two side by side only when a load falls with the speed.
+    void shownRows_data()
+    {
+        QTest::addColumn<QStringList>("markings");
+        QTest::addColumn<bool>("onADay");
+        QTest::addColumn<bool>("winterRule");
+        QTest::addColumn<QStringList>("shown"); // by FigureRow's names
+        QTest::newRow("an H alone") << QStringList{"205/55 R16 91H"} << true << false
+                                    << QStringList{"Load", "Speed", "TopSpeedLoad"};
+        QTest::newRow("two H") << QStringList{"205/55 R16 91H", "205/55 R16 91H"} << true << false
+                               << QStringList{"Load", "Speed"};
+        QTest::newRow("a V beside an H") << QStringList{"205/55 R16 91V", "205/55 R16 91H"} << true << false
+                                         << QStringList{"Load", "Speed", "TopSpeedLoad"};
+        QTest::newRow("sizes alone") << QStringList{"205/55 R16", "225/45 R17"} << true << false << QStringList{};
+        QTest::newRow("the winter rule asked")
+            << QStringList{"205/55 R16", "225/45 R17"} << true << true << QStringList{"MountainLaw"};
+        QTest::newRow("M+S alone") << QStringList{"205/55 R16 M+S"} << true << false << QStringList{"MountainLaw"};
+        QTest::newRow("dated, on a day") << QStringList{"205/55 R16", "205/55 R16 DOT 2522"} << true << false
+                                         << QStringList{"Made", "Age"};
+        QTest::newRow("dated, no day") << QStringList{"205/55 R16 DOT 2522"} << false << false << QStringList{"Made"};
+    }
+    void shownRows()
+    {
+        QFETCH(QStringList, markings);
+        QFETCH(bool, onADay);
+        QFETCH(bool, winterRule);
+        static const std::array<QString, figureRowCount> names
+            = {"Load", "Speed", "TopSpeedLoad", "Made", "Age", "MountainLaw"};
+        std::vector<TyreMarking> read;
+        for (const QString &marking : markings)
+            read.push_back(tyre(marking).marking);
+        const ShownRows shown = tyrecompare::shownRows(
+            read, onADay ? someDay : std::chrono::year_month_day{}, winterRule ? Season::Winter : Season::Summer);
+        QStringList rows;
+        for (const FigureRow row : shown.inOrder())
+            rows << names[static_cast<std::size_t>(row)];
+        QTEST(rows, "shown");
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTyreSheet)

@@ -594,7 +594,7 @@ private slots:
             << "vscWidth1"
             << "Ctrl+L"
             << "200/55 R16" << true << QStringList{"205", "55", "15"}
-            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125";
+            << "La largeur « 200 » n’est pas dans les tables, qui passent de 195 à 205 mm, comme « 205/55 R16 ».";
         // A flotation size is read, and said to be outside the window's
         // tables, with the way to the sheet.
         QTest::newRow("a size in inches")

@@ -173,10 +173,7 @@ private slots:
             << "markingField0"
             << "200/55 R16"
             << ""
-            << "« 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125, 135, 145, 155, 165, 175, "
-               "185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295, 305, 315, 325, 335, 345 "
-               "mm, les séries 25 à 85 de 5 en 5 et les jantes 10, 12, 13, 14, 15, 16, 16.5, 17, 17.5, 18, 19, 20, "
-               "21, 22 pouces."
+            << "La largeur « 200 » n’est pas dans les tables, qui passent de 195 à 205 mm, comme « 205/55 R16 »."
             << "";
         QTest::newRow("a rim of another diameter") << "rimField1"
                                                    << "7.5Jx16 ET45"
@@ -241,10 +238,8 @@ private slots:
         QTest::newRow("the second not read")
             << "225/45 R17 ; 200/55 R16"
             << "" << QStringList{"225/45 R17"}
-            << "Proposition 2 : « 200/55 R16 » n’est pas dans les tables, qui connaissent les largeurs 125, 135, 145, "
-               "155, 165, 175, 185, 190, 195, 205, 215, 220, 225, 230, 235, 245, 255, 265, 275, 285, 295, 305, 315, "
-               "325, 335, 345 mm, les séries 25 à 85 de 5 en 5 et les jantes 10, 12, 13, 14, 15, 16, 16.5, 17, 17.5, "
-               "18, 19, 20, 21, 22 pouces."
+            << "Proposition 2 : La largeur « 200 » n’est pas dans les tables, qui passent de 195 à 205 mm, comme "
+               "« 205/55 R16 »."
             << "fiche_205-55_R16_225-45_R17.pdf";
         QTest::newRow("five") << "225/45 R17 ; 215/50 R17 ; 205/60 R16 ; 215/55 R16 ; 195/65 R16"
                               << "" << QStringList{"225/45 R17"}
