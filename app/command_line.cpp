@@ -78,11 +78,9 @@ bool put(std::FILE *stream, const QByteArray &bytes)
 // Where the sentence cannot be written either, the status still tells. It
 // follows the program's name and a colon, so it starts in lower case, as
 // the readers' own sentences do not.
-QString afterColon(QString sentence)
+QString afterColon(const QString &sentence)
 {
-    if (sentence.size() > 1 && sentence.at(0).isUpper() && sentence.at(1).isLower())
-        sentence[0] = sentence.at(0).toLower();
-    return sentence;
+    return fromUtf8(tyrecompare::afterColon(sentence.toStdString()));
 }
 
 int refuse(QString sentence, int status = usageError)

@@ -155,4 +155,23 @@ std::string quoted(std::string_view text)
     return result;
 }
 
+std::string afterColon(std::string_view sentence)
+{
+    std::string text(sentence);
+    if (text.empty())
+        return text;
+    const unsigned char c = byteAt(text, 0);
+    // U+00C0 to U+00DE but U+00D7 (×), "É" C3 89 to "é" C3 A9: an accented
+    // capital is never a symbol, "À" alone is the word "à".
+    if (c == 0xC3 && text.size() > 1 && byteAt(text, 1) >= 0x80 && byteAt(text, 1) <= 0x9E && byteAt(text, 1) != 0x97) {
+        text[1] = static_cast<char>(byteAt(text, 1) + 0x20);
+        return text;
+    }
+    // A letter alone ("V", a speed symbol) or before a capital ("DOT") stays.
+    const unsigned char after = text.size() > 1 ? byteAt(text, 1) : 0;
+    if (c >= 'A' && c <= 'Z' && ((after >= 'a' && after <= 'z') || after >= 0x80))
+        text[0] = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 } // namespace tyrecompare

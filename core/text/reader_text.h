@@ -85,4 +85,9 @@ inline char asciiUpper(char c)
 // ASCII letters compared without case; any other byte only to itself.
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
+// A reader's sentence after what it is about and a colon, "Proposition 2 :
+// la largeur…": its first letter lowered, unless it starts a word in
+// capitals ("DOT"). Lowers A to Z and the accented capitals of French.
+std::string afterColon(std::string_view sentence);
+
 } // namespace tyrecompare

@@ -767,7 +767,7 @@ frmSheet::Refusal frmSheet::readMarking(SizeColumn column, const std::string &ma
     } else if (const TyresReading reading = readSheetTyres(marking, SizeTables::filled()); !reading) {
         // Among several, the refusal says which tyre it is about.
         named = marking.find(';') != std::string::npos;
-        error = named ? candidateName(reading.refused) + " : " + reading.error : reading.error;
+        error = named ? candidateName(reading.refused) + " : " + afterColon(reading.error) : reading.error;
     } else if (reading.tyres.empty()) {
         // Nothing but separators.
         error = readSheetTyre(marking, SizeTables::filled()).error;

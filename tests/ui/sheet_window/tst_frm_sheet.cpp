@@ -238,7 +238,7 @@ private slots:
         QTest::newRow("the second not read")
             << "225/45 R17 ; 200/55 R16"
             << "" << QStringList{"225/45 R17"}
-            << "Proposition 2 : La largeur « 200 » n’est pas dans les tables, qui passent de 195 à 205 mm, comme "
+            << "Proposition 2 : la largeur « 200 » n’est pas dans les tables, qui passent de 195 à 205 mm, comme "
                "« 205/55 R16 »."
             << "fiche_205-55_R16_225-45_R17.pdf";
         QTest::newRow("five") << "225/45 R17 ; 215/50 R17 ; 205/60 R16 ; 215/55 R16 ; 195/65 R16"
