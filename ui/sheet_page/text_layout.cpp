@@ -16,8 +16,23 @@ PageFace::PageFace(const QFont &face, const QPaintDevice &on)
     , device(&on)
 { }
 
+namespace {
+
+// French puts a space inside « » and before : ; ? !, and a line never
+// breaks there: "(voyez «" at a line's end, "Jantes »)" on the next.
+QString frenchSpacesHeld(QString text)
+{
+    constexpr QChar held(0x00A0);
+    text.replace(QStringLiteral("« "), QStringLiteral("«") + held);
+    for (const QChar mark : {QChar(0x00BB), QChar(u':'), QChar(u';'), QChar(u'?'), QChar(u'!')})
+        text.replace(QStringLiteral(" ") + mark, QString(held) + mark);
+    return text;
+}
+
+} // namespace
+
 TextLines::TextLines(const QString &text, const PageFace &face, const QColor &c, qreal width)
-    : layout(std::make_shared<QTextLayout>(text, face.font, face.device))
+    : layout(std::make_shared<QTextLayout>(frenchSpacesHeld(text), face.font, face.device))
     , colour(c)
     , lineHeight(face.metrics.height())
 {
@@ -61,7 +76,8 @@ qreal naturalWidth(const QString &text, const PageFace &face, qreal slack)
 qreal widestWord(const QString &text, const PageFace &face, qreal slack)
 {
     qreal widest = 0;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    // The words as the lines hold them: "« Jantes »" is one.
+    for (const QString &word : frenchSpacesHeld(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         widest = std::max(widest, face.metrics.horizontalAdvance(word));
     return widest + slack;
 }

@@ -63,6 +63,8 @@ private slots:
         QTest::newRow("no-break spaces") << QStringLiteral(
             "2,2\u00a0bar avant, 2,5\u00a0bar arri\u00e8re, 11,5\u202fpouces")
                                          << false;
+        QTest::newRow("French quotes and colons")
+            << QStringLiteral("Roues : la jante admise (voyez « Jantes admises ») ; pourquoi ? voyez !") << false;
     }
     void measures()
     {
@@ -91,6 +93,10 @@ private slots:
                     qPrintable(QStringLiteral("line %1 starts inside a word: %2")
                                    .arg(i)
                                    .arg(text.mid(line.textStart(), line.textLength()))));
+            // French spaces hold: no line ends on "«" nor starts on "»", ":", ";", "?" or "!".
+            const QString shown = text.mid(line.textStart(), line.textLength()).trimmed();
+            QVERIFY2(!shown.endsWith(QChar(0x00AB)) && !QStringLiteral("\u00bb:;?!").contains(shown.front()),
+                qPrintable(QStringLiteral("line %1: %2").arg(i).arg(shown)));
         }
     }
 };
