@@ -183,7 +183,7 @@ private:
     {
         // The messages keep to the French comma, as their examples do.
         return "les jantes vont de " + rimSizeFigure(RimSize::ofHalfInches(lowestWidthHalfInches), ",") + " à "
-            + inchesText(RimSize::ofHalfInches(highestWidthHalfInches), ",") + " par demi-pouces";
+            + inchesText(RimSize::ofHalfInches(highestWidthHalfInches), ",") + " de demi-pouce en demi-pouce";
     }
 
     bool readOffset()

@@ -206,7 +206,8 @@ private slots:
                "du pneu.";
         QTest::newRow("unreadable, trimmed")
             << "\u202Fsept\u00A0" << 0
-            << "« sept » n’est pas une largeur de jante ; les jantes vont de 3 à 14 pouces par demi-pouces ; une jante "
+            << "« sept » n’est pas une largeur de jante ; les jantes vont de 3 à 14 pouces de demi-pouce en demi-pouce "
+               "; une jante "
                "s’écrit largeur J x diamètre ET déport, comme « 7Jx17 ET45 », « 7,5J x 17 ET45 », « 7½Jx17 ET45 » ou, "
                "le "
                "diamètre d’abord, « 17x7.5J ET45 », suivie au besoin du perçage, goujons et diamètre de leur cercle, "

@@ -86,7 +86,7 @@ private slots:
             "une jante s’écrit largeur J x diamètre ET déport, comme « 7Jx17 ET45 », « 7,5J x 17 ET45 », « 7½Jx17 "
             "ET45 » ou, le diamètre d’abord, « 17x7.5J ET45 », suivie au besoin du perçage, goujons et diamètre de "
             "leur cercle, « 5x112 ».");
-        const QString widths = QStringLiteral("les jantes vont de 3 à 14 pouces par demi-pouces");
+        const QString widths = QStringLiteral("les jantes vont de 3 à 14 pouces de demi-pouce en demi-pouce");
         const QString diameters = QStringLiteral(
             "n’est pas un diamètre de jante ; il va de 10 à 30 pouces, et en demi-pouces seulement 16,5 et 17,5 "
             "pouces, comme « x17 » ou « x17,5 ».");
