@@ -7,6 +7,7 @@
 #include "example_field.h"
 #include "inputs.h"
 #include "labelled_fields_layout.h"
+#include "number_text.h"
 #include "output_dialogs.h"
 #include "reader_text.h"
 #include "screen_placement.h"
@@ -402,7 +403,9 @@ std::vector<frmSheet::FieldRow> frmSheet::fieldRows()
             .spoken = {pressure(LeftColumn), pressure(RightColumn)},
             .label = QStringLiteral("&Pression (bar)"),
             .holds = FieldRow::EachAxle,
-            .examples = {QStringLiteral("2,2"), QStringLiteral("2,5")},
+            // In the separator the rest of the window writes.
+            .examples = {fromUtf8(generalText(2.2, viewOf(m_decimalSeparator))),
+                fromUtf8(generalText(2.5, viewOf(m_decimalSeparator)))},
             .tips = {pressureTip(LeftColumn, pressures), pressureTip(RightColumn, pressures)},
             .read =
                 [this](SizeColumn, const Typed &typed) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "candidates_sheet.h"
 #include "comparison_sheet.h"
+#include "core_text.h"
 #include "equivalent_sizes.h"
 #include "frm_sheet.h"
 #include "gui_test_main.h"
@@ -1153,6 +1154,10 @@ private slots:
         // Wide enough for every hint whole.
         shown.window.resize(1000, shown.window.height());
         QTRY_COMPARE(shown.window.width(), 1000);
+        // The pressures' examples in the separator the window writes figures with.
+        const QString point = QString::fromUtf8(userDecimalSeparator());
+        QCOMPARE(shown.window.findChild<QLineEdit *>("pressureField0")->placeholderText(), "ex. 2" + point + "2");
+        QCOMPARE(shown.window.findChild<QLineEdit *>("pressureField1")->placeholderText(), "ex. 2" + point + "5");
         const std::array<const char *, handoutFieldCount> names = {"shopField", "customerField", "vehicleField"};
         QSignalSpy refreshes(&shown.window, &frmSheet::contentChanged);
         for (std::size_t f = 0; f < handoutFieldCount; ++f) {
