@@ -415,14 +415,16 @@ QString valueWanted(const CommandOption &option)
     return QStringLiteral("%1 comme %2").arg(option.what, typed(option.example.value(0)));
 }
 
-// Which tyre a refusal is about where several are proposed, "Proposition
-// 2 : …" or "Pneu d’origine : …"; of two tyres, the sentence alone, as
-// each reader names what it refuses.
-QString ofTyre(qsizetype tyre, qsizetype tyres, const QString &refusal)
+// Which tyre a refusal is about, "Proposition 2 : …" or "Pneu d’origine
+// : …". A marking quotes itself, so of two tyres its refusal stands alone;
+// a value given once per tyre (a rim) does not say whose it is.
+QString ofTyre(qsizetype tyre, qsizetype tyres, const QString &refusal, bool named = false)
 {
-    if (tyres <= columnCount)
+    if (tyres <= columnCount && !named)
         return refusal;
-    const std::string name = tyre == 0 ? tyreTitle(LeftColumn) : candidateName(static_cast<std::size_t>(tyre - 1));
+    const std::string name = tyres <= columnCount
+        ? tyreTitle(tyre == 0 ? LeftColumn : RightColumn)
+        : (tyre == 0 ? tyreTitle(LeftColumn) : candidateName(static_cast<std::size_t>(tyre - 1)));
     return QStringLiteral("%1 : %2").arg(fromUtf8(name), afterColon(refusal));
 }
 
@@ -984,7 +986,7 @@ std::optional<QString> CommandLine::readPerTyre(OptionId id, CandidatesInputs &i
         if (std::optional<QString> refusal = optionForValue(option(id), given[t]))
             return refusal;
         if (std::optional<QString> refusal = read(given[t], inputs.tyre(static_cast<std::size_t>(t))))
-            return ofTyre(t, tyres, *refusal);
+            return ofTyre(t, tyres, *refusal, true);
     }
     return std::nullopt;
 }
