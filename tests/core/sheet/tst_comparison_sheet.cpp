@@ -56,6 +56,27 @@ QStringList firstTable(const SheetDocument &document)
     return {};
 }
 
+// Both tyres as typed, each read as a whole marking; the first refusal if
+// one does not read.
+struct TypedTyres
+{
+    std::array<SheetTyre, columnCount> tyres;
+    std::string error;
+};
+TypedTyres typedTyres(const QString &original, const QString &candidate)
+{
+    TypedTyres typed;
+    for (const SizeColumn c : {LeftColumn, RightColumn}) {
+        const MarkingReading reading = readMarking((c == LeftColumn ? original : candidate).toStdString());
+        if (!reading) {
+            typed.error = reading.error;
+            return typed;
+        }
+        typed.tyres[c] = SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}};
+    }
+    return typed;
+}
+
 } // namespace
 
 class TestComparisonSheet : public QObject
@@ -278,12 +299,9 @@ private slots:
         QFETCH(QString, original);
         QFETCH(QString, candidate);
         QFETCH(bool, winter);
-        std::array<SheetTyre, columnCount> tyres;
-        for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            const MarkingReading reading = readMarking((c == LeftColumn ? original : candidate).toStdString());
-            QVERIFY2(reading, reading.error.c_str());
-            tyres[c] = SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}};
-        }
+        const TypedTyres typed = typedTyres(original, candidate);
+        QVERIFY2(typed.error.empty(), typed.error.c_str());
+        const std::array<SheetTyre, columnCount> &tyres = typed.tyres;
         const QStringList lines = linesOf(sheetFigures(SheetInputs{.tyres = tyres,
             .season = winter ? Season::Winter : Season::Summer,
             .day = std::chrono::year{2026} / std::chrono::December / 16}));
@@ -325,12 +343,9 @@ private slots:
     {
         QFETCH(QString, original);
         QFETCH(QString, candidate);
-        std::array<SheetTyre, columnCount> tyres;
-        for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            const MarkingReading reading = readMarking((c == LeftColumn ? original : candidate).toStdString());
-            QVERIFY2(reading, reading.error.c_str());
-            tyres[c] = SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}};
-        }
+        const TypedTyres typed = typedTyres(original, candidate);
+        QVERIFY2(typed.error.empty(), typed.error.c_str());
+        const std::array<SheetTyre, columnCount> &tyres = typed.tyres;
         const QStringList lines = linesOf(sheetFigures(SheetInputs{.tyres = tyres}), ",");
         QTEST(lineStarting(lines, "Pression pour la même charge"), "hint");
     }
@@ -711,12 +726,9 @@ private slots:
     {
         QFETCH(QString, original);
         QFETCH(QString, candidate);
-        std::array<SheetTyre, columnCount> tyres;
-        for (const SizeColumn c : {LeftColumn, RightColumn}) {
-            const MarkingReading reading = readMarking((c == LeftColumn ? original : candidate).toStdString());
-            QVERIFY2(reading, reading.error.c_str());
-            tyres[c] = SheetTyre{{*sizeFor(reading.marking->size, SizeTables::filled()), *reading.marking}};
-        }
+        const TypedTyres typed = typedTyres(original, candidate);
+        QVERIFY2(typed.error.empty(), typed.error.c_str());
+        const std::array<SheetTyre, columnCount> &tyres = typed.tyres;
         QTEST(linesOf(sheetFigures(SheetInputs{.tyres = tyres})).mid(1, 2), "lead");
     }
 
