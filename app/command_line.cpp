@@ -12,6 +12,7 @@
 #include "sheet_output.h"
 #include "sheet_page.h"
 #include "terms.h"
+#include "text_layout.h"
 #include "toolkit_options.h"
 #include "tyre_content.h"
 
@@ -434,15 +435,9 @@ QString ofTyre(qsizetype tyre, qsizetype tyres, const QString &refusal, bool nam
 // again once the help is wrapped.
 constexpr QChar heldSpace(u'\uE000');
 
-QString heldTogether(QString text)
+QString heldTogether(const QString &text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool beforeMark = i + 1 < text.size() && QStringView(u";:»?!").contains(text[i + 1]);
-        const bool afterQuote = i > 0 && text[i - 1] == u'«';
-        if (text[i] == u' ' && (beforeMark || afterQuote))
-            text[i] = heldSpace;
-    }
-    return text;
+    return frenchSpacesHeld(text, heldSpace);
 }
 
 // The usage line as a terminal shows it, within 79 columns: broken before

@@ -16,20 +16,16 @@ PageFace::PageFace(const QFont &face, const QPaintDevice &on)
     , device(&on)
 { }
 
-namespace {
-
-// French puts a space inside « » and before : ; ? !, and a line never
-// breaks there: "(voyez «" at a line's end, "Jantes »)" on the next.
-QString frenchSpacesHeld(QString text)
+QString frenchSpacesHeld(QString text, QChar held)
 {
-    constexpr QChar held(0x00A0);
-    text.replace(QStringLiteral("« "), QStringLiteral("«") + held);
-    for (const QChar mark : {QChar(0x00BB), QChar(u':'), QChar(u';'), QChar(u'?'), QChar(u'!')})
-        text.replace(QStringLiteral(" ") + mark, QString(held) + mark);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool beforeMark = i + 1 < text.size() && QStringView(u"»:;?!").contains(text[i + 1]);
+        const bool afterQuote = i > 0 && text[i - 1] == u'«';
+        if (text[i] == u' ' && (beforeMark || afterQuote))
+            text[i] = held;
+    }
     return text;
 }
-
-} // namespace
 
 TextLines::TextLines(const QString &text, const PageFace &face, const QColor &c, qreal width)
     : layout(std::make_shared<QTextLayout>(frenchSpacesHeld(text), face.font, face.device))

@@ -29,6 +29,11 @@ struct PageFace
     PageFace(const QFont &face, const QPaintDevice &on);
 };
 
+// French puts a space inside « » and before : ; ? !, and a line never
+// breaks there ("(voyez «" at a line's end): those spaces made `held`, the
+// no-break space, or a mark a wrapper of its own turns back.
+QString frenchSpacesHeld(QString text, QChar held = QChar(0x00A0));
+
 // Text broken into lines that each fit the width, at the places Unicode
 // allows (a no-break space holds its words together), inside a word only
 // when the word alone is wider than the line; shaped once, when measured,
